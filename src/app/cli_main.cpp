@@ -1,0 +1,30 @@
+// ori9-cli: the command-line front to the numerology rules.
+#include "cli/cli.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+ori9::Date Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ori9::Date{local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+}
+
+std::filesystem::path ProgramPath(const char* argv0) {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::absolute(argv0) : path;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ori9::CliContext context{ProgramPath(argv[0]).parent_path() / "data", Today()};
+    return ori9::RunCli(args, std::cout, std::cerr, context);
+}

@@ -1,0 +1,396 @@
+#include "cli/cli.h"
+
+#include "babynames/baby_number.h"
+#include "cli/cli_args.h"
+#include "cli/json.h"
+#include "core/date.h"
+#include "core/messages.h"
+#include "core/person.h"
+#include "daily/daily_prediction.h"
+#include "matching/match.h"
+#include "numbers/number_match.h"
+#include "reports/schedule.h"
+#include "texts/bhasha.h"
+#include "texts/cp1252.h"
+#include "texts/display_text.h"
+
+#include <functional>
+#include <ostream>
+
+namespace ori9 {
+
+namespace {
+
+// A refusal: the program's message for stderr, and exit code 2.
+struct Refusal {
+    std::string message;
+    bool withJson = false; // the JSON written so far is printed too (name and date)
+};
+
+// A usage error: exit code 1.
+struct UsageError {
+    std::string message;
+};
+
+constexpr const char* kUsage =
+    "usage: ori9-cli COMMAND ...\n"
+    "  name TEXT\n"
+    "  date TEXT\n"
+    "  person --name N --dob D [--lang English|Hindi]\n"
+    "  day --dob D --date D [--lang English|Hindi]\n"
+    "  match --male D --female D [--lang English|Hindi]\n"
+    "  number --number TEXT --dob D [--lang English|Hindi]\n"
+    "  schedule --dob D (--yearly SY EY | --monthly SM SY EY [--paper] | --daily FROM TO)\n"
+    "           [--today D] [--lang English|Hindi]\n"
+    "  baby-number DAYTEXT\n"
+    "  hindi --decode HEX | --encode TEXT\n";
+
+struct Command {
+    std::map<std::string, int> options;
+    std::function<void(const CliArgs&, const CliContext&, JsonWriter&)> run;
+};
+
+std::string Required(const CliArgs& args, const std::string& option) {
+    const auto value = args.Value(option);
+    if (!value) {
+        throw UsageError{"missing " + option};
+    }
+    return *value;
+}
+
+int ParseWholeNumber(const std::string& text, const std::string& what) {
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        throw Refusal{"Please give a whole number for " + what};
+    }
+    return std::stoi(text);
+}
+
+Language LanguageOption(const CliArgs& args) {
+    const std::string text = args.Value("--lang").value_or("English");
+    if (text != "English" && text != "Hindi") {
+        throw UsageError{"--lang must be English or Hindi"};
+    }
+    return LanguageFromText(text);
+}
+
+Date DateOrRefuse(const std::string& text, const char* message) {
+    const auto date = ReadDate(text);
+    if (!date) {
+        throw Refusal{message};
+    }
+    return *date;
+}
+
+// The character at a byte offset, whole when it is a UTF-8 sequence.
+std::string CharacterAt(const std::string& text, std::size_t at) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0xF0) {
+        length = 4;
+    } else if (lead >= 0xE0) {
+        length = 3;
+    } else if (lead >= 0xC0) {
+        length = 2;
+    }
+    std::string character = text.substr(at, length);
+    if (Utf8ToCp1252(character).has_value() || lead < 0x80) {
+        return character;
+    }
+    return Cp1252ToUtf8(text.substr(at, 1)); // not valid UTF-8: show the byte itself
+}
+
+void WriteName(JsonWriter& json, const NameReading& name) {
+    json.Field("accepted", name.accepted).Field("total", name.total);
+    if (name.accepted) {
+        json.Field("name_number", name.nameNumber)
+            .Field("key_number", name.keyNumber)
+            .Field("lky_tag", name.lkyTag)
+            .Field("bno_tag", name.bnoTag);
+    } else {
+        json.NullField("name_number")
+            .NullField("key_number")
+            .NullField("lky_tag")
+            .NullField("bno_tag");
+    }
+    json.Field("bad", name.bad);
+}
+
+void RunName(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    if (args.positional().size() != 1) {
+        throw UsageError{"name takes one TEXT"};
+    }
+    const std::string& text = args.positional()[0];
+    const NameReading name = ReadName(text);
+    WriteName(json, name);
+    if (!name.accepted) {
+        json.Key("error");
+        name.error ? json.String(name.error) : json.Null();
+        json.Key("invalid_char");
+        name.invalidAt ? json.String(CharacterAt(text, *name.invalidAt)) : json.Null();
+        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted", true};
+    }
+}
+
+void RunDate(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    if (args.positional().size() != 1) {
+        throw UsageError{"date takes one TEXT"};
+    }
+    const auto date = ReadDate(args.positional()[0]);
+    json.Field("valid", date.has_value());
+    if (date) {
+        json.Field("birth_number", BirthNumber(date->day)).NullField("error");
+        return;
+    }
+    json.NullField("birth_number").Field("error", messages::kProperBirthDate);
+    throw Refusal{messages::kProperBirthDate, true};
+}
+
+void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const std::string nameText = Required(args, "--name");
+    const NameReading name = ReadName(nameText);
+    if (!name.accepted) {
+        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted"};
+    }
+    const Date birth = DateOrRefuse(Required(args, "--dob"), messages::kProperBirthDate);
+    const PersonReading person = ReadPerson(name, birth, language);
+    WriteName(json, name);
+    json.Field("birth_number", person.birthNumber)
+        .Field("verdict", std::string(1, VerdictCode(person.verdict)))
+        .Field("sentence", DisplayText(person.sentence, language))
+        .Field("re", DisplayText(person.verdictWord, language));
+    json.Key("suggestion");
+    person.suggestion.empty() ? json.Null() : json.String(DisplayText(person.suggestion, language));
+    json.Field("sign", person.sign)
+        .Field("zodiac_key", person.zodiacKey)
+        .StringList("repetition_keys", person.repetitionKeys);
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void RunDay(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const Date birth = DateOrRefuse(Required(args, "--dob"), messages::kDailyProperBirthDate);
+    const Date day = DateOrRefuse(Required(args, "--date"),
+                                  "Please enter a PROPER prediction date - dd/mm/yyyy");
+    const DailyReading reading = ReadDay(birth, day);
+    const ShareAdvice share =
+        ShareAdviceForScreen(reading.dailyNumber, reading.verdict, reading.weekday, language);
+    json.Field("weekday", reading.weekday)
+        .Field("daily_number", reading.dailyNumber)
+        .Field("class", std::string(1, VerdictCode(reading.verdict)))
+        .Field("general_key", DailyGeneralKey(reading.dailyNumber, reading.verdict, language))
+        .Field("share_key", share.key)
+        .Field("advice", DisplayText(TrimBlanks(share.line), language));
+}
+
+void RunMatch(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const Date male = DateOrRefuse(Required(args, "--male"), messages::kProperMaleDate);
+    const Date female = DateOrRefuse(Required(args, "--female"), messages::kProperFemaleDate);
+    const MatchResult result = Match(male, female, language);
+    json.Field("male_sign", result.maleSign)
+        .Field("female_sign", result.femaleSign)
+        .Field("male_number", result.maleNumber)
+        .Field("female_number", result.femaleNumber)
+        .Field("sign_score", result.signScore)
+        .Field("number_score", result.numberScore)
+        .Field("total", result.total)
+        .Field("key", result.key);
+}
+
+void RunNumber(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const std::string number = Required(args, "--number");
+    const std::string dobText = Required(args, "--dob");
+    if (number.empty()) {
+        throw Refusal{messages::kTypeNumber};
+    }
+    const NumberMatch probe = MatchNumber(number, 0, language);
+    if (probe.invalidAt) {
+        throw Refusal{std::string("You have entered special character  [ ") +
+                      CharacterAt(number, *probe.invalidAt) + " ]"};
+    }
+    if (dobText.size() != 10) {
+        throw Refusal{messages::kValidBirthDate};
+    }
+    const Date birth = DateOrRefuse(dobText, messages::kProperBirthDate);
+    const int birthNumber = BirthNumber(birth.day);
+    const NumberMatch match = MatchNumber(number, birthNumber, language);
+    json.Field("total", match.total)
+        .Field("reduced", match.reduced)
+        .Field("birth_number", birthNumber);
+    json.Key("verdict");
+    match.verdict ? json.String(std::string(1, VerdictCode(*match.verdict))) : json.Null();
+    json.Key("sentence");
+    match.sentence.empty() ? json.Null() : json.String(DisplayText(match.sentence, language));
+    json.Key("suggestion");
+    match.suggestion.empty() ? json.Null() : json.String(DisplayText(match.suggestion, language));
+}
+
+void RunSchedule(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const Date birth = DateOrRefuse(Required(args, "--dob"), messages::kProperBirthDate);
+    Date today = context.today;
+    if (const auto text = args.Value("--today")) {
+        today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
+    }
+    std::vector<Period> periods;
+    if (args.Has("--yearly")) {
+        periods =
+            YearlySchedule(birth, ParseWholeNumber(*args.Value("--yearly", 0), "the start year"),
+                           ParseWholeNumber(*args.Value("--yearly", 1), "the end year"), language);
+    } else if (args.Has("--monthly")) {
+        periods = MonthlySchedule(
+            birth, ParseWholeNumber(*args.Value("--monthly", 0), "the start month"),
+            ParseWholeNumber(*args.Value("--monthly", 1), "the start year"),
+            ParseWholeNumber(*args.Value("--monthly", 2), "the end year"), today,
+            args.Has("--paper") ? MonthlyVariant::Paper : MonthlyVariant::Screen, language);
+    } else if (args.Has("--daily")) {
+        const Date from = DateOrRefuse(*args.Value("--daily", 0), messages::kProperDailyStart);
+        const Date to = DateOrRefuse(*args.Value("--daily", 1), messages::kProperDailyEnd);
+        periods = DailySchedule(birth, from, to, language);
+    } else {
+        throw UsageError{"schedule needs --yearly, --monthly or --daily"};
+    }
+    json.Key("periods").BeginArray();
+    for (const Period& period : periods) {
+        json.BeginObject()
+            .Field("start", FormatDate(period.start))
+            .Field("number", period.number)
+            .Field("key", period.key)
+            .EndObject();
+    }
+    json.EndArray();
+}
+
+void RunBabyNumber(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    if (args.positional().size() != 1) {
+        throw UsageError{"baby-number takes one DAYTEXT"};
+    }
+    const int birthNumber = BabyBirthNumber(args.positional()[0]);
+    json.Field("birth_number", birthNumber).Key("suitable").BeginArray();
+    for (int number : SuitableNumbers(birthNumber)) {
+        json.Number(number);
+    }
+    json.EndArray();
+}
+
+std::string HexToBytes(const std::string& hex) {
+    std::string digits;
+    for (char c : hex) {
+        if (c != ' ') {
+            digits += c;
+        }
+    }
+    if (digits.size() % 2 != 0 ||
+        digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        throw Refusal{"Please give the bytes as hexadecimal pairs, e.g. \"53 61 75 42 61\""};
+    }
+    std::string bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    }
+    return bytes;
+}
+
+std::string BytesToHex(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        if (!hex.empty()) {
+            hex += ' ';
+        }
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    return hex;
+}
+
+void RunHindi(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    if (const auto hex = args.Value("--decode")) {
+        json.Field("unicode", DecodeBhasha(HexToBytes(*hex)));
+        return;
+    }
+    if (const auto text = args.Value("--encode")) {
+        const BhashaEncoded encoded = EncodeBhasha(*text);
+        if (!encoded.ok()) {
+            throw Refusal{encoded.error};
+        }
+        json.Field("hex", BytesToHex(encoded.bytes)).Field("unicode", DecodeBhasha(encoded.bytes));
+        return;
+    }
+    throw UsageError{"hindi needs --decode HEX or --encode TEXT"};
+}
+
+const std::map<std::string, Command>& Commands() {
+    static const std::map<std::string, Command> commands = {
+        {"name", {{}, RunName}},
+        {"date", {{}, RunDate}},
+        {"person", {{{"--name", 1}, {"--dob", 1}, {"--lang", 1}}, RunPerson}},
+        {"day", {{{"--dob", 1}, {"--date", 1}, {"--lang", 1}}, RunDay}},
+        {"match", {{{"--male", 1}, {"--female", 1}, {"--lang", 1}}, RunMatch}},
+        {"number", {{{"--number", 1}, {"--dob", 1}, {"--lang", 1}}, RunNumber}},
+        {"schedule",
+         {{{"--dob", 1},
+           {"--yearly", 2},
+           {"--monthly", 3},
+           {"--paper", 0},
+           {"--daily", 2},
+           {"--today", 1},
+           {"--lang", 1}},
+          RunSchedule}},
+        {"baby-number", {{}, RunBabyNumber}},
+        {"hindi", {{{"--decode", 1}, {"--encode", 1}}, RunHindi}},
+    };
+    return commands;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliContext& context) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        (args.empty() ? err : out) << kUsage;
+        return args.empty() ? 1 : 0;
+    }
+    const auto command = Commands().find(args[0]);
+    if (command == Commands().end()) {
+        err << "unknown command " << args[0] << "\n" << kUsage;
+        return 1;
+    }
+    std::string parseError;
+    const auto parsed =
+        CliArgs::Parse({args.begin() + 1, args.end()}, command->second.options, parseError);
+    if (!parsed) {
+        err << parseError << "\n";
+        return 1;
+    }
+    JsonWriter json;
+    json.BeginObject();
+    try {
+        command->second.run(*parsed, context, json);
+    } catch (const Refusal& refusal) {
+        if (refusal.withJson) {
+            json.EndObject();
+            out << json.text() << "\n";
+        }
+        err << refusal.message << "\n";
+        return 2;
+    } catch (const UsageError& usage) {
+        err << usage.message << "\n" << kUsage;
+        return 1;
+    }
+    json.EndObject();
+    out << json.text() << "\n";
+    return 0;
+}
+
+} // namespace ori9

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ori9 {
+
+// A calendar date. Always read and written as day/month/year, whatever the
+// computer's regional settings.
+struct Date {
+    int day = 1;
+    int month = 1;
+    int year = 2000;
+
+    friend bool operator==(const Date&, const Date&) = default;
+    // Calendar order: year first, then month, then day.
+    friend auto operator<=>(const Date& a, const Date& b) {
+        if (auto byYear = a.year <=> b.year; byYear != 0)
+            return byYear;
+        if (auto byMonth = a.month <=> b.month; byMonth != 0)
+            return byMonth;
+        return a.day <=> b.day;
+    }
+};
+
+// The date rule that every typed date must pass: ten characters, "/" at positions 3
+// and 6, a month of at most 12 and a day that fits its month, 29/02 only when the
+// last two year digits are divisible by 4. Positions that should hold digits but do
+// not make the rule fail.
+bool PassesDateRule(std::string_view text);
+
+// The date a text spells, when it passes the date rule and is also a real calendar
+// date (no day or month 00, no 29/02/1900). Anything else gives nullopt.
+std::optional<Date> ReadDate(std::string_view text);
+
+bool IsCalendarDate(const Date& date);
+std::string FormatDate(const Date& date); // "dd/mm/yyyy"
+
+long long DaysSinceEpoch(const Date& date); // days since 01/01/1970 (proleptic Gregorian)
+Date DateFromDays(long long days);
+Date AddDays(const Date& date, long long days);
+
+// Weekday index: Sunday 1, Monday 2, ... Saturday 7, from the date itself.
+int WeekdayIndex(const Date& date);
+
+// Planet value of a weekday, by weekday index: Sunday 1, Monday 2, Tuesday 9,
+// Wednesday 5, Thursday 3, Friday 6, Saturday 8.
+int WeekdayValue(int weekdayIndex);
+
+// The birth number of a day of the month: the day reduced to one digit.
+int BirthNumber(int dayOfMonth);
+
+// "January" ... "December" for 1-12; empty for anything else.
+std::string MonthName(int month);
+
+bool IsLeapYear(int year);
+int DaysInMonth(int month, int year);
+
+} // namespace ori9

@@ -1,0 +1,41 @@
+#pragma once
+
+// The program's own messages, shown in message boxes (and by ori9-cli on refusal).
+namespace ori9::messages {
+
+inline constexpr const char* kTypeYourName = "Please Type Your Name";
+inline constexpr const char* kEnterName = "Please Enter Name";
+inline constexpr const char* kSpecialCharacter = "You have entered special character";
+inline constexpr const char* kInvalidNameTitle = "Invalid name";
+inline constexpr const char* kChangeBadName = "Wish to change name - Suggestion Yes";
+inline constexpr const char* kBadNumberTitle = "Bad Lucky Number";
+inline constexpr const char* kProperBirthDate = "Please enter PROPER date of birth - dd/mm/yyyy";
+inline constexpr const char* kEnterBirthDate = "Please enter date of birth";
+inline constexpr const char* kEnterProperBirthDate = "Enter Proper Date of Birth";
+inline constexpr const char* kProperDailyStart =
+    "Please enter PROPER Starting Date of Daily Predictions - dd/mm/yyyy";
+inline constexpr const char* kProperDailyEnd =
+    "Please enter PROPER Ending Date of Daily Predictions - dd/mm/yyyy";
+inline constexpr const char* kExitQuestion = "Are You Sure To Exit ?";
+inline constexpr const char* kProgramTitle = "ORI-9 Numerology";
+inline constexpr const char* kMainWindowCaption = "ORI-9 Numerology 2.0 For Day-to-Day Predictions";
+
+// Daily screens.
+inline constexpr const char* kDailyEnterName = "Please enter name";
+inline constexpr const char* kDailyProperBirthDate =
+    "Please enter proper date of birth 'dd/mm/yyyy'";
+
+// Number matching.
+inline constexpr const char* kTypeNumber = "Please Type Number";
+inline constexpr const char* kInvalidNumberTitle = "Invalid Number";
+inline constexpr const char* kValidBirthDate = "Please Enter Valid Date of Birth";
+
+// Match making.
+inline constexpr const char* kTypeMaleName = "Please Type Male's Name";
+inline constexpr const char* kTypeFemaleName = "Please Type Female's Name";
+inline constexpr const char* kProperMaleDate =
+    "Please Enter PROPER Date Of Birth (Male's) - dd/mm/yyyy";
+inline constexpr const char* kProperFemaleDate =
+    "Please Enter PROPER Date Of Birth (Female's) - dd/mm/yyyy";
+
+} // namespace ori9::messages

@@ -1,0 +1,55 @@
+#include "core/person.h"
+
+#include "core/digits.h"
+#include "core/messages.h"
+#include "core/name_number.h"
+#include "core/sun_sign.h"
+#include "reports/repetition.h"
+
+namespace ori9 {
+
+NameReading ReadName(std::string_view name) {
+    NameReading reading;
+    const NameScan scan = ScanName(name);
+    reading.total = scan.total;
+    reading.invalidAt = scan.invalidAt;
+    if (name.empty()) {
+        reading.error = messages::kTypeYourName;
+        return reading;
+    }
+    if (!scan.accepted()) {
+        reading.error = messages::kSpecialCharacter;
+        return reading;
+    }
+    if (scan.total == 0) {
+        return reading; // a name of spaces, dots, brackets and zeros: refused without a message
+    }
+    reading.accepted = true;
+    reading.nameNumber = RepeatedDigitSum(scan.total);
+    reading.keyNumber = KeyNumber(scan.total);
+    reading.lkyTag = LkyTag(reading.keyNumber);
+    reading.bnoTag = BnoTag(reading.nameNumber);
+    reading.bad = IsBadNumber(scan.total);
+    return reading;
+}
+
+PersonReading ReadPerson(const NameReading& name, const Date& birth, Language language) {
+    PersonReading person;
+    person.name = name;
+    person.birthNumber = BirthNumber(birth.day);
+    person.verdict = Relationship(person.birthNumber, name.nameNumber);
+    person.sentence = VerdictSentence(person.verdict, language);
+    person.verdictWord = ShortVerdictWord(person.verdict, language);
+    if (person.verdict != Verdict::Favourable) {
+        person.suggestion = Suggestion(person.birthNumber, language);
+    }
+    const SunSign& sign = SunSignOf(birth.day, birth.month);
+    person.sign = sign.englishName;
+    person.zodiacKey = ZodiacKey(sign, LanguageCode(language));
+    for (const std::string& rule : RepetitionKeys(CountBirthDigits(FormatDate(birth)))) {
+        person.repetitionKeys.push_back(rule + LanguageCode(language));
+    }
+    return person;
+}
+
+} // namespace ori9

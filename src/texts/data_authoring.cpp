@@ -1,0 +1,151 @@
+#include "texts/data_authoring.h"
+
+#include "texts/bhasha.h"
+#include "texts/cp1252.h"
+#include "texts/section_reader.h"
+
+#include <functional>
+#include <optional>
+
+namespace ori9 {
+
+namespace {
+
+using LineEncoder = std::function<std::optional<std::string>(std::string_view, std::string&)>;
+
+std::optional<std::string> EncodeEnglish(std::string_view line, std::string& problem) {
+    auto bytes = Utf8ToCp1252(line);
+    if (!bytes) {
+        problem = "text that Windows-1252 cannot hold";
+    }
+    return bytes;
+}
+
+std::optional<std::string> EncodeHindi(std::string_view line, std::string& problem) {
+    const BhashaEncoded encoded = EncodeBhasha(line);
+    if (!encoded.ok()) {
+        problem = encoded.error;
+        return std::nullopt;
+    }
+    const BhashaDecoded back = DecodeBhashaWithWarnings(encoded.bytes);
+    if (back.unicode != line || !back.warnings.empty()) {
+        problem = "does not decode back to the same text (got \"" + back.unicode + "\")";
+        return std::nullopt;
+    }
+    return encoded.bytes;
+}
+
+AuthoringResult BuildSectioned(std::string_view source, const LineEncoder& encode) {
+    AuthoringResult result;
+    std::size_t number = 0;
+    for (std::string_view line : SplitLines(source)) {
+        ++number;
+        if (line.empty() || IsSourceKeyLine(line)) {
+            result.bytes.append(line);
+        } else {
+            std::string problem;
+            const auto bytes = encode(line, problem);
+            if (!bytes) {
+                result.problems.push_back("line " + std::to_string(number) + ": " + problem);
+                continue;
+            }
+            result.bytes += *bytes;
+        }
+        result.bytes += '\n';
+    }
+    return result;
+}
+
+std::string PaddedKey(std::string_view key) {
+    std::string padded(key);
+    padded.resize(6, ' ');
+    return padded + ' ';
+}
+
+AuthoringResult BuildCharacteristics(std::string_view source, const LineEncoder& encode) {
+    AuthoringResult result;
+    std::size_t number = 0;
+    for (std::string_view line : SplitLines(source)) {
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        const auto bar = line.find('|');
+        const std::string_view key =
+            bar == std::string_view::npos ? std::string_view{} : line.substr(0, bar);
+        if (key.empty() || key.size() > 6) {
+            result.problems.push_back("line " + std::to_string(number) + ": no KEY|TEXT");
+            continue;
+        }
+        // Greedy wrap at blanks, measured in encoded bytes.
+        std::string_view rest = line.substr(bar + 1);
+        std::string current;
+        std::string currentBytes;
+        auto flush = [&] {
+            if (!currentBytes.empty()) {
+                result.bytes += PaddedKey(key) + currentBytes + '\n';
+            }
+            current.clear();
+            currentBytes.clear();
+        };
+        while (!rest.empty()) {
+            const auto blank = rest.find(' ');
+            const std::string_view word = rest.substr(0, blank);
+            rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+            if (word.empty()) {
+                continue;
+            }
+            const std::string candidate =
+                current.empty() ? std::string(word) : current + ' ' + std::string(word);
+            std::string problem;
+            const auto bytes = encode(candidate, problem);
+            if (!bytes) {
+                result.problems.push_back("line " + std::to_string(number) + ": " + problem);
+                break;
+            }
+            if (bytes->size() > 80 && !current.empty()) {
+                flush();
+                const auto alone = encode(std::string(word), problem);
+                current = std::string(word);
+                currentBytes = alone.value_or("");
+            } else {
+                current = candidate;
+                currentBytes = *bytes;
+            }
+        }
+        flush();
+    }
+    return result;
+}
+
+} // namespace
+
+bool IsSourceKeyLine(std::string_view line) {
+    if (line.empty() || line.size() > 10) {
+        return false;
+    }
+    for (unsigned char c : line) {
+        if (c <= ' ' || c >= 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+AuthoringResult BuildEnglishSectioned(std::string_view source) {
+    return BuildSectioned(source, EncodeEnglish);
+}
+
+AuthoringResult BuildHindiSectioned(std::string_view utf8Source) {
+    return BuildSectioned(utf8Source, EncodeHindi);
+}
+
+AuthoringResult BuildEnglishCharacteristics(std::string_view source) {
+    return BuildCharacteristics(source, EncodeEnglish);
+}
+
+AuthoringResult BuildHindiCharacteristics(std::string_view utf8Source) {
+    return BuildCharacteristics(utf8Source, EncodeHindi);
+}
+
+} // namespace ori9

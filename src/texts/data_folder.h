@@ -1,0 +1,52 @@
+#pragma once
+
+#include "texts/section_reader.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ori9 {
+
+// The `data` folder beside the program, where the prediction and characteristics
+// files live. File names are matched without regard to letter case, because the
+// program spells the same file "DMY.TXT" in one place and "dmy.txt" in another.
+//
+// Reading a section is the hot path of the personal report (hundreds of readings for
+// a year of daily predictions), so each file is read once and indexed by the first
+// ten characters of its lines; the copy is refreshed when the file changes on disk.
+class DataFolder {
+  public:
+    explicit DataFolder(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return m_root; }
+
+    // The real path of a file named case-insensitively, or nullopt when it is missing.
+    std::optional<std::filesystem::path> Resolve(std::string_view fileName) const;
+
+    // The whole content of a file (bytes), or nullopt when missing or unreadable.
+    std::optional<std::string> ReadFile(std::string_view fileName) const;
+
+    // Every section of `key` in the named file (see ReadSectionFromText).
+    Section ReadSection(std::string_view fileName, std::string_view key) const;
+
+    // The first match-making reader compares only six characters of a line with the key.
+    Section ReadSectionWithKeyWidth(std::string_view fileName, std::string_view key,
+                                    std::size_t keyWidth) const;
+
+  private:
+    struct IndexedFile;
+    std::shared_ptr<const IndexedFile> Load(std::string_view fileName) const;
+
+    std::filesystem::path m_root;
+    mutable std::map<std::string, std::shared_ptr<const IndexedFile>> m_cache;
+};
+
+// The data folder beside a program file: <folder of program>/data.
+std::filesystem::path DataFolderBeside(const std::filesystem::path& programPath);
+
+} // namespace ori9

@@ -1,0 +1,120 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace ori9 {
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCommand(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const CliContext context{ORI9_BUILT_DATA, Date{12, 12, 2026}};
+    const int code = RunCli(args, out, err, context);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Cli, NameGivesTheNumbersOfAName) {
+    const CliRun run = RunCommand({"name", "RAM"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, "{\"accepted\":true,\"total\":7,\"name_number\":7,\"key_number\":97,"
+                       "\"lky_tag\":\"97LKY\",\"bno_tag\":\"7BNO\",\"bad\":false}\n");
+}
+
+TEST(Cli, ARefusedNameExitsTwoWithTheMessageAndTheCharacter) {
+    const CliRun run = RunCommand({"name", "RAM-LAL"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "You have entered special character\n");
+    EXPECT_NE(run.out.find("\"accepted\":false"), std::string::npos);
+    EXPECT_NE(run.out.find("\"invalid_char\":\"-\""), std::string::npos);
+
+    const CliRun accented = RunCommand({"name", "JOS\xc3\x89"});
+    EXPECT_NE(accented.out.find("\"invalid_char\":\"\xc3\x89\""), std::string::npos);
+
+    const CliRun empty = RunCommand({"name", ""});
+    EXPECT_EQ(empty.err, "Please Type Your Name\n");
+    EXPECT_NE(empty.out.find("\"invalid_char\":null"), std::string::npos);
+}
+
+TEST(Cli, ABadTotalIsStillAccepted) {
+    const CliRun run = RunCommand({"name", "SURESHK"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_NE(run.out.find("\"bad\":true"), std::string::npos);
+}
+
+TEST(Cli, DateRefusesNonCalendarDates) {
+    EXPECT_EQ(RunCommand({"date", "19/03/1980"}).out,
+              "{\"valid\":true,\"birth_number\":1,\"error\":null}\n");
+    for (const char* text : {"29/02/1900", "00/01/1990", "1/1/1990", "ab/cd/efgh"}) {
+        const CliRun run = RunCommand({"date", text});
+        EXPECT_EQ(run.code, 2) << text;
+        EXPECT_EQ(run.err, "Please enter PROPER date of birth - dd/mm/yyyy\n");
+        EXPECT_NE(run.out.find("\"valid\":false"), std::string::npos);
+    }
+}
+
+TEST(Cli, PersonInHindiTranscodesTheSentence) {
+    const CliRun run =
+        RunCommand({"person", "--name", "RAM", "--dob", "11/11/1999", "--lang", "Hindi"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    // Birth number 2 against name number 7: favourable.
+    EXPECT_NE(run.out.find("\"verdict\":\"F\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"sentence\":\" \xe0\xa4\x9c\xe0\xa4\xa8\xe0\xa5\x8d\xe0\xa4\xae"),
+              std::string::npos); // " जन्म..."
+    EXPECT_NE(run.out.find("\"suggestion\":null"), std::string::npos);
+    EXPECT_NE(run.out.find("\"repetition_keys\":[\"REP_1_4H\",\"REP_9_2H\",\"REP_9_2_1H\"]"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("\"zodiac_key\":\"MRN11H\""), std::string::npos);
+}
+
+TEST(Cli, DayGivesKeysAndAdvice) {
+    const CliRun run = RunCommand({"day", "--dob", "15/08/1975", "--date", "11/03/2024"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\"weekday\":2,\"daily_number\":3,\"class\":\"U\",\"general_key\":\"3-UE\","
+              "\"share_key\":\"cancel\",\"advice\":\"DON't SELL OR PURCHASE ANY SHARE.\"}\n");
+}
+
+TEST(Cli, MatchNumberScheduleAndBabyNumber) {
+    EXPECT_NE(RunCommand({"match", "--male", "14/02/1975", "--female", "18/02/1978"})
+                  .out.find("\"key\":\"EXECLE\""),
+              std::string::npos);
+    const CliRun number = RunCommand({"number", "--number", "1234", "--dob", "24/01/1990"});
+    EXPECT_NE(number.out.find("\"verdict\":\"U\""), std::string::npos);
+    EXPECT_NE(number.out.find("\"suggestion\":\"Yours Favourable Numbers Are 3, 6 & 9\""),
+              std::string::npos);
+    EXPECT_EQ(RunCommand({"number", "--number", "12-3", "--dob", "24/01/1990"}).err,
+              "You have entered special character  [ - ]\n");
+    EXPECT_EQ(RunCommand({"number", "--number", "123", "--dob", "24/1/1990"}).err,
+              "Please Enter Valid Date of Birth\n");
+    EXPECT_EQ(RunCommand({"schedule", "--dob", "15/08/1960", "--yearly", "2003", "2005"}).out,
+              "{\"periods\":[{\"start\":\"15/08/2003\",\"number\":5,\"key\":\"Y-5E\"},"
+              "{\"start\":\"15/08/2004\",\"number\":1,\"key\":\"Y-1E\"}]}\n");
+    EXPECT_EQ(RunCommand({"baby-number", "29"}).out, "{\"birth_number\":2,\"suitable\":[2,7,9]}\n");
+}
+
+TEST(Cli, HindiEncodesAndDecodes) {
+    EXPECT_EQ(RunCommand({"hindi", "--decode", "53 61 75 42 61"}).out, "{\"unicode\":\"शुभ\"}\n");
+    EXPECT_EQ(RunCommand({"hindi", "--encode", "शुभ"}).out,
+              "{\"hex\":\"53 61 75 42 61\",\"unicode\":\"शुभ\"}\n");
+    EXPECT_EQ(RunCommand({"hindi", "--encode", "abc"}).code, 2);
+    EXPECT_EQ(RunCommand({"hindi", "--decode", "5G"}).code, 2);
+}
+
+TEST(Cli, UsageErrorsExitOne) {
+    EXPECT_EQ(RunCommand({}).code, 1);
+    EXPECT_EQ(RunCommand({"nonsense"}).code, 1);
+    EXPECT_EQ(RunCommand({"person", "--name"}).code, 1);
+    EXPECT_EQ(
+        RunCommand({"person", "--name", "RAM", "--dob", "01/01/2000", "--lang", "French"}).code, 1);
+    EXPECT_EQ(RunCommand({"schedule", "--dob", "01/01/2000"}).code, 1);
+}
+
+} // namespace
+} // namespace ori9

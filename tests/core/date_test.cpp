@@ -1,0 +1,77 @@
+#include "core/date.h"
+
+#include <gtest/gtest.h>
+
+namespace ori9 {
+namespace {
+
+struct RuleCase {
+    const char* text;
+    bool passesRule;
+    bool isDate;
+    friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+};
+
+class DateRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(DateRuleTest, DecidesLikeTheDateRuleAndTheCalendar) {
+    const RuleCase& c = GetParam();
+    EXPECT_EQ(PassesDateRule(c.text), c.passesRule) << c.text;
+    EXPECT_EQ(ReadDate(c.text).has_value(), c.isDate) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateRuleTest,
+    ::testing::Values(RuleCase{"31/04/1990", false, false}, RuleCase{"30/04/1990", true, true},
+                      RuleCase{"29/02/1991", false, false}, RuleCase{"29/02/1992", true, true},
+                      RuleCase{"29/02/2000", true, true}, RuleCase{"30/02/1992", false, false},
+                      RuleCase{"31/12/1999", true, true}, RuleCase{"32/01/1999", false, false},
+                      RuleCase{"1/1/1990", false, false}, RuleCase{"01-01-1990", false, false},
+                      RuleCase{"01/13/1990", false, false}, RuleCase{" 01/01/1990", false, false},
+                      // passes the rule but is no calendar date: refused as a date
+                      RuleCase{"29/02/1900", true, false}, RuleCase{"00/05/1990", true, false},
+                      RuleCase{"12/00/1990", true, false},
+                      // non-digits where digits belong
+                      RuleCase{"1a/05/1990", false, false}, RuleCase{"12/05/19x0", false, false},
+                      RuleCase{"12/05/19\xc3\xa9", false, false}, RuleCase{"", false, false}));
+
+TEST(ReadDate, ReadsDayMonthYearWhateverTheLocale) {
+    EXPECT_EQ(ReadDate("03/11/1987"), (Date{3, 11, 1987}));
+}
+
+TEST(BirthNumber, ReducesTheDayOfTheMonth) {
+    const int expected[32] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6,
+                              7, 8, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3, 4};
+    for (int day = 1; day <= 31; ++day) {
+        EXPECT_EQ(BirthNumber(day), expected[day]) << day;
+    }
+}
+
+TEST(Weekday, IsSundayOneFromTheDateItself) {
+    EXPECT_EQ(WeekdayIndex({10, 3, 2024}), 1); // Sunday
+    EXPECT_EQ(WeekdayIndex({11, 3, 2024}), 2);
+    EXPECT_EQ(WeekdayIndex({15, 8, 2003}), 6); // Friday
+    EXPECT_EQ(WeekdayIndex({1, 1, 1900}), 2);  // Monday
+    const int values[] = {1, 2, 9, 5, 3, 6, 8};
+    for (int day = 1; day <= 7; ++day) {
+        EXPECT_EQ(WeekdayValue(day), values[day - 1]);
+    }
+}
+
+TEST(DateArithmetic, StepsOverMonthAndYearEnds) {
+    EXPECT_EQ(AddDays({1, 3, 2024}, -1), (Date{29, 2, 2024}));
+    EXPECT_EQ(AddDays({31, 12, 2024}, 1), (Date{1, 1, 2025}));
+    EXPECT_EQ(AddDays({28, 2, 2007}, 366), (Date{29, 2, 2008}));
+    EXPECT_LT((Date{31, 12, 2023}), (Date{1, 1, 2024}));
+    EXPECT_EQ(FormatDate({5, 8, 975}), "05/08/0975");
+}
+
+TEST(MonthName, NamesOneToTwelveOnly) {
+    EXPECT_EQ(MonthName(1), "January");
+    EXPECT_EQ(MonthName(12), "December");
+    EXPECT_EQ(MonthName(0), "");
+    EXPECT_EQ(MonthName(13), "");
+}
+
+} // namespace
+} // namespace ori9
