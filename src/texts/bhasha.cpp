@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace ori9 {
@@ -22,7 +23,9 @@ constexpr char32_t kDottedCircle = U'\u25CC';
 constexpr char32_t kZwnj = U'\u200C';
 constexpr char32_t kZwj = U'\u200D';
 
-bool IsConsonant(char32_t cp) { return cp >= U'\u0915' && cp <= U'\u0939'; }
+bool IsConsonant(char32_t cp) {
+    return cp >= U'\u0915' && cp <= U'\u0939';
+}
 
 std::string ToUtf8(std::u32string_view text) {
     std::string out;
@@ -69,40 +72,37 @@ void PutMarksInCanonicalOrder(std::u32string& text) {
     }
 }
 
-// The consonant a precomposed nukta letter stands for, or 0.
-char32_t NuktaLetterBase(char32_t cp) {
-    switch (cp) {
-    case U'\u0929': return U'\u0928'; // ऩ
-    case U'\u0931': return U'\u0930'; // ऱ
-    case U'\u0934': return U'\u0933'; // ऴ
-    case U'\u0958': return U'\u0915'; // क़
-    case U'\u0959': return U'\u0916'; // ख़
-    case U'\u095A': return U'\u0917'; // ग़
-    case U'\u095B': return U'\u091C'; // ज़
-    case U'\u095C': return U'\u0921'; // ड़
-    case U'\u095D': return U'\u0922'; // ढ़
-    case U'\u095E': return U'\u092B'; // फ़
-    case U'\u095F': return U'\u092F'; // य़
-    default: return 0;
-    }
-}
+// The precomposed nukta letters. NFC splits all of them into consonant + nukta except the
+// first three, which it keeps (and makes) whole.
+struct NuktaLetter {
+    char32_t letter;
+    char32_t base;
+    bool whole_in_nfc;
+};
+constexpr NuktaLetter kNuktaLetters[] = {
+    {U'\u0929', U'न', true},  {U'\u0931', U'र', true},  {U'\u0934', U'ळ', true},
+    {U'\u0958', U'क', false}, {U'\u0959', U'ख', false}, {U'\u095A', U'ग', false},
+    {U'\u095B', U'ज', false}, {U'\u095C', U'ड', false}, {U'\u095D', U'ढ', false},
+    {U'\u095E', U'फ', false}, {U'\u095F', U'य', false},
+};
 
-// Decoder output in NFC: marks in order, then ऩ ऱ ऴ joined (the other nukta letters stay split).
+// Decoder output in NFC: marks in order, then ऩ ऱ ऴ joined (the other nukta letters stay split).
 std::u32string ToNfc(std::u32string text) {
     PutMarksInCanonicalOrder(text);
     std::u32string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
         if (i + 1 < text.size() && text[i + 1] == kNukta) {
-            const char32_t cp = text[i];
-            const char32_t joined = cp == U'न' ? U'\u0929' : cp == U'र' ? U'\u0931' : cp == U'ळ' ? U'\u0934' : 0;
-            if (joined != 0) {
-                out += joined;
-                ++i;
-                continue;
+            for (const NuktaLetter& nukta_letter : kNuktaLetters) {
+                if (nukta_letter.whole_in_nfc && nukta_letter.base == cp) {
+                    cp = nukta_letter.letter;
+                    ++i; // the nukta is now part of the letter
+                    break;
+                }
             }
         }
-        out += text[i];
+        out += cp;
     }
     return out;
 }
@@ -115,8 +115,14 @@ std::u32string ForEncoding(std::u32string_view text) {
     std::u32string split;
     split.reserve(text.size() + 4);
     for (const char32_t cp : text) {
-        if (const char32_t base = NuktaLetterBase(cp); base != 0) {
-            split += base;
+        const NuktaLetter* nukta_letter = nullptr;
+        for (const NuktaLetter& candidate : kNuktaLetters) {
+            if (candidate.letter == cp) {
+                nukta_letter = &candidate;
+            }
+        }
+        if (nukta_letter) {
+            split += nukta_letter->base;
             split += kNukta;
         } else if (cp == U'\u037E') {
             split += U';';
@@ -162,120 +168,127 @@ struct Token {
     std::size_t length = 1; // bytes read
 };
 
-// The glyph of a single byte (the multi-byte vowels are handled in ReadToken).
+// What each single byte draws. The multi-byte vowels are handled in ReadToken.
+struct ByteGlyph {
+    unsigned char byte;
+    Glyph glyph;
+    std::u32string_view text;
+    char32_t sign = 0;
+};
+
+constexpr ByteGlyph kByteGlyphs[] = {
+    {'A', Glyph::IndependentVowel, U"अ"},
+    {'[', Glyph::IndependentVowel, U"इ"},
+    {0x9A, Glyph::IndependentVowel, U"ई"},
+    {']', Glyph::IndependentVowel, U"उ"},
+    {'}', Glyph::IndependentVowel, U"ऊ"},
+    {0xCB, Glyph::IndependentVowel, U"ऋ"},
+    {'e', Glyph::IndependentVowel, U"ए"},
+    {'E', Glyph::IndependentVowel, U"ऐ"},
+
+    {'g', Glyph::HalfConsonant, U"ग"},
+    {'G', Glyph::HalfConsonant, U"घ"},
+    {'c', Glyph::HalfConsonant, U"च"},
+    {'j', Glyph::HalfConsonant, U"ज"},
+    {'J', Glyph::HalfConsonant, U"झ"},
+    {'W', Glyph::HalfConsonant, U"ञ"},
+    {'N', Glyph::HalfConsonant, U"ण"},
+    {'q', Glyph::HalfConsonant, U"थ"},
+    {'Q', Glyph::HalfConsonant, U"ध"},
+    {'n', Glyph::HalfConsonant, U"न"},
+    {'b', Glyph::HalfConsonant, U"ब"},
+    {'B', Glyph::HalfConsonant, U"भ"},
+    {'m', Glyph::HalfConsonant, U"म"},
+    {'y', Glyph::HalfConsonant, U"य"},
+    {'l', Glyph::HalfConsonant, U"ल"},
+    {'v', Glyph::HalfConsonant, U"व"},
+    {'S', Glyph::HalfConsonant, U"श"},
+    {'Y', Glyph::HalfConsonant, U"ष"},
+    {'s', Glyph::HalfConsonant, U"स"},
+    {'x', Glyph::HalfConsonant, U"क्ष"},
+    {'<', Glyph::HalfConsonant, U"त्त"},
+    {'&', Glyph::HalfConsonant, U"ज्ञ"},
+    {'@', Glyph::HalfConsonant, U"क"},
+    {'P', Glyph::HalfConsonant, U"प"},
+    {'%', Glyph::HalfConsonant, U"त"},
+    {'X', Glyph::HalfConsonant, U"ख"},
+    {'F', Glyph::HalfConsonant, U"फ"},
+
+    {'k', Glyph::FullConsonant, U"क"},
+    {'K', Glyph::FullConsonant, U"ख"},
+    {'^', Glyph::FullConsonant, U"ङ"},
+    {'C', Glyph::FullConsonant, U"छ"},
+    {'T', Glyph::FullConsonant, U"ट"},
+    {'z', Glyph::FullConsonant, U"ठ"},
+    {'D', Glyph::FullConsonant, U"ड"},
+    {'Z', Glyph::FullConsonant, U"ढ"},
+    {'t', Glyph::FullConsonant, U"त"},
+    {'d', Glyph::FullConsonant, U"द"},
+    {'p', Glyph::FullConsonant, U"प"},
+    {'f', Glyph::FullConsonant, U"फ"},
+    {'r', Glyph::FullConsonant, U"र"},
+    {'L', Glyph::FullConsonant, U"ळ"},
+    {'h', Glyph::FullConsonant, U"ह"},
+    {'~', Glyph::FullConsonant, U"त्र"},
+    {'>', Glyph::FullConsonant, U"क्त"},
+
+    {0xC9, Glyph::ConsonantAndSign, U"र", kSignU},
+    {0xCA, Glyph::ConsonantAndSign, U"र", kSignUu},
+
+    {'a', Glyph::Stem, U""},
+    {'i', Glyph::PreBaseI, U""},
+    {'I', Glyph::VowelSign, U"", U'ी'},
+    {'u', Glyph::VowelSign, U"", kSignU},
+    {'U', Glyph::VowelSign, U"", kSignUu},
+    {'R', Glyph::VowelSign, U"", U'ृ'},
+    {'o', Glyph::VowelSign, U"", U'े'},
+    {'O', Glyph::VowelSign, U"", U'ै'},
+    {0xD1, Glyph::VowelSign, U"", U'ॅ'},
+    {'M', Glyph::Mark, U"", U'ं'},
+    {0xD0, Glyph::Mark, U"", U'ँ'},
+    {'H', Glyph::Mark, U"", U'ः'},
+    {',', Glyph::Nukta, U""},
+    {'\\', Glyph::Virama, U""},
+    {'`', Glyph::Rakar, U""},
+    {'/', Glyph::Rakar, U""},
+    {'-', Glyph::Reph, U""},
+
+    {'.', Glyph::Punctuation, U"।"},
+    {0x82, Glyph::Punctuation, U","},
+    {0x96, Glyph::Punctuation, U"-"},
+    {0x89, Glyph::Punctuation, U"%"},
+    {0xB3, Glyph::Punctuation, U"("},
+    {0xB4, Glyph::Punctuation, U")"},
+    {0xB5, Glyph::Punctuation, U"*"},
+    {0xC0, Glyph::Punctuation, U"/"},
+    {0xC1, Glyph::Punctuation, U":"},
+    {':', Glyph::Punctuation, U":"},
+    {0xC4, Glyph::Punctuation, U"="},
+    {'\'', Glyph::Punctuation, U"'"},
+    {' ', Glyph::Punctuation, U" "},
+    {'?', Glyph::Punctuation, U"?"},
+    {'!', Glyph::Punctuation, U"!"},
+    {';', Glyph::Punctuation, U";"},
+    {'"', Glyph::Punctuation, U"\""},
+    {'0', Glyph::Punctuation, U"0"},
+    {'1', Glyph::Punctuation, U"1"},
+    {'2', Glyph::Punctuation, U"2"},
+    {'3', Glyph::Punctuation, U"3"},
+    {'4', Glyph::Punctuation, U"4"},
+    {'5', Glyph::Punctuation, U"5"},
+    {'6', Glyph::Punctuation, U"6"},
+    {'7', Glyph::Punctuation, U"7"},
+    {'8', Glyph::Punctuation, U"8"},
+    {'9', Glyph::Punctuation, U"9"},
+};
+
 Token SingleByteToken(unsigned char byte) {
-    auto vowel = [](std::u32string_view v) { return Token{Glyph::IndependentVowel, v}; };
-    auto half = [](std::u32string_view c) { return Token{Glyph::HalfConsonant, c}; };
-    auto full = [](std::u32string_view c) { return Token{Glyph::FullConsonant, c}; };
-    auto sign = [](char32_t s) { return Token{Glyph::VowelSign, {}, s}; };
-    auto mark = [](char32_t m) { return Token{Glyph::Mark, {}, m}; };
-    auto punct = [](std::u32string_view p) { return Token{Glyph::Punctuation, p}; };
-    switch (byte) {
-    case 'A': return vowel(U"अ");
-    case '[': return vowel(U"इ");
-    case 0x9A: return vowel(U"ई");
-    case ']': return vowel(U"उ");
-    case '}': return vowel(U"ऊ");
-    case 0xCB: return vowel(U"ऋ");
-    case 'e': return vowel(U"ए");
-    case 'E': return vowel(U"ऐ");
-
-    case 'g': return half(U"ग");
-    case 'G': return half(U"घ");
-    case 'c': return half(U"च");
-    case 'j': return half(U"ज");
-    case 'J': return half(U"झ");
-    case 'W': return half(U"ञ");
-    case 'N': return half(U"ण");
-    case 'q': return half(U"थ");
-    case 'Q': return half(U"ध");
-    case 'n': return half(U"न");
-    case 'b': return half(U"ब");
-    case 'B': return half(U"भ");
-    case 'm': return half(U"म");
-    case 'y': return half(U"य");
-    case 'l': return half(U"ल");
-    case 'v': return half(U"व");
-    case 'S': return half(U"श");
-    case 'Y': return half(U"ष");
-    case 's': return half(U"स");
-    case 'x': return half(U"क्ष");
-    case '<': return half(U"त्त");
-    case '&': return half(U"ज्ञ");
-    case '@': return half(U"क");
-    case 'P': return half(U"प");
-    case '%': return half(U"त");
-    case 'X': return half(U"ख");
-    case 'F': return half(U"फ");
-
-    case 'k': return full(U"क");
-    case 'K': return full(U"ख");
-    case '^': return full(U"ङ");
-    case 'C': return full(U"छ");
-    case 'T': return full(U"ट");
-    case 'z': return full(U"ठ");
-    case 'D': return full(U"ड");
-    case 'Z': return full(U"ढ");
-    case 't': return full(U"त");
-    case 'd': return full(U"द");
-    case 'p': return full(U"प");
-    case 'f': return full(U"फ");
-    case 'r': return full(U"र");
-    case 'L': return full(U"ळ");
-    case 'h': return full(U"ह");
-    case '~': return full(U"त्र");
-    case '>': return full(U"क्त");
-
-    case 0xC9: return Token{Glyph::ConsonantAndSign, U"र", kSignU};
-    case 0xCA: return Token{Glyph::ConsonantAndSign, U"र", kSignUu};
-
-    case 'a': return Token{Glyph::Stem, {}};
-    case 'i': return Token{Glyph::PreBaseI, {}};
-    case 'I': return sign(U'ी');
-    case 'u': return sign(kSignU);
-    case 'U': return sign(kSignUu);
-    case 'R': return sign(U'ृ');
-    case 'o': return sign(U'े');
-    case 'O': return sign(U'ै');
-    case 0xD1: return sign(U'ॅ');
-    case 'M': return mark(U'ं');
-    case 0xD0: return mark(U'ँ');
-    case 'H': return mark(U'ः');
-    case ',': return Token{Glyph::Nukta, {}};
-    case '\\': return Token{Glyph::Virama, {}};
-    case '`':
-    case '/': return Token{Glyph::Rakar, {}};
-    case '-': return Token{Glyph::Reph, {}};
-
-    case '.': return punct(U"।");
-    case 0x82: return punct(U",");
-    case 0x96: return punct(U"-");
-    case 0x89: return punct(U"%");
-    case 0xB3: return punct(U"(");
-    case 0xB4: return punct(U")");
-    case 0xB5: return punct(U"*");
-    case 0xC0: return punct(U"/");
-    case 0xC1:
-    case ':': return punct(U":");
-    case 0xC4: return punct(U"=");
-    case '\'': return punct(U"'");
-    case ' ': return punct(U" ");
-    case '?': return punct(U"?");
-    case '!': return punct(U"!");
-    case ';': return punct(U";");
-    case '"': return punct(U"\"");
-    case '0': return punct(U"0");
-    case '1': return punct(U"1");
-    case '2': return punct(U"2");
-    case '3': return punct(U"3");
-    case '4': return punct(U"4");
-    case '5': return punct(U"5");
-    case '6': return punct(U"6");
-    case '7': return punct(U"7");
-    case '8': return punct(U"8");
-    case '9': return punct(U"9");
-    default: return Token{Glyph::Unassigned, {}};
+    for (const ByteGlyph& entry : kByteGlyphs) {
+        if (entry.byte == byte) {
+            return Token{entry.glyph, entry.text, entry.sign};
+        }
     }
+    return Token{Glyph::Unassigned, U""};
 }
 
 // The token at `pos`, trying the longest spelling first (AaO before Aa before A).
@@ -286,10 +299,14 @@ Token ReadToken(std::string_view bytes, std::size_t pos) {
     const unsigned char byte = next(0);
     if (byte == 'A' && next(1) == 'a') {
         switch (next(2)) {
-        case 'O': return Token{Glyph::IndependentVowel, U"औ", 0, 3};
-        case 'o': return Token{Glyph::IndependentVowel, U"ओ", 0, 3};
-        case 0xD1: return Token{Glyph::IndependentVowel, U"ऑ", 0, 3};
-        default: return Token{Glyph::IndependentVowel, U"आ", 0, 2};
+        case 'O':
+            return Token{Glyph::IndependentVowel, U"औ", 0, 3};
+        case 'o':
+            return Token{Glyph::IndependentVowel, U"ओ", 0, 3};
+        case 0xD1:
+            return Token{Glyph::IndependentVowel, U"ऑ", 0, 3};
+        default:
+            return Token{Glyph::IndependentVowel, U"आ", 0, 2};
         }
     }
     if (byte == '[' && next(1) == '-') {
@@ -310,14 +327,37 @@ struct Syllable {
     bool reph = false;
 };
 
+// Two signs, or an independent vowel and a sign, that the font writes for a single character.
+struct Fold {
+    char32_t first;
+    char32_t second;
+    char32_t result;
+};
+
 // ा followed by े ै ॅ is how the font writes ो ौ ॉ.
+constexpr Fold kSignFolds[] = {{U'ा', U'े', U'ो'}, {U'ा', U'ै', U'ौ'}, {U'ा', U'ॅ', U'ॉ'}};
+
+// An independent vowel with a sign on it that makes another vowel (अ + ा = आ ...).
+constexpr Fold kVowelFolds[] = {
+    {U'अ', U'ा', U'आ'}, {U'आ', U'े', U'ओ'},  {U'आ', U'ै', U'औ'}, {U'आ', U'ॅ', U'ऑ'},
+    {U'अ', U'ो', U'ओ'}, {U'अ', U'ौ', U'औ'}, {U'ए', U'े', U'ऐ'},
+};
+
+// The single character `first` + `second` fold into, or 0.
+char32_t Folded(std::span<const Fold> folds, char32_t first, char32_t second) {
+    for (const Fold& fold : folds) {
+        if (fold.first == first && fold.second == second) {
+            return fold.result;
+        }
+    }
+    return 0;
+}
+
 std::u32string FoldSigns(std::u32string_view signs) {
     std::u32string out;
     for (std::size_t i = 0; i < signs.size(); ++i) {
-        if (signs[i] == kSignAa && i + 1 < signs.size()) {
-            const char32_t next = signs[i + 1];
-            const char32_t folded = next == U'े' ? U'ो' : next == U'ै' ? U'ौ' : next == U'ॅ' ? U'ॉ' : 0;
-            if (folded != 0) {
+        if (i + 1 < signs.size()) {
+            if (const char32_t folded = Folded(kSignFolds, signs[i], signs[i + 1]); folded != 0) {
                 out += folded;
                 ++i;
                 continue;
@@ -328,30 +368,13 @@ std::u32string FoldSigns(std::u32string_view signs) {
     return out;
 }
 
-// An independent vowel with a sign on it that makes another vowel (अ + ा = आ ...), or 0.
-char32_t FoldVowel(char32_t vowel, char32_t sign) {
-    struct Fold {
-        char32_t vowel, sign, result;
-    };
-    static constexpr Fold kFolds[] = {
-        {U'अ', U'ा', U'आ'}, {U'आ', U'े', U'ओ'}, {U'आ', U'ै', U'औ'}, {U'आ', U'ॅ', U'ऑ'},
-        {U'अ', U'ो', U'ओ'}, {U'अ', U'ौ', U'औ'}, {U'ए', U'े', U'ऐ'},
-    };
-    for (const Fold& fold : kFolds) {
-        if (fold.vowel == vowel && fold.sign == sign) {
-            return fold.result;
-        }
-    }
-    return 0;
-}
-
 std::u32string Render(const Syllable& syllable) {
     std::u32string signs = FoldSigns(syllable.signs);
     std::u32string out;
     if (syllable.is_vowel) {
         out = syllable.vowel;
         if (!signs.empty() && out.size() == 1) {
-            if (const char32_t folded = FoldVowel(out[0], signs[0]); folded != 0) {
+            if (const char32_t folded = Folded(kVowelFolds, out[0], signs[0]); folded != 0) {
                 out = folded;
                 signs.erase(0, 1);
             }
@@ -564,115 +587,106 @@ struct UnitGlyphs {
     bool round;            // no stem: the rakar goes under it as '/', not '`'
 };
 
-std::optional<UnitGlyphs> ConsonantGlyphs(char32_t cp) {
-    switch (cp) {
-    case U'क': return UnitGlyphs{"k", "@", false};
-    case U'ख': return UnitGlyphs{"K", "X", false};
-    case U'ग': return UnitGlyphs{"ga", "g", false};
-    case U'घ': return UnitGlyphs{"Ga", "G", false};
-    case U'ङ': return UnitGlyphs{"^", "", true};
-    case U'च': return UnitGlyphs{"ca", "c", false};
-    case U'छ': return UnitGlyphs{"C", "", true};
-    case U'ज': return UnitGlyphs{"ja", "j", false};
-    case U'झ': return UnitGlyphs{"Ja", "J", false};
-    case U'ञ': return UnitGlyphs{"Wa", "W", false};
-    case U'ट': return UnitGlyphs{"T", "", true};
-    case U'ठ': return UnitGlyphs{"z", "", true};
-    case U'ड': return UnitGlyphs{"D", "", true};
-    case U'ढ': return UnitGlyphs{"Z", "", true};
-    case U'ण': return UnitGlyphs{"Na", "N", false};
-    case U'त': return UnitGlyphs{"t", "%", false};
-    case U'थ': return UnitGlyphs{"qa", "q", false};
-    case U'द': return UnitGlyphs{"d", "", true};
-    case U'ध': return UnitGlyphs{"Qa", "Q", false};
-    case U'न': return UnitGlyphs{"na", "n", false};
-    case U'प': return UnitGlyphs{"p", "P", false};
-    case U'फ': return UnitGlyphs{"f", "F", false};
-    case U'ब': return UnitGlyphs{"ba", "b", false};
-    case U'भ': return UnitGlyphs{"Ba", "B", false};
-    case U'म': return UnitGlyphs{"ma", "m", false};
-    case U'य': return UnitGlyphs{"ya", "y", false};
-    case U'र': return UnitGlyphs{"r", "", true};
-    case U'ल': return UnitGlyphs{"la", "l", false};
-    case U'ळ': return UnitGlyphs{"L", "", true};
-    case U'व': return UnitGlyphs{"va", "v", false};
-    case U'श': return UnitGlyphs{"Sa", "S", false};
-    case U'ष': return UnitGlyphs{"Ya", "Y", false};
-    case U'स': return UnitGlyphs{"sa", "s", false};
-    case U'ह': return UnitGlyphs{"h", "", true};
-    default: return std::nullopt; // only ऩ ऱ ऴ, which never reach here (split off their nukta)
+struct ConsonantEntry {
+    char32_t letter;
+    UnitGlyphs glyphs;
+};
+
+constexpr ConsonantEntry kConsonants[] = {
+    {U'क', {"k", "@", false}},  {U'ख', {"K", "X", false}},  {U'ग', {"ga", "g", false}},
+    {U'घ', {"Ga", "G", false}}, {U'ङ', {"^", "", true}},    {U'च', {"ca", "c", false}},
+    {U'छ', {"C", "", true}},    {U'ज', {"ja", "j", false}}, {U'झ', {"Ja", "J", false}},
+    {U'ञ', {"Wa", "W", false}}, {U'ट', {"T", "", true}},    {U'ठ', {"z", "", true}},
+    {U'ड', {"D", "", true}},    {U'ढ', {"Z", "", true}},    {U'ण', {"Na", "N", false}},
+    {U'त', {"t", "%", false}},  {U'थ', {"qa", "q", false}}, {U'द', {"d", "", true}},
+    {U'ध', {"Qa", "Q", false}}, {U'न', {"na", "n", false}}, {U'प', {"p", "P", false}},
+    {U'फ', {"f", "F", false}},  {U'ब', {"ba", "b", false}}, {U'भ', {"Ba", "B", false}},
+    {U'म', {"ma", "m", false}}, {U'य', {"ya", "y", false}}, {U'र', {"r", "", true}},
+    {U'ल', {"la", "l", false}}, {U'ळ', {"L", "", true}},    {U'व', {"va", "v", false}},
+    {U'श', {"Sa", "S", false}}, {U'ष', {"Ya", "Y", false}}, {U'स', {"sa", "s", false}},
+    {U'ह', {"h", "", true}},
+};
+
+// Two consonants the font draws as one glyph (when neither carries a nukta).
+struct LigatureEntry {
+    char32_t first;
+    char32_t second;
+    UnitGlyphs glyphs;
+};
+
+constexpr LigatureEntry kLigatures[] = {
+    {U'क', U'ष', {"xa", "x", false}}, // क्ष
+    {U'त', U'त', {"<a", "<", false}}, // त्त
+    {U'ज', U'ञ', {"&a", "&", false}}, // ज्ञ
+    {U'क', U'त', {">", "", false}},   // क्त
+    {U'त', U'र', {"~", "", false}},   // त्र
+};
+
+// Every consonant U+0915..U+0939 is in the table except ऩ ऱ ऴ, which never get here because
+// ForEncoding splits off their nukta.
+UnitGlyphs ConsonantGlyphs(char32_t cp) {
+    for (const ConsonantEntry& entry : kConsonants) {
+        if (entry.letter == cp) {
+            return entry.glyphs;
+        }
     }
+    return {"", "", false};
 }
 
-// Two consonants the font draws as one glyph (neither may carry a nukta).
 std::optional<UnitGlyphs> LigatureGlyphs(char32_t first, char32_t second) {
-    if (first == U'क' && second == U'ष') {
-        return UnitGlyphs{"xa", "x", false}; // क्ष
+    for (const LigatureEntry& entry : kLigatures) {
+        if (entry.first == first && entry.second == second) {
+            return entry.glyphs;
+        }
     }
-    if (first == U'त' && second == U'त') {
-        return UnitGlyphs{"<a", "<", false}; // त्त
-    }
-    if (first == U'ज' && second == U'ञ') {
-        return UnitGlyphs{"&a", "&", false}; // ज्ञ
-    }
-    if (first == U'क' && second == U'त') {
-        return UnitGlyphs{">", "", false}; // क्त
-    }
-    if (first == U'त' && second == U'र') {
-        return UnitGlyphs{"~", "", false}; // त्र
+    return std::nullopt;
+}
+
+// A character and the bytes the font writes it with.
+struct CharBytes {
+    char32_t cp;
+    std::string_view bytes;
+};
+
+std::optional<std::string_view> Lookup(std::span<const CharBytes> table, char32_t cp) {
+    for (const CharBytes& entry : table) {
+        if (entry.cp == cp) {
+            return entry.bytes;
+        }
     }
     return std::nullopt;
 }
 
 // Post-base vowel signs (ि is written in front, see EncodeSyllable).
-std::optional<std::string_view> SignBytes(char32_t cp) {
-    switch (cp) {
-    case U'ा': return "a";
-    case U'ी': return "I";
-    case U'ु': return "u";
-    case U'ू': return "U";
-    case U'ृ': return "R";
-    case U'े': return "o";
-    case U'ै': return "O";
-    case U'ो': return "ao";
-    case U'ौ': return "aO";
-    case U'ॅ': return "\xD1";
-    case U'ॉ': return "a\xD1";
-    default: return std::nullopt;
-    }
+constexpr CharBytes kSigns[] = {
+    {U'ा', "a"}, {U'ी', "I"},  {U'ु', "u"},   {U'ू', "U"},    {U'ृ', "R"},      {U'े', "o"},
+    {U'ै', "O"},  {U'ो', "ao"}, {U'ौ', "aO"}, {U'ॅ', "\xD1"}, {U'ॉ', "a\xD1"},
+};
+
+constexpr CharBytes kMarks[] = {{U'ं', "M"}, {U'ँ', "\xD0"}, {U'ः', "H"}};
+
+constexpr CharBytes kIndependentVowels[] = {
+    {U'अ', "A"},    {U'आ', "Aa"}, {U'इ', "["}, {U'ई', "[-"},  {U'उ', "]"},   {U'ऊ', "}"},
+    {U'ऋ', "\xCB"}, {U'ए', "e"},  {U'ऐ', "E"}, {U'ओ', "Aao"}, {U'औ', "AaO"}, {U'ऑ', "Aa\xD1"},
+};
+
+// Punctuation and space. The font draws , - % ( ) * / : = from high bytes because the ASCII
+// bytes are glyphs; '.' and '।' are both the danda.
+constexpr CharBytes kPunctuation[] = {
+    {U'।', "."},    {U'.', "."},    {U',', "\x82"}, {U'-', "\x96"}, {U'–', "\x96"}, {U'%', "\x89"},
+    {U'(', "\xB3"}, {U')', "\xB4"}, {U'*', "\xB5"}, {U'/', "\xC0"}, {U':', "\xC1"}, {U'=', "\xC4"},
+    {U'\'', "'"},   {U'?', "?"},    {U'!', "!"},    {U';', ";"},    {U'"', "\""},   {U' ', " "},
+};
+
+bool IsVowelSign(char32_t cp) {
+    return cp == kSignI || Lookup(kSigns, cp).has_value();
 }
 
-bool IsVowelSign(char32_t cp) { return cp == kSignI || SignBytes(cp).has_value(); }
-
-std::optional<std::string_view> MarkBytes(char32_t cp) {
-    switch (cp) {
-    case U'ं': return "M";
-    case U'ँ': return "\xD0";
-    case U'ः': return "H";
-    default: return std::nullopt;
-    }
+bool IsMark(char32_t cp) {
+    return Lookup(kMarks, cp).has_value();
 }
 
-std::optional<std::string_view> IndependentVowelBytes(char32_t cp) {
-    switch (cp) {
-    case U'अ': return "A";
-    case U'आ': return "Aa";
-    case U'इ': return "[";
-    case U'ई': return "[-";
-    case U'उ': return "]";
-    case U'ऊ': return "}";
-    case U'ऋ': return "\xCB";
-    case U'ए': return "e";
-    case U'ऐ': return "E";
-    case U'ओ': return "Aao";
-    case U'औ': return "AaO";
-    case U'ऑ': return "Aa\xD1";
-    default: return std::nullopt;
-    }
-}
-
-// Punctuation, digits and space. The font draws , - % ( ) * / : = from high bytes because the
-// ASCII bytes are glyphs; '.' and '।' are both the danda.
+// Digits (Devanagari digits become ASCII), punctuation and space.
 std::optional<std::string_view> OtherBytes(char32_t cp) {
     static constexpr std::string_view kAsciiDigits = "0123456789";
     if (cp >= U'0' && cp <= U'9') {
@@ -681,27 +695,7 @@ std::optional<std::string_view> OtherBytes(char32_t cp) {
     if (cp >= U'०' && cp <= U'९') {
         return kAsciiDigits.substr(cp - U'०', 1);
     }
-    switch (cp) {
-    case U'।':
-    case U'.': return ".";
-    case U',': return "\x82";
-    case U'-':
-    case U'–': return "\x96";
-    case U'%': return "\x89";
-    case U'(': return "\xB3";
-    case U')': return "\xB4";
-    case U'*': return "\xB5";
-    case U'/': return "\xC0";
-    case U':': return "\xC1";
-    case U'=': return "\xC4";
-    case U'\'': return "'";
-    case U'?': return "?";
-    case U'!': return "!";
-    case U';': return ";";
-    case U'"': return "\"";
-    case U' ': return " ";
-    default: return std::nullopt;
-    }
+    return Lookup(kPunctuation, cp);
 }
 
 std::string CannotEncode(char32_t cp) {
@@ -756,8 +750,8 @@ void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out
         if (pos < text.size() && IsVowelSign(text[pos])) {
             sign = text[pos++];
         }
-        while (pos < text.size() && MarkBytes(text[pos])) {
-            marks += *MarkBytes(text[pos++]);
+        while (pos < text.size() && IsMark(text[pos])) {
+            marks += *Lookup(kMarks, text[pos++]);
         }
     }
 
@@ -773,8 +767,8 @@ void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out
                 continue;
             }
         }
-        units.push_back({*ConsonantGlyphs(letter.cp), letter.nukta,
-                         letter.cp == kLetterRa && !letter.nukta});
+        units.push_back(
+            {ConsonantGlyphs(letter.cp), letter.nukta, letter.cp == kLetterRa && !letter.nukta});
     }
     // A र at the foot of a conjunct is the rakar stroke under the letter before it.
     const bool rakar = units.size() >= 2 && units.back().plain_ra && !dead;
@@ -819,7 +813,7 @@ void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out
         out += last.glyphs.round ? '/' : '`';
     }
     if (sign != 0) {
-        out += *SignBytes(sign);
+        out += *Lookup(kSigns, sign);
     }
     if (reph) {
         out += '-'; // after the vowel sign, before ं ँ ः
@@ -829,9 +823,13 @@ void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out
 
 } // namespace
 
-BhashaDecoded DecodeBhashaWithWarnings(std::string_view bytes) { return Decoder(bytes).Run(); }
+BhashaDecoded DecodeBhashaWithWarnings(std::string_view bytes) {
+    return Decoder(bytes).Run();
+}
 
-std::string DecodeBhasha(std::string_view bytes) { return DecodeBhashaWithWarnings(bytes).unicode; }
+std::string DecodeBhasha(std::string_view bytes) {
+    return DecodeBhashaWithWarnings(bytes).unicode;
+}
 
 BhashaEncoded EncodeBhasha(std::string_view utf8) {
     std::u32string decoded;
@@ -852,11 +850,11 @@ BhashaEncoded EncodeBhasha(std::string_view utf8) {
         const char32_t cp = text[pos];
         if (IsConsonant(cp)) {
             EncodeSyllable(text, pos, result.bytes);
-        } else if (const auto vowel = IndependentVowelBytes(cp)) {
+        } else if (const auto vowel = Lookup(kIndependentVowels, cp)) {
             result.bytes += *vowel;
             ++pos;
-            while (pos < text.size() && MarkBytes(text[pos])) {
-                result.bytes += *MarkBytes(text[pos++]);
+            while (pos < text.size() && IsMark(text[pos])) {
+                result.bytes += *Lookup(kMarks, text[pos++]);
             }
         } else if (const auto other = OtherBytes(cp)) {
             result.bytes += *other;

@@ -34,7 +34,9 @@ std::optional<unsigned char> CodePointToByte(char32_t cp) {
     return std::nullopt;
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 } // namespace
 

@@ -16,9 +16,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // The reverse. nullopt when the UTF-8 is malformed or a character has no Windows-1252 byte.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
-// Reads the code point that starts at `pos` (< utf8.size()) and moves `pos` past it. Malformed input (bad lead or
-// continuation byte, truncated or overlong sequence, surrogate, value above U+10FFFF) gives
-// nullopt; `pos` then moves past the offending bytes, always by at least one.
+// Reads the code point that starts at `pos` (< utf8.size()) and moves `pos` past it. Malformed
+// input (bad lead or continuation byte, truncated or overlong sequence, surrogate, value above
+// U+10FFFF) gives nullopt; `pos` then moves past the offending bytes, always by at least one.
 std::optional<char32_t> NextUtf8CodePoint(std::string_view utf8, std::size_t& pos);
 
 // Appends `cp` as UTF-8 (a value that is not a Unicode scalar value is written as U+FFFD).

@@ -121,11 +121,14 @@ AuthoringResult BuildCharacteristics(std::string_view source, const LineEncoder&
 } // namespace
 
 bool IsSourceKeyLine(std::string_view line) {
-    if (line.empty() || line.size() > 10) {
+    // Keys are short words of capitals, digits, "_" and "-" (LKY23E, Y-5H, REP_4_2_1E).
+    if (line.size() < 3 || line.size() > 10) {
         return false;
     }
-    for (unsigned char c : line) {
-        if (c <= ' ' || c >= 0x7F) {
+    for (char c : line) {
+        const bool allowed =
+            (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!allowed) {
             return false;
         }
     }

@@ -8,8 +8,8 @@ namespace ori9 {
 
 // Turns the readable sources of the shipped texts into the files the program reads.
 // English sources are plain text; Hindi sources are UTF-8 Devanagari and are encoded
-// into Hindi font bytes line by line. Key lines (ASCII words without blanks) and empty
-// lines are copied as they are.
+// into Hindi font bytes line by line. Key lines (short words of capitals, digits, "_"
+// and "-") and empty lines are copied as they are.
 struct AuthoringResult {
     std::string bytes;
     std::vector<std::string> problems; // "line 12: ..." for every line that could not be made

@@ -65,7 +65,9 @@ const std::vector<Vector>& Vectors() {
 }
 
 // Shows bytes the way the data files read in a Windows-1252 editor.
-std::string Shown(const std::string& bytes) { return "[" + Cp1252ToUtf8(bytes) + "]"; }
+std::string Shown(const std::string& bytes) {
+    return "[" + Cp1252ToUtf8(bytes) + "]";
+}
 
 TEST(BhashaVectors, FixtureIsRead) {
     ASSERT_GE(Vectors().size(), 100u) << "tests/fixtures/bhasha_vectors.tsv missing or unreadable";
@@ -129,9 +131,9 @@ TEST(BhashaVectors, DecodingPiecesSplitAtSpacesMatchesDecodingTheWhole) {
 TEST(Bhasha, HindiWordsRoundTrip) {
     const char* const words[] = {
         // conjuncts, including the ligature glyphs क्ष ज्ञ त्त त्र क्त
-        "क्षमा", "ज्ञान", "उत्तर", "पत्र", "शक्ति", "श्री", "शुद्ध", "विद्या", "द्रव्य", "ट्रक",
-        "ब्रह्मा", "गङ्गा", "राष्ट्र", "चिह्न", "पञ्च", "कण्ठ", "स्त्री", "क्रिया", "प्रेम",
-        "मत्स्य", "वक्त्र", "लक्ष्मी", "संख्या", "ग्रह", "श्लोक", "ध्यान", "घ्राण", "झ्याल",
+        "क्षमा", "ज्ञान", "उत्तर", "पत्र", "शक्ति", "श्री", "शुद्ध", "विद्या", "द्रव्य", "ट्रक", "ब्रह्मा",
+        "गङ्गा", "राष्ट्र", "चिह्न", "पञ्च", "कण्ठ", "स्त्री", "क्रिया", "प्रेम", "मत्स्य", "वक्त्र", "लक्ष्मी",
+        "संख्या", "ग्रह", "श्लोक", "ध्यान", "घ्राण", "झ्याल",
         // nukta letters
         "पड़ोस", "पढ़ना", "ज़मीन", "फ़ोन", "क़लम", "ख़्वाब", "ग़ज़ल", "अंग्रेज़ी", "ड़्र",
         // reph, also with vowel signs and marks
@@ -139,12 +141,10 @@ TEST(Bhasha, HindiWordsRoundTrip) {
         // र with ु and ू, and under round letters
         "रुपया", "रूप", "शुरू", "ड्रम", "ह्रास", "द्रुत",
         // independent vowels, marks and dead consonants
-        "ऋषि", "ऐसा", "ऊपर", "ऑफ़िस", "डॉक्टर", "औरत", "ओं", "आँख", "इंच", "ईश", "उँगली", "अः",
-        "चाँद", "हँसी", "दुःख", "अतः", "जगत्", "पश्चात्", "सम्राट्", "वाक्", "छठा", "ळ",
+        "ऋषि", "ऐसा", "ऊपर", "ऑफ़िस", "डॉक्टर", "औरत", "ओं", "आँख", "इंच", "ईश", "उँगली", "अः", "चाँद",
+        "हँसी", "दुःख", "अतः", "जगत्", "पश्चात्", "सम्राट्", "वाक्", "छठा", "ळ",
         // punctuation and digits
-        "नोट: उपरोक्त फलादेश आपकी सूर्य राशि के अनुसार दिए गए हैं।",
-        "15/08/2024 (10% *) = 'क' ? ! ; \" -",
-    };
+        "नोट: उपरोक्त फलादेश आपकी सूर्य राशि के अनुसार दिए गए हैं।", "15/08/2024 (10% *) = 'क' ? ! ; \" -"};
     for (const char* word : words) {
         const BhashaEncoded encoded = EncodeBhasha(word);
         ASSERT_TRUE(encoded.ok()) << word << ": " << encoded.error;
@@ -162,15 +162,15 @@ TEST(Bhasha, EncodesToTheFontsSpelling) {
     const Case cases[] = {
         {"नोट: उपरोक्त फलादेश आपकी सूर्य राशि के अनुसार दिए गए हैं।",
          "naaoT\xC1 ]prao> flaadoSa AapkI saUya- raiSa ko Anausaar ide gae hOM."},
-        {"कर्मों", "kmaao-M"},    // reph after the vowel sign, before the mark
-        {"प्रिय", "ip`ya"},       // ि in front of the whole cluster, rakar included
-        {"हार्दिक", "haid-k"},    // ि in front of द, reph after it
-        {"ट्रक", "T/k"},          // rakar under a round letter
-        {"श्र", "Sa`"},           // rakar on a stem
-        {"जगत्", "jaga%"},        // dead त as its half glyph
-        {"शुद्ध", "Saud\\Qa"},    // no half glyph: the halant joins
-        {"बढ़ें", "baZ,oM"},       // nukta right after the consonant
-        {"ज़े", "ja,o"},           //   ... after the stem of a half-form letter
+        {"कर्मों", "kmaao-M"},      // reph after the vowel sign, before the mark
+        {"प्रिय", "ip`ya"},        // ि in front of the whole cluster, rakar included
+        {"हार्दिक", "haid-k"},     // ि in front of द, reph after it
+        {"ट्रक", "T/k"},           // rakar under a round letter
+        {"श्र", "Sa`"},            // rakar on a stem
+        {"जगत्", "jaga%"},         // dead त as its half glyph
+        {"शुद्ध", "Saud\\Qa"},      // no half glyph: the halant joins
+        {"बढ़ें", "baZ,oM"},         // nukta right after the consonant
+        {"ज़े", "ja,o"},            //   ... after the stem of a half-form letter
         {"शुरुवात", "Sau\xC9vaat"}, // the रु ligature
         {"क्ष", "xa"},
         {"ज्ञ", "&a"},
@@ -193,22 +193,22 @@ TEST(Bhasha, DecodesOtherSpellings) {
         const char* unicode;
     };
     const Case cases[] = {
-        {"AaPako", "आपके"},       // P + stem = प
-        {"'\x9A'", "'ई'"},        // the single ई glyph
-        {"'jao,D'", "'ज़ेड'"},     // nukta typed after the e-sign
-        {"eo", "ऐ"},              // ए + े
+        {"AaPako", "आपके"},   // P + stem = प
+        {"'\x9A'", "'ई'"},   // the single ई glyph
+        {"'jao,D'", "'ज़ेड'"}, // nukta typed after the e-sign
+        {"eo", "ऐ"},         // ए + े
         {"Aa\xD0", "आँ"},
-        {"saO", "सै"},            // sign straight after a half form completes it
+        {"saO", "सै"},                     // sign straight after a half form completes it
         {"sao saao kao ko", "से सो को के"}, // the first a after a half form only completes it
         {"ka", "का"},
-        {"iScak", "श्चिक"},       // ि moves behind all the half forms
-        {"p`it", "प्रति"},        // ... but not into the next syllable
+        {"iScak", "श्चिक"}, // ि moves behind all the half forms
+        {"p`it", "प्रति"},  // ... but not into the next syllable
         {"isaMh", "सिंह"},
-        {"kM\xD0H", "कंँः"},      // marks keep their order
+        {"kM\xD0H", "कंँः"}, // marks keep their order
         {"AM", "अं"},
         {"n,a r, L,", "\u0929 \u0931 \u0934"}, // NFC joins these three nukta letters
         {"ivaYaya :", "विषय :"},
-        {"janm", "जन्म्"},        // a line cut after a half form ends in a virama
+        {"janm", "जन्म्"}, // a line cut after a half form ends in a virama
         {"\xC0\xC1\xC4\xB3\xB4\xB5\x89", "/:=()*%"},
     };
     for (const Case& c : cases) {
@@ -254,22 +254,20 @@ TEST(Bhasha, RefusesWhatTheFontCannotShow) {
         const char* text;
         const char* named; // must appear in the error
     };
-    const Case cases[] = {
-        {"Hello", "'H' (U+0048)"},
-        {"शुभ A", "'A' (U+0041)"},
-        {"ॐ", "U+0950"},
-        {"राम॥", "U+0965"},
-        {"\u200Bक", "U+200B"},
-        {"क\n", "U+000A"},
-        {"ा", "U+093E"},  // a vowel sign with no letter
-        {"क्ं", "U+0902"}, // nothing can sit on a dead consonant
-        {"काा", "U+093E"}, // only one vowel sign per letter
-    };
+    const Case cases[] =
+        {
+            {"Hello", "'H' (U+0048)"}, {"शुभ A", "'A' (U+0041)"}, {"ॐ", "U+0950"},
+            {"राम॥", "U+0965"},        {"\u200Bक", "U+200B"},    {"क\n", "U+000A"},
+            {"ा", "U+093E"},   // a vowel sign with no letter
+            {"क्ं", "U+0902"},   // nothing can sit on a dead consonant
+            {"काा", "U+093E"}, // only one vowel sign per letter
+        };
     for (const Case& c : cases) {
         const BhashaEncoded encoded = EncodeBhasha(c.text);
         EXPECT_FALSE(encoded.ok()) << c.text;
         EXPECT_TRUE(encoded.bytes.empty()) << c.text;
-        EXPECT_NE(encoded.error.find(c.named), std::string::npos) << c.text << ": " << encoded.error;
+        EXPECT_NE(encoded.error.find(c.named), std::string::npos)
+            << c.text << ": " << encoded.error;
     }
     const BhashaEncoded malformed = EncodeBhasha("क\xE0\xA4");
     EXPECT_FALSE(malformed.ok());
@@ -303,16 +301,10 @@ TEST(Bhasha, BrokenSyllablesAreKeptAndReported) {
         const char* unicode;
     };
     const Case cases[] = {
-        {"ki", "क◌ि"},     // a line cut after ि: it must not join the क before it
-        {"i", "◌ि"},
-        {"i.", "◌ि।"},
-        {"iA", "◌िअ"},
-        {"-ka", "-का"},    // reph with no letter
-        {" a", " ा"},      // signs and marks with no letter
-        {"'o'", "'े'"},
-        {".M", "।ं"},
-        {"A,", "अ़"},
-        {"\\,", "़्"},     // in canonical order
+        {"ki", "क◌ि"}, // a line cut after ि: it must not join the क before it
+        {"i", "◌ि"},   {"i.", "◌ि।"}, {"iA", "◌िअ"}, {"-ka", "-का"}, // reph with no letter
+        {" a", " ा"},                                             // signs and marks with no letter
+        {"'o'", "'े'"}, {".M", "।ं"},   {"A,", "अ़"},   {"\\,", "़्"}, // in canonical order
         {"`", "्र"},
     };
     for (const Case& c : cases) {

@@ -18,13 +18,34 @@ TEST(Cp1252, DecodesTheTableIncludingTheHighPunctuation) {
     };
     const Case cases[] = {
         {0x00, std::string(1, '\0')},
-        {'A', "A"},         {0x7F, "\x7F"},  {0x80, "€"},   {0x82, "‚"},  {0x83, "ƒ"},
-        {0x89, "‰"},        {0x8A, "Š"},     {0x8C, "Œ"},   {0x8E, "Ž"},  {0x91, "‘"},
-        {0x93, "“"},        {0x96, "–"},     {0x97, "—"},   {0x98, "˜"},  {0x99, "™"},
-        {0x9A, "š"},        {0x9F, "Ÿ"},     {0xA0, "\u00A0"}, {0xB3, "³"}, {0xC0, "À"},
-        {0xD0, "Ð"},        {0xFF, "ÿ"},
+        {'A', "A"},
+        {0x7F, "\x7F"},
+        {0x80, "€"},
+        {0x82, "‚"},
+        {0x83, "ƒ"},
+        {0x89, "‰"},
+        {0x8A, "Š"},
+        {0x8C, "Œ"},
+        {0x8E, "Ž"},
+        {0x91, "‘"},
+        {0x93, "“"},
+        {0x96, "–"},
+        {0x97, "—"},
+        {0x98, "˜"},
+        {0x99, "™"},
+        {0x9A, "š"},
+        {0x9F, "Ÿ"},
+        {0xA0, "\u00A0"},
+        {0xB3, "³"},
+        {0xC0, "À"},
+        {0xD0, "Ð"},
+        {0xFF, "ÿ"},
         // the five bytes Windows-1252 leaves undefined keep their C1 control
-        {0x81, "\u0081"}, {0x8D, "\u008D"}, {0x8F, "\u008F"}, {0x90, "\u0090"}, {0x9D, "\u009D"},
+        {0x81, "\u0081"},
+        {0x8D, "\u008D"},
+        {0x8F, "\u008F"},
+        {0x90, "\u0090"},
+        {0x9D, "\u009D"},
     };
     for (const Case& c : cases) {
         const std::string byte(1, static_cast<char>(c.byte));
@@ -51,8 +72,8 @@ TEST(Cp1252, EncodesText) {
 TEST(Cp1252, RefusesCharactersWithoutAByte) {
     const char* const texts[] = {
         "Ā",        // U+0100, just past Latin-1
-        "शुभ",      // Devanagari
-        "😀",       // outside the BMP
+        "शुभ",       // Devanagari
+        "😀",        // outside the BMP
         "\u0080",   // a C1 control that Windows-1252 replaced with €
         "\u009A",   // ... with š
         "ok\u2212", // minus sign, not the en dash
