@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "babynames/baby_name_list.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
 #include "cli/json.h"
@@ -11,7 +12,9 @@
 #include "numbers/number_match.h"
 #include "reports/schedule.h"
 #include "texts/bhasha.h"
+#include "texts/characteristics.h"
 #include "texts/cp1252.h"
+#include "texts/data_folder.h"
 #include "texts/display_text.h"
 
 #include <functional>
@@ -43,7 +46,10 @@ constexpr const char* kUsage =
     "  schedule --dob D (--yearly SY EY | --monthly SM SY EY [--paper] | --daily FROM TO)\n"
     "           [--today D] [--lang English|Hindi]\n"
     "  baby-number DAYTEXT\n"
-    "  hindi --decode HEX | --encode TEXT\n";
+    "  hindi --decode HEX | --encode TEXT\n"
+    "  section FILE KEY\n"
+    "  characteristics --name N [--lang English|Hindi]\n"
+    "  baby-names --gender Male|Female\n";
 
 struct Command {
     std::map<std::string, int> options;
@@ -330,6 +336,76 @@ void RunHindi(const CliArgs& args, const CliContext&, JsonWriter& json) {
     throw UsageError{"hindi needs --decode HEX or --encode TEXT"};
 }
 
+// A key carries its language in its last character, except the daily keys (DLYE5F).
+Language KeyLanguage(const std::string& key) {
+    const bool daily = key.size() >= 4 && key.rfind("DLY", 0) == 0;
+    const char code = daily ? key[3] : key.empty() ? 'E' : key.back();
+    return code == 'H' ? Language::Hindi : Language::English;
+}
+
+void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    if (args.positional().size() != 2) {
+        throw UsageError{"section takes FILE and KEY"};
+    }
+    const std::string& file = args.positional()[0];
+    const std::string& key = args.positional()[1];
+    const Section section = DataFolder(context.dataFolder).ReadSection(file, key);
+    if (!section.fileFound) {
+        throw Refusal{"The file " + file + " is not in the data folder"};
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : section.lines) {
+        lines.push_back(DisplayText(line, KeyLanguage(key)));
+    }
+    json.StringList("lines", lines);
+}
+
+void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const NameReading name = ReadName(Required(args, "--name"));
+    if (!name.accepted) {
+        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted"};
+    }
+    const char* file =
+        language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
+    const auto content = DataFolder(context.dataFolder).ReadFile(file);
+    if (!content) {
+        throw Refusal{std::string("The file ") + file + " is not in the data folder"};
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : CharacteristicsLines(*content, {name.lkyTag, name.bnoTag})) {
+        lines.push_back(DisplayText(line, language) + "  "); // as the main screen's list shows them
+    }
+    json.StringList("lines", lines);
+}
+
+void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const std::string gender = Required(args, "--gender");
+    if (gender != "Male" && gender != "Female") {
+        throw UsageError{"--gender must be Male or Female"};
+    }
+    const char* file = gender == "Male" ? kBoysNamesFile : kGirlsNamesFile;
+    const auto content = DataFolder(context.dataFolder / kBabyNamesFolder).ReadFile(file);
+    if (!content) {
+        throw Refusal{std::string("The file ") + file + " is not in the data folder"};
+    }
+    std::string error;
+    const auto names = ParseBabyNames(*content, error);
+    if (!names) {
+        throw Refusal{std::string(file) + ": " + error};
+    }
+    json.Key("names").BeginArray();
+    for (const BabyName& baby : *names) {
+        json.BeginObject()
+            .Field("NameE", Cp1252ToUtf8(baby.NameE))
+            .Field("MeanE", Cp1252ToUtf8(baby.MeanE))
+            .Field("alpha", baby.alpha)
+            .Field("num", baby.num)
+            .EndObject();
+    }
+    json.EndArray();
+}
+
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
         {"name", {{}, RunName}},
@@ -349,6 +425,9 @@ const std::map<std::string, Command>& Commands() {
           RunSchedule}},
         {"baby-number", {{}, RunBabyNumber}},
         {"hindi", {{{"--decode", 1}, {"--encode", 1}}, RunHindi}},
+        {"section", {{}, RunSection}},
+        {"characteristics", {{{"--name", 1}, {"--lang", 1}}, RunCharacteristics}},
+        {"baby-names", {{{"--gender", 1}}, RunBabyNames}},
     };
     return commands;
 }

@@ -118,3 +118,36 @@ TEST(Cli, UsageErrorsExitOne) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+TEST(CliData, SectionReadsTheShippedTextsAndTranscodesHindi) {
+    const CliRun english = RunCommand({"section", "LNE.TXT", "LKY97E"});
+    ASSERT_EQ(english.code, 0) << english.err;
+    EXPECT_EQ(english.out.rfind("{\"lines\":[\"", 0), 0u);
+    const CliRun hindi = RunCommand({"section", "dly.txt", "DLYH1F"});
+    ASSERT_EQ(hindi.code, 0) << hindi.err;
+    EXPECT_NE(hindi.out.find("\xe0\xa4"), std::string::npos); // Devanagari in the output
+    EXPECT_EQ(RunCommand({"section", "LNE.TXT", "NOSUCHKEY"}).out, "{\"lines\":[]}\n");
+    EXPECT_EQ(RunCommand({"section", "NOFILE.TXT", "LKY97E"}).code, 2);
+}
+
+TEST(CliData, CharacteristicsListTheLuckyAndNameNumberLines) {
+    const CliRun run = RunCommand({"characteristics", "--name", "RAM"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("  \""), std::string::npos); // items end with two blanks
+    EXPECT_EQ(RunCommand({"characteristics", "--name", "R-M"}).code, 2);
+    const CliRun hindi = RunCommand({"characteristics", "--name", "RAM", "--lang", "Hindi"});
+    EXPECT_NE(hindi.out.find("\xe0\xa4"), std::string::npos);
+}
+
+TEST(CliData, BabyNamesListEveryNameOfOneSex) {
+    const CliRun boys = RunCommand({"baby-names", "--gender", "Male"});
+    ASSERT_EQ(boys.code, 0) << boys.err;
+    EXPECT_NE(boys.out.find("{\"NameE\":\"Aarav\""), std::string::npos);
+    EXPECT_EQ(RunCommand({"baby-names", "--gender", "male"}).code, 1);
+}
+
+} // namespace
+} // namespace ori9
