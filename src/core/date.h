@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +14,15 @@ struct Date {
     int year = 2000;
 
     friend bool operator==(const Date&, const Date&) = default;
-    // Calendar order: year first, then month, then day.
-    friend auto operator<=>(const Date& a, const Date& b) {
-        if (auto byYear = a.year <=> b.year; byYear != 0)
-            return byYear;
-        if (auto byMonth = a.month <=> b.month; byMonth != 0)
-            return byMonth;
-        return a.day <=> b.day;
-    }
+    // Calendar order: year first, then month, then day. (Written out rather than with
+    // <=>, whose header the Qt meta-object compiler cannot read.)
+    friend bool operator<(const Date& a, const Date& b) { return a.Serial() < b.Serial(); }
+    friend bool operator>(const Date& a, const Date& b) { return b < a; }
+    friend bool operator<=(const Date& a, const Date& b) { return !(b < a); }
+    friend bool operator>=(const Date& a, const Date& b) { return !(a < b); }
+
+  private:
+    long long Serial() const { return (static_cast<long long>(year) * 100 + month) * 100 + day; }
 };
 
 // The date rule that every typed date must pass: ten characters, "/" at positions 3

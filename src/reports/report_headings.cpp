@@ -1,0 +1,129 @@
+#include "reports/report_headings.h"
+
+#include <array>
+#include <string>
+
+namespace ori9 {
+
+namespace {
+
+bool IsEnglish(Language language) {
+    return language == Language::English;
+}
+
+bool IsAlphabet(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// Hindi names of the letters A-Z, quotes included as the headings store them.
+// "'vaa" for Y has no closing quote: that is how the heading has always shown it.
+constexpr std::array<const char*, 26> kHindiLetterNames = {
+    "'e'",   "'baI'", "'saI'", "'DI'",  "'\x9A'",   "'ef'",   "'jaI'", "'eca'",   "'Aa\x9A'",
+    "'jao'", "'ko'",  "'ela'", "'ema'", "'ena'",    "'Aao'",  "'pI'",  "'@yaU'",  "'Aar'",
+    "'esa'", "'TI'",  "'yaU'", "'vaI'", "'DblyaU'", "'e@sa'", "'vaa",  "'jao,D'",
+};
+
+// "Varsel Astrology" note in Hindi: "नोट: उपरोक्त फलादेश वारसेल ज्योतिष के अनुसार आपकी सूर्य राशि के
+// लिए दिए गए हैं।", as the Hindi font bytes made by EncodeBhasha.
+constexpr const char* kHindiZodiacNote =
+    "naaoT\xC1 ]prao> flaadoSa vaarsaola jyaaoitYa ko Anausaar AapkI saUya- raiSa ko ilae ide gae "
+    "hOM.";
+
+} // namespace
+
+std::string LuckyHeading(int luckyNumber, Language language) {
+    const std::string number = std::to_string(luckyNumber);
+    if (IsEnglish(language)) {
+        return "      PREDICTIONS FOR YOUR LUCKY NUMBER   " + number;
+    }
+    return "       Aapko naamaaMk " + number + " ka fla";
+}
+
+std::string AlphabetHeading(std::string_view firstCharacter, Language language) {
+    if (firstCharacter.empty() || !IsAlphabet(firstCharacter.front())) {
+        return IsEnglish(language)
+                   ? "        THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET"
+                   : "         Aapko naama kI Sau\xC9vaat iksaI Axar sao nahIM hoM.";
+    }
+    const char letter = firstCharacter.front();
+    if (IsEnglish(language)) {
+        return std::string("      PREDICTIONS FOR THE FIRST ALPHABET      ") + letter;
+    }
+    return "      Aapko naama ko p`qama Axar " + HindiLetterName(letter) + " ka fla";
+}
+
+std::string HindiLetterName(char letter) {
+    if (!IsAlphabet(letter)) {
+        return {};
+    }
+    return kHindiLetterNames[static_cast<std::size_t>(letter - 'A')];
+}
+
+std::string GeneralHeading(int reading, Language language) {
+    if (IsEnglish(language)) {
+        switch (reading) {
+        case 1:
+            return "       GENERAL PREDICTIONS OF BIRTH NUMBER";
+        case 2:
+            return "       GENERAL PREDICTIONS";
+        default:
+            return "       DETAILED PREDICTIONS";
+        }
+    }
+    // Both general readings share one Hindi heading.
+    return reading == 3 ? "       janmaaMk ka ivastRt flaadoSa" : "       janmaaMk ka flaadoSa";
+}
+
+std::string ZodiacHeading(const SunSign& sign, Language language) {
+    if (IsEnglish(language)) {
+        return std::string("PREDICTIONS  AS  PER  YOUR  ZODIAC-SIGN  ") + sign.englishName;
+    }
+    return std::string("AapkI  saUya-  raiSa \x96 ") + sign.hindiName + "  ka  flaadoSa";
+}
+
+std::string ZodiacScreenNote(Language language) {
+    if (IsEnglish(language)) {
+        return "     N.B. The above predictions are given for your Zodiac Sign as per Varsel "
+               "Astrology.";
+    }
+    return std::string("     ") + kHindiZodiacNote;
+}
+
+std::string RepetitionHeading(Language language) {
+    return IsEnglish(language) ? "       REPETITION OF NUMBERS IN DATE OF BIRTH"
+                               : "       AapkI janma itiqa maoM AMkao kI punaravaRi<a ";
+}
+
+std::string NoRepetitionLine(Language language) {
+    return IsEnglish(language) ? "       THERE IS NO REPETITION OF NUMBERS IN DATE OF BIRTH"
+                               : "       AapkI janma itiqa maoM AMkao kI punaravaRi<a nahIM hoM ";
+}
+
+std::string ScreenDate(const Date& date, Language language) {
+    std::string text = FormatDate(date);
+    if (!IsEnglish(language) && text.size() == 10) {
+        text[2] = '\xC0';
+        text[5] = '\xC0';
+    }
+    return text;
+}
+
+std::string YearlyScreenHeading(const Date& start, Language language) {
+    const std::string date = ScreenDate(start, language);
+    return IsEnglish(language) ? "        YEARLY PREDICTION FROM " + date
+                               : "        vaYa- fla " + date + " sao";
+}
+
+std::string MonthlyScreenHeading(const Date& start, Language language) {
+    const std::string date = ScreenDate(start, language);
+    return IsEnglish(language) ? "        MONTHLY PREDICTION FROM " + date
+                               : "        maisak flaadoSa " + date + " sao";
+}
+
+std::string DailyScreenHeading(const Date& day, Language language) {
+    const std::string date = ScreenDate(day, language);
+    return IsEnglish(language) ? "        Daily Prediction Dated:  " + date
+                               : "        dOinak flaadoSa idnaaMk\xC1  " + date + " sao";
+}
+
+} // namespace ori9

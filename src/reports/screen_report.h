@@ -1,0 +1,48 @@
+// The "Predictions on Screen" window as data: which readings the selectors ask for, and
+// the list lines, caption and keys they give. The window itself only shows the result.
+#pragma once
+
+#include "core/date.h"
+#include "core/language.h"
+#include "texts/data_folder.h"
+
+#include <string>
+#include <vector>
+
+namespace ori9 {
+
+// What the window reads from the main window and the main screen when it opens.
+struct ReportRequest {
+    std::string shw;  // the main window's Show selector: "Lucky", "Alpha", "All", "Gen1", "Gen2",
+                      // "Gen3", "Sun", "Rep", "Ypred", "Mpred", "Dpred", "All1" or anything else
+    std::string shw1; // the main screen's whole-report request: "All2" or empty
+    int luckyNumber = 0;       // LKY_NO
+    int birthNumber = 0;       // b_no
+    std::string nameOk;        // name_ok (bytes); its first character picks the alphabet reading
+    std::string birthDateText; // the main screen's date field, "dd/mm/yyyy"
+    Language language = Language::English;
+    bool yearly = false, monthly = false, daily = false;    // the three tick boxes
+    std::string startYearText, endYearText, startMonthText; // the year and month lists, as text
+    std::string dailyFromText, dailyToText;                 // the two daily date fields, as text
+    Date today; // the computer's date (the monthly schedule uses it)
+};
+
+struct ScreenReport {
+    bool opens = true;   // false when a period selector's box is not ticked: the window stays shut
+    std::string caption; // the window caption
+    std::vector<std::string> lines;    // the list's lines, bytes, exactly as the window shows them
+    std::vector<std::string> keysRead; // every reading looked up, in order: "LNE.TXT:LKY97E"
+    Language language = Language::English; // the list's font and size (ScreenListPoints)
+};
+
+// The list is set in the language's font at its base size plus 2.
+inline int ScreenListPoints(Language language) {
+    return language == Language::English ? 12 : 14;
+}
+
+// A text line of a reading is cut to this many characters before its three-blank indent.
+inline constexpr std::size_t kScreenLineWidth = 150;
+
+ScreenReport BuildScreenReport(const ReportRequest& request, const DataFolder& data);
+
+} // namespace ori9

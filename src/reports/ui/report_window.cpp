@@ -1,0 +1,100 @@
+#include "reports/ui/report_window.h"
+
+#include "reports/screen_report.h"
+#include "shell/ui/fonts.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ori9 {
+
+Form17::Form17(const ScreenReport& report, Messages& messages, QWidget* parent)
+    : QDialog(parent), m_messages(messages) {
+    setWindowTitle(QString::fromStdString(report.caption));
+    resize(780, 540);
+
+    List1 = new QListWidget(this);
+    List1->setFont(TextFont(report.language, ScreenListPoints(report.language)));
+    List1->setUniformItemSizes(true); // a year of daily readings is many thousand lines
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(report.lines.size()));
+    for (const std::string& line : report.lines) {
+        lines << Shown(line, report.language);
+    }
+    List1->addItems(lines);
+
+    mainMenuButton = new QPushButton(QStringLiteral("&Main Menu"), this);
+    printButton = new QPushButton(QStringLiteral("&Print"), this);
+    printButton->setEnabled(false);
+    printButton->setToolTip(QStringLiteral("Printing comes with the printed report"));
+    printToFileButton = new QPushButton(QStringLiteral("Print to &File"), this);
+    for (QPushButton* button : {mainMenuButton, printButton, printToFileButton}) {
+        button->setFont(CaptionFont(9, true));
+        button->setAutoDefault(false);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(mainMenuButton);
+    buttons->addStretch();
+    buttons->addWidget(printButton);
+    buttons->addWidget(printToFileButton);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(List1);
+    page->addLayout(buttons);
+
+    chooseFile = [this] {
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Print to File"), QString(),
+                                            QStringLiteral("Text files (*.txt);;All files (*)"));
+    };
+    connect(mainMenuButton, &QPushButton::clicked, this, [this] {
+        emit mainMenuRequested();
+        accept();
+    });
+    connect(printToFileButton, &QPushButton::clicked, this, &Form17::PrintToFile);
+}
+
+QStringList Form17::shownLines() const {
+    QStringList lines;
+    for (int row = 0; row < List1->count(); ++row) {
+        lines << List1->item(row)->text();
+    }
+    return lines;
+}
+
+void Form17::PrintToFile() {
+    const QString path = chooseFile ? chooseFile() : QString();
+    if (path.isEmpty()) {
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        m_messages.Inform(QStringLiteral("The report could not be written to %1: %2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return;
+    }
+    const QByteArray text = (shownLines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    if (file.write(text) != text.size() || !file.flush()) {
+        m_messages.Inform(QStringLiteral("The report could not be written to %1: %2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+}
+
+void Form17::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_M) {
+            mainMenuButton->click();
+            return;
+        }
+        if (event->key() == Qt::Key_P) {
+            return; // printing arrives with the printed report
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace ori9

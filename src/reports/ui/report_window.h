@@ -1,0 +1,47 @@
+#pragma once
+
+#include "services/messages.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+
+namespace ori9 {
+
+struct ScreenReport;
+
+// "Predictions on Screen": the personal report as one scrolling list. The report is
+// built before the window opens (BuildScreenReport); the window shows it, and can
+// write its lines to a text file.
+class Form17 : public QDialog {
+    Q_OBJECT
+  public:
+    Form17(const ScreenReport& report, Messages& messages, QWidget* parent = nullptr);
+
+    // Asks for the file to write; empty when the user cancels. Tests replace it.
+    std::function<QString()> chooseFile;
+
+    // "Print to &File": the list's lines as UTF-8 text, Hindi as Unicode Devanagari.
+    void PrintToFile();
+    // The list's lines as shown (Unicode).
+    QStringList shownLines() const;
+
+    QListWidget* List1 = nullptr;
+    QPushButton* mainMenuButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* printToFileButton = nullptr;
+
+  signals:
+    void mainMenuRequested();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    Messages& m_messages;
+};
+
+} // namespace ori9

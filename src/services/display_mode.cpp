@@ -1,0 +1,25 @@
+#include "services/display_mode.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace ori9 {
+
+void WindowDisplayMode::SwitchTo800x600(QWidget* mainWindow) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        m_startupSize = screen->size();
+    }
+    if (mainWindow) {
+        mainWindow->resize(800, 600);
+    }
+    m_restored = false;
+}
+
+void WindowDisplayMode::Restore() {
+    // Nothing on the screen was changed, so there is nothing to put back; the size
+    // found at start-up stays recorded for anyone who asks.
+    m_restored = true;
+}
+
+} // namespace ori9

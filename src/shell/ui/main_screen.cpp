@@ -1,0 +1,655 @@
+#include "shell/ui/main_screen.h"
+
+#include "core/digits.h"
+#include "core/messages.h"
+#include "core/name_number.h"
+#include "core/relationship.h"
+#include "shell/ui/fonts.h"
+#include "shell/ui/upper_case_line_edit.h"
+#include "texts/characteristics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ori9 {
+
+namespace {
+
+// The person the screen opens with.
+constexpr const char* kSampleName = "SURESH GUPTA";
+constexpr const char* kSampleBirthDate = "19/03/1975";
+
+QString Latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(CaptionFont(9, true));
+    if (buddy) {
+        label->setBuddy(buddy);
+    }
+    return label;
+}
+
+QPushButton* Button(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setFont(CaptionFont(9, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool IsUserFocusChange(const QFocusEvent* event) {
+    // Losing the focus to a message box or a menu is not leaving the field.
+    return event->reason() != Qt::ActiveWindowFocusReason &&
+           event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+Form1::Form1(Services services, QString startLanguage, QWidget* parent)
+    : QWidget(parent), m_services(services) {
+    setWindowTitle(QStringLiteral("  Main Menu"));
+    lng = std::move(startLanguage);
+    BuildControls();
+    Load();
+}
+
+void Form1::BuildControls() {
+    setFont(CaptionFont(9));
+
+    Text1 = new UpperCaseLineEdit(this);
+    Text1->setToolTip(
+        Latin("Enter Name (name can be Firm's name, Trade mark, Partner's name also)"));
+    Text1->setMaxLength(120);
+    Text2 = new QLineEdit(this);
+    Text2->setToolTip(Latin("Enter Date of Birth"));
+    Text2->setMaxLength(40);
+    Combo1 = new QComboBox(this);
+    Combo1->setEditable(true);
+    Combo1->addItems({QStringLiteral("English"), QStringLiteral("Hindi")});
+    Combo1->setEditText(QStringLiteral("Select Language"));
+
+    Text3 = new QLineEdit(this);
+    Text3->setReadOnly(true);
+    Text3->setToolTip(Latin("Lucky number is as per your Name"));
+    Text4 = new QLineEdit(this);
+    Text4->setReadOnly(true);
+    Text4->setToolTip(Latin("Birth number is as per Date of Birth"));
+    Text5 = new QLineEdit(this);
+    Text5->setReadOnly(true);
+    Text5->setToolTip(Latin("Result means whether your name is favourable, neutral or "
+                            "un-favaourable as per your date of birth"));
+    List1 = new QListWidget(this);
+    List1->setFont(TextFont(Language::English, 12));
+    listTitle = Caption(QStringLiteral("Main Characterastics of Name"), nullptr, this);
+
+    Check1 = new QCheckBox(QStringLiteral("&Yearly   Predictions  From"), this);
+    Combo2 = new QComboBox(this);
+    Combo3 = new QComboBox(this);
+    for (QComboBox* years : {Combo2, Combo3}) {
+        years->setEditable(true);
+        for (int year = 1997; year <= 2050; ++year) {
+            years->addItem(QString::number(year));
+        }
+    }
+    Combo2->setToolTip(QStringLiteral("Starting"));
+    Combo3->setToolTip(QStringLiteral("Ending"));
+    Check2 = new QCheckBox(QStringLiteral("&Monthly Predictions  From"), this);
+    Combo4 = new QComboBox(this);
+    Combo4->setEditable(true);
+    for (int month = 1; month <= 12; ++month) {
+        Combo4->addItem(QString::number(month));
+    }
+    Text8 = new QLineEdit(this);
+    Text8->setReadOnly(true);
+    Check3 = new QCheckBox(QStringLiteral("&Daily -  Predictions   From"), this);
+    Text6 = new QLineEdit(this);
+    Text7 = new QLineEdit(this);
+
+    previewButton = Button(QStringLiteral("Pre&view"), this);
+    printButton = Button(QStringLiteral("&Print"), this);
+    saveButton = Button(QStringLiteral("&Save"), this);
+    newButton = Button(QStringLiteral("Ne&w"), this);
+    dailyGeneralButton = Button(QStringLiteral("Daily &General"), this);
+    dailyShareButton = Button(QStringLiteral("Daily S&hare"), this);
+    matchButton = Button(QStringLiteral("Mat&ch-Making"), this);
+    numberButton = Button(QStringLiteral("N&umber Maching"), this);
+    babyButton = Button(QStringLiteral("B&aby Names"), this);
+    exitButton = Button(QStringLiteral("E&xit"), this);
+
+    // Person.
+    auto* person = new QGridLayout;
+    person->addWidget(Caption(QStringLiteral("Enter &Name"), Text1, this), 0, 0);
+    person->addWidget(Text1, 0, 1, 1, 3);
+    person->addWidget(Caption(QStringLiteral("Date of &Birth"), Text2, this), 1, 0);
+    person->addWidget(Text2, 1, 1);
+    person->addWidget(Caption(QStringLiteral("Format: DD/MM/YYYY"), nullptr, this), 1, 2);
+    person->addWidget(Caption(QStringLiteral("&Language"), Combo1, this), 2, 0);
+    person->addWidget(Combo1, 2, 1);
+
+    auto* results = new QGridLayout;
+    QLabel* luckyLabel = Caption(QStringLiteral("Lucky No."), Text3, this);
+    QLabel* birthLabel = Caption(QStringLiteral("Birth No."), Text4, this);
+    QLabel* resultLabel = Caption(QStringLiteral("Result"), Text5, this);
+    results->addWidget(luckyLabel, 0, 0);
+    results->addWidget(Text3, 0, 1);
+    results->addWidget(birthLabel, 0, 2);
+    results->addWidget(Text4, 0, 3);
+    results->addWidget(resultLabel, 1, 0);
+    results->addWidget(Text5, 1, 1, 1, 3);
+    m_resultWidgets = {luckyLabel, birthLabel, resultLabel, Text3, Text4, Text5, List1, listTitle};
+
+    auto* periods = new QGridLayout;
+    periods->addWidget(Check1, 0, 0);
+    periods->addWidget(Combo2, 0, 1);
+    periods->addWidget(Caption(QStringLiteral("to"), nullptr, this), 0, 2);
+    periods->addWidget(Combo3, 0, 3);
+    periods->addWidget(Check2, 1, 0);
+    periods->addWidget(Combo4, 1, 1);
+    periods->addWidget(Text8, 1, 3);
+    periods->addWidget(Check3, 2, 0);
+    periods->addWidget(Text6, 2, 1);
+    periods->addWidget(Caption(QStringLiteral("to"), nullptr, this), 2, 2);
+    periods->addWidget(Text7, 2, 3);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(person);
+    left->addSpacing(8);
+    left->addLayout(results);
+    left->addSpacing(8);
+    left->addLayout(periods);
+    auto* hint = Caption(QStringLiteral("Click Preview For  Detailed Predictions "), nullptr, this);
+    left->addWidget(hint);
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(listTitle);
+    right->addWidget(List1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addLayout(right, 2);
+
+    auto* buttons = new QGridLayout;
+    const QList<QPushButton*> all = {
+        previewButton,    printButton, saveButton,   newButton,  dailyGeneralButton,
+        dailyShareButton, matchButton, numberButton, babyButton, exitButton};
+    for (int i = 0; i < all.size(); ++i) {
+        buttons->addWidget(all[i], i / 5, i % 5);
+    }
+
+    auto* notice = new QLabel(
+        QStringLiteral("ORI-9 Numerology - names, numbers and days for a working numerologist"),
+        this);
+    notice->setFont(CaptionFont(8));
+    notice->setAlignment(Qt::AlignCenter);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(top, 1);
+    page->addLayout(buttons);
+    page->addWidget(notice);
+
+    connect(previewButton, &QPushButton::clicked, this, &Form1::Preview);
+    connect(printButton, &QPushButton::clicked, this, &Form1::PrintReport);
+    connect(saveButton, &QPushButton::clicked, this, &Form1::SaveRecord);
+    connect(newButton, &QPushButton::clicked, this, &Form1::New);
+    connect(dailyGeneralButton, &QPushButton::clicked, this, &Form1::DailyGeneral);
+    connect(dailyShareButton, &QPushButton::clicked, this, &Form1::DailyShare);
+    connect(matchButton, &QPushButton::clicked, this, &Form1::matchMakingRequested);
+    connect(numberButton, &QPushButton::clicked, this, &Form1::numberMatchingRequested);
+    connect(babyButton, &QPushButton::clicked, this, &Form1::babyNamesRequested);
+    connect(exitButton, &QPushButton::clicked, this, &Form1::Exit);
+
+    // Functions whose screens arrive with later work stay visible but cannot be used yet.
+    for (QPushButton* later : {printButton, matchButton, numberButton, babyButton}) {
+        later->setEnabled(false);
+        later->setToolTip(QStringLiteral("Not available in this version yet"));
+    }
+
+    // The screen sees every key first, and the four fields report when they are left.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
+
+void Form1::Load() {
+    frm1 = 0;
+    Text1->setText(Latin(kSampleName));
+    Text2->setText(Latin(kSampleBirthDate));
+    Combo1->setEditText(lng);
+    const Date today = m_services.clock.Today();
+    Combo2->setEditText(QString::number(today.year));
+    Combo3->setEditText(QString::number(today.year + 1));
+    Combo4->setEditText(QString::number(today.month));
+    MonthLeft();
+    Text6->setText(QString::fromStdString(FormatDate(today)));
+    Text7->setText(QString::fromStdString(FormatDate(AddDays(today, 365))));
+    Text2->setText(Text2->text().trimmed());
+    m_dobTxt = Text2->text();
+    ChooseFont(lng);
+    ShowResults(false);
+    CheckN();
+}
+
+void Form1::ChooseFont(const QString& languageText) {
+    const Language chosen = LanguageFromText(languageText.toStdString());
+    m_fntName =
+        chosen == Language::English ? QStringLiteral("Times New Roman") : QStringLiteral("Bhasha");
+    m_fntSize = MainScreenBaseSize(chosen);
+}
+
+void Form1::ShowResults(bool visible) {
+    for (QWidget* widget : m_resultWidgets) {
+        widget->setVisible(visible);
+    }
+}
+
+// ---- The name check -------------------------------------------------------------
+
+void Form1::CheckN() {
+    name_ok.assign(1, ' '); // (assign, not = " ": GCC 12 warns falsely on the latter)
+    m_dobErr = false;
+    m_nameAcc = true;
+    bool rejected = false;
+
+    const std::string name = TypedBytes(Text1->text());
+    if (name.empty()) {
+        m_services.messages.Inform(Latin(messages::kTypeYourName));
+        m_nameAcc = false;
+        Text1->setFocus();
+    }
+    const NameScan scan = ScanName(name);
+    if (!scan.accepted()) {
+        m_nameAcc = false;
+        rejected = true;
+        const auto answer = m_services.messages.RetryCancel(Latin(messages::kSpecialCharacter),
+                                                            Latin(messages::kInvalidNameTitle));
+        if (answer == Messages::Answer::Cancel) {
+            Text1->clear();
+        }
+        Text1->setFocus();
+    } else if (bad2 != 1 && IsBadNumber(scan.total)) {
+        const auto answer = m_services.messages.YesNo(Latin(messages::kChangeBadName),
+                                                      Latin(messages::kBadNumberTitle));
+        if (answer == Messages::Answer::Yes) {
+            rejected = true;
+            m_nameAcc = false;
+            Text1->setFocus();
+        }
+    }
+    if (scan.total == 0) {
+        rejected = true; // spaces, dots, brackets and zeros only: refused without a message
+        m_nameAcc = false;
+    }
+    if (!rejected) {
+        name_ok = name;
+        LKY_NO = scan.total;
+    }
+    BirthDateCheck();
+    DisplayStep();
+    FillCharacteristics();
+}
+
+void Form1::BirthDateCheck() {
+    QWidget* focusAfterMessage = m_nameAcc ? static_cast<QWidget*>(Text2) : Text1;
+    if (!Text2->text().isEmpty()) {
+        Text2->setText(Text2->text().trimmed());
+        m_dobTxt = Text2->text();
+        const auto date = ReadDate(TypedBytes(Text2->text()));
+        if (!date) {
+            m_services.messages.Inform(Latin(messages::kProperBirthDate));
+            m_dobErr = true;
+            focusAfterMessage->setFocus();
+        } else {
+            dob = *date;
+        }
+    } else {
+        m_services.messages.Inform(Latin(messages::kEnterBirthDate));
+        m_dobErr = true;
+        focusAfterMessage->setFocus();
+    }
+    b_no = BirthNumber(dob.day);
+}
+
+void Form1::DisplayStep() {
+    m_lkyRoot = RepeatedDigitSum(LKY_NO);
+    if (m_nameAcc && !m_dobErr) {
+        ShowResults(true);
+        lng = Combo1->currentText();
+        const Language shown = language();
+        const int boxSize =
+            shown == Language::English ? MainScreenBaseSize(shown) + 2 : MainScreenBaseSize(shown);
+        Text3->setFont(TextFont(shown, boxSize));
+        Text4->setFont(TextFont(shown, boxSize));
+        Text3->setText(QString::number(LKY_NO));
+        Text4->setText(QString::number(b_no));
+        m_lkyKey = KeyNumber(LKY_NO);
+        m_lkyTag = LkyTag(m_lkyKey);
+        if (m_lkyRoot > 0 && b_no > 0) {
+            check();
+        }
+    }
+    m_bnoTag = BnoTag(m_lkyRoot);
+}
+
+void Form1::check() {
+    const Language shown = language();
+    if (b_no >= 1 && b_no <= 9) {
+        m_resultSentence = VerdictSentence(Relationship(b_no, m_lkyRoot), shown);
+    }
+    SetResultFont();
+    Text5->setText(Shown(m_resultSentence, shown));
+    for (Verdict verdict : {Verdict::Favourable, Verdict::Unfavourable, Verdict::Neutral}) {
+        if (m_resultSentence == VerdictSentence(verdict, shown)) {
+            re = ShortVerdictWord(verdict, shown);
+        }
+    }
+}
+
+void Form1::SetResultFont() {
+    const Language shown = language();
+    Text5->setFont(TextFont(shown, MainScreenBaseSize(shown) + 2, true));
+}
+
+void Form1::FillCharacteristics() {
+    const Language shown = language();
+    List1->setFont(TextFont(shown, MainScreenBaseSize(shown) + 4));
+    List1->clear();
+    const char* file =
+        shown == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
+    const auto content = m_services.data.ReadFile(file);
+    if (!content) {
+        List1->addItem(
+            QStringLiteral("(The characteristics file %1 is missing.)").arg(Latin(file)));
+        return;
+    }
+    for (const std::string& line : CharacteristicsLines(*content, {m_lkyTag, m_bnoTag})) {
+        List1->addItem(Shown(line, shown) + QStringLiteral("  "));
+    }
+}
+
+// ---- Focus handlers -------------------------------------------------------------
+
+void Form1::NameLeft() {
+    if (m_exitFlg) {
+        Text1->setText(QStringLiteral("EXIT"));
+    }
+    if (!Text1->text().isEmpty()) {
+        if (Text2->text().size() == 10) {
+            Text2->setText(Text2->text().trimmed());
+            m_dobTxt = Text2->text();
+            if (!ReadDate(TypedBytes(Text2->text()))) {
+                m_services.messages.Inform(Latin(messages::kProperBirthDate));
+                Text2->setFocus();
+            } else {
+                CheckN();
+            }
+        } else if (!Text2->text().isEmpty()) {
+            if (Text1->text() != QStringLiteral("EXIT")) {
+                m_services.messages.Inform(Latin(messages::kEnterProperBirthDate));
+            }
+            Text2->setFocus();
+        } else {
+            Text2->setFocus();
+        }
+        return;
+    }
+    m_services.messages.Inform(Latin(messages::kTypeYourName));
+    Text3->clear();
+    Text4->clear();
+    Text5->clear();
+    List1->clear();
+    Text1->setFocus();
+}
+
+void Form1::DateLeft() {
+    if (Text1->text().isEmpty()) {
+        Text1->setFocus();
+        return;
+    }
+    Text2->setText(Text2->text().trimmed());
+    m_dobNew = Text2->text();
+    if (m_dobNew == m_dobTxt) {
+        return; // not changed since it was last tested
+    }
+    if (m_dobNew.size() == 10) {
+        m_dobTxt = m_dobNew;
+        if (!ReadDate(TypedBytes(m_dobNew))) {
+            m_services.messages.Inform(Latin(messages::kProperBirthDate));
+            Text2->setFocus();
+        } else {
+            CheckN();
+        }
+        return;
+    }
+    Text1->setFocus(); // leaving the name field then reports the date
+}
+
+void Form1::LanguageLeft() {
+    ChooseFont(Combo1->currentText());
+    if (Combo1->currentText() != lng) {
+        CheckN();
+    }
+}
+
+void Form1::MonthLeft() {
+    bool isNumber = false;
+    const int month = Combo4->currentText().toInt(&isNumber);
+    if (isNumber && month >= 1 && month <= 12 && Combo4->currentText() == QString::number(month)) {
+        Text8->setText(QString::fromStdString(MonthName(month)));
+    }
+}
+
+bool Form1::DailyRangeOk() {
+    m_rangeErr = false;
+    if (!ReadDate(TypedBytes(Text6->text()))) {
+        m_services.messages.Inform(Latin(messages::kProperDailyStart));
+        m_rangeErr = true;
+        Text6->setFocus();
+        return false;
+    }
+    if (!ReadDate(TypedBytes(Text7->text()))) {
+        m_services.messages.Inform(Latin(messages::kProperDailyEnd));
+        m_rangeErr = true;
+        Text7->setFocus();
+        return false;
+    }
+    return true;
+}
+
+// ---- Buttons --------------------------------------------------------------------
+
+void Form1::Preview() {
+    if (!DailyRangeOk()) {
+        return;
+    }
+    shw1 = QStringLiteral("All2");
+    emit previewRequested();
+    shw1.clear();
+}
+
+void Form1::PrintReport() {
+    if (!DailyRangeOk()) {
+        return;
+    }
+    emit printOptionsRequested();
+}
+
+void Form1::EmptyNameReaction() {
+    m_services.messages.Inform(Latin(messages::kEnterName));
+    List1->clear();
+    Text1->setFocus();
+}
+
+void Form1::SaveRecord() {
+    if (Text1->text().isEmpty()) {
+        EmptyNameReaction();
+        return;
+    }
+    emit saveRequested();
+}
+
+void Form1::New() {
+    m_exitFlg = false;
+    List1->clear();
+    LKY_NO = 0;
+    for (QLineEdit* field : {static_cast<QLineEdit*>(Text1), Text2, Text3, Text4, Text5}) {
+        field->clear();
+    }
+    Text1->setFocus();
+}
+
+void Form1::DailyGeneral() {
+    if (Text1->text().isEmpty()) {
+        EmptyNameReaction();
+        return;
+    }
+    emit dailyGeneralRequested();
+}
+
+void Form1::DailyShare() {
+    if (Text1->text().isEmpty()) {
+        EmptyNameReaction();
+        return;
+    }
+    emit dailyShareRequested();
+}
+
+void Form1::Exit() {
+    m_exitFlg = true;
+    Text1->setText(QStringLiteral("EXIT")); // keeps the name field's handler quiet
+    frm1 = 1;
+    emit closeMainWindowRequested();
+}
+
+// ---- Keys, focus and painting ---------------------------------------------------
+
+bool Form1::HandleShortcut(int key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_F1) {
+        emit helpRequested();
+        return true;
+    }
+    if (key == Qt::Key_F4 && (modifiers & Qt::AltModifier)) {
+        frm1 = 1;
+        emit closeMainWindowRequested();
+        return true;
+    }
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::ShiftModifier))) {
+        return false;
+    }
+    switch (key) {
+    case Qt::Key_V:
+        Preview();
+        return true;
+    case Qt::Key_P:
+        if (printButton->isEnabled())
+            PrintReport();
+        return true;
+    case Qt::Key_S:
+        if (saveButton->isEnabled())
+            SaveRecord();
+        return true;
+    case Qt::Key_W:
+        New();
+        return true;
+    case Qt::Key_G:
+        if (dailyGeneralButton->isEnabled())
+            DailyGeneral();
+        return true;
+    case Qt::Key_H:
+        if (dailyShareButton->isEnabled())
+            DailyShare();
+        return true;
+    case Qt::Key_C:
+        if (matchButton->isEnabled())
+            emit matchMakingRequested();
+        return true;
+    case Qt::Key_U:
+        if (numberButton->isEnabled())
+            emit numberMatchingRequested();
+        return true;
+    case Qt::Key_X:
+        Exit();
+        return true;
+    case Qt::Key_N:
+        Text1->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    case Qt::Key_B:
+        Text2->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    case Qt::Key_L:
+        Combo1->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    case Qt::Key_Y:
+        Check1->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    case Qt::Key_M:
+        Check2->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    case Qt::Key_D:
+        Check3->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool ours = (key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_F1 ||
+                          (key->key() == Qt::Key_F4 && (key->modifiers() & Qt::AltModifier));
+        if (ours && event->type() == QEvent::ShortcutOverride) {
+            event->accept(); // keep the field's own Ctrl keys (paste, copy ...) out of the way
+            return true;
+        }
+        if (ours && HandleShortcut(key->key(), key->modifiers())) {
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut && !m_inFocusHandler &&
+        IsUserFocusChange(static_cast<QFocusEvent*>(event))) {
+        void (Form1::*handler)() = nullptr;
+        if (watched == Text1) {
+            handler = &Form1::NameLeft;
+        } else if (watched == Text2) {
+            handler = &Form1::DateLeft;
+        } else if (watched == Combo1 || watched == Combo1->lineEdit()) {
+            handler = &Form1::LanguageLeft;
+        } else if (watched == Combo4 || watched == Combo4->lineEdit()) {
+            handler = &Form1::MonthLeft;
+        }
+        if (handler) {
+            // Handled at once, like any "field left" event: a click on a button that took
+            // the focus is handled after the field's check.
+            m_inFocusHandler = true;
+            (this->*handler)();
+            m_inFocusHandler = false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient background(0, 0, width(), height());
+    background.setColorAt(0, QColor(255, 248, 225));
+    background.setColorAt(1, QColor(238, 214, 170));
+    painter.fillRect(rect(), background);
+    painter.setPen(QColor(200, 160, 100, 60));
+    painter.setFont(CaptionFont(120, true));
+    painter.drawText(rect(), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("9"));
+}
+
+} // namespace ori9

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "services/services.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace ori9 {
+
+class Form1;
+
+// The main window: the frame that holds every other screen, with the menu bar, the
+// status bar and the selectors that tell the report screens what to show or print.
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MDIForm1(Services services, QWidget* parent = nullptr);
+    ~MDIForm1() override;
+
+    // Public members read by the report screens and the exit flow.
+    QString lng = QStringLiteral("English");
+    QString shw; // Show-menu selector
+    QString pnt; // Print-menu selector
+    int pg = 0;  // page counter of the printed report
+    int frm2 = 0;
+
+    Form1& mainScreen() { return *m_form1; }
+
+    // Shows the main screen again (File > New, "&Check Name" of the letter chart).
+    void ShowMainScreen();
+    // A Show-menu item: sets the selector and opens the report window.
+    void ShowReport(const QString& selector);
+    // Opens the report window with the selectors as they are (Preview uses this).
+    void OpenReportWindow();
+
+    // Screens that arrive with later work plug themselves in here; an item whose
+    // opener is not set stays disabled.
+    using Opener = std::function<void(MDIForm1&)>;
+    void SetReportOpener(Opener opener);
+
+    // The Charts menu.
+    void OpenLetterChart();
+    void OpenRelationshipChart();
+    void OpenBadNumbersChart();
+    void OpenAbout();
+
+    QAction* action(const QString& objectName) const;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildStatusBar();
+    void UpdateKeyboardPanels();
+    QAction* AddItem(QMenu* menu, const QString& caption, const QString& name,
+                     std::function<void()> action, bool enabled = true);
+
+    Services m_services;
+    QMdiArea* m_mdi = nullptr;
+    Form1* m_form1 = nullptr;
+    QMdiSubWindow* m_form1Window = nullptr;
+    Opener m_reportOpener;
+    std::map<QString, QAction*> m_actions;
+    QLabel* m_capsPanel = nullptr;
+    QLabel* m_numPanel = nullptr;
+    QLabel* m_insertPanel = nullptr;
+    QLabel* m_datePanel = nullptr;
+    bool m_caps = false;
+    bool m_num = false;
+    bool m_insert = true;
+    bool m_closing = false;
+};
+
+} // namespace ori9

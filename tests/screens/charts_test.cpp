@@ -1,0 +1,304 @@
+#include "charts/ui/bad_numbers_chart.h"
+#include "charts/ui/letter_value_chart.h"
+#include "charts/ui/relationship_chart.h"
+#include "core/relationship.h"
+#include "qt_app.h"
+#include "texts/bhasha.h"
+#include "texts/data_folder.h"
+
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace ori9 {
+namespace {
+
+QPushButton* ButtonNamed(QWidget& screen, const QString& caption) {
+    for (auto* button : screen.findChildren<QPushButton*>()) {
+        if (button->text() == caption) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+QShortcut* ShortcutFor(QWidget& screen, const char* keys) {
+    for (auto* shortcut : screen.findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(QString::fromLatin1(keys))) {
+            return shortcut;
+        }
+    }
+    return nullptr;
+}
+
+QString Cell(const QTableWidget* chart, int row, int column) {
+    const QTableWidgetItem* item = chart->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// ---- Letter-value chart ----
+
+TEST(LetterValueChart, ShowsExactlyTheLetterTable) {
+    EnsureQtApp();
+    Form12 chart;
+    EXPECT_EQ(chart.windowTitle(), "Calculation of Name Number");
+
+    // The chart is two bands of 13 letters: a row of letters above a row of values.
+    QString letters;
+    QString values;
+    for (int band = 0; band < 2; ++band) {
+        for (int column = 0; column < chart.chart()->columnCount(); ++column) {
+            letters += Cell(chart.chart(), 2 * band, column);
+            values += Cell(chart.chart(), 2 * band + 1, column);
+        }
+    }
+    EXPECT_EQ(letters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(values, "12345835112345781234666517");
+}
+
+TEST(LetterValueChart, CheckNameAsksForTheMainScreenAndMenuMainOnlyCloses) {
+    EnsureQtApp();
+    const struct {
+        const char* how;
+        bool viaShortcut;
+        const char* trigger; // button caption or key sequence
+        bool asksForMainScreen;
+        int result;
+    } cases[] = {
+        {"button Check Name", false, "&Check Name", true, QDialog::Accepted},
+        {"Ctrl+C", true, "Ctrl+C", true, QDialog::Accepted},
+        {"button Menu Main", false, "&Menu Main", false, QDialog::Rejected},
+        {"Ctrl+M", true, "Ctrl+M", false, QDialog::Rejected},
+    };
+    for (const auto& c : cases) {
+        Form12 chart;
+        chart.show();
+        int requests = 0;
+        QObject::connect(&chart, &Form12::checkNameRequested, [&] { ++requests; });
+        if (c.viaShortcut) {
+            QShortcut* shortcut = ShortcutFor(chart, c.trigger);
+            ASSERT_NE(shortcut, nullptr) << c.how;
+            emit shortcut->activated();
+        } else {
+            QPushButton* button = ButtonNamed(chart, QString::fromLatin1(c.trigger));
+            ASSERT_NE(button, nullptr) << c.how;
+            button->click();
+        }
+        EXPECT_EQ(requests, c.asksForMainScreen ? 1 : 0) << c.how;
+        EXPECT_EQ(chart.result(), c.result) << c.how;
+        EXPECT_FALSE(chart.isVisible()) << c.how;
+    }
+}
+
+// ---- Relationship chart ----
+
+QStringList NumbersIn(const QString& cell) {
+    return cell.isEmpty() ? QStringList() : cell.split(QStringLiteral(", "));
+}
+
+TEST(RelationshipChart, EveryCellAgreesWithTheRelationshipTable) {
+    EnsureQtApp();
+    Form13 chart;
+    EXPECT_EQ(chart.windowTitle(), "Relationship Chart");
+    const QTableWidget* table = chart.chart();
+    ASSERT_EQ(table->rowCount(), 9);
+    const Verdict columns[] = {Verdict::Favourable, Verdict::Unfavourable, Verdict::Neutral};
+    for (int birth = 1; birth <= 9; ++birth) {
+        const int row = birth - 1;
+        EXPECT_EQ(Cell(table, row, 0), QString::number(birth));
+        for (int number = 1; number <= 9; ++number) {
+            // The number stands in exactly one column: the one of its verdict.
+            for (int column = 0; column < 3; ++column) {
+                const bool listed =
+                    NumbersIn(Cell(table, row, column + 1)).contains(QString::number(number));
+                EXPECT_EQ(listed, Relationship(birth, number) == columns[column])
+                    << "birth " << birth << ", number " << number << ", column " << column;
+            }
+        }
+    }
+}
+
+TEST(RelationshipChart, RowsReadAsTheTablePrintsThem) {
+    EnsureQtApp();
+    Form13 chart;
+    const struct {
+        int birth;
+        const char *favourable, *unfavourable, *neutral;
+    } rows[] = {{1, "1, 4, 8", "6, 7", "2, 3, 5, 9"},
+                {5, "3, 5, 9", "2, 4", "1, 6, 7, 8"},
+                {9, "2, 3, 6, 9", "7", "1, 4, 5, 8"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(Cell(chart.chart(), r.birth - 1, 1), r.favourable) << r.birth;
+        EXPECT_EQ(Cell(chart.chart(), r.birth - 1, 2), r.unfavourable) << r.birth;
+        EXPECT_EQ(Cell(chart.chart(), r.birth - 1, 3), r.neutral) << r.birth;
+    }
+}
+
+TEST(RelationshipChart, MainMenuAndCtrlMClose) {
+    EnsureQtApp();
+    Form13 byButton;
+    byButton.show();
+    ASSERT_NE(ButtonNamed(byButton, "&Main Menu"), nullptr);
+    ButtonNamed(byButton, "&Main Menu")->click();
+    EXPECT_FALSE(byButton.isVisible());
+
+    Form13 byKey;
+    byKey.show();
+    ASSERT_NE(ShortcutFor(byKey, "Ctrl+M"), nullptr);
+    emit ShortcutFor(byKey, "Ctrl+M")->activated();
+    EXPECT_FALSE(byKey.isVisible());
+}
+
+// ---- Bad-numbers chart ----
+
+// One line of a characteristics file: the key padded to 6 columns, one unread column,
+// then the text.
+std::string CharacteristicsLine(std::string key, std::string_view text) {
+    key.resize(6, ' ');
+    return key + " " + std::string(text) + "\r\n";
+}
+
+const char* const kHindiFor11 = "साहसी और जिद्दी";
+
+// A data folder with small characteristics files in both languages.
+class BadNumbersChart : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureQtApp();
+        ASSERT_TRUE(m_dir.isValid());
+        WriteFile("Sle.txt", CharacteristicsLine("11LKY", "Quick mind, sudden changes.") +
+                                 CharacteristicsLine("12LKY", "Sacrifice for others.") +
+                                 CharacteristicsLine("11LKY", "Patience brings reward.") +
+                                 CharacteristicsLine("111LKY", "Not the key of 11.") +
+                                 CharacteristicsLine("2BNO", "A birth-number text.") +
+                                 CharacteristicsLine("98LKY", "Struggle before success.") +
+                                 CharacteristicsLine("99LKY", "Quarrels and obstacles."));
+        const BhashaEncoded hindi = EncodeBhasha(kHindiFor11);
+        ASSERT_TRUE(hindi.ok()) << hindi.error;
+        WriteFile("SLh.txt", CharacteristicsLine("11LKY", hindi.bytes));
+    }
+
+    void WriteFile(const char* name, const std::string& content) {
+        std::ofstream(m_dir.filePath(QString::fromLatin1(name)).toStdString(), std::ios::binary)
+            << content;
+    }
+
+    DataFolder Data() const { return DataFolder(m_dir.path().toStdString()); }
+
+    QTemporaryDir m_dir;
+    Language m_language = Language::English;
+    std::function<Language()> m_mainScreenLanguage = [this] { return m_language; };
+};
+
+TEST_F(BadNumbersChart, ListsTheTwentySevenBadNumbersInOrder) {
+    const DataFolder data = Data();
+    Form14 chart(data, m_mainScreenLanguage);
+    EXPECT_EQ(chart.windowTitle(), "Bad Numbers Chart");
+    EXPECT_EQ(chart.listedNumbers(),
+              QStringList({"11", "12", "16", "17", "18", "26",  "29",  "31",  "35",
+                           "43", "44", "47", "49", "52", "53",  "62",  "68",  "71",
+                           "72", "75", "80", "89", "98", "107", "116", "125", "134"}));
+}
+
+TEST_F(BadNumbersChart, OpensOnElevenInBoldTimesTenPoints) {
+    const DataFolder data = Data();
+    Form14 chart(data, m_mainScreenLanguage);
+    EXPECT_EQ(chart.chosenNumber(), 11);
+    EXPECT_EQ(chart.currentKey(), "11LKY");
+    EXPECT_EQ(chart.shownTexts(),
+              QStringList({"Quick mind, sudden changes.", "Patience brings reward."}));
+    EXPECT_EQ(chart.textFont().families().value(0), "Times New Roman");
+    EXPECT_EQ(chart.textFont().pointSize(), 10);
+    EXPECT_TRUE(chart.textFont().bold());
+}
+
+TEST_F(BadNumbersChart, ChoosingANumberShowsTheTextsOfItsKey) {
+    const DataFolder data = Data();
+    Form14 chart(data, m_mainScreenLanguage);
+    const struct {
+        int chosen;
+        const char* key;
+        QStringList texts;
+    } cases[] = {
+        {134, "99LKY", {"Quarrels and obstacles."}}, // the four totals above 100 share 99
+        {107, "99LKY", {"Quarrels and obstacles."}},
+        {98, "98LKY", {"Struggle before success."}},
+        {12, "12LKY", {"Sacrifice for others."}},
+        {16, "16LKY", {}}, // no texts filed under the key
+        {11, "11LKY", {"Quick mind, sudden changes.", "Patience brings reward."}},
+    };
+    for (const auto& c : cases) {
+        chart.ChooseNumber(c.chosen);
+        EXPECT_EQ(chart.chosenNumber(), c.chosen);
+        EXPECT_EQ(chart.currentKey(), c.key) << c.chosen;
+        EXPECT_EQ(chart.shownTexts(), c.texts) << c.chosen;
+    }
+    chart.ChooseNumber(13); // not a bad number: nothing changes
+    EXPECT_EQ(chart.chosenNumber(), 11);
+}
+
+TEST_F(BadNumbersChart, HindiReadsTheHindiFileInDevanagariFourteenPoints) {
+    const DataFolder data = Data();
+    m_language = Language::Hindi;
+    Form14 chart(data, m_mainScreenLanguage);
+    EXPECT_EQ(chart.shownTexts(), QStringList({QString::fromUtf8(kHindiFor11)}));
+    EXPECT_EQ(chart.textFont().families().value(0), "Noto Sans Devanagari");
+    EXPECT_EQ(chart.textFont().pointSize(), 14);
+    EXPECT_TRUE(chart.textFont().bold());
+}
+
+TEST_F(BadNumbersChart, ReadsTheMainScreensLanguageAtEveryChoice) {
+    const DataFolder data = Data();
+    Form14 chart(data, m_mainScreenLanguage);
+    m_language = Language::Hindi;
+    chart.ChooseNumber(98);
+    EXPECT_EQ(chart.shownTexts(), QStringList()); // the Hindi file has no 98LKY
+    chart.ChooseNumber(11);
+    EXPECT_EQ(chart.shownTexts(), QStringList({QString::fromUtf8(kHindiFor11)}));
+    EXPECT_EQ(chart.textFont().pointSize(), 14);
+
+    m_language = Language::English;
+    chart.ChooseNumber(11); // choosing the same number again reads again
+    EXPECT_EQ(chart.shownTexts().value(0), "Quick mind, sudden changes.");
+    EXPECT_EQ(chart.textFont().pointSize(), 10);
+}
+
+TEST_F(BadNumbersChart, AMissingFileShowsOneLineSayingSo) {
+    QTemporaryDir empty;
+    const DataFolder data(empty.path().toStdString());
+    for (const auto& [language, file] :
+         {std::pair{Language::English, "Sle.txt"}, std::pair{Language::Hindi, "SLh.txt"}}) {
+        m_language = language;
+        Form14 chart(data, m_mainScreenLanguage);
+        ASSERT_EQ(chart.shownTexts().size(), 1) << file;
+        EXPECT_TRUE(chart.shownTexts()[0].contains("could not be found")) << file;
+        EXPECT_TRUE(chart.shownTexts()[0].contains(file)) << file;
+        chart.ChooseNumber(134);
+        EXPECT_EQ(chart.shownTexts().size(), 1) << file;
+    }
+}
+
+TEST_F(BadNumbersChart, MainMenuAndCtrlMClose) {
+    const DataFolder data = Data();
+    Form14 byButton(data, m_mainScreenLanguage);
+    byButton.show();
+    ASSERT_NE(ButtonNamed(byButton, "&Main Menu"), nullptr);
+    ButtonNamed(byButton, "&Main Menu")->click();
+    EXPECT_FALSE(byButton.isVisible());
+
+    Form14 byKey(data, m_mainScreenLanguage);
+    byKey.show();
+    ASSERT_NE(ShortcutFor(byKey, "Ctrl+M"), nullptr);
+    emit ShortcutFor(byKey, "Ctrl+M")->activated();
+    EXPECT_FALSE(byKey.isVisible());
+}
+
+} // namespace
+} // namespace ori9

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "services/clock.h"
+#include "services/display_mode.h"
+#include "services/farewell.h"
+#include "services/help_viewer.h"
+#include "services/messages.h"
+#include "services/services.h"
+#include "texts/data_folder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+
+namespace ori9 {
+
+// Records every message and answers questions from a script (Retry, Yes ... in order;
+// when the script runs out: Cancel for Retry/Cancel, No for Yes/No and the exit question).
+class ScriptedMessages final : public Messages {
+  public:
+    struct Shown {
+        QString kind; // "ok", "retry-cancel", "yes-no", "exit"
+        QString text;
+        QString title;
+    };
+
+    void Inform(const QString& text, const QString& title) override {
+        m_shown.push_back({"ok", text, title});
+    }
+    Answer RetryCancel(const QString& text, const QString& title) override {
+        m_shown.push_back({"retry-cancel", text, title});
+        return Next(Answer::Cancel);
+    }
+    Answer YesNo(const QString& text, const QString& title) override {
+        m_shown.push_back({"yes-no", text, title});
+        return Next(Answer::No);
+    }
+    Answer ExitQuestion() override {
+        m_shown.push_back(
+            {"exit", QStringLiteral("Are You Sure To Exit ?"), QStringLiteral("ORI-9 Numerology")});
+        return Next(Answer::No);
+    }
+
+    void Script(Answer answer) { m_script.push_back(answer); }
+    QStringList texts() const {
+        QStringList texts;
+        for (const Shown& shown : m_shown)
+            texts << shown.text;
+        return texts;
+    }
+    const std::vector<Shown>& shown() const { return m_shown; }
+    void Clear() { m_shown.clear(); }
+
+  private:
+    Answer Next(Answer fallback) {
+        if (m_script.empty())
+            return fallback;
+        const Answer answer = m_script.front();
+        m_script.pop_front();
+        return answer;
+    }
+    std::vector<Shown> m_shown;
+    std::deque<Answer> m_script;
+};
+
+class RecordingDisplayMode final : public DisplayMode {
+  public:
+    void SwitchTo800x600(QWidget*) override { ++switched; }
+    void Restore() override { ++restored; }
+    int switched = 0;
+    int restored = 0;
+};
+
+class RecordingHelp final : public HelpViewer {
+  public:
+    void ShowContents(const QString& book, QWidget*) override { books << book; }
+    QStringList books;
+};
+
+class RecordingFarewell final : public Farewell {
+  public:
+    void ShowGoodbye(QWidget*) override { ++shown; }
+    int shown = 0;
+};
+
+// All the services a screen needs, with test doubles, over the shipped data folder.
+struct TestServices {
+    explicit TestServices(const std::filesystem::path& dataFolder = ORI9_BUILT_DATA)
+        : data(dataFolder) {}
+    ScriptedMessages messages;
+    FixedClock clock{Date{12, 12, 2026}};
+    RecordingDisplayMode displayMode;
+    RecordingHelp help;
+    RecordingFarewell farewell;
+    DataFolder data;
+    Services services() { return Services{messages, clock, displayMode, help, farewell, data}; }
+};
+
+} // namespace ori9
