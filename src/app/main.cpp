@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
 
     ori9::BoxMessages messages;
     ori9::SystemClock clock;
-    ori9::WindowDisplayMode displayMode;
+    ori9::ChangeDS displayMode;
     ori9::HelpBrowser help;
     ori9::GoodbyeFarewell farewell;
     const ori9::DataFolder data(

@@ -11,6 +11,7 @@
 #include "matching/match.h"
 #include "numbers/number_match.h"
 #include "reports/schedule.h"
+#include "reports/screen_report.h"
 #include "texts/bhasha.h"
 #include "texts/characteristics.h"
 #include "texts/cp1252.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <ostream>
+#include <sstream>
 
 namespace ori9 {
 
@@ -49,11 +51,15 @@ constexpr const char* kUsage =
     "  hindi --decode HEX | --encode TEXT\n"
     "  section FILE KEY\n"
     "  characteristics --name N [--lang English|Hindi]\n"
-    "  baby-names --gender Male|Female\n";
+    "  baby-names --gender Male|Female\n"
+    "  report --name N --dob D --select SELECTOR [--lang English|Hindi] [--years SY EY]\n"
+    "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D]\n";
 
 struct Command {
     std::map<std::string, int> options;
     std::function<void(const CliArgs&, const CliContext&, JsonWriter&)> run;
+    // Commands that print plain lines instead of one JSON object.
+    std::function<void(const CliArgs&, const CliContext&, std::ostream&)> runText = nullptr;
 };
 
 std::string Required(const CliArgs& args, const std::string& option) {
@@ -406,6 +412,45 @@ void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& js
     json.EndArray();
 }
 
+// The personal report as the report window shows it, one list line per output line.
+void RunReport(const CliArgs& args, const CliContext& context, std::ostream& out) {
+    const Language language = LanguageOption(args);
+    const NameReading name = ReadName(Required(args, "--name"));
+    if (!name.accepted) {
+        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted"};
+    }
+    const std::string birthText = Required(args, "--dob");
+    const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
+    Date today = context.today;
+    if (const auto text = args.Value("--today")) {
+        today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
+    }
+    ReportRequest request;
+    const std::string selector = Required(args, "--select");
+    (selector == "All2" ? request.shw1 : request.shw) = selector;
+    request.luckyNumber = name.total;
+    request.birthNumber = BirthNumber(birth.day);
+    request.nameOk = Required(args, "--name");
+    request.birthDateText = birthText;
+    request.language = language;
+    request.startYearText = args.Value("--years", 0).value_or(std::to_string(today.year));
+    request.endYearText = args.Value("--years", 1).value_or(std::to_string(today.year + 1));
+    request.yearly = args.Has("--yearly");
+    request.monthly = args.Has("--monthly");
+    request.startMonthText = args.Value("--monthly").value_or(std::to_string(today.month));
+    request.daily = args.Has("--daily");
+    request.dailyFromText = args.Value("--daily", 0).value_or(FormatDate(today));
+    request.dailyToText = args.Value("--daily", 1).value_or(FormatDate(AddDays(today, 365)));
+    request.today = today;
+    const ScreenReport report = BuildScreenReport(request, DataFolder(context.dataFolder));
+    if (!report.opens) {
+        return;
+    }
+    for (const std::string& line : report.lines) {
+        out << DisplayText(line, report.language) << "\n";
+    }
+}
+
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
         {"name", {{}, RunName}},
@@ -428,6 +473,18 @@ const std::map<std::string, Command>& Commands() {
         {"section", {{}, RunSection}},
         {"characteristics", {{{"--name", 1}, {"--lang", 1}}, RunCharacteristics}},
         {"baby-names", {{{"--gender", 1}}, RunBabyNames}},
+        {"report",
+         {{{"--name", 1},
+           {"--dob", 1},
+           {"--lang", 1},
+           {"--select", 1},
+           {"--years", 2},
+           {"--yearly", 0},
+           {"--monthly", 1},
+           {"--daily", 2},
+           {"--today", 1}},
+          nullptr,
+          RunReport}},
     };
     return commands;
 }
@@ -454,7 +511,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     JsonWriter json;
     json.BeginObject();
+    std::ostringstream text;
     try {
+        if (command->second.runText) {
+            command->second.runText(*parsed, context, text);
+            out << text.str();
+            return 0;
+        }
         command->second.run(*parsed, context, json);
     } catch (const Refusal& refusal) {
         if (refusal.withJson) {

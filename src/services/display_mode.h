@@ -17,7 +17,8 @@ class DisplayMode {
     virtual void Restore() = 0;                            // restore mode
 };
 
-class WindowDisplayMode final : public DisplayMode {
+// The display-settings step of the program ("Change Display Settings", never visible).
+class ChangeDS final : public DisplayMode {
   public:
     void SwitchTo800x600(QWidget* mainWindow) override;
     void Restore() override;

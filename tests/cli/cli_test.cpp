@@ -151,3 +151,44 @@ TEST(CliData, BabyNamesListEveryNameOfOneSex) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+TEST(CliReport, PrintsTheReportLinesAsTheWindowShowsThem) {
+    const CliRun run =
+        RunCommand({"report", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("  \n  \n      PREDICTIONS FOR YOUR LUCKY NUMBER   7\n   ", 0), 0u);
+
+    const CliRun repetition =
+        RunCommand({"report", "--name", "RAM", "--dob", "11/11/1999", "--select", "Rep"});
+    EXPECT_EQ(repetition.out.rfind("       REPETITION OF NUMBERS IN DATE OF BIRTH\n", 0), 0u);
+
+    const CliRun hindi = RunCommand(
+        {"report", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky", "--lang", "Hindi"});
+    EXPECT_NE(hindi.out.find("       आपके नामांक 7 का फल\n"), std::string::npos);
+}
+
+TEST(CliReport, TicksTheScheduleBoxesAndRefusesBadInput) {
+    const CliRun yearly = RunCommand({"report", "--name", "RAM", "--dob", "29/02/1960", "--select",
+                                      "Ypred", "--yearly", "--years", "2005", "2009"});
+    ASSERT_EQ(yearly.code, 0) << yearly.err;
+    for (const char* start : {"28/02/2005", "28/02/2006", "28/02/2007", "29/02/2008"}) {
+        EXPECT_NE(yearly.out.find(std::string("        YEARLY PREDICTION FROM ") + start),
+                  std::string::npos);
+    }
+    EXPECT_EQ(
+        RunCommand({"report", "--name", "RAM", "--dob", "29/02/1960", "--select", "Ypred"}).out,
+        "");
+    const CliRun daily = RunCommand({"report", "--name", "RAM", "--dob", "15/08/1975", "--select",
+                                     "Dpred", "--daily", "10/03/2024", "10/03/2024"});
+    EXPECT_NE(daily.out.find("        Daily Prediction Dated:  10/03/2024\n"), std::string::npos);
+    EXPECT_EQ(
+        RunCommand({"report", "--name", "R-M", "--dob", "15/08/1975", "--select", "All2"}).code, 2);
+    EXPECT_EQ(
+        RunCommand({"report", "--name", "RAM", "--dob", "31/04/1975", "--select", "All2"}).code, 2);
+}
+
+} // namespace
+} // namespace ori9

@@ -44,6 +44,7 @@ void InstallReportWindow(MDIForm1& window, const Services& services) {
         QObject::connect(&dialog, &Form17::mainMenuRequested, &host,
                          [&host] { host.ShowMainScreen(); });
         dialog.exec();
+        host.activateWindow(); // back to the main window, as after any modal screen
     });
 }
 

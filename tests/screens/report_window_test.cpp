@@ -1,0 +1,156 @@
+#include "qt_app.h"
+#include "test_services.h"
+
+#include "reports/screen_report.h"
+#include "reports/ui/report_window.h"
+#include "shell/ui/main_screen.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/report_opener.h"
+#include "shell/ui/upper_case_line_edit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace ori9 {
+namespace {
+
+// A small data folder whose sections name their own key, so the window shows which
+// reading it read and in which order.
+class ReportFixture {
+  public:
+    ReportFixture() {
+        Write("LNE.TXT", {"LKY46E", "LKY97E"});
+        std::ofstream(m_dir.filePath("LNH.TXT").toStdString(), std::ios::binary)
+            << "LKY46H\nSauBa\nLKY46H\n";
+        Write("ALP.txt", {"ALPSE", "ALPRE"});
+        Write("Gn1.TXT", {"GN11E"});
+        Write("Gn2.TXT", {"GN21E"});
+        Write("Gn3.TXT", {"GN31E"});
+        Write("Mrn.TXT", {"MRN3E"});
+        Write("REP.TXT", {"REP_1_4E"});
+        Write("DMY.TXT", {"Y-5E"});
+        Write("Sle.txt", {});
+    }
+    std::filesystem::path path() const { return m_dir.path().toStdString(); }
+
+  private:
+    void Write(const char* name, std::initializer_list<const char*> keys) {
+        std::ofstream file(m_dir.filePath(QString::fromLatin1(name)).toStdString(),
+                           std::ios::binary);
+        for (const char* key : keys) {
+            file << key << "\ntext of " << key << "\n" << key << "\n";
+        }
+    }
+    QTemporaryDir m_dir;
+};
+
+class ReportWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+
+    void SetUp() override {
+        window = std::make_unique<MDIForm1>(fakes.services());
+        InstallReportWindow(*window, fakes.services());
+    }
+
+    // Opens the report the way the menu does and returns the window's caption and lines.
+    std::pair<QString, QStringList> OpenAndRead(const std::function<void()>& open) {
+        QString caption;
+        QStringList lines;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* report = qobject_cast<Form17*>(top); report && report->isVisible()) {
+                    caption = report->windowTitle();
+                    lines = report->shownLines();
+                    report->mainMenuButton->click();
+                }
+            }
+        });
+        open();
+        return {caption, lines};
+    }
+
+    ReportFixture fixture;
+    TestServices fakes{fixture.path()};
+    std::unique_ptr<MDIForm1> window;
+};
+
+TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
+    const auto [caption, lines] = OpenAndRead([&] { window->action("SShowmnu11")->trigger(); });
+    EXPECT_EQ(caption, "Predictions for Lucky Number");
+    EXPECT_EQ(lines, (QStringList{"  ", "  ", "      PREDICTIONS FOR YOUR LUCKY NUMBER   46",
+                                  "   text of LKY46E"}));
+    EXPECT_EQ(window->shw, "Lucky");
+}
+
+TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
+    window->shw = QStringLiteral("Lucky"); // left over from an earlier Show item
+    const auto [caption, lines] = OpenAndRead([&] { window->mainScreen().Preview(); });
+    EXPECT_EQ(caption, "COMPLETE PREDICTIONS FOR YOUR BIRTH NUMBER");
+    QStringList texts;
+    for (const QString& line : lines) {
+        if (line.startsWith("   text of "))
+            texts << line.mid(11);
+    }
+    // SURESH GUPTA, 19/03/1975: lucky 46, letter S, birth number 1, Pisces, no repetition.
+    EXPECT_EQ(texts, (QStringList{"LKY46E", "ALPSE", "GN11E", "GN21E", "GN31E", "MRN3E"}));
+    EXPECT_TRUE(lines.contains("       THERE IS NO REPETITION OF NUMBERS IN DATE OF BIRTH"));
+    EXPECT_EQ(window->mainScreen().shw1, "");
+}
+
+TEST_F(ReportWindowTest, HindiHeadingsAreShownInDevanagari) {
+    window->mainScreen().Combo1->setCurrentIndex(1);
+    const auto [caption, lines] = OpenAndRead([&] { window->action("SShowmnu11")->trigger(); });
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[2], QString::fromUtf8("       आपके नामांक 46 का फल"));
+    EXPECT_EQ(lines[3], QString::fromUtf8("   शुभ")); // the Hindi bytes "SauBa"
+    EXPECT_EQ(window->mainScreen().Combo1->currentText(), "Hindi");
+}
+
+TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
+    ScreenReport report;
+    report.caption = "Predictions on Screen";
+    report.language = Language::Hindi;
+    report.lines = {"  ", "       Aapko naamaaMk 7 ka fla"};
+    Form17 dialog(report, fakes.messages);
+    EXPECT_FALSE(dialog.printButton->isEnabled());
+    EXPECT_FALSE(dialog.printButton->toolTip().isEmpty());
+    EXPECT_EQ(dialog.List1->font().pointSize(), 14);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.txt");
+    dialog.chooseFile = [&] { return path; };
+    dialog.printToFileButton->click();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()),
+              QString::fromUtf8("  \n       आपके नामांक 7 का फल\n"));
+
+    dialog.chooseFile = [&] { return dir.filePath("no/such/folder/report.txt"); };
+    dialog.PrintToFile();
+    ASSERT_EQ(fakes.messages.shown().size(), 1u);
+    EXPECT_TRUE(fakes.messages.shown()[0].text.startsWith("The report could not be written to"));
+
+    bool mainMenu = false;
+    QObject::connect(&dialog, &Form17::mainMenuRequested, [&] { mainMenu = true; });
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(mainMenu);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+} // namespace ori9

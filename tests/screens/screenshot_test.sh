@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb, takes a screenshot of the main window and of the
+# complete report (Preview) in English, switches the language box to Hindi with the
+# keyboard and takes both again, and checks that no picture is blank and that switching
+# the language changed the screen.
+#   screenshot_test.sh PROGRAM OUTPUT_DIR
+set -euo pipefail
+program="$1"
+out="$2"
+mkdir -p "$out"
+rm -f "$out"/main-window-*.png "$out"/report-*.png
+
+if [ -z "${ORI9_INSIDE_XVFB:-}" ]; then
+    export ORI9_INSIDE_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+"$program" &
+pid=$!
+trap 'kill -9 $pid 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 1 60); do
+    window=$(xdotool search --name "ORI-9 Numerology 2.0" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.25
+done
+if [ -z "$window" ]; then
+    echo "the main window did not appear" >&2
+    exit 1
+fi
+sleep 1.5
+xdotool mousemove --window "$window" 400 300
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+import -window "$window" "$out/main-window-english.png"
+
+# Ctrl+V is Preview: the complete report opens; Ctrl+M closes it again.
+report_shot() {
+    xdotool key --clearmodifiers ctrl+v
+    local report=""
+    for _ in $(seq 1 40); do
+        report=$(xdotool search --name "COMPLETE PREDICTIONS FOR YOUR BIRTH NUMBER" 2>/dev/null | head -n 1 || true)
+        [ -n "$report" ] && break
+        sleep 0.25
+    done
+    if [ -z "$report" ]; then
+        echo "the report window did not open" >&2
+        exit 1
+    fi
+    sleep 1
+    import -window "$report" "$out/report-$1.png"
+    xdotool key --clearmodifiers ctrl+m
+    sleep 0.5
+    # Without a window manager nobody hands the focus back to the main window.
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+report_shot english
+
+# Ctrl+L goes to the language box; choose Hindi and leave the box.
+xdotool key --clearmodifiers ctrl+l
+sleep 0.3
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 50 "Hindi"
+xdotool key Tab
+sleep 1.5
+import -window "$window" "$out/main-window-hindi.png"
+report_shot hindi
+
+for shot in main-window-english main-window-hindi report-english report-hindi; do
+    colours=$(convert "$out/$shot.png" -format '%k' info:)
+    echo "$shot: $colours colours"
+    if [ "$colours" -lt 64 ]; then
+        echo "the $shot screenshot looks blank" >&2
+        exit 1
+    fi
+done
+difference=$(compare -metric AE "$out/main-window-english.png" "$out/main-window-hindi.png" null: 2>&1 || true)
+echo "pixels that differ: $difference"
+if [ "${difference%%.*}" -lt 1000 ]; then
+    echo "switching to Hindi changed nothing on the screen" >&2
+    exit 1
+fi
