@@ -4,8 +4,9 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <unordered_map>
+
+#include <sys/stat.h>
 
 namespace ori9 {
 
@@ -22,10 +23,32 @@ std::string Lower(std::string_view text) {
 
 } // namespace
 
+// What tells that a file changed on disk: its modification time and its size.
+struct FileStamp {
+    long long seconds = 0;
+    long long nanoseconds = 0;
+    long long size = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+namespace {
+
+// One stat call per reading: the report reads hundreds of sections in a row.
+std::optional<FileStamp> StampOf(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return FileStamp{static_cast<long long>(info.st_mtim.tv_sec),
+                     static_cast<long long>(info.st_mtim.tv_nsec),
+                     static_cast<long long>(info.st_size)};
+}
+
+} // namespace
+
 struct DataFolder::IndexedFile {
     fs::path path;
-    fs::file_time_type modified;
-    std::uintmax_t size = 0;
+    FileStamp stamp;
     std::string content;
     std::vector<std::string_view> lines; // views into content
     std::unordered_map<std::string_view, std::vector<std::size_t>>
@@ -62,20 +85,25 @@ std::optional<std::string> DataFolder::ReadFile(std::string_view fileName) const
 }
 
 std::shared_ptr<const DataFolder::IndexedFile> DataFolder::Load(std::string_view fileName) const {
-    const auto path = Resolve(fileName);
-    if (!path) {
-        return nullptr;
+    const std::string name(fileName);
+    std::optional<fs::path> path;
+    std::optional<FileStamp> stamp;
+    if (const auto known = m_resolved.find(name); known != m_resolved.end()) {
+        path = known->second;
+        stamp = StampOf(*path);
     }
-    std::error_code error;
-    const auto modified = fs::last_write_time(*path, error);
-    const auto size = error ? 0 : fs::file_size(*path, error);
-    if (error) {
-        return nullptr;
+    if (!stamp) { // first reading of this name, or the file went away: look again
+        path = Resolve(fileName);
+        stamp = path ? StampOf(*path) : std::nullopt;
+        if (!stamp) {
+            m_resolved.erase(name);
+            return nullptr;
+        }
+        m_resolved[name] = *path;
     }
     const std::string cacheKey = path->string();
-    if (auto cached = m_cache.find(cacheKey); cached != m_cache.end() &&
-                                              cached->second->modified == modified &&
-                                              cached->second->size == size) {
+    if (auto cached = m_cache.find(cacheKey);
+        cached != m_cache.end() && cached->second->stamp == *stamp) {
         return cached->second;
     }
     std::ifstream in(*path, std::ios::binary);
@@ -84,8 +112,7 @@ std::shared_ptr<const DataFolder::IndexedFile> DataFolder::Load(std::string_view
     }
     auto file = std::make_shared<IndexedFile>();
     file->path = *path;
-    file->modified = modified;
-    file->size = size;
+    file->stamp = *stamp;
     file->content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     file->lines = SplitLines(file->content);
     for (std::size_t i = 0; i < file->lines.size(); ++i) {

@@ -43,7 +43,8 @@ class DataFolder {
     std::shared_ptr<const IndexedFile> Load(std::string_view fileName) const;
 
     std::filesystem::path m_root;
-    mutable std::map<std::string, std::shared_ptr<const IndexedFile>> m_cache;
+    mutable std::map<std::string, std::shared_ptr<const IndexedFile>> m_cache; // by real path
+    mutable std::map<std::string, std::filesystem::path> m_resolved;           // by name asked for
 };
 
 // The data folder beside a program file: <folder of program>/data.

@@ -3,6 +3,7 @@
 
 #include "reports/screen_report.h"
 #include "reports/ui/report_window.h"
+#include "shell/ui/fonts.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/report_opener.h"
@@ -94,6 +95,34 @@ TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
     EXPECT_EQ(lines, (QStringList{"  ", "  ", "      PREDICTIONS FOR YOUR LUCKY NUMBER   46",
                                   "   text of LKY46E"}));
     EXPECT_EQ(window->shw, "Lucky");
+}
+
+TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages) {
+    Form1& screen = window->mainScreen();
+    for (QCheckBox* box : {screen.Check1, screen.Check2, screen.Check3})
+        box->setChecked(true);
+    screen.Text6->setText("12/12/2026");
+    screen.Text7->setText("14/12/2026");
+    const std::pair<const char*, const char*> items[] = {
+        {"SShowmnu11", "Lucky"}, {"SShowmnu12", "Alpha"}, {"SShowmnu13", "All"},
+        {"SShowmnu21", "Gen1"},  {"SShowmnu22", "Gen2"},  {"SShowmnu23", "Gen3"},
+        {"SShowmnu24", "Sun"},   {"SShowmnu25", "Rep"},   {"SShowmnu26", "Ypred"},
+        {"SShowmnu27", "Mpred"}, {"SShowmnu28", "Dpred"}, {"SShowmnu29", "All1"}};
+    for (int language : {0, 1}) {
+        screen.Combo1->setCurrentIndex(language);
+        for (const auto& [item, selector] : items) {
+            const auto [caption, lines] = OpenAndRead([&] { window->action(item)->trigger(); });
+            EXPECT_EQ(window->shw, selector);
+            const ScreenReport expected =
+                BuildScreenReport(ReportRequestFrom(*window, fakes.clock.Today()), fakes.data);
+            EXPECT_EQ(caption.toStdString(), expected.caption) << item;
+            QStringList expectedLines;
+            for (const std::string& line : expected.lines)
+                expectedLines << Shown(line, expected.language);
+            EXPECT_EQ(lines, expectedLines) << item << " language " << language;
+            EXPECT_FALSE(lines.isEmpty()) << item;
+        }
+    }
 }
 
 TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
