@@ -20,16 +20,22 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 pid=$!
 trap 'kill -9 $pid 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 1 60); do
-    window=$(xdotool search --name "ORI-9 Numerology 2.0" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    sleep 0.25
-done
-if [ -z "$window" ]; then
-    echo "the main window did not appear" >&2
+# Waits until a window whose title holds the text appears, and prints its id.
+wait_for_window() {
+    local id=""
+    for _ in $(seq 1 60); do
+        id=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return
+        fi
+        sleep 0.25
+    done
+    echo "no window \"$1\" appeared" >&2
     exit 1
-fi
+}
+
+window=$(wait_for_window "ORI-9 Numerology 2.0")
 sleep 1.5
 xdotool mousemove --window "$window" 400 300
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -38,16 +44,8 @@ import -window "$window" "$out/main-window-english.png"
 # Ctrl+V is Preview: the complete report opens; Ctrl+M closes it again.
 report_shot() {
     xdotool key --clearmodifiers ctrl+v
-    local report=""
-    for _ in $(seq 1 40); do
-        report=$(xdotool search --name "COMPLETE PREDICTIONS FOR YOUR BIRTH NUMBER" 2>/dev/null | head -n 1 || true)
-        [ -n "$report" ] && break
-        sleep 0.25
-    done
-    if [ -z "$report" ]; then
-        echo "the report window did not open" >&2
-        exit 1
-    fi
+    local report
+    report=$(wait_for_window "COMPLETE PREDICTIONS FOR YOUR BIRTH NUMBER")
     sleep 1
     import -window "$report" "$out/report-$1.png"
     xdotool key --clearmodifiers ctrl+m

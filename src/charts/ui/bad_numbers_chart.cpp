@@ -1,5 +1,7 @@
 #include "charts/ui/bad_numbers_chart.h"
 
+#include "charts/ui/chart_table.h"
+
 #include "charts/bad_number_texts.h"
 #include "core/name_number.h"
 #include "shell/ui/fonts.h"
@@ -45,22 +47,16 @@ Form14::Form14(const DataFolder& data, std::function<Language()> currentLanguage
     m_texts->setMinimumSize(560, 360);
     m_texts->setWordWrap(true);
 
-    auto* mainMenu = new QPushButton(QStringLiteral("&Main Menu"));
-    connect(mainMenu, &QPushButton::clicked, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this), &QShortcut::activated,
             this, &QDialog::reject);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_numbers);
     lists->addWidget(m_texts, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(mainMenu);
-    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(lists);
-    layout->addLayout(buttons);
+    layout->addLayout(MainMenuRow(this));
 
     // Choosing with the mouse or the arrow keys both show the chosen number's texts.
     connect(m_numbers, &QListWidget::currentRowChanged, this, [this](int row) {

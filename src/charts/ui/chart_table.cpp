@@ -1,6 +1,11 @@
 #include "charts/ui/chart_table.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 namespace ori9 {
@@ -30,6 +35,18 @@ QTableWidgetItem* ChartCell(const QString& text) {
     item->setTextAlignment(Qt::AlignCenter);
     item->setFlags(Qt::ItemIsEnabled);
     return item;
+}
+
+QHBoxLayout* MainMenuRow(QDialog* chart) {
+    auto* mainMenu = new QPushButton(QStringLiteral("&Main Menu"), chart);
+    QObject::connect(mainMenu, &QPushButton::clicked, chart, &QDialog::reject);
+    QObject::connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), chart),
+                     &QShortcut::activated, chart, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(mainMenu);
+    row->addStretch();
+    return row;
 }
 
 } // namespace ori9

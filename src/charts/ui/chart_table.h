@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDialog;
+class QHBoxLayout;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -13,6 +15,9 @@ void MakeReadOnlyChart(QTableWidget* chart);
 
 // Sizes the chart's height to show all its rows, with no empty space below them.
 void FitChartToRows(QTableWidget* chart);
+
+// A centred "&Main Menu" button that closes the chart, with Ctrl+M doing the same.
+QHBoxLayout* MainMenuRow(QDialog* chart);
 
 // One centred, read-only cell.
 QTableWidgetItem* ChartCell(const QString& text);

@@ -52,20 +52,13 @@ Form13::Form13(QWidget* parent) : QDialog(parent), m_chart(new QTableWidget(9, 4
     m_chart->setMinimumWidth(560);
     FitChartToRows(m_chart);
 
-    auto* mainMenu = new QPushButton(QStringLiteral("&Main Menu"));
-    connect(mainMenu, &QPushButton::clicked, this, &QDialog::reject);
     connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this), &QShortcut::activated,
             this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(mainMenu);
-    buttons->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(m_chart);
-    layout->addLayout(buttons);
+    layout->addLayout(MainMenuRow(this));
 }
 
 } // namespace ori9

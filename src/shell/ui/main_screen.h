@@ -116,6 +116,7 @@ class Form1 : public QWidget {
     void DisplayStep();
     void FillCharacteristics();
     void EmptyNameReaction();
+    void EmitWhenNamed(void (Form1::*request)()); // the request, or the empty-name reaction
     void ChooseFont(const QString& languageText);
     bool HandleShortcut(int key, Qt::KeyboardModifiers modifiers);
     void ShowResults(bool visible);
