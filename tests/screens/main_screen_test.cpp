@@ -232,6 +232,14 @@ TEST_F(MainScreenTest, TheExitQuestionAnsweredNoKeepsTheProgramAndYesEndsIt) {
     EXPECT_EQ(window->frm2, 1);
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Are You Sure To Exit ?"});
     EXPECT_EQ(fakes.farewell.shown, 0);
+    EXPECT_EQ(screen().Text1->text(), "SURESH GUPTA"); // the person stays on the screen
+
+    fakes.messages.Script(Answer::No);
+    screen().exitButton->click();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(screen().Text1->text(), "SURESH GUPTA");
+    screen().Text2->setFocus(Qt::TabFocusReason); // leaving the name does not write EXIT again
+    EXPECT_EQ(screen().Text1->text(), "SURESH GUPTA");
 
     fakes.messages.Script(Answer::Yes);
     screen().exitButton->click();

@@ -311,9 +311,25 @@ void Form1::EmitWhenNamed(void (Form1::*request)()) {
 
 void Form1::Exit() {
     m_exitFlg = true;
-    Text1->setText(QStringLiteral("EXIT")); // keeps the name field's handler quiet
+    PrepareForExit();
     frm1 = 1;
     emit closeMainWindowRequested();
+}
+
+void Form1::PrepareForExit() {
+    if (!m_nameBeforeExit) {
+        m_nameBeforeExit = Text1->text();
+    }
+    Text1->setText(QStringLiteral("EXIT"));
+}
+
+void Form1::ExitCancelled() {
+    // Staying in the program: the person on the screen is the one the user had.
+    if (m_nameBeforeExit) {
+        Text1->setText(*m_nameBeforeExit);
+        m_nameBeforeExit.reset();
+    }
+    m_exitFlg = false;
 }
 
 // ---- Keys, focus and painting ---------------------------------------------------

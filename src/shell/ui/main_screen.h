@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -58,6 +59,11 @@ class Form1 : public QWidget {
     void DailyGeneral();
     void DailyShare();
     void Exit();
+
+    // The way out: the name field reads "EXIT" while the exit question is asked (so its
+    // handler stays quiet); when the user answers NO, the name comes back.
+    void PrepareForExit();
+    void ExitCancelled();
 
     // Controls, named as the program names them, for the screens and the tests.
     UpperCaseLineEdit* Text1 = nullptr; // name
@@ -137,6 +143,7 @@ class Form1 : public QWidget {
     QString m_fntName;
     int m_fntSize = 8;
     bool m_exitFlg = false;
+    std::optional<QString> m_nameBeforeExit;
     std::string m_resultSentence; // bytes of the verdict sentence now shown
     bool m_inFocusHandler = false;
 

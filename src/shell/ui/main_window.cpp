@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace ori9 {
 
@@ -179,6 +180,12 @@ void MDIForm1::BuildStatusBar() {
     m_numPanel = panel(QStringLiteral("NUM"));
     m_insertPanel = panel(QStringLiteral("INS"));
     m_datePanel = panel(QString::fromStdString(FormatDate(m_services.clock.Today())));
+    // The date panel follows the clock when the program runs past midnight.
+    auto* tick = new QTimer(this);
+    connect(tick, &QTimer::timeout, this, [this] {
+        m_datePanel->setText(QString::fromStdString(FormatDate(m_services.clock.Today())));
+    });
+    tick->start(60 * 1000);
     UpdateKeyboardPanels();
 }
 
@@ -238,8 +245,9 @@ void MDIForm1::closeEvent(QCloseEvent* event) {
     if (m_form1->frm1 != 1) {
         frm2 = 1; // File > Exit or the close box
     }
-    m_form1->Text1->setText(QStringLiteral("EXIT"));
+    m_form1->PrepareForExit();
     if (m_services.messages.ExitQuestion() != Messages::Answer::Yes) {
+        m_form1->ExitCancelled();
         event->ignore();
         return;
     }
