@@ -179,14 +179,6 @@ void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
         .StringList("repetition_keys", person.repetitionKeys);
 }
 
-std::string TrimBlanks(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void RunDay(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const Language language = LanguageOption(args);
     const Date birth = DateOrRefuse(Required(args, "--dob"), messages::kDailyProperBirthDate);
@@ -200,7 +192,7 @@ void RunDay(const CliArgs& args, const CliContext&, JsonWriter& json) {
         .Field("class", std::string(1, VerdictCode(reading.verdict)))
         .Field("general_key", DailyGeneralKey(reading.dailyNumber, reading.verdict, language))
         .Field("share_key", share.key)
-        .Field("advice", DisplayText(TrimBlanks(share.line), language));
+        .Field("advice", DisplayText(TrimSpaces(share.line), language));
 }
 
 void RunMatch(const CliArgs& args, const CliContext&, JsonWriter& json) {

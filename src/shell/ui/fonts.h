@@ -18,6 +18,11 @@ QFont CaptionFont(int points, bool bold = false);
 // Base sizes of the main screen: 8 points for English, 12 for Hindi.
 int MainScreenBaseSize(Language language);
 
+// A message or caption of the program (plain ASCII) as a QString.
+inline QString Latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
 // Stored text bytes (Windows-1252 English or Hindi font bytes) as a QString for display.
 QString Shown(std::string_view bytes, Language language);
 // A QString typed by the user as the bytes the rules work on (Windows-1252; characters

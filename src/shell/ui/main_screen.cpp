@@ -29,10 +29,6 @@ namespace {
 constexpr const char* kSampleName = "SURESH GUPTA";
 constexpr const char* kSampleBirthDate = "19/03/1975";
 
-QString Latin(const char* text) {
-    return QString::fromLatin1(text);
-}
-
 QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(CaptionFont(9, true));

@@ -17,14 +17,6 @@
 
 namespace ori9 {
 
-namespace {
-
-QString Latin(const char* text) {
-    return QString::fromLatin1(text);
-}
-
-} // namespace
-
 // ---- The name check -------------------------------------------------------------
 
 void Form1::CheckN() {
