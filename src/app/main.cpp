@@ -16,14 +16,14 @@ int main(int argc, char** argv) {
 
     ori9::BoxMessages messages;
     ori9::SystemClock clock;
-    ori9::ChangeDS displayMode;
+    ori9::DisplayModeKeeper displayMode;
     ori9::HelpBrowser help;
     ori9::GoodbyeFarewell farewell;
     const ori9::DataFolder data(
         ori9::DataFolderBeside(QApplication::applicationFilePath().toStdString()));
     const ori9::Services services{messages, clock, displayMode, help, farewell, data};
 
-    ori9::MDIForm1 window(services);
+    ori9::MainWindow window(services);
     messages.SetParent(&window);
     ori9::InstallReportWindow(window, services);
     window.show();

@@ -5,7 +5,7 @@
 #include "cli/cli_args.h"
 #include "cli/json.h"
 #include "core/date.h"
-#include "core/messages.h"
+#include "core/message_texts.h"
 #include "core/person.h"
 #include "daily/daily_prediction.h"
 #include "matching/match.h"

@@ -1,10 +1,10 @@
 #include "core/person.h"
 
 #include "core/digits.h"
-#include "core/messages.h"
+#include "core/message_texts.h"
 #include "core/name_number.h"
+#include "core/repetition.h"
 #include "core/sun_sign.h"
-#include "reports/repetition.h"
 
 namespace ori9 {
 

@@ -1,7 +1,7 @@
 #include "reports/screen_report.h"
 
+#include "core/repetition.h"
 #include "core/sun_sign.h"
-#include "reports/repetition.h"
 #include "reports/report_headings.h"
 #include "reports/schedule.h"
 #include "texts/keys.h"

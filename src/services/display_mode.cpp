@@ -6,7 +6,7 @@
 
 namespace ori9 {
 
-void ChangeDS::SwitchTo800x600(QWidget* mainWindow) {
+void DisplayModeKeeper::SwitchTo800x600(QWidget* mainWindow) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         m_startupSize = screen->size();
     }
@@ -16,7 +16,7 @@ void ChangeDS::SwitchTo800x600(QWidget* mainWindow) {
     m_restored = false;
 }
 
-void ChangeDS::Restore() {
+void DisplayModeKeeper::Restore() {
     // Nothing on the screen was changed, so there is nothing to put back; the size
     // found at start-up stays recorded for anyone who asks.
     m_restored = true;

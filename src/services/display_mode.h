@@ -18,7 +18,7 @@ class DisplayMode {
 };
 
 // The display-settings step of the program ("Change Display Settings", never visible).
-class ChangeDS final : public DisplayMode {
+class DisplayModeKeeper final : public DisplayMode {
   public:
     void SwitchTo800x600(QWidget* mainWindow) override;
     void Restore() override;

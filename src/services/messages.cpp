@@ -1,6 +1,6 @@
 #include "services/messages.h"
 
-#include "core/messages.h"
+#include "core/message_texts.h"
 
 #include <QMessageBox>
 #include <QPushButton>

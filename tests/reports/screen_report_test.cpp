@@ -1,6 +1,6 @@
 #include "reports/screen_report.h"
 
-#include "reports/repetition.h"
+#include "core/repetition.h"
 #include "reports/report_headings.h"
 #include "reports/schedule.h"
 #include "texts/bhasha.h"

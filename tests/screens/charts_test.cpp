@@ -47,7 +47,7 @@ QString Cell(const QTableWidget* chart, int row, int column) {
 
 TEST(LetterValueChart, ShowsExactlyTheLetterTable) {
     EnsureQtApp();
-    Form12 chart;
+    LetterValueChart chart;
     EXPECT_EQ(chart.windowTitle(), "Calculation of Name Number");
 
     // The chart is two bands of 13 letters: a row of letters above a row of values.
@@ -78,10 +78,10 @@ TEST(LetterValueChart, CheckNameAsksForTheMainScreenAndMenuMainOnlyCloses) {
         {"Ctrl+M", true, "Ctrl+M", false, QDialog::Rejected},
     };
     for (const auto& c : cases) {
-        Form12 chart;
+        LetterValueChart chart;
         chart.show();
         int requests = 0;
-        QObject::connect(&chart, &Form12::checkNameRequested, [&] { ++requests; });
+        QObject::connect(&chart, &LetterValueChart::checkNameRequested, [&] { ++requests; });
         if (c.viaShortcut) {
             QShortcut* shortcut = ShortcutFor(chart, c.trigger);
             ASSERT_NE(shortcut, nullptr) << c.how;
@@ -105,7 +105,7 @@ QStringList NumbersIn(const QString& cell) {
 
 TEST(RelationshipChart, EveryCellAgreesWithTheRelationshipTable) {
     EnsureQtApp();
-    Form13 chart;
+    RelationshipChart chart;
     EXPECT_EQ(chart.windowTitle(), "Relationship Chart");
     const QTableWidget* table = chart.chart();
     ASSERT_EQ(table->rowCount(), 9);
@@ -127,7 +127,7 @@ TEST(RelationshipChart, EveryCellAgreesWithTheRelationshipTable) {
 
 TEST(RelationshipChart, RowsReadAsTheTablePrintsThem) {
     EnsureQtApp();
-    Form13 chart;
+    RelationshipChart chart;
     const struct {
         int birth;
         const char *favourable, *unfavourable, *neutral;
@@ -143,13 +143,13 @@ TEST(RelationshipChart, RowsReadAsTheTablePrintsThem) {
 
 TEST(RelationshipChart, MainMenuAndCtrlMClose) {
     EnsureQtApp();
-    Form13 byButton;
+    RelationshipChart byButton;
     byButton.show();
     ASSERT_NE(ButtonNamed(byButton, "&Main Menu"), nullptr);
     ButtonNamed(byButton, "&Main Menu")->click();
     EXPECT_FALSE(byButton.isVisible());
 
-    Form13 byKey;
+    RelationshipChart byKey;
     byKey.show();
     ASSERT_NE(ShortcutFor(byKey, "Ctrl+M"), nullptr);
     emit ShortcutFor(byKey, "Ctrl+M")->activated();
@@ -168,7 +168,7 @@ std::string CharacteristicsLine(std::string key, std::string_view text) {
 const char* const kHindiFor11 = "साहसी और जिद्दी";
 
 // A data folder with small characteristics files in both languages.
-class BadNumbersChart : public ::testing::Test {
+class BadNumbersChartTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureQtApp();
@@ -197,9 +197,9 @@ class BadNumbersChart : public ::testing::Test {
     std::function<Language()> m_mainScreenLanguage = [this] { return m_language; };
 };
 
-TEST_F(BadNumbersChart, ListsTheTwentySevenBadNumbersInOrder) {
+TEST_F(BadNumbersChartTest, ListsTheTwentySevenBadNumbersInOrder) {
     const DataFolder data = Data();
-    Form14 chart(data, m_mainScreenLanguage);
+    BadNumbersChart chart(data, m_mainScreenLanguage);
     EXPECT_EQ(chart.windowTitle(), "Bad Numbers Chart");
     EXPECT_EQ(chart.listedNumbers(),
               QStringList({"11", "12", "16", "17", "18", "26",  "29",  "31",  "35",
@@ -207,9 +207,9 @@ TEST_F(BadNumbersChart, ListsTheTwentySevenBadNumbersInOrder) {
                            "72", "75", "80", "89", "98", "107", "116", "125", "134"}));
 }
 
-TEST_F(BadNumbersChart, OpensOnElevenInBoldTimesTenPoints) {
+TEST_F(BadNumbersChartTest, OpensOnElevenInBoldTimesTenPoints) {
     const DataFolder data = Data();
-    Form14 chart(data, m_mainScreenLanguage);
+    BadNumbersChart chart(data, m_mainScreenLanguage);
     EXPECT_EQ(chart.chosenNumber(), 11);
     EXPECT_EQ(chart.currentKey(), "11LKY");
     EXPECT_EQ(chart.shownTexts(),
@@ -219,9 +219,9 @@ TEST_F(BadNumbersChart, OpensOnElevenInBoldTimesTenPoints) {
     EXPECT_TRUE(chart.textFont().bold());
 }
 
-TEST_F(BadNumbersChart, ChoosingANumberShowsTheTextsOfItsKey) {
+TEST_F(BadNumbersChartTest, ChoosingANumberShowsTheTextsOfItsKey) {
     const DataFolder data = Data();
-    Form14 chart(data, m_mainScreenLanguage);
+    BadNumbersChart chart(data, m_mainScreenLanguage);
     const struct {
         int chosen;
         const char* key;
@@ -244,19 +244,19 @@ TEST_F(BadNumbersChart, ChoosingANumberShowsTheTextsOfItsKey) {
     EXPECT_EQ(chart.chosenNumber(), 11);
 }
 
-TEST_F(BadNumbersChart, HindiReadsTheHindiFileInDevanagariFourteenPoints) {
+TEST_F(BadNumbersChartTest, HindiReadsTheHindiFileInDevanagariFourteenPoints) {
     const DataFolder data = Data();
     m_language = Language::Hindi;
-    Form14 chart(data, m_mainScreenLanguage);
+    BadNumbersChart chart(data, m_mainScreenLanguage);
     EXPECT_EQ(chart.shownTexts(), QStringList({QString::fromUtf8(kHindiFor11)}));
     EXPECT_EQ(chart.textFont().families().value(0), "Noto Sans Devanagari");
     EXPECT_EQ(chart.textFont().pointSize(), 14);
     EXPECT_TRUE(chart.textFont().bold());
 }
 
-TEST_F(BadNumbersChart, ReadsTheMainScreensLanguageAtEveryChoice) {
+TEST_F(BadNumbersChartTest, ReadsTheMainScreensLanguageAtEveryChoice) {
     const DataFolder data = Data();
-    Form14 chart(data, m_mainScreenLanguage);
+    BadNumbersChart chart(data, m_mainScreenLanguage);
     m_language = Language::Hindi;
     chart.ChooseNumber(98);
     EXPECT_EQ(chart.shownTexts(), QStringList()); // the Hindi file has no 98LKY
@@ -270,13 +270,13 @@ TEST_F(BadNumbersChart, ReadsTheMainScreensLanguageAtEveryChoice) {
     EXPECT_EQ(chart.textFont().pointSize(), 10);
 }
 
-TEST_F(BadNumbersChart, AMissingFileShowsOneLineSayingSo) {
+TEST_F(BadNumbersChartTest, AMissingFileShowsOneLineSayingSo) {
     QTemporaryDir empty;
     const DataFolder data(empty.path().toStdString());
     for (const auto& [language, file] :
          {std::pair{Language::English, "Sle.txt"}, std::pair{Language::Hindi, "SLh.txt"}}) {
         m_language = language;
-        Form14 chart(data, m_mainScreenLanguage);
+        BadNumbersChart chart(data, m_mainScreenLanguage);
         ASSERT_EQ(chart.shownTexts().size(), 1) << file;
         EXPECT_TRUE(chart.shownTexts()[0].contains("could not be found")) << file;
         EXPECT_TRUE(chart.shownTexts()[0].contains(file)) << file;
@@ -285,15 +285,15 @@ TEST_F(BadNumbersChart, AMissingFileShowsOneLineSayingSo) {
     }
 }
 
-TEST_F(BadNumbersChart, MainMenuAndCtrlMClose) {
+TEST_F(BadNumbersChartTest, MainMenuAndCtrlMClose) {
     const DataFolder data = Data();
-    Form14 byButton(data, m_mainScreenLanguage);
+    BadNumbersChart byButton(data, m_mainScreenLanguage);
     byButton.show();
     ASSERT_NE(ButtonNamed(byButton, "&Main Menu"), nullptr);
     ButtonNamed(byButton, "&Main Menu")->click();
     EXPECT_FALSE(byButton.isVisible());
 
-    Form14 byKey(data, m_mainScreenLanguage);
+    BadNumbersChart byKey(data, m_mainScreenLanguage);
     byKey.show();
     ASSERT_NE(ShortcutFor(byKey, "Ctrl+M"), nullptr);
     emit ShortcutFor(byKey, "Ctrl+M")->activated();

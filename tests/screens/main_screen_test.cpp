@@ -3,7 +3,7 @@
 
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/upper_case_line_edit.h"
+#include "ui/upper_case_line_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,14 +25,14 @@ class MainScreenTest : public ::testing::Test {
     static void SetUpTestSuite() { EnsureQtApp(); }
 
     void SetUp() override {
-        window = std::make_unique<MDIForm1>(fakes.services());
+        window = std::make_unique<MainWindow>(fakes.services());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         fakes.messages.Clear();
     }
 
-    Form1& screen() { return window->mainScreen(); }
+    MainScreen& screen() { return window->mainScreen(); }
 
     QStringList listItems() {
         QStringList items;
@@ -50,7 +50,7 @@ class MainScreenTest : public ::testing::Test {
     }
 
     TestServices fakes;
-    std::unique_ptr<MDIForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainScreenTest, OpensWithTheSamplePersonAndItsReading) {
@@ -195,7 +195,7 @@ TEST_F(MainScreenTest, NewThenDailyGeneralAsksForAName) {
 
 TEST_F(MainScreenTest, PreviewWithABadDailyEndDateOpensNothing) {
     int opened = 0;
-    window->SetReportOpener([&opened](MDIForm1&) { ++opened; });
+    window->SetReportOpener([&opened](MainWindow&) { ++opened; });
     screen().Text7->setText("31/04/2025");
     QTest::keyClick(screen().Text1, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(fakes.messages.texts(),
@@ -206,7 +206,7 @@ TEST_F(MainScreenTest, PreviewWithABadDailyEndDateOpensNothing) {
     fakes.messages.Clear();
     screen().Text7->setText("30/04/2025");
     QString whileOpen;
-    window->SetReportOpener([&](MDIForm1& host) { whileOpen = host.mainScreen().shw1; });
+    window->SetReportOpener([&](MainWindow& host) { whileOpen = host.mainScreen().shw1; });
     screen().previewButton->click();
     EXPECT_EQ(whileOpen, "All2");
     EXPECT_EQ(screen().shw1, "");
@@ -215,7 +215,7 @@ TEST_F(MainScreenTest, PreviewWithABadDailyEndDateOpensNothing) {
 
 TEST_F(MainScreenTest, PeriodShowItemsOpenOnlyWhileTheirBoxIsTicked) {
     int opened = 0;
-    window->SetReportOpener([&opened](MDIForm1&) { ++opened; });
+    window->SetReportOpener([&opened](MainWindow&) { ++opened; });
     window->ShowReport("Ypred");
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(window->shw, "");

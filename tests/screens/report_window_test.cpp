@@ -3,11 +3,11 @@
 
 #include "reports/screen_report.h"
 #include "reports/ui/report_window.h"
-#include "shell/ui/fonts.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/report_opener.h"
-#include "shell/ui/upper_case_line_edit.h"
+#include "ui/fonts.h"
+#include "ui/upper_case_line_edit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,7 +63,7 @@ class ReportWindowTest : public ::testing::Test {
     static void SetUpTestSuite() { EnsureQtApp(); }
 
     void SetUp() override {
-        window = std::make_unique<MDIForm1>(fakes.services());
+        window = std::make_unique<MainWindow>(fakes.services());
         InstallReportWindow(*window, fakes.services());
     }
 
@@ -73,7 +73,8 @@ class ReportWindowTest : public ::testing::Test {
         QStringList lines;
         QTimer::singleShot(0, [&] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (auto* report = qobject_cast<Form17*>(top); report && report->isVisible()) {
+                if (auto* report = qobject_cast<ReportWindow*>(top);
+                    report && report->isVisible()) {
                     caption = report->windowTitle();
                     lines = report->shownLines();
                     report->mainMenuButton->click();
@@ -86,7 +87,7 @@ class ReportWindowTest : public ::testing::Test {
 
     ReportFixture fixture;
     TestServices fakes{fixture.path()};
-    std::unique_ptr<MDIForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
@@ -98,7 +99,7 @@ TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
 }
 
 TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages) {
-    Form1& screen = window->mainScreen();
+    MainScreen& screen = window->mainScreen();
     for (QCheckBox* box : {screen.Check1, screen.Check2, screen.Check3})
         box->setChecked(true);
     screen.Text6->setText("12/12/2026");
@@ -154,7 +155,7 @@ TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
     report.caption = "Predictions on Screen";
     report.language = Language::Hindi;
     report.lines = {"  ", "       Aapko naamaaMk 7 ka fla"};
-    Form17 dialog(report, fakes.messages);
+    ReportWindow dialog(report, fakes.messages);
     EXPECT_FALSE(dialog.printButton->isEnabled());
     EXPECT_FALSE(dialog.printButton->toolTip().isEmpty());
     EXPECT_EQ(dialog.List1->font().pointSize(), 14);
@@ -174,7 +175,7 @@ TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
     EXPECT_TRUE(fakes.messages.shown()[0].text.startsWith("The report could not be written to"));
 
     bool mainMenu = false;
-    QObject::connect(&dialog, &Form17::mainMenuRequested, [&] { mainMenu = true; });
+    QObject::connect(&dialog, &ReportWindow::mainMenuRequested, [&] { mainMenu = true; });
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(mainMenu);

@@ -4,8 +4,8 @@
 
 #include "charts/bad_number_texts.h"
 #include "core/name_number.h"
-#include "shell/ui/fonts.h"
 #include "texts/data_folder.h"
+#include "ui/fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,9 +30,11 @@ int RowOf(int badNumber) {
 
 } // namespace
 
-Form14::Form14(const DataFolder& data, std::function<Language()> currentLanguage, QWidget* parent)
+BadNumbersChart::BadNumbersChart(const DataFolder& data, std::function<Language()> currentLanguage,
+                                 QWidget* parent)
     : QDialog(parent), m_data(data), m_currentLanguage(std::move(currentLanguage)),
       m_numbers(new QListWidget), m_texts(new QListWidget) {
+    setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral("Bad Numbers Chart"));
 
     auto* heading = new QLabel(QStringLiteral("LIST OF BAD NUMBERS"));
@@ -67,7 +69,7 @@ Form14::Form14(const DataFolder& data, std::function<Language()> currentLanguage
     ChooseNumber(kFirstChosenNumber);
 }
 
-void Form14::ChooseNumber(int badNumber) {
+void BadNumbersChart::ChooseNumber(int badNumber) {
     const int row = RowOf(badNumber);
     if (row < 0) {
         return;
@@ -79,7 +81,7 @@ void Form14::ChooseNumber(int badNumber) {
     }
 }
 
-QStringList Form14::listedNumbers() const {
+QStringList BadNumbersChart::listedNumbers() const {
     QStringList numbers;
     for (int row = 0; row < m_numbers->count(); ++row) {
         numbers << m_numbers->item(row)->text();
@@ -87,12 +89,12 @@ QStringList Form14::listedNumbers() const {
     return numbers;
 }
 
-int Form14::chosenNumber() const {
+int BadNumbersChart::chosenNumber() const {
     const int row = m_numbers->currentRow();
     return row < 0 ? 0 : BadNumbers()[static_cast<std::size_t>(row)];
 }
 
-QStringList Form14::shownTexts() const {
+QStringList BadNumbersChart::shownTexts() const {
     QStringList texts;
     for (int row = 0; row < m_texts->count(); ++row) {
         texts << m_texts->item(row)->text();
@@ -100,11 +102,11 @@ QStringList Form14::shownTexts() const {
     return texts;
 }
 
-QFont Form14::textFont() const {
+QFont BadNumbersChart::textFont() const {
     return m_texts->font();
 }
 
-void Form14::ShowTexts(int badNumber) {
+void BadNumbersChart::ShowTexts(int badNumber) {
     const Language language = m_currentLanguage();
     m_texts->setFont(TextFont(language, language == Language::English ? 10 : 14, true));
     m_key = QString::fromStdString(BadNumberChartKey(badNumber));

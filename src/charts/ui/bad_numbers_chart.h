@@ -17,12 +17,12 @@ class DataFolder;
 // "Bad Numbers Chart": the 27 bad name totals and, for the one chosen, what the
 // characteristics file says about it. The language is asked of the main screen each
 // time a number is chosen, so the chart follows the main screen's language box.
-class Form14 : public QDialog {
+class BadNumbersChart : public QDialog {
     Q_OBJECT
 
   public:
-    Form14(const DataFolder& data, std::function<Language()> currentLanguage,
-           QWidget* parent = nullptr);
+    BadNumbersChart(const DataFolder& data, std::function<Language()> currentLanguage,
+                    QWidget* parent = nullptr);
 
     // Chooses a bad number as if the user had clicked it; other numbers are ignored.
     void ChooseNumber(int badNumber);

@@ -2,7 +2,7 @@
 
 #include "charts/ui/chart_table.h"
 #include "core/name_number.h"
-#include "shell/ui/fonts.h"
+#include "ui/fonts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,7 +20,9 @@ constexpr int kLettersPerRow = 13;
 
 } // namespace
 
-Form12::Form12(QWidget* parent) : QDialog(parent), m_chart(new QTableWidget(4, kLettersPerRow)) {
+LetterValueChart::LetterValueChart(QWidget* parent)
+    : QDialog(parent), m_chart(new QTableWidget(4, kLettersPerRow)) {
+    setObjectName(QStringLiteral("Form12"));
     setWindowTitle(QStringLiteral("Calculation of Name Number"));
 
     auto* heading =
@@ -66,7 +68,7 @@ Form12::Form12(QWidget* parent) : QDialog(parent), m_chart(new QTableWidget(4, k
     layout->addLayout(buttons);
 }
 
-void Form12::CheckName() {
+void LetterValueChart::CheckName() {
     emit checkNameRequested();
     accept();
 }

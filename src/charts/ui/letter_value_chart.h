@@ -8,11 +8,11 @@ namespace ori9 {
 
 // "Calculation of Name Number": the value of every letter A-Z, read from the letter
 // table the name check uses, so the chart can never disagree with it.
-class Form12 : public QDialog {
+class LetterValueChart : public QDialog {
     Q_OBJECT
 
   public:
-    explicit Form12(QWidget* parent = nullptr);
+    explicit LetterValueChart(QWidget* parent = nullptr);
 
     // The chart itself: rows "Letter", "Value", "Letter", "Value" (A-M, then N-Z).
     const QTableWidget* chart() const { return m_chart; }

@@ -2,7 +2,7 @@
 
 #include "charts/ui/chart_table.h"
 #include "core/relationship.h"
-#include "shell/ui/fonts.h"
+#include "ui/fonts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +29,9 @@ QString NumbersWithVerdict(int birthNumber, Verdict verdict) {
 
 } // namespace
 
-Form13::Form13(QWidget* parent) : QDialog(parent), m_chart(new QTableWidget(9, 4)) {
+RelationshipChart::RelationshipChart(QWidget* parent)
+    : QDialog(parent), m_chart(new QTableWidget(9, 4)) {
+    setObjectName(QStringLiteral("Form13"));
     setWindowTitle(QStringLiteral("Relationship Chart"));
 
     auto* heading = new QLabel(QStringLiteral("Relationship Chart for Birth Numbers"));

@@ -1,7 +1,7 @@
 #include "reports/ui/report_window.h"
 
 #include "reports/screen_report.h"
-#include "shell/ui/fonts.h"
+#include "ui/fonts.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -13,8 +13,9 @@
 
 namespace ori9 {
 
-Form17::Form17(const ScreenReport& report, Messages& messages, QWidget* parent)
+ReportWindow::ReportWindow(const ScreenReport& report, Messages& messages, QWidget* parent)
     : QDialog(parent), m_messages(messages) {
+    setObjectName(QStringLiteral("Form17"));
     setWindowTitle(QString::fromStdString(report.caption));
     resize(780, 540);
 
@@ -55,10 +56,10 @@ Form17::Form17(const ScreenReport& report, Messages& messages, QWidget* parent)
         emit mainMenuRequested();
         accept();
     });
-    connect(printToFileButton, &QPushButton::clicked, this, &Form17::PrintToFile);
+    connect(printToFileButton, &QPushButton::clicked, this, &ReportWindow::PrintToFile);
 }
 
-QStringList Form17::shownLines() const {
+QStringList ReportWindow::shownLines() const {
     QStringList lines;
     for (int row = 0; row < List1->count(); ++row) {
         lines << List1->item(row)->text();
@@ -66,7 +67,7 @@ QStringList Form17::shownLines() const {
     return lines;
 }
 
-void Form17::PrintToFile() {
+void ReportWindow::PrintToFile() {
     const QString path = chooseFile ? chooseFile() : QString();
     if (path.isEmpty()) {
         return;
@@ -84,7 +85,7 @@ void Form17::PrintToFile() {
     }
 }
 
-void Form17::keyPressEvent(QKeyEvent* event) {
+void ReportWindow::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier) {
         if (event->key() == Qt::Key_M) {
             mainMenuButton->click();

@@ -16,10 +16,10 @@ struct ScreenReport;
 // "Predictions on Screen": the personal report as one scrolling list. The report is
 // built before the window opens (BuildScreenReport); the window shows it, and can
 // write its lines to a text file.
-class Form17 : public QDialog {
+class ReportWindow : public QDialog {
     Q_OBJECT
   public:
-    Form17(const ScreenReport& report, Messages& messages, QWidget* parent = nullptr);
+    ReportWindow(const ScreenReport& report, Messages& messages, QWidget* parent = nullptr);
 
     // Asks for the file to write; empty when the user cancels. Tests replace it.
     std::function<QString()> chooseFile;

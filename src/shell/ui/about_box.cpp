@@ -1,6 +1,6 @@
 #include "shell/ui/about_box.h"
 
-#include "shell/ui/fonts.h"
+#include "ui/fonts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

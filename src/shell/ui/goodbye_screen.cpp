@@ -1,7 +1,7 @@
 #include "shell/ui/goodbye_screen.h"
 
-#include "core/messages.h"
-#include "shell/ui/fonts.h"
+#include "core/message_texts.h"
+#include "ui/fonts.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 #include "shell/ui/main_screen.h"
 
 #include "core/digits.h"
-#include "core/messages.h"
+#include "core/message_texts.h"
 #include "core/name_number.h"
 #include "core/relationship.h"
-#include "shell/ui/fonts.h"
-#include "shell/ui/upper_case_line_edit.h"
 #include "texts/characteristics.h"
+#include "ui/fonts.h"
+#include "ui/upper_case_line_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,15 +53,16 @@ bool IsUserFocusChange(const QFocusEvent* event) {
 
 } // namespace
 
-Form1::Form1(Services services, QString startLanguage, QWidget* parent)
+MainScreen::MainScreen(Services services, QString startLanguage, QWidget* parent)
     : QWidget(parent), m_services(services) {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("  Main Menu"));
     lng = std::move(startLanguage);
     BuildControls();
     Load();
 }
 
-void Form1::BuildControls() {
+void MainScreen::BuildControls() {
     setFont(CaptionFont(9));
 
     Text1 = new UpperCaseLineEdit(this);
@@ -196,16 +197,16 @@ void Form1::BuildControls() {
     page->addLayout(buttons);
     page->addWidget(notice);
 
-    connect(previewButton, &QPushButton::clicked, this, &Form1::Preview);
-    connect(printButton, &QPushButton::clicked, this, &Form1::PrintReport);
-    connect(saveButton, &QPushButton::clicked, this, &Form1::SaveRecord);
-    connect(newButton, &QPushButton::clicked, this, &Form1::New);
-    connect(dailyGeneralButton, &QPushButton::clicked, this, &Form1::DailyGeneral);
-    connect(dailyShareButton, &QPushButton::clicked, this, &Form1::DailyShare);
-    connect(matchButton, &QPushButton::clicked, this, &Form1::matchMakingRequested);
-    connect(numberButton, &QPushButton::clicked, this, &Form1::numberMatchingRequested);
-    connect(babyButton, &QPushButton::clicked, this, &Form1::babyNamesRequested);
-    connect(exitButton, &QPushButton::clicked, this, &Form1::Exit);
+    connect(previewButton, &QPushButton::clicked, this, &MainScreen::Preview);
+    connect(printButton, &QPushButton::clicked, this, &MainScreen::PrintReport);
+    connect(saveButton, &QPushButton::clicked, this, &MainScreen::SaveRecord);
+    connect(newButton, &QPushButton::clicked, this, &MainScreen::New);
+    connect(dailyGeneralButton, &QPushButton::clicked, this, &MainScreen::DailyGeneral);
+    connect(dailyShareButton, &QPushButton::clicked, this, &MainScreen::DailyShare);
+    connect(matchButton, &QPushButton::clicked, this, &MainScreen::matchMakingRequested);
+    connect(numberButton, &QPushButton::clicked, this, &MainScreen::numberMatchingRequested);
+    connect(babyButton, &QPushButton::clicked, this, &MainScreen::babyNamesRequested);
+    connect(exitButton, &QPushButton::clicked, this, &MainScreen::Exit);
 
     // Functions whose screens arrive with later work stay visible but cannot be used yet.
     for (QPushButton* later : {printButton, matchButton, numberButton, babyButton}) {
@@ -219,7 +220,7 @@ void Form1::BuildControls() {
     }
 }
 
-void Form1::Load() {
+void MainScreen::Load() {
     frm1 = 0;
     Text1->setText(Latin(kSampleName));
     Text2->setText(Latin(kSampleBirthDate));
@@ -238,14 +239,14 @@ void Form1::Load() {
     CheckN();
 }
 
-void Form1::ChooseFont(const QString& languageText) {
+void MainScreen::ChooseFont(const QString& languageText) {
     const Language chosen = LanguageFromText(languageText.toStdString());
     m_fntName =
         chosen == Language::English ? QStringLiteral("Times New Roman") : QStringLiteral("Bhasha");
     m_fntSize = MainScreenBaseSize(chosen);
 }
 
-void Form1::ShowResults(bool visible) {
+void MainScreen::ShowResults(bool visible) {
     for (QWidget* widget : m_resultWidgets) {
         widget->setVisible(visible);
     }
@@ -253,7 +254,7 @@ void Form1::ShowResults(bool visible) {
 
 // ---- Buttons --------------------------------------------------------------------
 
-void Form1::Preview() {
+void MainScreen::Preview() {
     if (!DailyRangeOk()) {
         return;
     }
@@ -262,24 +263,24 @@ void Form1::Preview() {
     shw1.clear();
 }
 
-void Form1::PrintReport() {
+void MainScreen::PrintReport() {
     if (!DailyRangeOk()) {
         return;
     }
     emit printOptionsRequested();
 }
 
-void Form1::EmptyNameReaction() {
+void MainScreen::EmptyNameReaction() {
     m_services.messages.Inform(Latin(messages::kEnterName));
     List1->clear();
     Text1->setFocus();
 }
 
-void Form1::SaveRecord() {
-    EmitWhenNamed(&Form1::saveRequested);
+void MainScreen::SaveRecord() {
+    EmitWhenNamed(&MainScreen::saveRequested);
 }
 
-void Form1::New() {
+void MainScreen::New() {
     m_exitFlg = false;
     List1->clear();
     LKY_NO = 0;
@@ -289,15 +290,15 @@ void Form1::New() {
     Text1->setFocus();
 }
 
-void Form1::DailyGeneral() {
-    EmitWhenNamed(&Form1::dailyGeneralRequested);
+void MainScreen::DailyGeneral() {
+    EmitWhenNamed(&MainScreen::dailyGeneralRequested);
 }
 
-void Form1::DailyShare() {
-    EmitWhenNamed(&Form1::dailyShareRequested);
+void MainScreen::DailyShare() {
+    EmitWhenNamed(&MainScreen::dailyShareRequested);
 }
 
-void Form1::EmitWhenNamed(void (Form1::*request)()) {
+void MainScreen::EmitWhenNamed(void (MainScreen::*request)()) {
     if (Text1->text().isEmpty()) {
         EmptyNameReaction();
         return;
@@ -305,21 +306,21 @@ void Form1::EmitWhenNamed(void (Form1::*request)()) {
     emit(this->*request)();
 }
 
-void Form1::Exit() {
+void MainScreen::Exit() {
     m_exitFlg = true;
     PrepareForExit();
     frm1 = 1;
     emit closeMainWindowRequested();
 }
 
-void Form1::PrepareForExit() {
+void MainScreen::PrepareForExit() {
     if (!m_nameBeforeExit) {
         m_nameBeforeExit = Text1->text();
     }
     Text1->setText(QStringLiteral("EXIT"));
 }
 
-void Form1::ExitCancelled() {
+void MainScreen::ExitCancelled() {
     // Staying in the program: the person on the screen is the one the user had.
     if (m_nameBeforeExit) {
         Text1->setText(*m_nameBeforeExit);
@@ -330,7 +331,7 @@ void Form1::ExitCancelled() {
 
 // ---- Keys, focus and painting ---------------------------------------------------
 
-bool Form1::HandleShortcut(int key, Qt::KeyboardModifiers modifiers) {
+bool MainScreen::HandleShortcut(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_F1) {
         emit helpRequested();
         return true;
@@ -400,7 +401,7 @@ bool Form1::HandleShortcut(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool ours = (key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_F1 ||
@@ -415,15 +416,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusOut && !m_inFocusHandler &&
         IsUserFocusChange(static_cast<QFocusEvent*>(event))) {
-        void (Form1::*handler)() = nullptr;
+        void (MainScreen::*handler)() = nullptr;
         if (watched == Text1) {
-            handler = &Form1::NameLeft;
+            handler = &MainScreen::NameLeft;
         } else if (watched == Text2) {
-            handler = &Form1::DateLeft;
+            handler = &MainScreen::DateLeft;
         } else if (watched == Combo1 || watched == Combo1->lineEdit()) {
-            handler = &Form1::LanguageLeft;
+            handler = &MainScreen::LanguageLeft;
         } else if (watched == Combo4 || watched == Combo4->lineEdit()) {
-            handler = &Form1::MonthLeft;
+            handler = &MainScreen::MonthLeft;
         }
         if (handler) {
             // Handled at once, like any "field left" event: a click on a button that took
@@ -436,7 +437,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void MainScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient background(0, 0, width(), height());
     background.setColorAt(0, QColor(255, 248, 225));

@@ -24,10 +24,10 @@ class UpperCaseLineEdit;
 // language and the periods of the yearly, monthly and daily predictions - shows the
 // lucky number, the birth number, the verdict and the characteristics of the name, and
 // opens every other function. Other screens read its public members.
-class Form1 : public QWidget {
+class MainScreen : public QWidget {
     Q_OBJECT
   public:
-    Form1(Services services, QString startLanguage, QWidget* parent = nullptr);
+    MainScreen(Services services, QString startLanguage, QWidget* parent = nullptr);
 
     // Public members that describe the current person to the whole program.
     std::string name_ok = " "; // the last accepted name (bytes), or a single blank
@@ -122,7 +122,7 @@ class Form1 : public QWidget {
     void DisplayStep();
     void FillCharacteristics();
     void EmptyNameReaction();
-    void EmitWhenNamed(void (Form1::*request)()); // the request, or the empty-name reaction
+    void EmitWhenNamed(void (MainScreen::*request)()); // the request, or the empty-name reaction
     void ChooseFont(const QString& languageText);
     bool HandleShortcut(int key, Qt::KeyboardModifiers modifiers);
     void ShowResults(bool visible);

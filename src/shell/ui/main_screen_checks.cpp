@@ -4,12 +4,12 @@
 #include "shell/ui/main_screen.h"
 
 #include "core/digits.h"
-#include "core/messages.h"
+#include "core/message_texts.h"
 #include "core/name_number.h"
 #include "core/relationship.h"
-#include "shell/ui/fonts.h"
-#include "shell/ui/upper_case_line_edit.h"
 #include "texts/characteristics.h"
+#include "ui/fonts.h"
+#include "ui/upper_case_line_edit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +19,7 @@ namespace ori9 {
 
 // ---- The name check -------------------------------------------------------------
 
-void Form1::CheckN() {
+void MainScreen::CheckN() {
     name_ok.assign(1, ' '); // (assign, not = " ": GCC 12 warns falsely on the latter)
     m_dobErr = false;
     m_nameAcc = true;
@@ -63,7 +63,7 @@ void Form1::CheckN() {
     FillCharacteristics();
 }
 
-void Form1::BirthDateCheck() {
+void MainScreen::BirthDateCheck() {
     QWidget* focusAfterMessage = m_nameAcc ? static_cast<QWidget*>(Text2) : Text1;
     if (!Text2->text().isEmpty()) {
         Text2->setText(Text2->text().trimmed());
@@ -84,7 +84,7 @@ void Form1::BirthDateCheck() {
     b_no = BirthNumber(dob.day);
 }
 
-void Form1::DisplayStep() {
+void MainScreen::DisplayStep() {
     m_lkyRoot = RepeatedDigitSum(LKY_NO);
     if (m_nameAcc && !m_dobErr) {
         ShowResults(true);
@@ -105,7 +105,7 @@ void Form1::DisplayStep() {
     m_bnoTag = BnoTag(m_lkyRoot);
 }
 
-void Form1::check() {
+void MainScreen::check() {
     const Language shown = language();
     if (b_no >= 1 && b_no <= 9) {
         m_resultSentence = VerdictSentence(Relationship(b_no, m_lkyRoot), shown);
@@ -119,12 +119,12 @@ void Form1::check() {
     }
 }
 
-void Form1::SetResultFont() {
+void MainScreen::SetResultFont() {
     const Language shown = language();
     Text5->setFont(TextFont(shown, MainScreenBaseSize(shown) + 2, true));
 }
 
-void Form1::FillCharacteristics() {
+void MainScreen::FillCharacteristics() {
     const Language shown = language();
     List1->setFont(TextFont(shown, MainScreenBaseSize(shown) + 4));
     List1->clear();
@@ -143,7 +143,7 @@ void Form1::FillCharacteristics() {
 
 // ---- Focus handlers -------------------------------------------------------------
 
-void Form1::NameLeft() {
+void MainScreen::NameLeft() {
     if (m_exitFlg) {
         Text1->setText(QStringLiteral("EXIT"));
     }
@@ -175,7 +175,7 @@ void Form1::NameLeft() {
     Text1->setFocus();
 }
 
-void Form1::DateLeft() {
+void MainScreen::DateLeft() {
     if (Text1->text().isEmpty()) {
         Text1->setFocus();
         return;
@@ -198,14 +198,14 @@ void Form1::DateLeft() {
     Text1->setFocus(); // leaving the name field then reports the date
 }
 
-void Form1::LanguageLeft() {
+void MainScreen::LanguageLeft() {
     ChooseFont(Combo1->currentText());
     if (Combo1->currentText() != lng) {
         CheckN();
     }
 }
 
-void Form1::MonthLeft() {
+void MainScreen::MonthLeft() {
     bool isNumber = false;
     const int month = Combo4->currentText().toInt(&isNumber);
     if (isNumber && month >= 1 && month <= 12 && Combo4->currentText() == QString::number(month)) {
@@ -213,7 +213,7 @@ void Form1::MonthLeft() {
     }
 }
 
-bool Form1::DailyRangeOk() {
+bool MainScreen::DailyRangeOk() {
     m_rangeErr = false;
     if (!ReadDate(TypedBytes(Text6->text()))) {
         m_services.messages.Inform(Latin(messages::kProperDailyStart));

@@ -1,9 +1,9 @@
 #include "shell/ui/main_window.h"
 
-#include "core/messages.h"
-#include "shell/ui/fonts.h"
+#include "core/message_texts.h"
 #include "shell/ui/main_screen.h"
-#include "shell/ui/upper_case_line_edit.h"
+#include "ui/fonts.h"
+#include "ui/upper_case_line_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,9 @@
 
 namespace ori9 {
 
-MDIForm1::MDIForm1(Services services, QWidget* parent) : QMainWindow(parent), m_services(services) {
+MainWindow::MainWindow(Services services, QWidget* parent)
+    : QMainWindow(parent), m_services(services) {
+    setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QString::fromLatin1(messages::kMainWindowCaption));
     // The display-settings step: remember the screen, work at 800 x 600.
     m_services.displayMode.SwitchTo800x600(this);
@@ -35,19 +37,19 @@ MDIForm1::MDIForm1(Services services, QWidget* parent) : QMainWindow(parent), m_
 
     frm2 = 0;
     lng = QStringLiteral("English");
-    m_form1 = new Form1(m_services, lng);
+    m_form1 = new MainScreen(m_services, lng);
     m_form1Window = m_mdi->addSubWindow(m_form1, Qt::FramelessWindowHint);
     m_form1Window->showMaximized();
 
-    connect(m_form1, &Form1::previewRequested, this, &MDIForm1::OpenReportWindow);
-    connect(m_form1, &Form1::closeMainWindowRequested, this, [this] { close(); });
-    for (auto signal :
-         {&Form1::saveRequested, &Form1::dailyGeneralRequested, &Form1::dailyShareRequested}) {
+    connect(m_form1, &MainScreen::previewRequested, this, &MainWindow::OpenReportWindow);
+    connect(m_form1, &MainScreen::closeMainWindowRequested, this, [this] { close(); });
+    for (auto signal : {&MainScreen::saveRequested, &MainScreen::dailyGeneralRequested,
+                        &MainScreen::dailyShareRequested}) {
         connect(m_form1, signal, this, [this] {
             statusBar()->showMessage(QStringLiteral("Not available in this version yet"), 4000);
         });
     }
-    connect(m_form1, &Form1::helpRequested, this,
+    connect(m_form1, &MainScreen::helpRequested, this,
             [this] { m_services.help.ShowContents(QStringLiteral("Help"), m_form1); });
 
     BuildMenus();
@@ -55,12 +57,12 @@ MDIForm1::MDIForm1(Services services, QWidget* parent) : QMainWindow(parent), m_
     qApp->installEventFilter(this);
 }
 
-MDIForm1::~MDIForm1() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
 }
 
-QAction* MDIForm1::AddItem(QMenu* menu, const QString& caption, const QString& name,
-                           std::function<void()> run, bool enabled) {
+QAction* MainWindow::AddItem(QMenu* menu, const QString& caption, const QString& name,
+                             std::function<void()> run, bool enabled) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     item->setEnabled(enabled);
@@ -69,12 +71,12 @@ QAction* MDIForm1::AddItem(QMenu* menu, const QString& caption, const QString& n
     return item;
 }
 
-QAction* MDIForm1::action(const QString& objectName) const {
+QAction* MainWindow::action(const QString& objectName) const {
     const auto found = m_actions.find(objectName);
     return found == m_actions.end() ? nullptr : found->second;
 }
 
-void MDIForm1::BuildMenus() {
+void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     const auto later = [] {};
 
@@ -167,7 +169,7 @@ void MDIForm1::BuildMenus() {
     m_actions[ours->objectName()] = ours;
 }
 
-void MDIForm1::BuildStatusBar() {
+void MainWindow::BuildStatusBar() {
     auto panel = [this](const QString& text) {
         auto* label = new QLabel(text, this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -189,14 +191,14 @@ void MDIForm1::BuildStatusBar() {
     UpdateKeyboardPanels();
 }
 
-void MDIForm1::UpdateKeyboardPanels() {
+void MainWindow::UpdateKeyboardPanels() {
     auto paint = [](QLabel* label, bool on) { label->setEnabled(on); };
     paint(m_capsPanel, m_caps);
     paint(m_numPanel, m_num);
     paint(m_insertPanel, m_insert);
 }
 
-bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The keyboard panels follow the lock keys as they are pressed in the program.
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -208,17 +210,17 @@ bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MDIForm1::ShowMainScreen() {
+void MainWindow::ShowMainScreen() {
     m_form1Window->showMaximized();
     m_form1->show();
     m_form1->Text1->setFocus();
 }
 
-void MDIForm1::SetReportOpener(Opener opener) {
+void MainWindow::SetReportOpener(Opener opener) {
     m_reportOpener = std::move(opener);
 }
 
-void MDIForm1::ShowReport(const QString& selector) {
+void MainWindow::ShowReport(const QString& selector) {
     const bool needsYearly = selector == QStringLiteral("Ypred");
     const bool needsMonthly = selector == QStringLiteral("Mpred");
     const bool needsDaily = selector == QStringLiteral("Dpred");
@@ -231,13 +233,13 @@ void MDIForm1::ShowReport(const QString& selector) {
     OpenReportWindow();
 }
 
-void MDIForm1::OpenReportWindow() {
+void MainWindow::OpenReportWindow() {
     if (m_reportOpener) {
         m_reportOpener(*this);
     }
 }
 
-void MDIForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_closing) {
         event->accept();
         return;

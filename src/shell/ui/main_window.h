@@ -13,15 +13,15 @@ class QMdiSubWindow;
 
 namespace ori9 {
 
-class Form1;
+class MainScreen;
 
 // The main window: the frame that holds every other screen, with the menu bar, the
 // status bar and the selectors that tell the report screens what to show or print.
-class MDIForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MDIForm1(Services services, QWidget* parent = nullptr);
-    ~MDIForm1() override;
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Public members read by the report screens and the exit flow.
     QString lng = QStringLiteral("English");
@@ -30,7 +30,7 @@ class MDIForm1 : public QMainWindow {
     int pg = 0;  // page counter of the printed report
     int frm2 = 0;
 
-    Form1& mainScreen() { return *m_form1; }
+    MainScreen& mainScreen() { return *m_form1; }
 
     // Shows the main screen again (File > New, "&Check Name" of the letter chart).
     void ShowMainScreen();
@@ -41,7 +41,7 @@ class MDIForm1 : public QMainWindow {
 
     // Screens that arrive with later work plug themselves in here; an item whose
     // opener is not set stays disabled.
-    using Opener = std::function<void(MDIForm1&)>;
+    using Opener = std::function<void(MainWindow&)>;
     void SetReportOpener(Opener opener);
 
     // The Charts menu.
@@ -65,7 +65,7 @@ class MDIForm1 : public QMainWindow {
 
     Services m_services;
     QMdiArea* m_mdi = nullptr;
-    Form1* m_form1 = nullptr;
+    MainScreen* m_form1 = nullptr;
     QMdiSubWindow* m_form1Window = nullptr;
     Opener m_reportOpener;
     std::map<QString, QAction*> m_actions;

@@ -8,24 +8,24 @@
 
 namespace ori9 {
 
-void MDIForm1::OpenLetterChart() {
-    Form12 chart(this);
-    connect(&chart, &Form12::checkNameRequested, this, &MDIForm1::ShowMainScreen);
+void MainWindow::OpenLetterChart() {
+    LetterValueChart chart(this);
+    connect(&chart, &LetterValueChart::checkNameRequested, this, &MainWindow::ShowMainScreen);
     chart.exec();
 }
 
-void MDIForm1::OpenRelationshipChart() {
-    Form13 chart(this);
+void MainWindow::OpenRelationshipChart() {
+    RelationshipChart chart(this);
     chart.exec();
 }
 
-void MDIForm1::OpenBadNumbersChart() {
-    Form14 chart(
+void MainWindow::OpenBadNumbersChart() {
+    BadNumbersChart chart(
         m_services.data, [this] { return m_form1->language(); }, this);
     chart.exec();
 }
 
-void MDIForm1::OpenAbout() {
+void MainWindow::OpenAbout() {
     // The main window steps aside while the box is shown; the box is not modal. Until
     // the client store exists the header line is the program's name.
     auto* about = new AboutBox(QStringLiteral("ORI-9 Numerology"), this);

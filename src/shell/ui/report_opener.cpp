@@ -1,9 +1,9 @@
 #include "shell/ui/report_opener.h"
 
 #include "reports/ui/report_window.h"
-#include "shell/ui/fonts.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
+#include "ui/fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,8 +11,8 @@
 
 namespace ori9 {
 
-ReportRequest ReportRequestFrom(MDIForm1& window, const Date& today) {
-    Form1& screen = window.mainScreen();
+ReportRequest ReportRequestFrom(MainWindow& window, const Date& today) {
+    MainScreen& screen = window.mainScreen();
     ReportRequest request;
     request.shw = window.shw.toStdString();
     request.shw1 = screen.shw1.toStdString();
@@ -33,15 +33,15 @@ ReportRequest ReportRequestFrom(MDIForm1& window, const Date& today) {
     return request;
 }
 
-void InstallReportWindow(MDIForm1& window, const Services& services) {
-    window.SetReportOpener([services](MDIForm1& host) {
+void InstallReportWindow(MainWindow& window, const Services& services) {
+    window.SetReportOpener([services](MainWindow& host) {
         const ScreenReport report =
             BuildScreenReport(ReportRequestFrom(host, services.clock.Today()), services.data);
         if (!report.opens) {
             return;
         }
-        Form17 dialog(report, services.messages, &host);
-        QObject::connect(&dialog, &Form17::mainMenuRequested, &host,
+        ReportWindow dialog(report, services.messages, &host);
+        QObject::connect(&dialog, &ReportWindow::mainMenuRequested, &host,
                          [&host] { host.ShowMainScreen(); });
         dialog.exec();
         host.activateWindow(); // back to the main window, as after any modal screen

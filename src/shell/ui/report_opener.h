@@ -5,12 +5,12 @@
 
 namespace ori9 {
 
-class MDIForm1;
+class MainWindow;
 
 // What the report window reads from the main window and the main screen when it opens.
-ReportRequest ReportRequestFrom(MDIForm1& window, const Date& today);
+ReportRequest ReportRequestFrom(MainWindow& window, const Date& today);
 
 // Lets the Show menu and the Preview button open the report window.
-void InstallReportWindow(MDIForm1& window, const Services& services);
+void InstallReportWindow(MainWindow& window, const Services& services);
 
 } // namespace ori9

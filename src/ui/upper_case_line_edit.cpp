@@ -1,4 +1,4 @@
-#include "shell/ui/upper_case_line_edit.h"
+#include "ui/upper_case_line_edit.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/fonts.h"
+#include "ui/fonts.h"
 
 #include "texts/cp1252.h"
 #include "texts/display_text.h"

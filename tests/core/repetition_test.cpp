@@ -1,4 +1,4 @@
-#include "reports/repetition.h"
+#include "core/repetition.h"
 
 #include <gtest/gtest.h>
 
