@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace ori9 {
+
+// The single letterhead record of the client store: the practice's name and address
+// lines for the printed page footer and the letters, and the two footer lines of the
+// greeting letters. Texts are bytes as typed (Windows-1252).
+struct Letterhead {
+    std::string header; // HEADER: the practice's name
+    std::string h1;     // H1: address
+    std::string h2;     // H2
+    std::string h3;     // H3: shown by the query screens and printed in letters
+    std::string f1;     // F1: first footer line of greeting letters
+    std::string f2;     // F2: second footer line of greeting letters
+};
+
+// Where printouts and screens read the letterhead from. The client store is one source;
+// a store that cannot be opened reads as an empty letterhead.
+class LetterheadSource {
+  public:
+    virtual ~LetterheadSource() = default;
+    virtual Letterhead Read() const = 0;
+};
+
+// A letterhead of empty lines, for when no store is open.
+class EmptyLetterhead final : public LetterheadSource {
+  public:
+    Letterhead Read() const override { return {}; }
+};
+
+} // namespace ori9
