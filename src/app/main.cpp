@@ -5,7 +5,6 @@
 #include "shell/ui/goodbye_screen.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/report_opener.h"
 #include "texts/data_folder.h"
 
 #include <QApplication>
@@ -25,7 +24,6 @@ int main(int argc, char** argv) {
 
     ori9::MainWindow window(services);
     messages.SetParent(&window);
-    ori9::InstallReportWindow(window, services);
     window.show();
     return app.exec();
 }

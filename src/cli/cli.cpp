@@ -137,10 +137,10 @@ void RunName(const CliArgs& args, const CliContext&, JsonWriter& json) {
     WriteName(json, name);
     if (!name.accepted) {
         json.Key("error");
-        name.error ? json.String(name.error) : json.Null();
+        name.refusal != NameRefusal::None ? json.String(NameRefusalText(name.refusal)) : json.Null();
         json.Key("invalid_char");
         name.invalidAt ? json.String(CharacterAt(text, *name.invalidAt)) : json.Null();
-        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted", true};
+        throw Refusal{NameRefusalText(name.refusal), true};
     }
 }
 
@@ -163,7 +163,7 @@ void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const std::string nameText = Required(args, "--name");
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
-        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted"};
+        throw Refusal{NameRefusalText(name.refusal)};
     }
     const Date birth = DateOrRefuse(Required(args, "--dob"), messages::kProperBirthDate);
     const PersonReading person = ReadPerson(name, birth, language);
@@ -362,7 +362,7 @@ void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWrit
     const Language language = LanguageOption(args);
     const NameReading name = ReadName(Required(args, "--name"));
     if (!name.accepted) {
-        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted"};
+        throw Refusal{NameRefusalText(name.refusal)};
     }
     const char* file =
         language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
@@ -409,7 +409,7 @@ void RunReport(const CliArgs& args, const CliContext& context, std::ostream& out
     const Language language = LanguageOption(args);
     const NameReading name = ReadName(Required(args, "--name"));
     if (!name.accepted) {
-        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted"};
+        throw Refusal{NameRefusalText(name.refusal)};
     }
     const std::string birthText = Required(args, "--dob");
     const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);

@@ -6,6 +6,7 @@ namespace ori9::messages {
 inline constexpr const char* kTypeYourName = "Please Type Your Name";
 inline constexpr const char* kEnterName = "Please Enter Name";
 inline constexpr const char* kSpecialCharacter = "You have entered special character";
+inline constexpr const char* kNameAddsUpToZero = "The name adds up to 0 and is not accepted";
 inline constexpr const char* kInvalidNameTitle = "Invalid name";
 inline constexpr const char* kChangeBadName = "Wish to change name - Suggestion Yes";
 inline constexpr const char* kBadNumberTitle = "Bad Lucky Number";
@@ -16,6 +17,8 @@ inline constexpr const char* kProperDailyStart =
     "Please enter PROPER Starting Date of Daily Predictions - dd/mm/yyyy";
 inline constexpr const char* kProperDailyEnd =
     "Please enter PROPER Ending Date of Daily Predictions - dd/mm/yyyy";
+inline constexpr const char* kEndYearBeforeStart =
+    "The ending year of the Yearly Predictions is before the starting year";
 inline constexpr const char* kExitQuestion = "Are You Sure To Exit ?";
 inline constexpr const char* kProgramTitle = "ORI-9 Numerology";
 inline constexpr const char* kMainWindowCaption = "ORI-9 Numerology 2.0 For Day-to-Day Predictions";

@@ -8,21 +8,36 @@
 
 namespace ori9 {
 
+const char* NameRefusalText(NameRefusal refusal) {
+    switch (refusal) {
+    case NameRefusal::None:
+        return "";
+    case NameRefusal::Empty:
+        return messages::kTypeYourName;
+    case NameRefusal::SpecialCharacter:
+        return messages::kSpecialCharacter;
+    case NameRefusal::AddsUpToZero:
+        return messages::kNameAddsUpToZero;
+    }
+    return "";
+}
+
 NameReading ReadName(std::string_view name) {
     NameReading reading;
     const NameScan scan = ScanName(name);
     reading.total = scan.total;
     reading.invalidAt = scan.invalidAt;
-    if (name.empty()) {
-        reading.error = messages::kTypeYourName;
+    if (name.find_first_not_of(' ') == std::string_view::npos) {
+        reading.refusal = NameRefusal::Empty;
         return reading;
     }
     if (!scan.accepted()) {
-        reading.error = messages::kSpecialCharacter;
+        reading.refusal = NameRefusal::SpecialCharacter;
         return reading;
     }
     if (scan.total == 0) {
-        return reading; // a name of spaces, dots, brackets and zeros: refused without a message
+        reading.refusal = NameRefusal::AddsUpToZero; // only dots, brackets and zeros
+        return reading;
     }
     reading.accepted = true;
     reading.nameNumber = RepeatedDigitSum(scan.total);

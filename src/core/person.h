@@ -12,6 +12,17 @@
 
 namespace ori9 {
 
+// Why a name is refused. The screens and ori9-cli turn it into their message.
+enum class NameRefusal {
+    None,
+    Empty,            // nothing but blanks was typed
+    SpecialCharacter, // a character outside the letter table
+    AddsUpToZero,     // only dots, brackets and zeros: nothing to count
+};
+
+// The message for a refusal ("" for None).
+const char* NameRefusalText(NameRefusal refusal);
+
 // What the name check makes of a name, before any question is asked.
 struct NameReading {
     bool accepted = false;
@@ -22,7 +33,7 @@ struct NameReading {
     std::string bnoTag;
     bool bad = false;                     // the total is one of the bad numbers
     std::optional<std::size_t> invalidAt; // byte offset of the first refused character
-    const char* error = nullptr;          // the message shown on refusal, if any
+    NameRefusal refusal = NameRefusal::None;
 };
 
 NameReading ReadName(std::string_view name);

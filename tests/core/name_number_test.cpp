@@ -78,12 +78,24 @@ TEST(ReadName, RamHasTheKeyTextsOfSeven) {
     EXPECT_FALSE(name.bad);
 }
 
-TEST(ReadName, RefusalsCarryTheProgramsMessage) {
-    EXPECT_STREQ(ReadName("").error, "Please Type Your Name");
-    EXPECT_STREQ(ReadName("D'SOUZA").error, "You have entered special character");
-    const NameReading zero = ReadName("  . ()0");
-    EXPECT_FALSE(zero.accepted);
-    EXPECT_EQ(zero.error, nullptr); // refused silently
+TEST(ReadName, RefusalsSayWhyAndCarryTheProgramsMessage) {
+    const struct {
+        const char* name;
+        NameRefusal refusal;
+        const char* message;
+    } cases[] = {
+        {"", NameRefusal::Empty, "Please Type Your Name"},
+        {"   ", NameRefusal::Empty, "Please Type Your Name"},
+        {"D'SOUZA", NameRefusal::SpecialCharacter, "You have entered special character"},
+        {"  . ()0", NameRefusal::AddsUpToZero, "The name adds up to 0 and is not accepted"},
+        {"RAM", NameRefusal::None, ""},
+    };
+    for (const auto& c : cases) {
+        const NameReading reading = ReadName(c.name);
+        EXPECT_EQ(reading.refusal, c.refusal) << c.name;
+        EXPECT_EQ(reading.accepted, c.refusal == NameRefusal::None) << c.name;
+        EXPECT_STREQ(NameRefusalText(reading.refusal), c.message) << c.name;
+    }
 }
 
 TEST(ReadName, ABadTotalIsStillReadButMarked) {

@@ -2,7 +2,7 @@
 #include "charts/ui/letter_value_chart.h"
 #include "charts/ui/relationship_chart.h"
 #include "core/relationship.h"
-#include "qt_app.h"
+#include "support/qt_app.h"
 #include "texts/bhasha.h"
 #include "texts/data_folder.h"
 

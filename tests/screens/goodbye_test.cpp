@@ -1,5 +1,5 @@
-#include "qt_app.h"
 #include "shell/ui/goodbye_screen.h"
+#include "support/qt_app.h"
 
 #include <QMouseEvent>
 #include <QTimer>

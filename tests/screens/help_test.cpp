@@ -1,6 +1,6 @@
-#include "qt_app.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/help_window.h"
+#include "support/qt_app.h"
 
 #include <QDir>
 #include <QFile>

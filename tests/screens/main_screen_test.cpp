@@ -1,6 +1,8 @@
-#include "qt_app.h"
-#include "test_services.h"
+#include "support/qt_app.h"
+#include "support/test_services.h"
+#include "support/widgets.h"
 
+#include "reports/ui/report_window.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "ui/upper_case_line_edit.h"
@@ -34,10 +36,34 @@ class MainScreenTest : public ::testing::Test {
 
     MainScreen& screen() { return window->mainScreen(); }
 
+    // The screen's fields and buttons, found by their object names.
+    UpperCaseLineEdit* Text1() { return Child<UpperCaseLineEdit>(screen(), "Text1"); }
+    QLineEdit* Text2() { return Child<QLineEdit>(screen(), "Text2"); }
+    QLineEdit* Text3() { return Child<QLineEdit>(screen(), "Text3"); }
+    QLineEdit* Text4() { return Child<QLineEdit>(screen(), "Text4"); }
+    QLineEdit* Text5() { return Child<QLineEdit>(screen(), "Text5"); }
+    QLineEdit* Text6() { return Child<QLineEdit>(screen(), "Text6"); }
+    QLineEdit* Text7() { return Child<QLineEdit>(screen(), "Text7"); }
+    QLineEdit* Text8() { return Child<QLineEdit>(screen(), "Text8"); }
+    QComboBox* Combo1() { return Child<QComboBox>(screen(), "Combo1"); }
+    QComboBox* Combo2() { return Child<QComboBox>(screen(), "Combo2"); }
+    QComboBox* Combo3() { return Child<QComboBox>(screen(), "Combo3"); }
+    QComboBox* Combo4() { return Child<QComboBox>(screen(), "Combo4"); }
+    QListWidget* List1() { return Child<QListWidget>(screen(), "List1"); }
+    QCheckBox* Check1() { return Child<QCheckBox>(screen(), "Check1"); }
+    QCheckBox* Check2() { return Child<QCheckBox>(screen(), "Check2"); }
+    QCheckBox* Check3() { return Child<QCheckBox>(screen(), "Check3"); }
+    QPushButton* previewButton() { return Child<QPushButton>(screen(), "previewButton"); }
+    QPushButton* newButton() { return Child<QPushButton>(screen(), "newButton"); }
+    QPushButton* exitButton() { return Child<QPushButton>(screen(), "exitButton"); }
+    QPushButton* saveButton() { return Child<QPushButton>(screen(), "saveButton"); }
+    QPushButton* dailyGeneralButton() { return Child<QPushButton>(screen(), "dailyGeneralButton"); }
+    QPushButton* printButton() { return Child<QPushButton>(screen(), "printButton"); }
+
     QStringList listItems() {
         QStringList items;
-        for (int row = 0; row < screen().List1->count(); ++row)
-            items << screen().List1->item(row)->text();
+        for (int row = 0; row < List1()->count(); ++row)
+            items << List1()->item(row)->text();
         return items;
     }
 
@@ -57,37 +83,37 @@ TEST_F(MainScreenTest, OpensWithTheSamplePersonAndItsReading) {
     EXPECT_EQ(window->windowTitle(), "ORI-9 Numerology 2.0 For Day-to-Day Predictions");
     EXPECT_EQ(window->size(), QSize(800, 600));
     EXPECT_EQ(fakes.displayMode.switched, 1);
-    EXPECT_EQ(screen().Text3->text(), "46");
-    EXPECT_EQ(screen().Text4->text(), "1");
-    EXPECT_EQ(screen().Text5->text(), " Number is FAVOURABLE to your Birth Number");
+    EXPECT_EQ(Text3()->text(), "46");
+    EXPECT_EQ(Text4()->text(), "1");
+    EXPECT_EQ(Text5()->text(), " Number is FAVOURABLE to your Birth Number");
     EXPECT_EQ(screen().re, "Favourable");
     EXPECT_FALSE(listItems().isEmpty());
     EXPECT_TRUE(listItems().front().endsWith("  "));
-    EXPECT_EQ(screen().Text6->text(), "12/12/2026");
-    EXPECT_EQ(screen().Text7->text(), "12/12/2027");
-    EXPECT_EQ(screen().Combo2->count(), 54); // 1997 to 2050
-    EXPECT_EQ(screen().Combo2->currentText(), "2026");
-    EXPECT_EQ(screen().Combo3->currentText(), "2027");
-    EXPECT_EQ(screen().Text8->text(), "December");
+    EXPECT_EQ(Text6()->text(), "12/12/2026");
+    EXPECT_EQ(Text7()->text(), "12/12/2027");
+    EXPECT_EQ(Combo2()->count(), 54); // 1997 to 2050
+    EXPECT_EQ(Combo2()->currentText(), "2026");
+    EXPECT_EQ(Combo3()->currentText(), "2027");
+    EXPECT_EQ(Text8()->text(), "December");
 }
 
 TEST_F(MainScreenTest, TypedLettersBecomeCapitalsAndLeavingTheNameChecksIt) {
-    TypeAndLeave(screen().Text1, "ram", screen().Text2);
-    EXPECT_EQ(screen().Text1->text(), "RAM");
+    TypeAndLeave(Text1(), "ram", Text2());
+    EXPECT_EQ(Text1()->text(), "RAM");
     EXPECT_EQ(screen().name_ok, "RAM");
     EXPECT_EQ(screen().LKY_NO, 7);
     EXPECT_EQ(screen().lkyTag(), "97LKY");
     EXPECT_EQ(screen().bnoTag(), "7BNO");
-    EXPECT_EQ(screen().Text3->text(), "7");
+    EXPECT_EQ(Text3()->text(), "7");
     // Birth number 1 against name number 7: un-favourable.
-    EXPECT_EQ(screen().Text5->text(), " Number is UN-FAVOURABLE to your Birth Number");
+    EXPECT_EQ(Text5()->text(), " Number is UN-FAVOURABLE to your Birth Number");
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 
 TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     // M4 O7 H5 A1 N5 space L3 A1 L3 = 29, a bad number.
     fakes.messages.Script(Answer::No);
-    TypeAndLeave(screen().Text1, "MOHAN LAL", screen().Text2);
+    TypeAndLeave(Text1(), "MOHAN LAL", Text2());
     ASSERT_EQ(fakes.messages.shown().size(), 1u);
     EXPECT_EQ(fakes.messages.shown()[0].text, "Wish to change name - Suggestion Yes");
     EXPECT_EQ(fakes.messages.shown()[0].title, "Bad Lucky Number");
@@ -97,131 +123,140 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
 
     fakes.messages.Clear();
     fakes.messages.Script(Answer::Yes);
-    TypeAndLeave(screen().Text1, "MOHAN  LAL", screen().Text2);
+    TypeAndLeave(Text1(), "MOHAN  LAL", Text2());
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
     EXPECT_EQ(screen().name_ok, " ");
     EXPECT_EQ(screen().LKY_NO, 29); // the previous name's total stays
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text1);
+    EXPECT_EQ(QApplication::focusWidget(), Text1());
 }
 
 TEST_F(MainScreenTest, NoBadNumberQuestionForAPersonOpenedFromTheClients) {
     screen().bad2 = 1;
-    TypeAndLeave(screen().Text1, "MOHAN LAL", screen().Text2);
+    TypeAndLeave(Text1(), "MOHAN LAL", Text2());
     EXPECT_TRUE(fakes.messages.shown().empty());
     EXPECT_EQ(screen().LKY_NO, 29);
 }
 
 TEST_F(MainScreenTest, ASpecialCharacterAsksRetryOrCancel) {
     fakes.messages.Script(Answer::Retry);
-    TypeAndLeave(screen().Text1, "D'SOUZA", screen().Text2);
+    TypeAndLeave(Text1(), "D'SOUZA", Text2());
     ASSERT_EQ(fakes.messages.shown().size(), 1u);
     EXPECT_EQ(fakes.messages.shown()[0].kind, "retry-cancel");
     EXPECT_EQ(fakes.messages.shown()[0].text, "You have entered special character");
     EXPECT_EQ(fakes.messages.shown()[0].title, "Invalid name");
-    EXPECT_EQ(screen().Text1->text(), "D'SOUZA"); // Retry keeps the text
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text1);
+    EXPECT_EQ(Text1()->text(), "D'SOUZA"); // Retry keeps the text
+    EXPECT_EQ(QApplication::focusWidget(), Text1());
     EXPECT_EQ(screen().name_ok, " ");
 
     fakes.messages.Script(Answer::Cancel);
-    TypeAndLeave(screen().Text1, "RAM-LAL", screen().Text2);
-    EXPECT_EQ(screen().Text1->text(), ""); // Cancel empties the field
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text1);
+    TypeAndLeave(Text1(), "RAM-LAL", Text2());
+    EXPECT_EQ(Text1()->text(), ""); // Cancel empties the field
+    EXPECT_EQ(QApplication::focusWidget(), Text1());
 }
 
 TEST_F(MainScreenTest, AWrongDateIsReportedAndAnEightCharacterDateWaitsForTheName) {
-    TypeAndLeave(screen().Text2, "31/04/1990", screen().Combo1);
+    TypeAndLeave(Text2(), "31/04/1990", Combo1());
     EXPECT_EQ(fakes.messages.texts(),
               QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text2);
+    EXPECT_EQ(QApplication::focusWidget(), Text2());
 
     fakes.messages.Clear();
-    TypeAndLeave(screen().Text2, "1/1/1990", screen().Combo1);
+    TypeAndLeave(Text2(), "1/1/1990", Combo1());
     EXPECT_TRUE(fakes.messages.shown().empty()); // silently back to the name field
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text1);
-    screen().Text2->setFocus(Qt::TabFocusReason); // leaving the name field now reports it
+    EXPECT_EQ(QApplication::focusWidget(), Text1());
+    Text2()->setFocus(Qt::TabFocusReason); // leaving the name field now reports it
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Enter Proper Date of Birth"});
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text2);
+    EXPECT_EQ(QApplication::focusWidget(), Text2());
 }
 
 TEST_F(MainScreenTest, ANonCalendarDateIsRefusedLikeAWrongOne) {
     const int birthNumber = screen().b_no;
-    TypeAndLeave(screen().Text2, "29/02/1900", screen().Combo1);
+    TypeAndLeave(Text2(), "29/02/1900", Combo1());
     EXPECT_EQ(fakes.messages.texts(),
               QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
     EXPECT_EQ(screen().b_no, birthNumber);
 }
 
 TEST_F(MainScreenTest, LeavingTheDateUnchangedRunsNoCheck) {
-    screen().Text2->setFocus(Qt::MouseFocusReason);
-    screen().Combo1->setFocus(Qt::TabFocusReason);
+    Text2()->setFocus(Qt::MouseFocusReason);
+    Combo1()->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 
 TEST_F(MainScreenTest, SwitchingToHindiAndBackRereadsTheVerdictAndCharacteristics) {
     const QStringList english = listItems();
-    screen().Combo1->setFocus(Qt::MouseFocusReason);
-    screen().Combo1->setCurrentIndex(1);
-    screen().Text1->setFocus(Qt::TabFocusReason);
+    Combo1()->setFocus(Qt::MouseFocusReason);
+    Combo1()->setCurrentIndex(1);
+    Text1()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(screen().lng, "Hindi");
-    EXPECT_EQ(screen().Text5->text(), QString::fromUtf8(" जन्मांक के अनुसार आपका नम्बर शुभ है।"));
-    EXPECT_TRUE(screen().Text5->font().bold());
-    EXPECT_EQ(screen().Text5->font().pointSize(), 14);
-    EXPECT_TRUE(screen().Text5->font().families().contains("Noto Sans Devanagari"));
+    EXPECT_EQ(Text5()->text(), QString::fromUtf8(" जन्मांक के अनुसार आपका नम्बर शुभ है।"));
+    EXPECT_TRUE(Text5()->font().bold());
+    EXPECT_EQ(Text5()->font().pointSize(), 14);
+    EXPECT_TRUE(Text5()->font().families().contains("Noto Sans Devanagari"));
     EXPECT_EQ(screen().re, "SauBa");
     const QStringList hindi = listItems();
     ASSERT_FALSE(hindi.isEmpty());
     EXPECT_NE(hindi, english);
     EXPECT_TRUE(
         hindi.front().contains(QRegularExpression(QStringLiteral("[\\x{0900}-\\x{097F}]"))));
-    EXPECT_EQ(screen().List1->font().pointSize(), 16);
+    EXPECT_EQ(List1()->font().pointSize(), 16);
 
-    screen().Combo1->setFocus(Qt::MouseFocusReason);
-    screen().Combo1->setCurrentIndex(0);
-    screen().Text1->setFocus(Qt::TabFocusReason);
+    Combo1()->setFocus(Qt::MouseFocusReason);
+    Combo1()->setCurrentIndex(0);
+    Text1()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(screen().lng, "English");
     EXPECT_EQ(listItems(), english);
-    EXPECT_EQ(screen().Text5->font().pointSize(), 10);
+    EXPECT_EQ(Text5()->font().pointSize(), 10);
 }
 
 TEST_F(MainScreenTest, NewThenDailyGeneralAsksForAName) {
-    screen().newButton->click();
+    newButton()->click();
     EXPECT_EQ(screen().LKY_NO, 0);
-    EXPECT_EQ(screen().Text1->text(), "");
-    EXPECT_EQ(screen().Text3->text(), "");
-    screen().DailyGeneral();
+    EXPECT_EQ(Text1()->text(), "");
+    EXPECT_EQ(Text3()->text(), "");
+    // Until the daily screen is registered its button is disabled; the name check is the
+    // main screen's own and runs before any screen opens.
+    EXPECT_FALSE(dailyGeneralButton()->isEnabled());
+    dailyGeneralButton()->setEnabled(true);
+    QTest::keyClick(Text1(), Qt::Key_G, Qt::ControlModifier); // the button's key: no field is left
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Please Enter Name"});
-    EXPECT_EQ(screen().List1->count(), 0);
+    EXPECT_EQ(List1()->count(), 0);
 }
 
 TEST_F(MainScreenTest, PreviewWithABadDailyEndDateOpensNothing) {
-    int opened = 0;
-    window->SetReportOpener([&opened](MainWindow&) { ++opened; });
-    screen().Text7->setText("31/04/2025");
-    QTest::keyClick(screen().Text1, Qt::Key_V, Qt::ControlModifier);
+    Text7()->setText("31/04/2025");
+    const bool opened = WhileModalShown<ReportWindow>(
+        [&] { QTest::keyClick(Text1(), Qt::Key_V, Qt::ControlModifier); },
+        [](ReportWindow& report) { report.close(); });
     EXPECT_EQ(fakes.messages.texts(),
               QStringList{"Please enter PROPER Ending Date of Daily Predictions - dd/mm/yyyy"});
-    EXPECT_EQ(opened, 0);
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text7);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(QApplication::focusWidget(), Text7());
 
     fakes.messages.Clear();
-    screen().Text7->setText("30/04/2025");
+    Text7()->setText("30/04/2025");
     QString whileOpen;
-    window->SetReportOpener([&](MainWindow& host) { whileOpen = host.mainScreen().shw1; });
-    screen().previewButton->click();
+    EXPECT_TRUE(
+        WhileModalShown<ReportWindow>([&] { QTest::mouseClick(previewButton(), Qt::LeftButton); },
+                                      [&](ReportWindow& report) {
+                                          whileOpen = screen().shw1;
+                                          report.close();
+                                      }));
     EXPECT_EQ(whileOpen, "All2");
     EXPECT_EQ(screen().shw1, "");
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 
 TEST_F(MainScreenTest, PeriodShowItemsOpenOnlyWhileTheirBoxIsTicked) {
-    int opened = 0;
-    window->SetReportOpener([&opened](MainWindow&) { ++opened; });
-    window->ShowReport("Ypred");
-    EXPECT_EQ(opened, 0);
+    const auto openYearly = [&] {
+        return WhileModalShown<ReportWindow>([&] { window->action("SShowmnu26")->trigger(); },
+                                             [](ReportWindow& report) { report.close(); });
+    };
+    EXPECT_FALSE(openYearly());
     EXPECT_EQ(window->shw, "");
-    screen().Check1->setChecked(true);
-    window->ShowReport("Ypred");
-    EXPECT_EQ(opened, 1);
+    QTest::mouseClick(Check1(), Qt::LeftButton);
+    ASSERT_TRUE(Check1()->isChecked());
+    EXPECT_TRUE(openYearly());
     EXPECT_EQ(window->shw, "Ypred");
 }
 
@@ -232,17 +267,17 @@ TEST_F(MainScreenTest, TheExitQuestionAnsweredNoKeepsTheProgramAndYesEndsIt) {
     EXPECT_EQ(window->frm2, 1);
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Are You Sure To Exit ?"});
     EXPECT_EQ(fakes.farewell.shown, 0);
-    EXPECT_EQ(screen().Text1->text(), "SURESH GUPTA"); // the person stays on the screen
+    EXPECT_EQ(Text1()->text(), "SURESH GUPTA"); // the person stays on the screen
 
     fakes.messages.Script(Answer::No);
-    screen().exitButton->click();
+    exitButton()->click();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(screen().Text1->text(), "SURESH GUPTA");
-    screen().Text2->setFocus(Qt::TabFocusReason); // leaving the name does not write EXIT again
-    EXPECT_EQ(screen().Text1->text(), "SURESH GUPTA");
+    EXPECT_EQ(Text1()->text(), "SURESH GUPTA");
+    Text2()->setFocus(Qt::TabFocusReason); // leaving the name does not write EXIT again
+    EXPECT_EQ(Text1()->text(), "SURESH GUPTA");
 
     fakes.messages.Script(Answer::Yes);
-    screen().exitButton->click();
+    exitButton()->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(screen().frm1, 1);
     EXPECT_EQ(fakes.farewell.shown, 1);
@@ -250,25 +285,25 @@ TEST_F(MainScreenTest, TheExitQuestionAnsweredNoKeepsTheProgramAndYesEndsIt) {
 }
 
 TEST_F(MainScreenTest, CtrlKeysMoveTheFocusAndF1OpensHelp) {
-    QTest::keyClick(screen().Text1, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text2);
-    QTest::keyClick(screen().Text2, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), screen().Text1);
-    QTest::keyClick(screen().Text1, Qt::Key_F1);
+    QTest::keyClick(Text1(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Text2());
+    QTest::keyClick(Text2(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Text1());
+    QTest::keyClick(Text1(), Qt::Key_F1);
     EXPECT_EQ(fakes.help.books, QStringList{"Help"});
 }
 
 TEST_F(MainScreenTest, PastedControlCharactersAndLongNamesDoNotBreakTheCheck) {
     fakes.messages.Script(Answer::Cancel);
-    screen().Text1->setText(QString::fromUtf8("RAM\tKUMAR\x01"));
+    Text1()->setText(QString::fromUtf8("RAM\tKUMAR\x01"));
     screen().CheckN();
     EXPECT_EQ(fakes.messages.shown().front().text, "You have entered special character");
     fakes.messages.Clear();
-    screen().Text1->setText(QString(120, QChar('Z')));
+    Text1()->setText(QString(120, QChar('Z')));
     fakes.messages.Script(Answer::No);
     screen().CheckN();
     EXPECT_EQ(screen().LKY_NO, 840);
-    screen().Text1->setText(QString::fromUtf8("राम"));
+    Text1()->setText(QString::fromUtf8("राम"));
     screen().CheckN();
     EXPECT_EQ(screen().LKY_NO, 840);
 }

@@ -1,11 +1,12 @@
-#include "qt_app.h"
-#include "test_services.h"
+#include "support/qt_app.h"
+#include "support/test_services.h"
+#include "support/widgets.h"
 
 #include "reports/screen_report.h"
 #include "reports/ui/report_window.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/report_opener.h"
+#include "shell/ui/screen_openers.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 
@@ -58,14 +59,14 @@ class ReportFixture {
     QTemporaryDir m_dir;
 };
 
+// The person of the sample, as the report window's caption names them.
+const char* const kWhose = " — SURESH GUPTA, 19/03/1975";
+
 class ReportWindowTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
 
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(fakes.services());
-        InstallReportWindow(*window, fakes.services());
-    }
+    void SetUp() override { window = std::make_unique<MainWindow>(fakes.services()); }
 
     // Opens the report the way the menu does and returns the window's caption and lines.
     std::pair<QString, QStringList> OpenAndRead(const std::function<void()>& open) {
@@ -92,7 +93,7 @@ class ReportWindowTest : public ::testing::Test {
 
 TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
     const auto [caption, lines] = OpenAndRead([&] { window->action("SShowmnu11")->trigger(); });
-    EXPECT_EQ(caption, "Predictions for Lucky Number");
+    EXPECT_EQ(caption, "Predictions for Lucky Number — SURESH GUPTA, 19/03/1975");
     EXPECT_EQ(lines, (QStringList{"  ", "  ", "      PREDICTIONS FOR YOUR LUCKY NUMBER   46",
                                   "   text of LKY46E"}));
     EXPECT_EQ(window->shw, "Lucky");
@@ -100,23 +101,24 @@ TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
 
 TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages) {
     MainScreen& screen = window->mainScreen();
-    for (QCheckBox* box : {screen.Check1, screen.Check2, screen.Check3})
-        box->setChecked(true);
-    screen.Text6->setText("12/12/2026");
-    screen.Text7->setText("14/12/2026");
+    for (const char* box : {"Check1", "Check2", "Check3"})
+        Child<QCheckBox>(screen, box)->setChecked(true);
+    Child<QLineEdit>(screen, "Text6")->setText("12/12/2026");
+    Child<QLineEdit>(screen, "Text7")->setText("14/12/2026");
     const std::pair<const char*, const char*> items[] = {
         {"SShowmnu11", "Lucky"}, {"SShowmnu12", "Alpha"}, {"SShowmnu13", "All"},
         {"SShowmnu21", "Gen1"},  {"SShowmnu22", "Gen2"},  {"SShowmnu23", "Gen3"},
         {"SShowmnu24", "Sun"},   {"SShowmnu25", "Rep"},   {"SShowmnu26", "Ypred"},
         {"SShowmnu27", "Mpred"}, {"SShowmnu28", "Dpred"}, {"SShowmnu29", "All1"}};
     for (int language : {0, 1}) {
-        screen.Combo1->setCurrentIndex(language);
+        Child<QComboBox>(screen, "Combo1")->setCurrentIndex(language);
         for (const auto& [item, selector] : items) {
             const auto [caption, lines] = OpenAndRead([&] { window->action(item)->trigger(); });
             EXPECT_EQ(window->shw, selector);
-            const ScreenReport expected =
-                BuildScreenReport(ReportRequestFrom(*window, fakes.clock.Today()), fakes.data);
-            EXPECT_EQ(caption.toStdString(), expected.caption) << item;
+            const ScreenReport expected = BuildScreenReport(
+                ReportRequestFor(screen.Current(), window->shw, {}, fakes.clock.Today()),
+                fakes.data);
+            EXPECT_EQ(caption.toStdString(), expected.caption + kWhose) << item;
             QStringList expectedLines;
             for (const std::string& line : expected.lines)
                 expectedLines << Shown(line, expected.language);
@@ -128,8 +130,11 @@ TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages
 
 TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
     window->shw = QStringLiteral("Lucky"); // left over from an earlier Show item
-    const auto [caption, lines] = OpenAndRead([&] { window->mainScreen().Preview(); });
-    EXPECT_EQ(caption, "COMPLETE PREDICTIONS FOR YOUR BIRTH NUMBER");
+    const auto [caption, lines] = OpenAndRead([&] {
+        QTest::mouseClick(Child<QPushButton>(window->mainScreen(), "previewButton"),
+                          Qt::LeftButton);
+    });
+    EXPECT_EQ(caption, "COMPLETE PREDICTIONS FOR YOUR BIRTH NUMBER" + QString::fromUtf8(kWhose));
     QStringList texts;
     for (const QString& line : lines) {
         if (line.startsWith("   text of "))
@@ -142,12 +147,12 @@ TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
 }
 
 TEST_F(ReportWindowTest, HindiHeadingsAreShownInDevanagari) {
-    window->mainScreen().Combo1->setCurrentIndex(1);
+    Child<QComboBox>(window->mainScreen(), "Combo1")->setCurrentIndex(1);
     const auto [caption, lines] = OpenAndRead([&] { window->action("SShowmnu11")->trigger(); });
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[2], QString::fromUtf8("       आपके नामांक 46 का फल"));
     EXPECT_EQ(lines[3], QString::fromUtf8("   शुभ")); // the Hindi bytes "SauBa"
-    EXPECT_EQ(window->mainScreen().Combo1->currentText(), "Hindi");
+    EXPECT_EQ(Child<QComboBox>(window->mainScreen(), "Combo1")->currentText(), "Hindi");
 }
 
 TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
@@ -155,7 +160,7 @@ TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
     report.caption = "Predictions on Screen";
     report.language = Language::Hindi;
     report.lines = {"  ", "       Aapko naamaaMk 7 ka fla"};
-    ReportWindow dialog(report, fakes.messages);
+    ReportWindow dialog(report, {}, fakes.messages);
     EXPECT_FALSE(dialog.printButton->isEnabled());
     EXPECT_FALSE(dialog.printButton->toolTip().isEmpty());
     EXPECT_EQ(dialog.List1->font().pointSize(), 14);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,9 +47,6 @@ BadNumbersChart::BadNumbersChart(const DataFolder& data, std::function<Language(
     m_numbers->setFixedWidth(90);
     m_texts->setMinimumSize(560, 360);
     m_texts->setWordWrap(true);
-
-    connect(new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this), &QShortcut::activated,
-            this, &QDialog::reject);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_numbers);

@@ -13,10 +13,12 @@
 
 namespace ori9 {
 
-ReportWindow::ReportWindow(const ScreenReport& report, Messages& messages, QWidget* parent)
+ReportWindow::ReportWindow(const ScreenReport& report, const QString& whose, Messages& messages,
+                           QWidget* parent)
     : QDialog(parent), m_messages(messages) {
     setObjectName(QStringLiteral("Form17"));
-    setWindowTitle(QString::fromStdString(report.caption));
+    const QString caption = QString::fromStdString(report.caption);
+    setWindowTitle(whose.isEmpty() ? caption : caption + QStringLiteral(" \u2014 ") + whose);
     resize(780, 540);
 
     List1 = new QListWidget(this);
@@ -28,6 +30,7 @@ ReportWindow::ReportWindow(const ScreenReport& report, Messages& messages, QWidg
         lines << Shown(line, report.language);
     }
     List1->addItems(lines);
+    List1->setCurrentRow(-1, QItemSelectionModel::Clear); // nothing is picked until the user picks
 
     mainMenuButton = new QPushButton(QStringLiteral("&Main Menu"), this);
     printButton = new QPushButton(QStringLiteral("&Print"), this);

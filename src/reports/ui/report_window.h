@@ -19,7 +19,9 @@ struct ScreenReport;
 class ReportWindow : public QDialog {
     Q_OBJECT
   public:
-    ReportWindow(const ScreenReport& report, Messages& messages, QWidget* parent = nullptr);
+    // `whose` names the person in the caption ("RAM KUMAR, 11/11/1999").
+    ReportWindow(const ScreenReport& report, const QString& whose, Messages& messages,
+                 QWidget* parent = nullptr);
 
     // Asks for the file to write; empty when the user cancels. Tests replace it.
     std::function<QString()> chooseFile;

@@ -28,6 +28,7 @@ namespace {
 // The person the screen opens with.
 constexpr const char* kSampleName = "SURESH GUPTA";
 constexpr const char* kSampleBirthDate = "19/03/1975";
+constexpr int kLongestName = 120;
 
 QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -68,14 +69,20 @@ void MainScreen::BuildControls() {
     Text1 = new UpperCaseLineEdit(this);
     Text1->setToolTip(
         Latin("Enter Name (name can be Firm's name, Trade mark, Partner's name also)"));
-    Text1->setMaxLength(120);
+    // A name is at most 120 characters; a longer paste is cut, and the status bar says so.
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.size() > kLongestName) {
+            Text1->setText(text.left(kLongestName));
+            emit statusMessage(
+                QStringLiteral("The name was cut to %1 characters").arg(kLongestName));
+        }
+    });
     Text2 = new QLineEdit(this);
     Text2->setToolTip(Latin("Enter Date of Birth"));
     Text2->setMaxLength(40);
+    // The language, year and month boxes pick from their lists only; typing selects an item.
     Combo1 = new QComboBox(this);
-    Combo1->setEditable(true);
     Combo1->addItems({QStringLiteral("English"), QStringLiteral("Hindi")});
-    Combo1->setEditText(QStringLiteral("Select Language"));
 
     Text3 = new QLineEdit(this);
     Text3->setReadOnly(true);
@@ -83,19 +90,26 @@ void MainScreen::BuildControls() {
     Text4 = new QLineEdit(this);
     Text4->setReadOnly(true);
     Text4->setToolTip(Latin("Birth number is as per Date of Birth"));
+    for (QLineEdit* number : {Text3, Text4}) {
+        number->setFocusPolicy(Qt::NoFocus); // nothing to type there: Tab passes them by
+        number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
     Text5 = new QLineEdit(this);
     Text5->setReadOnly(true);
     Text5->setToolTip(Latin("Result means whether your name is favourable, neutral or "
                             "un-favaourable as per your date of birth"));
     List1 = new QListWidget(this);
     List1->setFont(TextFont(Language::English, 12));
+    // Each characteristic is read whole: long lines wrap inside the box.
+    List1->setWordWrap(true);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideNone);
     listTitle = Caption(QStringLiteral("Main Characterastics of Name"), nullptr, this);
 
     Check1 = new QCheckBox(QStringLiteral("&Yearly   Predictions  From"), this);
     Combo2 = new QComboBox(this);
     Combo3 = new QComboBox(this);
     for (QComboBox* years : {Combo2, Combo3}) {
-        years->setEditable(true);
         for (int year = 1997; year <= 2050; ++year) {
             years->addItem(QString::number(year));
         }
@@ -104,7 +118,6 @@ void MainScreen::BuildControls() {
     Combo3->setToolTip(QStringLiteral("Ending"));
     Check2 = new QCheckBox(QStringLiteral("&Monthly Predictions  From"), this);
     Combo4 = new QComboBox(this);
-    Combo4->setEditable(true);
     for (int month = 1; month <= 12; ++month) {
         Combo4->addItem(QString::number(month));
     }
@@ -198,20 +211,52 @@ void MainScreen::BuildControls() {
     page->addWidget(notice);
 
     connect(previewButton, &QPushButton::clicked, this, &MainScreen::Preview);
-    connect(printButton, &QPushButton::clicked, this, &MainScreen::PrintReport);
-    connect(saveButton, &QPushButton::clicked, this, &MainScreen::SaveRecord);
     connect(newButton, &QPushButton::clicked, this, &MainScreen::New);
-    connect(dailyGeneralButton, &QPushButton::clicked, this, &MainScreen::DailyGeneral);
-    connect(dailyShareButton, &QPushButton::clicked, this, &MainScreen::DailyShare);
-    connect(matchButton, &QPushButton::clicked, this, &MainScreen::matchMakingRequested);
-    connect(numberButton, &QPushButton::clicked, this, &MainScreen::numberMatchingRequested);
-    connect(babyButton, &QPushButton::clicked, this, &MainScreen::babyNamesRequested);
     connect(exitButton, &QPushButton::clicked, this, &MainScreen::Exit);
+    for (QPushButton* opener : {printButton, saveButton, dailyGeneralButton, dailyShareButton,
+                                matchButton, numberButton, babyButton}) {
+        connect(opener, &QPushButton::clicked, this, [this, opener] { RequestScreen(opener); });
+    }
 
-    // Functions whose screens arrive with later work stay visible but cannot be used yet.
-    for (QPushButton* later : {printButton, matchButton, numberButton, babyButton}) {
-        later->setEnabled(false);
-        later->setToolTip(QStringLiteral("Not available in this version yet"));
+    // A button that opens another screen stays disabled until that screen is registered.
+    for (QPushButton* opener : {printButton, saveButton, dailyGeneralButton, dailyShareButton,
+                                matchButton, numberButton, babyButton}) {
+        opener->setEnabled(false);
+        opener->setToolTip(QStringLiteral("Not available in this version yet"));
+    }
+
+    // Object names, so tests and the screen registry find the fields and buttons.
+    const std::pair<QWidget*, const char*> named[] = {
+        {Text1, "Text1"},
+        {Text2, "Text2"},
+        {Text3, "Text3"},
+        {Text4, "Text4"},
+        {Text5, "Text5"},
+        {Text6, "Text6"},
+        {Text7, "Text7"},
+        {Text8, "Text8"},
+        {Combo1, "Combo1"},
+        {Combo2, "Combo2"},
+        {Combo3, "Combo3"},
+        {Combo4, "Combo4"},
+        {List1, "List1"},
+        {Check1, "Check1"},
+        {Check2, "Check2"},
+        {Check3, "Check3"},
+        {listTitle, "listTitle"},
+        {previewButton, "previewButton"},
+        {printButton, "printButton"},
+        {saveButton, "saveButton"},
+        {newButton, "newButton"},
+        {dailyGeneralButton, "dailyGeneralButton"},
+        {dailyShareButton, "dailyShareButton"},
+        {matchButton, "matchButton"},
+        {numberButton, "numberButton"},
+        {babyButton, "babyButton"},
+        {exitButton, "exitButton"},
+    };
+    for (const auto& [widget, name] : named) {
+        widget->setObjectName(QString::fromLatin1(name));
     }
 
     // The screen sees every key first, and the four fields report when they are left.
@@ -224,12 +269,14 @@ void MainScreen::Load() {
     frm1 = 0;
     Text1->setText(Latin(kSampleName));
     Text2->setText(Latin(kSampleBirthDate));
-    Combo1->setEditText(lng);
+    Combo1->setCurrentText(lng);
     const Date today = m_services.clock.Today();
-    Combo2->setEditText(QString::number(today.year));
-    Combo3->setEditText(QString::number(today.year + 1));
-    Combo4->setEditText(QString::number(today.month));
+    Combo2->setCurrentText(QString::number(today.year));
+    Combo3->setCurrentText(QString::number(today.year + 1));
+    Combo4->setCurrentText(QString::number(today.month));
     MonthLeft();
+    // The month name follows the month box as soon as another month is picked.
+    connect(Combo4, &QComboBox::currentIndexChanged, this, [this] { MonthLeft(); });
     Text6->setText(QString::fromStdString(FormatDate(today)));
     Text7->setText(QString::fromStdString(FormatDate(AddDays(today, 365))));
     Text2->setText(Text2->text().trimmed());
@@ -255,29 +302,42 @@ void MainScreen::ShowResults(bool visible) {
 // ---- Buttons --------------------------------------------------------------------
 
 void MainScreen::Preview() {
-    if (!DailyRangeOk()) {
+    if (!DailyRangeOk() || !ConfirmPersonForReport()) {
         return;
     }
     shw1 = QStringLiteral("All2");
-    emit previewRequested();
+    emit screenRequested(previewButton->objectName());
     shw1.clear();
 }
 
-void MainScreen::PrintReport() {
-    if (!DailyRangeOk()) {
-        return;
+void MainScreen::RequestScreen(QPushButton* button) {
+    if (button == printButton) {
+        if (!DailyRangeOk()) {
+            return;
+        }
+    } else if (button == saveButton || button == dailyGeneralButton || button == dailyShareButton) {
+        if (Text1->text().isEmpty()) {
+            EmptyNameReaction();
+            return;
+        }
     }
-    emit printOptionsRequested();
+    emit screenRequested(button->objectName());
+}
+
+QPushButton* MainScreen::ScreenButton(const QString& objectName) const {
+    for (QPushButton* button : {previewButton, printButton, saveButton, dailyGeneralButton,
+                                dailyShareButton, matchButton, numberButton, babyButton}) {
+        if (button->objectName() == objectName) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 void MainScreen::EmptyNameReaction() {
     m_services.messages.Inform(Latin(messages::kEnterName));
     List1->clear();
     Text1->setFocus();
-}
-
-void MainScreen::SaveRecord() {
-    EmitWhenNamed(&MainScreen::saveRequested);
 }
 
 void MainScreen::New() {
@@ -287,23 +347,22 @@ void MainScreen::New() {
     for (QLineEdit* field : {static_cast<QLineEdit*>(Text1), Text2, Text3, Text4, Text5}) {
         field->clear();
     }
+    ClearResults();
     Text1->setFocus();
 }
 
-void MainScreen::DailyGeneral() {
-    EmitWhenNamed(&MainScreen::dailyGeneralRequested);
-}
-
-void MainScreen::DailyShare() {
-    EmitWhenNamed(&MainScreen::dailyShareRequested);
-}
-
-void MainScreen::EmitWhenNamed(void (MainScreen::*request)()) {
-    if (Text1->text().isEmpty()) {
-        EmptyNameReaction();
-        return;
+void MainScreen::ShowPerson(const QString& name, const QString& birthDate) {
+    Text1->setText(name);
+    Text2->setText(birthDate);
+    m_dobTxt = birthDate;
+    CheckN();
+    if (m_accepted) {
+        check();
     }
-    emit(this->*request)();
+}
+
+void MainScreen::FocusName() {
+    Text1->setFocus();
 }
 
 void MainScreen::Exit() {
@@ -349,31 +408,25 @@ bool MainScreen::HandleShortcut(int key, Qt::KeyboardModifiers modifiers) {
         Preview();
         return true;
     case Qt::Key_P:
-        if (printButton->isEnabled())
-            PrintReport();
+        PressIfEnabled(printButton);
         return true;
     case Qt::Key_S:
-        if (saveButton->isEnabled())
-            SaveRecord();
+        PressIfEnabled(saveButton);
         return true;
     case Qt::Key_W:
         New();
         return true;
     case Qt::Key_G:
-        if (dailyGeneralButton->isEnabled())
-            DailyGeneral();
+        PressIfEnabled(dailyGeneralButton);
         return true;
     case Qt::Key_H:
-        if (dailyShareButton->isEnabled())
-            DailyShare();
+        PressIfEnabled(dailyShareButton);
         return true;
     case Qt::Key_C:
-        if (matchButton->isEnabled())
-            emit matchMakingRequested();
+        PressIfEnabled(matchButton);
         return true;
     case Qt::Key_U:
-        if (numberButton->isEnabled())
-            emit numberMatchingRequested();
+        PressIfEnabled(numberButton);
         return true;
     case Qt::Key_X:
         Exit();
@@ -401,6 +454,12 @@ bool MainScreen::HandleShortcut(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+void MainScreen::PressIfEnabled(QPushButton* button) {
+    if (button->isEnabled()) {
+        RequestScreen(button);
+    }
+}
+
 bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -421,9 +480,9 @@ bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
             handler = &MainScreen::NameLeft;
         } else if (watched == Text2) {
             handler = &MainScreen::DateLeft;
-        } else if (watched == Combo1 || watched == Combo1->lineEdit()) {
+        } else if (watched == Combo1) {
             handler = &MainScreen::LanguageLeft;
-        } else if (watched == Combo4 || watched == Combo4->lineEdit()) {
+        } else if (watched == Combo4) {
             handler = &MainScreen::MonthLeft;
         }
         if (handler) {

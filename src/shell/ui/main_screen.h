@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/current_person.h"
 #include "core/date.h"
 #include "core/language.h"
+#include "core/person.h"
 #include "services/services.h"
 
 #include <QWidget>
@@ -23,13 +25,15 @@ class UpperCaseLineEdit;
 // The main screen ("  Main Menu"): holds the current person - name, date of birth,
 // language and the periods of the yearly, monthly and daily predictions - shows the
 // lucky number, the birth number, the verdict and the characteristics of the name, and
-// opens every other function. Other screens read its public members.
+// opens every other function. Other screens are given the person as a value (Current());
+// its fields are its own and carry object names ("Text1", "Combo2", "previewButton" ...)
+// for the tests.
 class MainScreen : public QWidget {
     Q_OBJECT
   public:
     MainScreen(Services services, QString startLanguage, QWidget* parent = nullptr);
 
-    // Public members that describe the current person to the whole program.
+    // Members that describe the current person to the whole program.
     std::string name_ok = " "; // the last accepted name (bytes), or a single blank
     int LKY_NO = 0;            // the name total (lucky number)
     int b_no = 0;              // the birth number
@@ -39,6 +43,15 @@ class MainScreen : public QWidget {
     std::string re;            // short verdict word (bytes in the language)
     int frm1 = 0;              // 1 once the user has chosen to close the program
     int bad2 = 0;              // 1 while the person was opened from the saved clients
+
+    // The person as other screens see it.
+    CurrentPerson Current() const;
+    Language language() const { return LanguageFromText(lng.toStdString()); }
+
+    // Before a report is built: true when the name and the date on the screen are the
+    // accepted ones and the periods are usable; otherwise the field's own message is
+    // shown, the focus goes to it, and the answer is false.
+    bool ConfirmPersonForReport();
 
     // The name check and the verdict.
     void CheckN();
@@ -53,19 +66,59 @@ class MainScreen : public QWidget {
 
     // Buttons.
     void Preview();
-    void PrintReport();
-    void SaveRecord();
     void New();
-    void DailyGeneral();
-    void DailyShare();
     void Exit();
+
+    // Puts a name and a date on the screen and checks them, as opening a saved client does.
+    void ShowPerson(const QString& name, const QString& birthDate);
+    // Focus on the name field (File > New, "&Check Name" of the letter chart).
+    void FocusName();
 
     // The way out: the name field reads "EXIT" while the exit question is asked (so its
     // handler stays quiet); when the user answers NO, the name comes back.
     void PrepareForExit();
     void ExitCancelled();
 
-    // Controls, named as the program names them, for the screens and the tests.
+    // The buttons that open other screens, by object name; each is disabled until a
+    // screen is registered for it.
+    QPushButton* ScreenButton(const QString& objectName) const;
+
+    int lkyRoot() const { return m_person.name.nameNumber; }
+    const std::string& lkyTag() const { return m_person.name.lkyTag; }
+    const std::string& bnoTag() const { return m_person.name.bnoTag; }
+
+  signals:
+    // A button that opens another screen was pressed and its own checks passed.
+    void screenRequested(const QString& buttonName);
+    void closeMainWindowRequested();
+    void helpRequested();
+    void statusMessage(const QString& text);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void BuildControls();
+    void Load();
+    void BirthDateCheck();
+    void DisplayStep();
+    void FillCharacteristics();
+    void ClearResults();
+    void EmptyNameReaction();
+    void RequestScreen(QPushButton* button);
+    void ChooseFont(const QString& languageText);
+    bool HandleShortcut(int key, Qt::KeyboardModifiers modifiers);
+    void PressIfEnabled(QPushButton* button);
+    void ShowResults(bool visible);
+    void SetResultFont();
+    bool AskToChangeBadName(const QString& name);
+    bool PeriodsOk();
+    void Inform(const char* text, QWidget* focus);
+
+    Services m_services;
+
+    // Fields, named as the program names them.
     UpperCaseLineEdit* Text1 = nullptr; // name
     QLineEdit* Text2 = nullptr;         // date of birth
     QLineEdit* Text3 = nullptr;         // lucky number
@@ -94,49 +147,14 @@ class MainScreen : public QWidget {
     QPushButton* babyButton = nullptr;
     QPushButton* exitButton = nullptr;
 
-    Language language() const { return LanguageFromText(lng.toStdString()); }
-    int lkyRoot() const { return m_lkyRoot; }
-    const std::string& lkyTag() const { return m_lkyTag; }
-    const std::string& bnoTag() const { return m_bnoTag; }
-
-  signals:
-    void previewRequested();      // open the report window (modal); shw1 is "All2" meanwhile
-    void printOptionsRequested(); // the Print menu's "&SELECT  OPTIONS"
-    void saveRequested();
-    void dailyGeneralRequested();
-    void dailyShareRequested();
-    void matchMakingRequested();
-    void numberMatchingRequested();
-    void babyNamesRequested();
-    void closeMainWindowRequested();
-    void helpRequested();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    void BuildControls();
-    void Load();
-    void BirthDateCheck();
-    void DisplayStep();
-    void FillCharacteristics();
-    void EmptyNameReaction();
-    void EmitWhenNamed(void (MainScreen::*request)()); // the request, or the empty-name reaction
-    void ChooseFont(const QString& languageText);
-    bool HandleShortcut(int key, Qt::KeyboardModifiers modifiers);
-    void ShowResults(bool visible);
-    void SetResultFont();
-
-    Services m_services;
-
-    // Private members of the checks.
-    int m_lkyRoot = 0;
-    int m_lkyKey = 0;
-    std::string m_lkyTag;
-    std::string m_bnoTag;
+    // What the checks found.
+    PersonReading m_person;  // the reading of the accepted name and date
+    bool m_accepted = false; // the name and the date on the screen are m_person's
+    QString m_acceptedName;  // the name text and date text they were read from
+    QString m_acceptedDate;
     bool m_nameAcc = true;
     bool m_dobErr = false;
+    bool m_checkSpoke = false; // the last name check showed a message
     QString m_dobTxt;
     QString m_dobNew;
     bool m_rangeErr = false;
@@ -146,6 +164,8 @@ class MainScreen : public QWidget {
     std::optional<QString> m_nameBeforeExit;
     std::string m_resultSentence; // bytes of the verdict sentence now shown
     bool m_inFocusHandler = false;
+    // The bad-total question, answered once per name: the name and whether it is kept.
+    std::optional<std::pair<QString, bool>> m_badNameAnswer;
 
     QList<QWidget*> m_resultWidgets;
 };

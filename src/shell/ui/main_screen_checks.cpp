@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,48 +20,66 @@ namespace ori9 {
 
 // ---- The name check -------------------------------------------------------------
 
+void MainScreen::Inform(const char* text, QWidget* focus) {
+    m_checkSpoke = true;
+    m_services.messages.Inform(Latin(text));
+    focus->setFocus();
+}
+
 void MainScreen::CheckN() {
     name_ok.assign(1, ' '); // (assign, not = " ": GCC 12 warns falsely on the latter)
     m_dobErr = false;
     m_nameAcc = true;
-    bool rejected = false;
+    m_checkSpoke = false;
 
     const std::string name = TypedBytes(Text1->text());
-    if (name.empty()) {
-        m_services.messages.Inform(Latin(messages::kTypeYourName));
+    const NameReading reading = ReadName(name);
+    switch (reading.refusal) {
+    case NameRefusal::Empty:
+    case NameRefusal::AddsUpToZero:
         m_nameAcc = false;
-        Text1->setFocus();
-    }
-    const NameScan scan = ScanName(name);
-    if (!scan.accepted()) {
+        Inform(NameRefusalText(reading.refusal), Text1);
+        break;
+    case NameRefusal::SpecialCharacter: {
         m_nameAcc = false;
-        rejected = true;
+        m_checkSpoke = true;
         const auto answer = m_services.messages.RetryCancel(Latin(messages::kSpecialCharacter),
                                                             Latin(messages::kInvalidNameTitle));
         if (answer == Messages::Answer::Cancel) {
             Text1->clear();
         }
         Text1->setFocus();
-    } else if (bad2 != 1 && IsBadNumber(scan.total)) {
-        const auto answer = m_services.messages.YesNo(Latin(messages::kChangeBadName),
-                                                      Latin(messages::kBadNumberTitle));
-        if (answer == Messages::Answer::Yes) {
-            rejected = true;
+        break;
+    }
+    case NameRefusal::None:
+        if (bad2 != 1 && reading.bad && AskToChangeBadName(Text1->text())) {
             m_nameAcc = false;
             Text1->setFocus();
         }
+        break;
     }
-    if (scan.total == 0) {
-        rejected = true; // spaces, dots, brackets and zeros only: refused without a message
-        m_nameAcc = false;
-    }
-    if (!rejected) {
+    if (m_nameAcc) {
         name_ok = name;
-        LKY_NO = scan.total;
+        LKY_NO = reading.total;
+        m_person.name = reading;
     }
     BirthDateCheck();
     DisplayStep();
     FillCharacteristics();
+}
+
+bool MainScreen::AskToChangeBadName(const QString& name) {
+    // Asked once for a name: leaving the field again does not ask again until the name
+    // changes.
+    if (m_badNameAnswer && m_badNameAnswer->first == name) {
+        return !m_badNameAnswer->second;
+    }
+    m_checkSpoke = true;
+    const auto answer = m_services.messages.YesNo(Latin(messages::kChangeBadName),
+                                                  Latin(messages::kBadNumberTitle));
+    const bool change = answer == Messages::Answer::Yes;
+    m_badNameAnswer = std::make_pair(name, !change);
+    return change;
 }
 
 void MainScreen::BirthDateCheck() {
@@ -70,53 +89,59 @@ void MainScreen::BirthDateCheck() {
         m_dobTxt = Text2->text();
         const auto date = ReadDate(TypedBytes(Text2->text()));
         if (!date) {
-            m_services.messages.Inform(Latin(messages::kProperBirthDate));
             m_dobErr = true;
-            focusAfterMessage->setFocus();
+            Inform(messages::kProperBirthDate, focusAfterMessage);
         } else {
             dob = *date;
         }
     } else {
-        m_services.messages.Inform(Latin(messages::kEnterBirthDate));
         m_dobErr = true;
-        focusAfterMessage->setFocus();
+        Inform(messages::kEnterBirthDate, focusAfterMessage);
     }
     b_no = BirthNumber(dob.day);
 }
 
 void MainScreen::DisplayStep() {
-    m_lkyRoot = RepeatedDigitSum(LKY_NO);
-    if (m_nameAcc && !m_dobErr) {
-        ShowResults(true);
-        lng = Combo1->currentText();
-        const Language shown = language();
-        const int boxSize =
-            shown == Language::English ? MainScreenBaseSize(shown) + 2 : MainScreenBaseSize(shown);
-        Text3->setFont(TextFont(shown, boxSize));
-        Text4->setFont(TextFont(shown, boxSize));
-        Text3->setText(QString::number(LKY_NO));
-        Text4->setText(QString::number(b_no));
-        m_lkyKey = KeyNumber(LKY_NO);
-        m_lkyTag = LkyTag(m_lkyKey);
-        if (m_lkyRoot > 0 && b_no > 0) {
-            check();
-        }
+    if (!m_nameAcc || m_dobErr) {
+        ClearResults(); // the numbers shown belong to a name or a date no longer there
+        return;
     }
-    m_bnoTag = BnoTag(m_lkyRoot);
+    ShowResults(true);
+    lng = Combo1->currentText();
+    const Language shown = language();
+    m_person = ReadPerson(m_person.name, dob, shown);
+    m_accepted = true;
+    m_acceptedName = Text1->text();
+    m_acceptedDate = Text2->text();
+    const int boxSize =
+        shown == Language::English ? MainScreenBaseSize(shown) + 2 : MainScreenBaseSize(shown);
+    Text3->setFont(TextFont(shown, boxSize));
+    Text4->setFont(TextFont(shown, boxSize));
+    Text3->setText(QString::number(LKY_NO));
+    Text4->setText(QString::number(b_no));
+    check();
+}
+
+void MainScreen::ClearResults() {
+    m_accepted = false;
+    m_person = PersonReading{};
+    m_resultSentence.clear();
+    re.clear();
+    for (QLineEdit* result : {Text3, Text4, Text5}) {
+        result->clear();
+    }
+    List1->clear();
 }
 
 void MainScreen::check() {
-    const Language shown = language();
-    if (b_no >= 1 && b_no <= 9) {
-        m_resultSentence = VerdictSentence(Relationship(b_no, m_lkyRoot), shown);
+    if (!m_accepted) {
+        return;
     }
+    const Language shown = language();
+    m_resultSentence = m_person.sentence;
     SetResultFont();
     Text5->setText(Shown(m_resultSentence, shown));
-    for (Verdict verdict : {Verdict::Favourable, Verdict::Unfavourable, Verdict::Neutral}) {
-        if (m_resultSentence == VerdictSentence(verdict, shown)) {
-            re = ShortVerdictWord(verdict, shown);
-        }
-    }
+    re = m_person.verdictWord;
 }
 
 void MainScreen::SetResultFont() {
@@ -136,7 +161,10 @@ void MainScreen::FillCharacteristics() {
             QStringLiteral("(The characteristics file %1 is missing.)").arg(Latin(file)));
         return;
     }
-    for (const std::string& line : CharacteristicsLines(*content, {m_lkyTag, m_bnoTag})) {
+    if (!m_accepted) {
+        return;
+    }
+    for (const std::string& line : CharacteristicsLines(*content, {lkyTag(), bnoTag()})) {
         List1->addItem(Shown(line, shown) + QStringLiteral("  "));
     }
 }
@@ -168,10 +196,7 @@ void MainScreen::NameLeft() {
         return;
     }
     m_services.messages.Inform(Latin(messages::kTypeYourName));
-    Text3->clear();
-    Text4->clear();
-    Text5->clear();
-    List1->clear();
+    ClearResults();
     Text1->setFocus();
 }
 
@@ -211,6 +236,59 @@ void MainScreen::MonthLeft() {
     if (isNumber && month >= 1 && month <= 12 && Combo4->currentText() == QString::number(month)) {
         Text8->setText(QString::fromStdString(MonthName(month)));
     }
+}
+
+bool MainScreen::ConfirmPersonForReport() {
+    if (Text1->text().trimmed().isEmpty()) {
+        Inform(messages::kTypeYourName, Text1);
+        return false;
+    }
+    const QString dateText = Text2->text().trimmed();
+    if (dateText.isEmpty()) {
+        Inform(messages::kEnterBirthDate, Text2);
+        return false;
+    }
+    if (!ReadDate(TypedBytes(dateText))) {
+        Inform(messages::kProperBirthDate, Text2);
+        return false;
+    }
+    if (!m_accepted || Text1->text() != m_acceptedName || dateText != m_acceptedDate) {
+        CheckN();
+        if (!m_accepted) {
+            if (!m_checkSpoke) {
+                Inform(messages::kTypeYourName, Text1);
+            }
+            return false;
+        }
+    }
+    return PeriodsOk();
+}
+
+bool MainScreen::PeriodsOk() {
+    if (Check1->isChecked() && Combo3->currentText().toInt() < Combo2->currentText().toInt()) {
+        Inform(messages::kEndYearBeforeStart, Combo3);
+        return false;
+    }
+    return true;
+}
+
+CurrentPerson MainScreen::Current() const {
+    CurrentPerson person;
+    person.accepted = m_accepted;
+    person.nameOk = name_ok;
+    person.luckyNumber = LKY_NO;
+    person.birthNumber = b_no;
+    person.dateOfBirth = dob;
+    person.language = LanguageFromText(Combo1->currentText().toStdString());
+    person.yearly = Check1->isChecked();
+    person.monthly = Check2->isChecked();
+    person.daily = Check3->isChecked();
+    person.startYearText = TypedBytes(Combo2->currentText());
+    person.endYearText = TypedBytes(Combo3->currentText());
+    person.startMonthText = TypedBytes(Combo4->currentText());
+    person.dailyFromText = TypedBytes(Text6->text());
+    person.dailyToText = TypedBytes(Text7->text());
+    return person;
 }
 
 bool MainScreen::DailyRangeOk() {

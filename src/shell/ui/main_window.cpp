@@ -2,8 +2,8 @@
 
 #include "core/message_texts.h"
 #include "shell/ui/main_screen.h"
+#include "shell/ui/screen_openers.h"
 #include "ui/fonts.h"
-#include "ui/upper_case_line_edit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -41,19 +42,15 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     m_form1Window = m_mdi->addSubWindow(m_form1, Qt::FramelessWindowHint);
     m_form1Window->showMaximized();
 
-    connect(m_form1, &MainScreen::previewRequested, this, &MainWindow::OpenReportWindow);
     connect(m_form1, &MainScreen::closeMainWindowRequested, this, [this] { close(); });
-    for (auto signal : {&MainScreen::saveRequested, &MainScreen::dailyGeneralRequested,
-                        &MainScreen::dailyShareRequested}) {
-        connect(m_form1, signal, this, [this] {
-            statusBar()->showMessage(QStringLiteral("Not available in this version yet"), 4000);
-        });
-    }
     connect(m_form1, &MainScreen::helpRequested, this,
             [this] { m_services.help.ShowContents(QStringLiteral("Help"), m_form1); });
+    connect(m_form1, &MainScreen::statusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 6000); });
 
     BuildMenus();
     BuildStatusBar();
+    InstallScreenOpeners();
     qApp->installEventFilter(this);
 }
 
@@ -78,54 +75,55 @@ QAction* MainWindow::action(const QString& objectName) const {
 
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const auto later = [] {};
+    // Items that open a screen are enabled and given their action by the screen registry.
+    const auto screen = [] {};
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     AddItem(file, QStringLiteral("&New"), QStringLiteral("Filemnu1"), [this] { ShowMainScreen(); });
-    AddItem(file, QStringLiteral("&Open"), QStringLiteral("Filemnu2"), later, false);
+    AddItem(file, QStringLiteral("&Open"), QStringLiteral("Filemnu2"), screen, false);
     AddItem(file, QStringLiteral("&Exit"), QStringLiteral("Filemnu3"), [this] {
         frm2 = 1;
         close();
     });
 
     QMenu* daily = bar->addMenu(QStringLiteral("&Daily"));
-    AddItem(daily, QStringLiteral("&General Prediction"), QStringLiteral("Dailymnu1"), later,
+    AddItem(daily, QStringLiteral("&General Prediction"), QStringLiteral("Dailymnu1"), screen,
             false);
-    AddItem(daily, QStringLiteral("&Share Prediction"), QStringLiteral("Dailymnu2"), later, false);
+    AddItem(daily, QStringLiteral("&Share Prediction"), QStringLiteral("Dailymnu2"), screen, false);
 
     QMenu* match = bar->addMenu(QStringLiteral("&Match-Making"));
-    AddItem(match, QStringLiteral("&Detailed"), QStringLiteral("Matchmnu1"), later, false);
+    AddItem(match, QStringLiteral("&Detailed"), QStringLiteral("Matchmnu1"), screen, false);
 
     QMenu* query = bar->addMenu(QStringLiteral("&Querry"));
-    AddItem(query, QStringLiteral("By &Name"), QStringLiteral("Querrymnu1"), later, false);
-    AddItem(query, QStringLiteral("By &Date of Birth"), QStringLiteral("Querrymnu2"), later, false);
+    AddItem(query, QStringLiteral("By &Name"), QStringLiteral("Querrymnu1"), screen, false);
+    AddItem(query, QStringLiteral("By &Date of Birth"), QStringLiteral("Querrymnu2"), screen,
+            false);
 
     QMenu* header = bar->addMenu(QStringLiteral("H&eader"));
-    AddItem(header, QStringLiteral("&Master"), QStringLiteral("Headermnu1"), later, false);
+    AddItem(header, QStringLiteral("&Master"), QStringLiteral("Headermnu1"), screen, false);
 
     QMenu* show = bar->addMenu(QStringLiteral("&Show"));
     QMenu* lucky = show->addMenu(QStringLiteral("&Lucky Number"));
-    const std::pair<const char*, const char*> luckyItems[] = {
-        {"&Name Value", "Lucky"}, {"&First Alphabet", "Alpha"}, {"&All", "All"}};
+    const char* luckyItems[] = {"&Name Value", "&First Alphabet", "&All"};
     int index = 1;
-    for (const auto& [caption, selector] : luckyItems) {
+    for (const char* caption : luckyItems) {
         AddItem(lucky, QString::fromLatin1(caption), QStringLiteral("SShowmnu1%1").arg(index++),
-                [this, s = QString::fromLatin1(selector)] { ShowReport(s); });
+                screen, false);
     }
     QMenu* birth = show->addMenu(QStringLiteral("&Birth Number"));
-    const std::pair<const char*, const char*> birthItems[] = {{"&General - I", "Gen1"},
-                                                              {"G&eneral - II", "Gen2"},
-                                                              {"Ge&neral - III", "Gen3"},
-                                                              {"&Sun Sign", "Sun"},
-                                                              {"&Repetition of Number", "Rep"},
-                                                              {"&Yearly Prediction", "Ypred"},
-                                                              {"&Monthly Predictions", "Mpred"},
-                                                              {"&Daily Predictions", "Dpred"},
-                                                              {"&All", "All1"}};
+    const char* birthItems[] = {"&General - I",
+                                "G&eneral - II",
+                                "Ge&neral - III",
+                                "&Sun Sign",
+                                "&Repetition of Number",
+                                "&Yearly Prediction",
+                                "&Monthly Predictions",
+                                "&Daily Predictions",
+                                "&All"};
     index = 1;
-    for (const auto& [caption, selector] : birthItems) {
+    for (const char* caption : birthItems) {
         AddItem(birth, QString::fromLatin1(caption), QStringLiteral("SShowmnu2%1").arg(index++),
-                [this, s = QString::fromLatin1(selector)] { ShowReport(s); });
+                screen, false);
     }
 
     QMenu* print = bar->addMenu(QStringLiteral("&Print"));
@@ -138,24 +136,22 @@ void MainWindow::BuildMenus() {
                                 "&SELECT  OPTIONS"};
     index = 1;
     for (const char* caption : printItems) {
-        QAction* item = AddItem(print, QString::fromLatin1(caption),
-                                QStringLiteral("Printmnu%1").arg(index++), later, false);
-        item->setToolTip(QStringLiteral("Printing comes with the printed report"));
+        AddItem(print, QString::fromLatin1(caption), QStringLiteral("Printmnu%1").arg(index++),
+                screen, false);
     }
 
     QMenu* charts = bar->addMenu(QStringLiteral("&Charts"));
-    AddItem(charts, QStringLiteral("&Alpha Value"), QStringLiteral("Chartsmnu1"),
-            [this] { OpenLetterChart(); });
-    AddItem(charts, QStringLiteral("&Favourable Chart"), QStringLiteral("Chartsmnu2"),
-            [this] { OpenRelationshipChart(); });
-    AddItem(charts, QStringLiteral("&Bad Numbers Chart"), QStringLiteral("Chartsmnu3"),
-            [this] { OpenBadNumbersChart(); });
+    AddItem(charts, QStringLiteral("&Alpha Value"), QStringLiteral("Chartsmnu1"), screen, false);
+    AddItem(charts, QStringLiteral("&Favourable Chart"), QStringLiteral("Chartsmnu2"), screen,
+            false);
+    AddItem(charts, QStringLiteral("&Bad Numbers Chart"), QStringLiteral("Chartsmnu3"), screen,
+            false);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("&How to use"), QStringLiteral("Helpmnu1"),
             [this] { m_services.help.ShowContents(QStringLiteral("Help"), this); });
-    AddItem(help, QStringLiteral("&About Kalven Numerology"), QStringLiteral("Helpmnu2"),
-            [this] { OpenAbout(); });
+    AddItem(help, QStringLiteral("&About ORI-9 Numerology"), QStringLiteral("Helpmnu2"), screen,
+            false);
 
     QAction* products = bar->addAction(QStringLiteral("&ProductsServices"));
     products->setObjectName(QStringLiteral("Productsmnu"));
@@ -210,33 +206,53 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainWindow::InstallScreenOpeners() {
+    for (const ScreenOpener& opener : ScreenOpeners()) {
+        for (const QString& item : opener.menuItems) {
+            QAction* menuItem = action(item);
+            Q_ASSERT_X(menuItem, "InstallScreenOpeners", qPrintable(item));
+            menuItem->setEnabled(true);
+            connect(menuItem, &QAction::triggered, this, [this, &opener] { opener.open(*this); });
+        }
+        if (!opener.button.isEmpty()) {
+            QPushButton* button = m_form1->ScreenButton(opener.button);
+            Q_ASSERT_X(button, "InstallScreenOpeners", qPrintable(opener.button));
+            button->setEnabled(true);
+            button->setToolTip({});
+        }
+    }
+    connect(m_form1, &MainScreen::screenRequested, this, &MainWindow::OpenForButton);
+}
+
+void MainWindow::OpenForButton(const QString& button) {
+    for (const ScreenOpener& opener : ScreenOpeners()) {
+        if (opener.button == button) {
+            opener.open(*this);
+            return;
+        }
+    }
+}
+
 void MainWindow::ShowMainScreen() {
     m_form1Window->showMaximized();
     m_form1->show();
-    m_form1->Text1->setFocus();
-}
-
-void MainWindow::SetReportOpener(Opener opener) {
-    m_reportOpener = std::move(opener);
+    m_form1->FocusName();
 }
 
 void MainWindow::ShowReport(const QString& selector) {
+    const CurrentPerson person = m_form1->Current();
     const bool needsYearly = selector == QStringLiteral("Ypred");
     const bool needsMonthly = selector == QStringLiteral("Mpred");
     const bool needsDaily = selector == QStringLiteral("Dpred");
-    if ((needsYearly && !m_form1->Check1->isChecked()) ||
-        (needsMonthly && !m_form1->Check2->isChecked()) ||
-        (needsDaily && !m_form1->Check3->isChecked())) {
+    if ((needsYearly && !person.yearly) || (needsMonthly && !person.monthly) ||
+        (needsDaily && !person.daily)) {
         return; // a period item opens nothing while its box is clear
     }
-    shw = selector;
-    OpenReportWindow();
-}
-
-void MainWindow::OpenReportWindow() {
-    if (m_reportOpener) {
-        m_reportOpener(*this);
+    if (!m_form1->ConfirmPersonForReport()) {
+        return;
     }
+    shw = selector;
+    OpenForButton(QStringLiteral("previewButton")); // the report window, as Preview opens it
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QLabel;
 class QMdiArea;
@@ -31,24 +32,13 @@ class MainWindow : public QMainWindow {
     int frm2 = 0;
 
     MainScreen& mainScreen() { return *m_form1; }
+    const Services& services() const { return m_services; }
 
     // Shows the main screen again (File > New, "&Check Name" of the letter chart).
     void ShowMainScreen();
-    // A Show-menu item: sets the selector and opens the report window.
+    // A Show-menu item: sets the selector and opens the report window, when the person on
+    // the main screen is the checked one.
     void ShowReport(const QString& selector);
-    // Opens the report window with the selectors as they are (Preview uses this).
-    void OpenReportWindow();
-
-    // Screens that arrive with later work plug themselves in here; an item whose
-    // opener is not set stays disabled.
-    using Opener = std::function<void(MainWindow&)>;
-    void SetReportOpener(Opener opener);
-
-    // The Charts menu.
-    void OpenLetterChart();
-    void OpenRelationshipChart();
-    void OpenBadNumbersChart();
-    void OpenAbout();
 
     QAction* action(const QString& objectName) const;
 
@@ -60,6 +50,8 @@ class MainWindow : public QMainWindow {
     void BuildMenus();
     void BuildStatusBar();
     void UpdateKeyboardPanels();
+    void InstallScreenOpeners();
+    void OpenForButton(const QString& button);
     QAction* AddItem(QMenu* menu, const QString& caption, const QString& name,
                      std::function<void()> action, bool enabled = true);
 
@@ -67,7 +59,6 @@ class MainWindow : public QMainWindow {
     QMdiArea* m_mdi = nullptr;
     MainScreen* m_form1 = nullptr;
     QMdiSubWindow* m_form1Window = nullptr;
-    Opener m_reportOpener;
     std::map<QString, QAction*> m_actions;
     QLabel* m_capsPanel = nullptr;
     QLabel* m_numPanel = nullptr;
