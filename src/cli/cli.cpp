@@ -3,6 +3,7 @@
 #include "babynames/baby_name_list.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
+#include "cli/cli_texts.h"
 #include "cli/json.h"
 #include "core/date.h"
 #include "core/message_texts.h"
@@ -79,7 +80,7 @@ int ParseWholeNumber(const std::string& text, const std::string& what) {
 }
 
 Language LanguageOption(const CliArgs& args) {
-    const std::string text = args.Value("--lang").value_or("English");
+    const std::string text = args.Value(cli::kLang).value_or("English");
     if (text != "English" && text != "Hindi") {
         throw UsageError{"--lang must be English or Hindi"};
     }
@@ -137,7 +138,8 @@ void RunName(const CliArgs& args, const CliContext&, JsonWriter& json) {
     WriteName(json, name);
     if (!name.accepted) {
         json.Key("error");
-        name.refusal != NameRefusal::None ? json.String(NameRefusalText(name.refusal)) : json.Null();
+        name.refusal != NameRefusal::None ? json.String(NameRefusalText(name.refusal))
+                                          : json.Null();
         json.Key("invalid_char");
         name.invalidAt ? json.String(CharacterAt(text, *name.invalidAt)) : json.Null();
         throw Refusal{NameRefusalText(name.refusal), true};
@@ -160,12 +162,12 @@ void RunDate(const CliArgs& args, const CliContext&, JsonWriter& json) {
 
 void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const std::string nameText = Required(args, "--name");
+    const std::string nameText = Required(args, cli::kName);
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
-    const Date birth = DateOrRefuse(Required(args, "--dob"), messages::kProperBirthDate);
+    const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kProperBirthDate);
     const PersonReading person = ReadPerson(name, birth, language);
     WriteName(json, name);
     json.Field("birth_number", person.birthNumber)
@@ -181,7 +183,7 @@ void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
 
 void RunDay(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const Date birth = DateOrRefuse(Required(args, "--dob"), messages::kDailyProperBirthDate);
+    const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kDailyProperBirthDate);
     const Date day = DateOrRefuse(Required(args, "--date"),
                                   "Please enter a PROPER prediction date - dd/mm/yyyy");
     const DailyReading reading = ReadDay(birth, day);
@@ -213,7 +215,7 @@ void RunMatch(const CliArgs& args, const CliContext&, JsonWriter& json) {
 void RunNumber(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const Language language = LanguageOption(args);
     const std::string number = Required(args, "--number");
-    const std::string dobText = Required(args, "--dob");
+    const std::string dobText = Required(args, cli::kDob);
     if (number.empty()) {
         throw Refusal{messages::kTypeNumber};
     }
@@ -241,25 +243,25 @@ void RunNumber(const CliArgs& args, const CliContext&, JsonWriter& json) {
 
 void RunSchedule(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const Date birth = DateOrRefuse(Required(args, "--dob"), messages::kProperBirthDate);
+    const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kProperBirthDate);
     Date today = context.today;
-    if (const auto text = args.Value("--today")) {
-        today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
+    if (const auto text = args.Value(cli::kToday)) {
+        today = DateOrRefuse(*text, cli::kProperToday);
     }
     std::vector<Period> periods;
-    if (args.Has("--yearly")) {
-        periods =
-            YearlySchedule(birth, ParseWholeNumber(*args.Value("--yearly", 0), "the start year"),
-                           ParseWholeNumber(*args.Value("--yearly", 1), "the end year"), language);
-    } else if (args.Has("--monthly")) {
+    if (args.Has(cli::kYearly)) {
+        periods = YearlySchedule(
+            birth, ParseWholeNumber(*args.Value(cli::kYearly, 0), "the start year"),
+            ParseWholeNumber(*args.Value(cli::kYearly, 1), "the end year"), language);
+    } else if (args.Has(cli::kMonthly)) {
         periods = MonthlySchedule(
-            birth, ParseWholeNumber(*args.Value("--monthly", 0), "the start month"),
-            ParseWholeNumber(*args.Value("--monthly", 1), "the start year"),
-            ParseWholeNumber(*args.Value("--monthly", 2), "the end year"), today,
+            birth, ParseWholeNumber(*args.Value(cli::kMonthly, 0), "the start month"),
+            ParseWholeNumber(*args.Value(cli::kMonthly, 1), "the start year"),
+            ParseWholeNumber(*args.Value(cli::kMonthly, 2), "the end year"), today,
             args.Has("--paper") ? MonthlyVariant::Paper : MonthlyVariant::Screen, language);
-    } else if (args.Has("--daily")) {
-        const Date from = DateOrRefuse(*args.Value("--daily", 0), messages::kProperDailyStart);
-        const Date to = DateOrRefuse(*args.Value("--daily", 1), messages::kProperDailyEnd);
+    } else if (args.Has(cli::kDaily)) {
+        const Date from = DateOrRefuse(*args.Value(cli::kDaily, 0), messages::kProperDailyStart);
+        const Date to = DateOrRefuse(*args.Value(cli::kDaily, 1), messages::kProperDailyEnd);
         periods = DailySchedule(birth, from, to, language);
     } else {
         throw UsageError{"schedule needs --yearly, --monthly or --daily"};
@@ -349,7 +351,7 @@ void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json
     const std::string& key = args.positional()[1];
     const Section section = DataFolder(context.dataFolder).ReadSection(file, key);
     if (!section.fileFound) {
-        throw Refusal{"The file " + file + " is not in the data folder"};
+        throw Refusal{cli::MissingDataFile(file)};
     }
     std::vector<std::string> lines;
     for (const std::string& line : section.lines) {
@@ -360,7 +362,7 @@ void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json
 
 void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const NameReading name = ReadName(Required(args, "--name"));
+    const NameReading name = ReadName(Required(args, cli::kName));
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
@@ -368,7 +370,7 @@ void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWrit
         language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
     const auto content = DataFolder(context.dataFolder).ReadFile(file);
     if (!content) {
-        throw Refusal{std::string("The file ") + file + " is not in the data folder"};
+        throw Refusal{cli::MissingDataFile(file)};
     }
     std::vector<std::string> lines;
     for (const std::string& line : CharacteristicsLines(*content, {name.lkyTag, name.bnoTag})) {
@@ -385,7 +387,7 @@ void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& js
     const char* file = gender == "Male" ? kBoysNamesFile : kGirlsNamesFile;
     const auto content = DataFolder(context.dataFolder / kBabyNamesFolder).ReadFile(file);
     if (!content) {
-        throw Refusal{std::string("The file ") + file + " is not in the data folder"};
+        throw Refusal{cli::MissingDataFile(file)};
     }
     std::string error;
     const auto names = ParseBabyNames(*content, error);
@@ -407,32 +409,32 @@ void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& js
 // The personal report as the report window shows it, one list line per output line.
 void RunReport(const CliArgs& args, const CliContext& context, std::ostream& out) {
     const Language language = LanguageOption(args);
-    const NameReading name = ReadName(Required(args, "--name"));
+    const NameReading name = ReadName(Required(args, cli::kName));
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
-    const std::string birthText = Required(args, "--dob");
+    const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
     Date today = context.today;
-    if (const auto text = args.Value("--today")) {
-        today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
+    if (const auto text = args.Value(cli::kToday)) {
+        today = DateOrRefuse(*text, cli::kProperToday);
     }
     ReportRequest request;
     const std::string selector = Required(args, "--select");
     (selector == "All2" ? request.shw1 : request.shw) = selector;
     request.luckyNumber = name.total;
     request.birthNumber = BirthNumber(birth.day);
-    request.nameOk = Required(args, "--name");
+    request.nameOk = Required(args, cli::kName);
     request.birthDateText = birthText;
     request.language = language;
-    request.startYearText = args.Value("--years", 0).value_or(std::to_string(today.year));
-    request.endYearText = args.Value("--years", 1).value_or(std::to_string(today.year + 1));
-    request.yearly = args.Has("--yearly");
-    request.monthly = args.Has("--monthly");
-    request.startMonthText = args.Value("--monthly").value_or(std::to_string(today.month));
-    request.daily = args.Has("--daily");
-    request.dailyFromText = args.Value("--daily", 0).value_or(FormatDate(today));
-    request.dailyToText = args.Value("--daily", 1).value_or(FormatDate(AddDays(today, 365)));
+    request.startYearText = args.Value(cli::kYears, 0).value_or(std::to_string(today.year));
+    request.endYearText = args.Value(cli::kYears, 1).value_or(std::to_string(today.year + 1));
+    request.yearly = args.Has(cli::kYearly);
+    request.monthly = args.Has(cli::kMonthly);
+    request.startMonthText = args.Value(cli::kMonthly).value_or(std::to_string(today.month));
+    request.daily = args.Has(cli::kDaily);
+    request.dailyFromText = args.Value(cli::kDaily, 0).value_or(FormatDate(today));
+    request.dailyToText = args.Value(cli::kDaily, 1).value_or(FormatDate(AddDays(today, 365)));
     request.today = today;
     const ScreenReport report = BuildScreenReport(request, DataFolder(context.dataFolder));
     if (!report.opens) {
@@ -447,34 +449,34 @@ const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
         {"name", {{}, RunName}},
         {"date", {{}, RunDate}},
-        {"person", {{{"--name", 1}, {"--dob", 1}, {"--lang", 1}}, RunPerson}},
-        {"day", {{{"--dob", 1}, {"--date", 1}, {"--lang", 1}}, RunDay}},
-        {"match", {{{"--male", 1}, {"--female", 1}, {"--lang", 1}}, RunMatch}},
-        {"number", {{{"--number", 1}, {"--dob", 1}, {"--lang", 1}}, RunNumber}},
+        {"person", {{{cli::kName, 1}, {cli::kDob, 1}, {cli::kLang, 1}}, RunPerson}},
+        {"day", {{{cli::kDob, 1}, {"--date", 1}, {cli::kLang, 1}}, RunDay}},
+        {"match", {{{"--male", 1}, {"--female", 1}, {cli::kLang, 1}}, RunMatch}},
+        {"number", {{{"--number", 1}, {cli::kDob, 1}, {cli::kLang, 1}}, RunNumber}},
         {"schedule",
-         {{{"--dob", 1},
-           {"--yearly", 2},
-           {"--monthly", 3},
+         {{{cli::kDob, 1},
+           {cli::kYearly, 2},
+           {cli::kMonthly, 3},
            {"--paper", 0},
-           {"--daily", 2},
-           {"--today", 1},
-           {"--lang", 1}},
+           {cli::kDaily, 2},
+           {cli::kToday, 1},
+           {cli::kLang, 1}},
           RunSchedule}},
         {"baby-number", {{}, RunBabyNumber}},
         {"hindi", {{{"--decode", 1}, {"--encode", 1}}, RunHindi}},
         {"section", {{}, RunSection}},
-        {"characteristics", {{{"--name", 1}, {"--lang", 1}}, RunCharacteristics}},
+        {"characteristics", {{{cli::kName, 1}, {cli::kLang, 1}}, RunCharacteristics}},
         {"baby-names", {{{"--gender", 1}}, RunBabyNames}},
         {"report",
-         {{{"--name", 1},
-           {"--dob", 1},
-           {"--lang", 1},
+         {{{cli::kName, 1},
+           {cli::kDob, 1},
+           {cli::kLang, 1},
            {"--select", 1},
-           {"--years", 2},
-           {"--yearly", 0},
-           {"--monthly", 1},
-           {"--daily", 2},
-           {"--today", 1}},
+           {cli::kYears, 2},
+           {cli::kYearly, 0},
+           {cli::kMonthly, 1},
+           {cli::kDaily, 2},
+           {cli::kToday, 1}},
           nullptr,
           RunReport}},
     };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// The option names and refusal texts that more than one ori9-cli command uses.
+namespace ori9::cli {
+
+inline constexpr const char* kName = "--name";
+inline constexpr const char* kDob = "--dob";
+inline constexpr const char* kLang = "--lang";
+inline constexpr const char* kToday = "--today";
+inline constexpr const char* kYears = "--years";
+inline constexpr const char* kYearly = "--yearly";
+inline constexpr const char* kMonthly = "--monthly";
+inline constexpr const char* kDaily = "--daily";
+
+inline constexpr const char* kProperToday = "Please enter a PROPER date for --today - dd/mm/yyyy";
+
+inline std::string MissingDataFile(const std::string& file) {
+    return "The file " + file + " is not in the data folder";
+}
+
+} // namespace ori9::cli
