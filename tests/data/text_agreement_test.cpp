@@ -1,7 +1,8 @@
 // The shipped readings say what the program's own tables say: friendly and less
 // favourable numbers and days agree with the relationship table and the day table,
 // the closing lines of the lucky-number readings name the same things in both
-// languages, and advice to change a name reaches only the bad totals.
+// languages, advice to change a name reaches only the bad totals, and the readings of
+// the name numbers 1 to 9 do not repeat the characteristics shown beside them.
 #include "core/date.h"
 #include "core/digits.h"
 #include "core/name_number.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -293,6 +295,87 @@ TEST_P(SpellingAdvice, ReachesATotalThatIsNotBadOnlyUnderIf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SpellingAdvice,
+                         ::testing::Values(Language::English, Language::Hindi),
+                         [](const auto& info) { return LanguageText(info.param); });
+
+// The clauses of a text (split at . ; : ! ? and the danda), each lower-cased, with
+// punctuation dropped and blanks made single, so that two wordings that differ only in
+// case or punctuation compare equal.
+std::vector<std::string> Clauses(const std::string& text) {
+    static const std::regex end("[.;:!?]( |$)|।");
+    std::vector<std::string> clauses;
+    std::sregex_token_iterator it(text.begin(), text.end(), end, -1);
+    for (; it != std::sregex_token_iterator(); ++it) {
+        std::string clause;
+        for (char c : it->str()) {
+            const auto byte = static_cast<unsigned char>(c);
+            const bool letter = byte >= 0x80 || std::isalnum(byte);
+            if (letter) {
+                clause += static_cast<char>(std::tolower(byte));
+            } else if (!clause.empty() && clause.back() != ' ') {
+                clause += ' ';
+            }
+        }
+        if (!clause.empty() && clause.back() == ' ') {
+            clause.pop_back();
+        }
+        if (!clause.empty()) {
+            clauses.push_back(clause);
+        }
+    }
+    return clauses;
+}
+
+TEST(TextClauses, IgnoreCasePunctuationAndBlanks) {
+    EXPECT_EQ(Clauses("Loving, artistic and  responsible. Charm draws people; "),
+              (std::vector<std::string>{"loving artistic and responsible", "charm draws people"}));
+    EXPECT_EQ(Clauses("सूर्य का अंक: नेतृत्व और पहल।"),
+              (std::vector<std::string>{"सूर्य का अंक", "नेतृत्व और पहल"}));
+}
+
+class NameNumberReadings : public ::testing::TestWithParam<Language> {};
+
+// For a name number 1 to 9 the characteristics list shows the lines of 9nLKY beside those
+// of nBNO, and the report gives the lucky-number reading LKY9n next to them: none of the
+// three says a thing in the same words as another.
+TEST_P(NameNumberReadings, DoNotRepeatTheCharacteristicsOfTheNameNumber) {
+    const Language language = GetParam();
+    const char* file =
+        language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
+    const auto characteristics = Shipped().ReadFile(file);
+    ASSERT_TRUE(characteristics.has_value()) << file;
+    const auto shownLines = [&](const std::string& key) {
+        std::vector<std::string> lines = CharacteristicsLines(*characteristics, {key});
+        if (language == Language::Hindi) {
+            for (std::string& line : lines) {
+                line = DecodeBhasha(line);
+            }
+        }
+        return lines;
+    };
+    int compared = 0;
+    for (int number = 1; number <= 9; ++number) {
+        const std::vector<std::string> bnoClauses = Clauses(Joined(shownLines(BnoTag(number))));
+        const std::set<std::string> said(bnoClauses.begin(), bnoClauses.end());
+        ASSERT_FALSE(said.empty()) << BnoTag(number);
+        const std::string lkyTag = LkyTag(KeyNumber(number));
+        const std::string luckyKey = LuckyKey(number, language);
+        for (const auto& [where, text] :
+             {std::pair{lkyTag, Joined(shownLines(lkyTag))},
+              std::pair{luckyKey, Joined(Reading(LuckyFile(language), luckyKey, language))}}) {
+            const std::vector<std::string> clauses = Clauses(text);
+            EXPECT_FALSE(clauses.empty()) << where;
+            for (const std::string& clause : clauses) {
+                EXPECT_FALSE(said.contains(clause))
+                    << where << " repeats " << BnoTag(number) << ": " << clause;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NameNumberReadings,
                          ::testing::Values(Language::English, Language::Hindi),
                          [](const auto& info) { return LanguageText(info.param); });
 
