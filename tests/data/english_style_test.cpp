@@ -63,7 +63,7 @@ TEST(EnglishTexts, ReadingsSpeakToTheReader) {
             if (trimmed.empty()) {
                 continue;
             }
-            if (trimmed.find(' ') == std::string::npos && trimmed == key) { // closing key
+            if (trimmed == key) { // closing key
                 EXPECT_FALSE(std::regex_search(text, thirdPersonAnywhere)) << name << " " << key;
                 ++sections;
                 key.clear();
