@@ -5,7 +5,11 @@
 // English sections come from SOURCE_DIR/english, Hindi sections (UTF-8) from
 // SOURCE_DIR/hindi; a file present in both gets the English sections first. Every
 // Hindi line must decode back to its source, or the build stops with the line named.
+// The closing lines of the lucky-number readings come from SOURCE_DIR/closing_lines.tsv
+// and are written into both languages.
+#include "texts/closing_lines.h"
 #include "texts/data_authoring.h"
+#include "texts/keys.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -67,6 +72,24 @@ int main(int argc, char** argv) {
     fs::create_directories(output);
     bool ok = true;
 
+    const ori9::ClosingTable closing =
+        ori9::ParseClosingTable(ReadAll(source / "closing_lines.tsv"));
+    for (const std::string& problem : closing.problems) {
+        std::cerr << "closing_lines.tsv: " << problem << "\n";
+    }
+    ok = closing.problems.empty() && !closing.rows.empty() && ok;
+    // The source text of a sectioned file, with the closing lines put in where they belong.
+    const auto withClosingLines = [&](const std::string& name, const std::string& folder,
+                                      ori9::Language language) {
+        std::string text = ReadAll(source / folder / name);
+        if (name != ori9::LuckyFile(language)) {
+            return text;
+        }
+        auto inserted = ori9::InsertClosingLines(text, closing, language);
+        ok = Report(folder + "/" + name, {"", inserted.problems}) && ok;
+        return std::move(inserted.source);
+    };
+
     std::set<std::string> sectioned;
     for (const auto& folder : {"english", "hindi"}) {
         for (const std::string& name : FileNames(source / folder)) {
@@ -80,12 +103,14 @@ int main(int argc, char** argv) {
         const fs::path english = source / "english" / name;
         const fs::path hindi = source / "hindi" / name;
         if (fs::exists(english)) {
-            const auto built = ori9::BuildEnglishSectioned(ReadAll(english));
+            const auto built = ori9::BuildEnglishSectioned(
+                withClosingLines(name, "english", ori9::Language::English));
             ok = Report("english/" + name, built) && ok;
             bytes += built.bytes;
         }
         if (fs::exists(hindi)) {
-            const auto built = ori9::BuildHindiSectioned(ReadAll(hindi));
+            const auto built =
+                ori9::BuildHindiSectioned(withClosingLines(name, "hindi", ori9::Language::Hindi));
             ok = Report("hindi/" + name, built) && ok;
             if (!bytes.empty()) {
                 bytes += '\n';

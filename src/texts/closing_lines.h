@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/language.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ori9 {
+
+// The closing line of a lucky-number reading (favourable days, colours and gems) is
+// kept once per key in a small table and written into both languages from it, so the
+// English and the Hindi reading always name the same things.
+struct ClosingValues {
+    std::vector<std::string> days;    // English weekday names
+    std::vector<std::string> colours; // English colour names of the glossary
+    std::vector<std::string> gems;    // English gem names of the glossary, "or" between them
+    std::string englishWords;         // closing words after the values, may be empty
+};
+
+struct ClosingTable {
+    std::map<int, ClosingValues> rows; // by key number (the number in "LKY23E")
+    std::vector<std::string> problems; // "line 7: ..." for rows that could not be read
+};
+
+// Rows "KEY<TAB>days<TAB>colours<TAB>gems<TAB>words", values separated by ", ";
+// lines that are empty or begin with "#" are skipped. Every value must be in the glossary.
+ClosingTable ParseClosingTable(std::string_view tsv);
+
+// " Favourable: Wednesday and Thursday, light green and yellow, the emerald. Aim high."
+std::string EnglishClosingLine(const ClosingValues& values);
+// " शुभ दिन बुधवार और गुरुवार हैं, शुभ रंग हल्का हरा और पीला हैं और शुभ रत्न पन्ना है।" (UTF-8)
+std::string HindiClosingLine(const ClosingValues& values);
+
+// The Hindi word of a weekday, colour or gem of the glossary; nullopt for other words.
+std::optional<std::string> HindiGlossaryWord(std::string_view english);
+
+// Puts the closing line of every key of the table at the end of its "LKY<key><code>"
+// section of a readable source. Keys of the table without a section are reported.
+struct ClosingInsertion {
+    std::string source;
+    std::vector<std::string> problems;
+};
+ClosingInsertion InsertClosingLines(std::string_view source, const ClosingTable& table,
+                                    Language language);
+
+} // namespace ori9
