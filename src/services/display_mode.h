@@ -23,8 +23,8 @@ class DisplayModeKeeper final : public DisplayMode {
     void SwitchTo800x600(QWidget* mainWindow) override;
     void Restore() override;
 
-    QSize startupSize() const { return m_startupSize; }
-    bool restored() const { return m_restored; }
+    QSize StartupSize() const { return m_startupSize; }
+    bool Restored() const { return m_restored; }
 
   private:
     QSize m_startupSize;

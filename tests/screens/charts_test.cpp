@@ -54,9 +54,9 @@ TEST(LetterValueChart, ShowsExactlyTheLetterTable) {
     QString letters;
     QString values;
     for (int band = 0; band < 2; ++band) {
-        for (int column = 0; column < chart.chart()->columnCount(); ++column) {
-            letters += Cell(chart.chart(), 2 * band, column);
-            values += Cell(chart.chart(), 2 * band + 1, column);
+        for (int column = 0; column < chart.Chart()->columnCount(); ++column) {
+            letters += Cell(chart.Chart(), 2 * band, column);
+            values += Cell(chart.Chart(), 2 * band + 1, column);
         }
     }
     EXPECT_EQ(letters, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -107,7 +107,7 @@ TEST(RelationshipChart, EveryCellAgreesWithTheRelationshipTable) {
     EnsureQtApp();
     RelationshipChart chart;
     EXPECT_EQ(chart.windowTitle(), "Relationship Chart");
-    const QTableWidget* table = chart.chart();
+    const QTableWidget* table = chart.Chart();
     ASSERT_EQ(table->rowCount(), 9);
     const Verdict columns[] = {Verdict::Favourable, Verdict::Unfavourable, Verdict::Neutral};
     for (int birth = 1; birth <= 9; ++birth) {
@@ -135,9 +135,9 @@ TEST(RelationshipChart, RowsReadAsTheTablePrintsThem) {
                 {5, "3, 5, 9", "2, 4", "1, 6, 7, 8"},
                 {9, "2, 3, 6, 9", "7", "1, 4, 5, 8"}};
     for (const auto& r : rows) {
-        EXPECT_EQ(Cell(chart.chart(), r.birth - 1, 1), r.favourable) << r.birth;
-        EXPECT_EQ(Cell(chart.chart(), r.birth - 1, 2), r.unfavourable) << r.birth;
-        EXPECT_EQ(Cell(chart.chart(), r.birth - 1, 3), r.neutral) << r.birth;
+        EXPECT_EQ(Cell(chart.Chart(), r.birth - 1, 1), r.favourable) << r.birth;
+        EXPECT_EQ(Cell(chart.Chart(), r.birth - 1, 2), r.unfavourable) << r.birth;
+        EXPECT_EQ(Cell(chart.Chart(), r.birth - 1, 3), r.neutral) << r.birth;
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(BadNumbersChartTest, ListsTheTwentySevenBadNumbersInOrder) {
     const DataFolder data = Data();
     BadNumbersChart chart(data, m_mainScreenLanguage);
     EXPECT_EQ(chart.windowTitle(), "Bad Numbers Chart");
-    EXPECT_EQ(chart.listedNumbers(),
+    EXPECT_EQ(chart.ListedNumbers(),
               QStringList({"11", "12", "16", "17", "18", "26",  "29",  "31",  "35",
                            "43", "44", "47", "49", "52", "53",  "62",  "68",  "71",
                            "72", "75", "80", "89", "98", "107", "116", "125", "134"}));
@@ -210,13 +210,13 @@ TEST_F(BadNumbersChartTest, ListsTheTwentySevenBadNumbersInOrder) {
 TEST_F(BadNumbersChartTest, OpensOnElevenInBoldTimesTenPoints) {
     const DataFolder data = Data();
     BadNumbersChart chart(data, m_mainScreenLanguage);
-    EXPECT_EQ(chart.chosenNumber(), 11);
-    EXPECT_EQ(chart.currentKey(), "11LKY");
-    EXPECT_EQ(chart.shownTexts(),
+    EXPECT_EQ(chart.ChosenNumber(), 11);
+    EXPECT_EQ(chart.CurrentKey(), "11LKY");
+    EXPECT_EQ(chart.ShownTexts(),
               QStringList({"Quick mind, sudden changes.", "Patience brings reward."}));
-    EXPECT_EQ(chart.textFont().families().value(0), "Times New Roman");
-    EXPECT_EQ(chart.textFont().pointSize(), 10);
-    EXPECT_TRUE(chart.textFont().bold());
+    EXPECT_EQ(chart.TextListFont().families().value(0), "Times New Roman");
+    EXPECT_EQ(chart.TextListFont().pointSize(), 10);
+    EXPECT_TRUE(chart.TextListFont().bold());
 }
 
 TEST_F(BadNumbersChartTest, ChoosingANumberShowsTheTextsOfItsKey) {
@@ -236,22 +236,22 @@ TEST_F(BadNumbersChartTest, ChoosingANumberShowsTheTextsOfItsKey) {
     };
     for (const auto& c : cases) {
         chart.ChooseNumber(c.chosen);
-        EXPECT_EQ(chart.chosenNumber(), c.chosen);
-        EXPECT_EQ(chart.currentKey(), c.key) << c.chosen;
-        EXPECT_EQ(chart.shownTexts(), c.texts) << c.chosen;
+        EXPECT_EQ(chart.ChosenNumber(), c.chosen);
+        EXPECT_EQ(chart.CurrentKey(), c.key) << c.chosen;
+        EXPECT_EQ(chart.ShownTexts(), c.texts) << c.chosen;
     }
     chart.ChooseNumber(13); // not a bad number: nothing changes
-    EXPECT_EQ(chart.chosenNumber(), 11);
+    EXPECT_EQ(chart.ChosenNumber(), 11);
 }
 
 TEST_F(BadNumbersChartTest, HindiReadsTheHindiFileInDevanagariFourteenPoints) {
     const DataFolder data = Data();
     m_language = Language::Hindi;
     BadNumbersChart chart(data, m_mainScreenLanguage);
-    EXPECT_EQ(chart.shownTexts(), QStringList({QString::fromUtf8(kHindiFor11)}));
-    EXPECT_EQ(chart.textFont().families().value(0), "Noto Sans Devanagari");
-    EXPECT_EQ(chart.textFont().pointSize(), 14);
-    EXPECT_TRUE(chart.textFont().bold());
+    EXPECT_EQ(chart.ShownTexts(), QStringList({QString::fromUtf8(kHindiFor11)}));
+    EXPECT_EQ(chart.TextListFont().families().value(0), "Noto Sans Devanagari");
+    EXPECT_EQ(chart.TextListFont().pointSize(), 14);
+    EXPECT_TRUE(chart.TextListFont().bold());
 }
 
 TEST_F(BadNumbersChartTest, ReadsTheMainScreensLanguageAtEveryChoice) {
@@ -259,15 +259,15 @@ TEST_F(BadNumbersChartTest, ReadsTheMainScreensLanguageAtEveryChoice) {
     BadNumbersChart chart(data, m_mainScreenLanguage);
     m_language = Language::Hindi;
     chart.ChooseNumber(98);
-    EXPECT_EQ(chart.shownTexts(), QStringList()); // the Hindi file has no 98LKY
+    EXPECT_EQ(chart.ShownTexts(), QStringList()); // the Hindi file has no 98LKY
     chart.ChooseNumber(11);
-    EXPECT_EQ(chart.shownTexts(), QStringList({QString::fromUtf8(kHindiFor11)}));
-    EXPECT_EQ(chart.textFont().pointSize(), 14);
+    EXPECT_EQ(chart.ShownTexts(), QStringList({QString::fromUtf8(kHindiFor11)}));
+    EXPECT_EQ(chart.TextListFont().pointSize(), 14);
 
     m_language = Language::English;
     chart.ChooseNumber(11); // choosing the same number again reads again
-    EXPECT_EQ(chart.shownTexts().value(0), "Quick mind, sudden changes.");
-    EXPECT_EQ(chart.textFont().pointSize(), 10);
+    EXPECT_EQ(chart.ShownTexts().value(0), "Quick mind, sudden changes.");
+    EXPECT_EQ(chart.TextListFont().pointSize(), 10);
 }
 
 TEST_F(BadNumbersChartTest, AMissingFileShowsOneLineSayingSo) {
@@ -277,11 +277,11 @@ TEST_F(BadNumbersChartTest, AMissingFileShowsOneLineSayingSo) {
          {std::pair{Language::English, "Sle.txt"}, std::pair{Language::Hindi, "SLh.txt"}}) {
         m_language = language;
         BadNumbersChart chart(data, m_mainScreenLanguage);
-        ASSERT_EQ(chart.shownTexts().size(), 1) << file;
-        EXPECT_TRUE(chart.shownTexts()[0].contains("could not be found")) << file;
-        EXPECT_TRUE(chart.shownTexts()[0].contains(file)) << file;
+        ASSERT_EQ(chart.ShownTexts().size(), 1) << file;
+        EXPECT_TRUE(chart.ShownTexts()[0].contains("could not be found")) << file;
+        EXPECT_TRUE(chart.ShownTexts()[0].contains(file)) << file;
         chart.ChooseNumber(134);
-        EXPECT_EQ(chart.shownTexts().size(), 1) << file;
+        EXPECT_EQ(chart.ShownTexts().size(), 1) << file;
     }
 }
 

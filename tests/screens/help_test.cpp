@@ -45,13 +45,13 @@ TEST(HelpWindow, OpensEachBookAtItsContentsPage) {
     HelpWindow window;
     for (const QString& book : HelpWindow::Books()) {
         window.ShowBook(book);
-        EXPECT_EQ(window.book(), book);
-        EXPECT_EQ(window.currentPage(), HelpWindow::ContentsPage(book));
-        EXPECT_FALSE(window.browser()->toPlainText().trimmed().isEmpty()) << book.toStdString();
-        EXPECT_FALSE(window.browser()->documentTitle().isEmpty()) << book.toStdString();
+        EXPECT_EQ(window.Book(), book);
+        EXPECT_EQ(window.CurrentPage(), HelpWindow::ContentsPage(book));
+        EXPECT_FALSE(window.Browser()->toPlainText().trimmed().isEmpty()) << book.toStdString();
+        EXPECT_FALSE(window.Browser()->documentTitle().isEmpty()) << book.toStdString();
     }
     window.ShowBook(QStringLiteral("NoSuchBook"));
-    EXPECT_EQ(window.currentPage(), HelpWindow::ContentsPage(QStringLiteral("Help")));
+    EXPECT_EQ(window.CurrentPage(), HelpWindow::ContentsPage(QStringLiteral("Help")));
 }
 
 // Walks every page reachable from a book's contents: each link must name a page built
@@ -69,9 +69,9 @@ TEST(HelpWindow, EveryLinkResolvesAndEveryPageIsReachable) {
                     page.toString().toStdString() + " -> " + link.toString().toStdString();
                 ASSERT_EQ(link.scheme(), "qrc") << where; // no links leave the program
                 ASSERT_TRUE(QFile::exists(QLatin1Char(':') + link.path())) << where;
-                window.browser()->setSource(link);
-                EXPECT_EQ(window.currentPage(), link) << where;
-                EXPECT_FALSE(window.browser()->toPlainText().trimmed().isEmpty()) << where;
+                window.Browser()->setSource(link);
+                EXPECT_EQ(window.CurrentPage(), link) << where;
+                EXPECT_FALSE(window.Browser()->toPlainText().trimmed().isEmpty()) << where;
                 if (!seen.contains(link)) {
                     seen.insert(link);
                     toVisit << link;
@@ -105,15 +105,15 @@ TEST(HelpWindow, BackForwardAndContentsButtonsMoveThroughTheHistory) {
     ASSERT_TRUE(back && forward && toContents);
     EXPECT_FALSE(back->isEnabled());
 
-    window.browser()->setSource(keys);
+    window.Browser()->setSource(keys);
     EXPECT_TRUE(back->isEnabled());
     back->click();
-    EXPECT_EQ(window.currentPage(), contents);
+    EXPECT_EQ(window.CurrentPage(), contents);
     EXPECT_TRUE(forward->isEnabled());
     forward->click();
-    EXPECT_EQ(window.currentPage(), keys);
+    EXPECT_EQ(window.CurrentPage(), keys);
     toContents->click();
-    EXPECT_EQ(window.currentPage(), contents);
+    EXPECT_EQ(window.CurrentPage(), contents);
 }
 
 TEST(HelpBrowser, ShowsTheBookOverTheOwnerAndReusesItsWindow) {
@@ -121,15 +121,15 @@ TEST(HelpBrowser, ShowsTheBookOverTheOwnerAndReusesItsWindow) {
     QWidget owner;
     HelpBrowser help;
     help.ShowContents(QStringLiteral("ProductsServices"), &owner);
-    HelpWindow* first = help.window();
+    HelpWindow* first = help.Window();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->parentWidget(), &owner);
-    EXPECT_EQ(first->currentPage(), HelpWindow::ContentsPage(QStringLiteral("ProductsServices")));
+    EXPECT_EQ(first->CurrentPage(), HelpWindow::ContentsPage(QStringLiteral("ProductsServices")));
 
     help.ShowContents(QStringLiteral("Help"), &owner);
-    EXPECT_EQ(help.window(), first);
-    EXPECT_EQ(first->currentPage(), HelpWindow::ContentsPage(QStringLiteral("Help")));
+    EXPECT_EQ(help.Window(), first);
+    EXPECT_EQ(first->CurrentPage(), HelpWindow::ContentsPage(QStringLiteral("Help")));
 }
 
 TEST(AboutBox, ShowsTheHeaderTheProgramsNameAndWhatItDoes) {

@@ -34,7 +34,7 @@ class MainScreenTest : public ::testing::Test {
         fakes.messages.Clear();
     }
 
-    MainScreen& screen() { return window->mainScreen(); }
+    MainScreen& screen() { return window->Screen(); }
 
     // The screen's fields and buttons, found by their object names.
     UpperCaseLineEdit* Text1() { return Child<UpperCaseLineEdit>(screen(), "Text1"); }
@@ -102,8 +102,8 @@ TEST_F(MainScreenTest, TypedLettersBecomeCapitalsAndLeavingTheNameChecksIt) {
     EXPECT_EQ(Text1()->text(), "RAM");
     EXPECT_EQ(screen().name_ok, "RAM");
     EXPECT_EQ(screen().LKY_NO, 7);
-    EXPECT_EQ(screen().lkyTag(), "97LKY");
-    EXPECT_EQ(screen().bnoTag(), "7BNO");
+    EXPECT_EQ(screen().LkyTag(), "97LKY");
+    EXPECT_EQ(screen().BnoTag(), "7BNO");
     EXPECT_EQ(Text3()->text(), "7");
     // Birth number 1 against name number 7: un-favourable.
     EXPECT_EQ(Text5()->text(), " Number is UN-FAVOURABLE to your Birth Number");
@@ -119,7 +119,7 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     EXPECT_EQ(fakes.messages.shown()[0].title, "Bad Lucky Number");
     EXPECT_EQ(screen().name_ok, "MOHAN LAL");
     EXPECT_EQ(screen().LKY_NO, 29);
-    EXPECT_EQ(screen().bnoTag(), "2BNO");
+    EXPECT_EQ(screen().BnoTag(), "2BNO");
 
     fakes.messages.Clear();
     fakes.messages.Script(Answer::Yes);
@@ -249,7 +249,7 @@ TEST_F(MainScreenTest, PreviewWithABadDailyEndDateOpensNothing) {
 
 TEST_F(MainScreenTest, PeriodShowItemsOpenOnlyWhileTheirBoxIsTicked) {
     const auto openYearly = [&] {
-        return WhileModalShown<ReportWindow>([&] { window->action("SShowmnu26")->trigger(); },
+        return WhileModalShown<ReportWindow>([&] { window->Action("SShowmnu26")->trigger(); },
                                              [](ReportWindow& report) { report.close(); });
     };
     EXPECT_FALSE(openYearly());
@@ -262,7 +262,7 @@ TEST_F(MainScreenTest, PeriodShowItemsOpenOnlyWhileTheirBoxIsTicked) {
 
 TEST_F(MainScreenTest, TheExitQuestionAnsweredNoKeepsTheProgramAndYesEndsIt) {
     fakes.messages.Script(Answer::No);
-    window->action("Filemnu3")->trigger();
+    window->Action("Filemnu3")->trigger();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->frm2, 1);
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Are You Sure To Exit ?"});

@@ -77,7 +77,7 @@ class ReportWindowTest : public ::testing::Test {
                 if (auto* report = qobject_cast<ReportWindow*>(top);
                     report && report->isVisible()) {
                     caption = report->windowTitle();
-                    lines = report->shownLines();
+                    lines = report->ShownLines();
                     report->mainMenuButton->click();
                 }
             }
@@ -92,7 +92,7 @@ class ReportWindowTest : public ::testing::Test {
 };
 
 TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
-    const auto [caption, lines] = OpenAndRead([&] { window->action("SShowmnu11")->trigger(); });
+    const auto [caption, lines] = OpenAndRead([&] { window->Action("SShowmnu11")->trigger(); });
     EXPECT_EQ(caption, "Predictions for Lucky Number — SURESH GUPTA, 19/03/1975");
     EXPECT_EQ(lines, (QStringList{"  ", "  ", "      PREDICTIONS FOR YOUR LUCKY NUMBER   46",
                                   "   text of LKY46E"}));
@@ -100,7 +100,7 @@ TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
 }
 
 TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages) {
-    MainScreen& screen = window->mainScreen();
+    MainScreen& screen = window->Screen();
     for (const char* box : {"Check1", "Check2", "Check3"})
         Child<QCheckBox>(screen, box)->setChecked(true);
     Child<QLineEdit>(screen, "Text6")->setText("12/12/2026");
@@ -113,7 +113,7 @@ TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages
     for (int language : {0, 1}) {
         Child<QComboBox>(screen, "Combo1")->setCurrentIndex(language);
         for (const auto& [item, selector] : items) {
-            const auto [caption, lines] = OpenAndRead([&] { window->action(item)->trigger(); });
+            const auto [caption, lines] = OpenAndRead([&] { window->Action(item)->trigger(); });
             EXPECT_EQ(window->shw, selector);
             const ScreenReport expected = BuildScreenReport(
                 ReportRequestFor(screen.Current(), window->shw, {}, fakes.clock.Today()),
@@ -131,8 +131,7 @@ TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages
 TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
     window->shw = QStringLiteral("Lucky"); // left over from an earlier Show item
     const auto [caption, lines] = OpenAndRead([&] {
-        QTest::mouseClick(Child<QPushButton>(window->mainScreen(), "previewButton"),
-                          Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(window->Screen(), "previewButton"), Qt::LeftButton);
     });
     EXPECT_EQ(caption, "COMPLETE PREDICTIONS FOR YOUR BIRTH NUMBER" + QString::fromUtf8(kWhose));
     QStringList texts;
@@ -143,16 +142,16 @@ TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
     // SURESH GUPTA, 19/03/1975: lucky 46, letter S, birth number 1, Pisces, no repetition.
     EXPECT_EQ(texts, (QStringList{"LKY46E", "ALPSE", "GN11E", "GN21E", "GN31E", "MRN3E"}));
     EXPECT_TRUE(lines.contains("       THERE IS NO REPETITION OF NUMBERS IN DATE OF BIRTH"));
-    EXPECT_EQ(window->mainScreen().shw1, "");
+    EXPECT_EQ(window->Screen().shw1, "");
 }
 
 TEST_F(ReportWindowTest, HindiHeadingsAreShownInDevanagari) {
-    Child<QComboBox>(window->mainScreen(), "Combo1")->setCurrentIndex(1);
-    const auto [caption, lines] = OpenAndRead([&] { window->action("SShowmnu11")->trigger(); });
+    Child<QComboBox>(window->Screen(), "Combo1")->setCurrentIndex(1);
+    const auto [caption, lines] = OpenAndRead([&] { window->Action("SShowmnu11")->trigger(); });
     ASSERT_GE(lines.size(), 4);
     EXPECT_EQ(lines[2], QString::fromUtf8("       आपके नामांक 46 का फल"));
     EXPECT_EQ(lines[3], QString::fromUtf8("   शुभ")); // the Hindi bytes "SauBa"
-    EXPECT_EQ(Child<QComboBox>(window->mainScreen(), "Combo1")->currentText(), "Hindi");
+    EXPECT_EQ(Child<QComboBox>(window->Screen(), "Combo1")->currentText(), "Hindi");
 }
 
 TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {

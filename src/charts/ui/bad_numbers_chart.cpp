@@ -77,7 +77,7 @@ void BadNumbersChart::ChooseNumber(int badNumber) {
     }
 }
 
-QStringList BadNumbersChart::listedNumbers() const {
+QStringList BadNumbersChart::ListedNumbers() const {
     QStringList numbers;
     for (int row = 0; row < m_numbers->count(); ++row) {
         numbers << m_numbers->item(row)->text();
@@ -85,12 +85,12 @@ QStringList BadNumbersChart::listedNumbers() const {
     return numbers;
 }
 
-int BadNumbersChart::chosenNumber() const {
+int BadNumbersChart::ChosenNumber() const {
     const int row = m_numbers->currentRow();
     return row < 0 ? 0 : BadNumbers()[static_cast<std::size_t>(row)];
 }
 
-QStringList BadNumbersChart::shownTexts() const {
+QStringList BadNumbersChart::ShownTexts() const {
     QStringList texts;
     for (int row = 0; row < m_texts->count(); ++row) {
         texts << m_texts->item(row)->text();
@@ -98,7 +98,7 @@ QStringList BadNumbersChart::shownTexts() const {
     return texts;
 }
 
-QFont BadNumbersChart::textFont() const {
+QFont BadNumbersChart::TextListFont() const {
     return m_texts->font();
 }
 

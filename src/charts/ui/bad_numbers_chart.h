@@ -27,11 +27,11 @@ class BadNumbersChart : public QDialog {
     // Chooses a bad number as if the user had clicked it; other numbers are ignored.
     void ChooseNumber(int badNumber);
 
-    QStringList listedNumbers() const; // the list of bad numbers, top to bottom
-    int chosenNumber() const;
-    QString currentKey() const { return m_key; } // e.g. "11LKY"
-    QStringList shownTexts() const;              // the lines of the text list
-    QFont textFont() const;                      // the font of the text list
+    QStringList ListedNumbers() const; // the list of bad numbers, top to bottom
+    int ChosenNumber() const;
+    QString CurrentKey() const { return m_key; } // e.g. "11LKY"
+    QStringList ShownTexts() const;              // the lines of the text list
+    QFont TextListFont() const;                  // the font of the text list
 
   private:
     void ShowTexts(int badNumber);

@@ -15,7 +15,7 @@ class LetterValueChart : public QDialog {
     explicit LetterValueChart(QWidget* parent = nullptr);
 
     // The chart itself: rows "Letter", "Value", "Letter", "Value" (A-M, then N-Z).
-    const QTableWidget* chart() const { return m_chart; }
+    const QTableWidget* Chart() const { return m_chart; }
 
   signals:
     // "Check Name" was chosen: the caller shows the main screen so that a name can be

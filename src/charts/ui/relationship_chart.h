@@ -16,7 +16,7 @@ class RelationshipChart : public QDialog {
 
     // Columns "Birth Number", "Favourable", "Un-favourable", "Neutral"; one row per
     // birth number, the numbers in a cell written like "1, 4, 8".
-    const QTableWidget* chart() const { return m_chart; }
+    const QTableWidget* Chart() const { return m_chart; }
 
   private:
     QTableWidget* m_chart;

@@ -62,7 +62,7 @@ ReportWindow::ReportWindow(const ScreenReport& report, const QString& whose, Mes
     connect(printToFileButton, &QPushButton::clicked, this, &ReportWindow::PrintToFile);
 }
 
-QStringList ReportWindow::shownLines() const {
+QStringList ReportWindow::ShownLines() const {
     QStringList lines;
     for (int row = 0; row < List1->count(); ++row) {
         lines << List1->item(row)->text();
@@ -81,7 +81,7 @@ void ReportWindow::PrintToFile() {
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
         return;
     }
-    const QByteArray text = (shownLines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    const QByteArray text = (ShownLines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     if (file.write(text) != text.size() || !file.flush()) {
         m_messages.Inform(QStringLiteral("The report could not be written to %1: %2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));

@@ -29,7 +29,7 @@ class ReportWindow : public QDialog {
     // "Print to &File": the list's lines as UTF-8 text, Hindi as Unicode Devanagari.
     void PrintToFile();
     // The list's lines as shown (Unicode).
-    QStringList shownLines() const;
+    QStringList ShownLines() const;
 
     QListWidget* List1 = nullptr;
     QPushButton* mainMenuButton = nullptr;

@@ -81,7 +81,7 @@ void HelpWindow::ShowBook(const QString& book) {
     UpdateButtons();
 }
 
-QUrl HelpWindow::currentPage() const {
+QUrl HelpWindow::CurrentPage() const {
     return m_browser->source();
 }
 

@@ -28,9 +28,9 @@ class HelpWindow : public QDialog {
     // Opens a book at its contents page; an unknown book opens "Help".
     void ShowBook(const QString& book);
 
-    QString book() const { return m_book; }
-    QUrl currentPage() const;
-    QTextBrowser* browser() const { return m_browser; }
+    QString Book() const { return m_book; }
+    QUrl CurrentPage() const;
+    QTextBrowser* Browser() const { return m_browser; }
 
   private:
     void UpdateButtons();
@@ -53,7 +53,7 @@ class HelpBrowser final : public HelpViewer {
 
     void ShowContents(const QString& book, QWidget* owner) override;
 
-    HelpWindow* window() const { return m_window; }
+    HelpWindow* Window() const { return m_window; }
 
   private:
     QPointer<HelpWindow> m_window;

@@ -83,9 +83,9 @@ class MainScreen : public QWidget {
     // screen is registered for it.
     QPushButton* ScreenButton(const QString& objectName) const;
 
-    int lkyRoot() const { return m_person.name.nameNumber; }
-    const std::string& lkyTag() const { return m_person.name.lkyTag; }
-    const std::string& bnoTag() const { return m_person.name.bnoTag; }
+    int LkyRoot() const { return m_person.name.nameNumber; }
+    const std::string& LkyTag() const { return m_person.name.lkyTag; }
+    const std::string& BnoTag() const { return m_person.name.bnoTag; }
 
   signals:
     // A button that opens another screen was pressed and its own checks passed.

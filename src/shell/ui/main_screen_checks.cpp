@@ -164,7 +164,7 @@ void MainScreen::FillCharacteristics() {
     if (!m_accepted) {
         return;
     }
-    for (const std::string& line : CharacteristicsLines(*content, {lkyTag(), bnoTag()})) {
+    for (const std::string& line : CharacteristicsLines(*content, {LkyTag(), BnoTag()})) {
         List1->addItem(Shown(line, shown) + QStringLiteral("  "));
     }
 }

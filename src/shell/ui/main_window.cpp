@@ -68,7 +68,7 @@ QAction* MainWindow::AddItem(QMenu* menu, const QString& caption, const QString&
     return item;
 }
 
-QAction* MainWindow::action(const QString& objectName) const {
+QAction* MainWindow::Action(const QString& objectName) const {
     const auto found = m_actions.find(objectName);
     return found == m_actions.end() ? nullptr : found->second;
 }
@@ -209,7 +209,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::InstallScreenOpeners() {
     for (const ScreenOpener& opener : ScreenOpeners()) {
         for (const QString& item : opener.menuItems) {
-            QAction* menuItem = action(item);
+            QAction* menuItem = Action(item);
             Q_ASSERT_X(menuItem, "InstallScreenOpeners", qPrintable(item));
             menuItem->setEnabled(true);
             connect(menuItem, &QAction::triggered, this, [this, &opener] { opener.open(*this); });

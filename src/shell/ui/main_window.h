@@ -31,8 +31,8 @@ class MainWindow : public QMainWindow {
     int pg = 0;  // page counter of the printed report
     int frm2 = 0;
 
-    MainScreen& mainScreen() { return *m_form1; }
-    const Services& services() const { return m_services; }
+    MainScreen& Screen() { return *m_form1; }
+    const Services& SharedServices() const { return m_services; }
 
     // Shows the main screen again (File > New, "&Check Name" of the letter chart).
     void ShowMainScreen();
@@ -40,7 +40,7 @@ class MainWindow : public QMainWindow {
     // the main screen is the checked one.
     void ShowReport(const QString& selector);
 
-    QAction* action(const QString& objectName) const;
+    QAction* Action(const QString& objectName) const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

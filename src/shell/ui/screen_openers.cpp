@@ -38,10 +38,10 @@ ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, 
 namespace {
 
 void OpenReportWindow(MainWindow& host) {
-    const Services& services = host.services();
-    const CurrentPerson person = host.mainScreen().Current();
+    const Services& services = host.SharedServices();
+    const CurrentPerson person = host.Screen().Current();
     const ScreenReport report = BuildScreenReport(
-        ReportRequestFor(person, host.shw, host.mainScreen().shw1, services.clock.Today()),
+        ReportRequestFor(person, host.shw, host.Screen().shw1, services.clock.Today()),
         services.data);
     if (!report.opens) {
         return;
@@ -77,9 +77,9 @@ void OpenRelationshipChart(MainWindow& host) {
 }
 
 void OpenBadNumbersChart(MainWindow& host) {
-    MainScreen& screen = host.mainScreen();
+    MainScreen& screen = host.Screen();
     BadNumbersChart chart(
-        host.services().data, [&screen] { return screen.Current().language; }, &host);
+        host.SharedServices().data, [&screen] { return screen.Current().language; }, &host);
     chart.exec();
 }
 
