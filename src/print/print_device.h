@@ -14,6 +14,9 @@ namespace faces {
 inline constexpr const char* kTimes = "Times New Roman";
 inline constexpr const char* kArial = "Arial";
 inline constexpr const char* kBhasha = "Bhasha";
+// The decorative faces of the title page; the device draws its own ornaments for them.
+inline constexpr const char* kBorderFace = "Design02";
+inline constexpr const char* kEmblemFace = "Design03";
 } // namespace faces
 
 // Colours of the 16-colour palette that the printouts use.
