@@ -21,7 +21,7 @@ using PdfWriter = std::function<std::string(const std::filesystem::path& file,
 struct CliContext {
     std::filesystem::path dataFolder;
     Date today;
-    PdfWriter writePdf; // empty when ori9-cli is built without Qt
+    PdfWriter writePdf = nullptr; // empty when ori9-cli is built without Qt
 };
 
 // Runs one ori9-cli command (args without the program name). Prints one JSON object
