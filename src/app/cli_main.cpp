@@ -1,6 +1,10 @@
 // ori9-cli: the command-line front to the numerology rules.
 #include "cli/cli.h"
 
+#ifdef ORI9_CLI_PDF
+#include "print/ui/pdf_file.h"
+#endif
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -25,6 +29,9 @@ std::filesystem::path ProgramPath(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    ori9::CliContext context{ProgramPath(argv[0]).parent_path() / "data", Today()};
+    ori9::CliContext context{ProgramPath(argv[0]).parent_path() / "data", Today(), {}};
+#ifdef ORI9_CLI_PDF
+    context.writePdf = ori9::WritePdfWithoutDisplay;
+#endif
     return ori9::RunCli(args, std::cout, std::cerr, context);
 }

@@ -3,8 +3,10 @@
 #include "babynames/baby_name_list.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
+#include "cli/cli_errors.h"
 #include "cli/cli_texts.h"
 #include "cli/json.h"
+#include "cli/print_command.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
@@ -27,17 +29,6 @@ namespace ori9 {
 
 namespace {
 
-// A refusal: the program's message for stderr, and exit code 2.
-struct Refusal {
-    std::string message;
-    bool withJson = false; // the JSON written so far is printed too (name and date)
-};
-
-// A usage error: exit code 1.
-struct UsageError {
-    std::string message;
-};
-
 constexpr const char* kUsage =
     "usage: ori9-cli COMMAND ...\n"
     "  name TEXT\n"
@@ -54,7 +45,11 @@ constexpr const char* kUsage =
     "  characteristics --name N [--lang English|Hindi]\n"
     "  baby-names --gender Male|Female\n"
     "  report --name N --dob D --select SELECTOR [--lang English|Hindi] [--years SY EY]\n"
-    "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D]\n";
+    "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D]\n"
+    "  print --name N --dob D --select ITEM[,ITEM...] [--lang English|Hindi] [--years SY EY]\n"
+    "        [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--start-page N]\n"
+    "        (--pdf FILE | --layout)\n"
+    "        ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred Dpred, or All\n";
 
 struct Command {
     std::map<std::string, int> options;
@@ -479,6 +474,20 @@ const std::map<std::string, Command>& Commands() {
            {cli::kToday, 1}},
           nullptr,
           RunReport}},
+        {"print",
+         {{{"--name", 1},
+           {"--dob", 1},
+           {"--lang", 1},
+           {"--select", 1},
+           {"--years", 2},
+           {"--yearly", 0},
+           {"--monthly", 1},
+           {"--daily", 2},
+           {"--today", 1},
+           {"--start-page", 1},
+           {"--pdf", 1},
+           {"--layout", 0}},
+          RunPrint}},
     };
     return commands;
 }

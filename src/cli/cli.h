@@ -3,16 +3,25 @@
 #include "core/date.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace ori9 {
 
+class PrintDevice;
+
+// Writes a PDF file by running a print job on a painting device; returns an error text,
+// empty on success. Only builds with Qt have one.
+using PdfWriter = std::function<std::string(const std::filesystem::path& file,
+                                            const std::function<void(PrintDevice&)>& job)>;
+
 // What a command needs from outside: the data folder and today's date.
 struct CliContext {
     std::filesystem::path dataFolder;
     Date today;
+    PdfWriter writePdf = nullptr; // empty when ori9-cli is built without Qt
 };
 
 // Runs one ori9-cli command (args without the program name). Prints one JSON object

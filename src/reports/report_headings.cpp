@@ -82,11 +82,7 @@ std::string ZodiacHeading(const SunSign& sign, Language language) {
 }
 
 std::string ZodiacScreenNote(Language language) {
-    if (IsEnglish(language)) {
-        return "     N.B. The above predictions are given for your Zodiac Sign as per Varsel "
-               "Astrology.";
-    }
-    return std::string("     ") + kHindiZodiacNote;
+    return "     " + ZodiacPrintedNote(language);
 }
 
 std::string RepetitionHeading(Language language) {
@@ -124,6 +120,77 @@ std::string DailyScreenHeading(const Date& day, Language language) {
     const std::string date = ScreenDate(day, language);
     return IsEnglish(language) ? "        Daily Prediction Dated:  " + date
                                : "        dOinak flaadoSa idnaaMk\xC1  " + date + " sao";
+}
+
+std::string PrintedLuckyHeading(int luckyNumber, Language language) {
+    const std::string number = std::to_string(luckyNumber);
+    return IsEnglish(language) ? "PREDICTIONS  FOR  YOUR  LUCKY  NUMBER    " + number
+                               : "Aapko  naamaaMk  " + number + "  ka  fla";
+}
+
+std::string PrintedAlphabetHeading(std::string_view firstCharacter, Language language) {
+    if (firstCharacter.empty() || !IsAlphabet(firstCharacter.front())) {
+        return IsEnglish(language) ? "THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET"
+                                   : "Aapko naama kI Sau\xC9vaat iksaI Axar sao nahIM hoM.";
+    }
+    const char letter = firstCharacter.front();
+    if (IsEnglish(language)) {
+        return std::string("PREDICTIONS  FOR  THE  FIRST  ALPHABET       ") + letter;
+    }
+    return "Aapko  naama  ko  p`qama  Axar  " + HindiLetterName(letter) + "  ka  fla";
+}
+
+std::string PrintedGeneralHeading(int reading, Language language) {
+    if (IsEnglish(language)) {
+        switch (reading) {
+        case 1:
+            return "GENERAL  PREDICTIONS  OF  BIRTH  NUMBER";
+        case 2:
+            return "GENERAL  PREDICTIONS";
+        default:
+            return "DETAILED  PREDICTIONS";
+        }
+    }
+    return reading == 3 ? "janmaaMk  ka  ivastRt  flaadoSa" : "janmaaMk  ka  flaadoSa";
+}
+
+std::string ZodiacPrintedNote(Language language) {
+    return IsEnglish(language)
+               ? "N.B. The above predictions are given for your Zodiac Sign as per Varsel "
+                 "Astrology."
+               : kHindiZodiacNote;
+}
+
+std::string PrintedRepetitionHeading(Language language) {
+    return IsEnglish(language) ? "REPETITION OF NUMBERS IN DATE OF BIRTH"
+                               : "AapkI janma itiqa maoM AMkao kI punaravaRi<a ";
+}
+
+std::string PrintedDate(const Date& date, Language language) {
+    std::string text = FormatDate(date);
+    if (!IsEnglish(language) && text.size() == 10) {
+        text[2] = '\x96';
+        text[5] = '\x96';
+    }
+    return text;
+}
+
+std::string YearlyPrintedHeading(const Date& start, Language language) {
+    const std::string date = PrintedDate(start, language);
+    return IsEnglish(language) ? "YEARLY  PREDICTION  FROM  " + date
+                               : "vaYa- fla  " + date + "  sao";
+}
+
+std::string MonthlyPrintedHeading(const Date& start, Language language) {
+    const std::string date = PrintedDate(start, language);
+    return IsEnglish(language) ? "MONTHLY PREDICTION FROM " + date
+                               : "maaisak flaadoSa " + date + " sao";
+}
+
+std::string DailyPrintedHeading(const Date& day, Language language) {
+    const std::string date = PrintedDate(day, language);
+    return IsEnglish(language) ? "Daily Prediction Dated:  " + date
+                               : "dOinak flaadoSa idnaaMk\xC1  " + date;
 }
 
 } // namespace ori9

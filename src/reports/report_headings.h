@@ -51,4 +51,17 @@ std::string YearlyScreenHeading(const Date& start, Language language);
 std::string MonthlyScreenHeading(const Date& start, Language language);
 std::string DailyScreenHeading(const Date& day, Language language);
 
+// The headings, notes and dates of the printed report.
+std::string PrintedLuckyHeading(int luckyNumber, Language language);
+std::string PrintedAlphabetHeading(std::string_view firstCharacter, Language language);
+std::string PrintedGeneralHeading(int reading, Language language);
+// The zodiac note on paper: the screen's sentence without its leading blanks.
+std::string ZodiacPrintedNote(Language language);
+std::string PrintedRepetitionHeading(Language language);
+// "dd/mm/yyyy"; in Hindi the separators are the byte 0x96.
+std::string PrintedDate(const Date& date, Language language);
+std::string YearlyPrintedHeading(const Date& start, Language language);
+std::string MonthlyPrintedHeading(const Date& start, Language language);
+std::string DailyPrintedHeading(const Date& day, Language language);
+
 } // namespace ori9

@@ -2,8 +2,8 @@
 // the list lines, caption and keys they give. The window itself only shows the result.
 #pragma once
 
-#include "core/date.h"
 #include "core/language.h"
+#include "reports/reading_plan.h"
 #include "texts/data_folder.h"
 
 #include <string>
@@ -11,21 +11,23 @@
 
 namespace ori9 {
 
-// What the window reads from the main window and the main screen when it opens.
-struct ReportRequest {
+// What the window reads from the main window and the main screen when it opens: the
+// selectors, the three period tick boxes, and the person and periods of the readings.
+struct ReportRequest : ReadingInputs {
     std::string shw;  // the main window's Show selector: "Lucky", "Alpha", "All", "Gen1", "Gen2",
                       // "Gen3", "Sun", "Rep", "Ypred", "Mpred", "Dpred", "All1" or anything else
     std::string shw1; // the main screen's whole-report request: "All2" or empty
-    int luckyNumber = 0;       // LKY_NO
-    int birthNumber = 0;       // b_no
-    std::string nameOk;        // name_ok (bytes); its first character picks the alphabet reading
-    std::string birthDateText; // the main screen's date field, "dd/mm/yyyy"
-    Language language = Language::English;
-    bool yearly = false, monthly = false, daily = false;    // the three tick boxes
-    std::string startYearText, endYearText, startMonthText; // the year and month lists, as text
-    std::string dailyFromText, dailyToText;                 // the two daily date fields, as text
-    Date today; // the computer's date (the monthly schedule uses it)
+    bool yearly = false, monthly = false, daily = false; // the three tick boxes
 };
+
+// The readings the selectors ask for, in order, and the window caption they give.
+struct ScreenSelection {
+    bool opens = true; // false when a period selector's box is not ticked
+    std::string caption;
+    std::vector<Reading> readings;
+};
+
+ScreenSelection SelectScreenReadings(const ReportRequest& request);
 
 struct ScreenReport {
     bool opens = true;   // false when a period selector's box is not ticked: the window stays shut

@@ -1,0 +1,175 @@
+#include "cli/print_command.h"
+
+#include "cli/cli_errors.h"
+#include "core/date.h"
+#include "core/message_texts.h"
+#include "core/person.h"
+#include "print/recording_device.h"
+#include "reports/printed_report.h"
+#include "texts/data_folder.h"
+
+#include <charconv>
+
+namespace ori9 {
+
+namespace {
+
+std::string RequiredText(const CliArgs& args, const std::string& option) {
+    const auto value = args.Value(option);
+    if (!value) {
+        throw UsageError{"missing " + option};
+    }
+    return *value;
+}
+
+Date DateOrRefuse(const std::string& text, const char* message) {
+    const auto date = ReadDate(text);
+    if (!date) {
+        throw Refusal{message};
+    }
+    return *date;
+}
+
+// One item names a Print menu item ("All" the menu's "&All"); several act as ticked boxes.
+PrintJob JobOf(const std::string& select) {
+    std::vector<PrintItem> items;
+    bool all = false;
+    for (std::size_t start = 0; start <= select.size();) {
+        const std::size_t comma = std::min(select.find(',', start), select.size());
+        const std::string name = select.substr(start, comma - start);
+        start = comma + 1;
+        if (name == "All") {
+            all = true;
+        } else if (const auto item = PrintItemFromName(name)) {
+            items.push_back(*item);
+        } else {
+            throw UsageError{"unknown print item '" + name + "'"};
+        }
+    }
+    PrintJob job;
+    if (all) {
+        if (!items.empty()) {
+            throw UsageError{"All stands alone in --select"};
+        }
+        job.named.assign(AllPrintItems().begin(), AllPrintItems().end());
+    } else if (items.size() == 1) {
+        job.named = items;
+    } else {
+        for (PrintItem item : items) {
+            job.options.Tick(item);
+        }
+    }
+    return job;
+}
+
+int StartingPage(const CliArgs& args) {
+    const std::string text = args.Value("--start-page").value_or("1");
+    int page = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+    if (error != std::errc() || end != text.data() + text.size() || page < 1 || page > 99999) {
+        throw Refusal{"Please give the starting page as a whole number from 1 to 99999"};
+    }
+    return page;
+}
+
+void WriteItem(JsonWriter& json, const RecordedItem& item) {
+    json.BeginObject()
+        .Field("column", item.column)
+        .Field("text", item.text)
+        .Field("font", item.font.face)
+        .Field("points", item.font.points)
+        .Field("bold", item.font.bold)
+        .Field("underline", item.font.underline)
+        .Field("colour", item.font.colour);
+    if (item.decoration) {
+        json.Field("decoration", DecorationName(*item.decoration));
+    }
+    json.EndObject();
+}
+
+void WriteLayout(JsonWriter& json, const RecordingDevice& device) {
+    json.Key("pages").BeginArray();
+    for (const RecordedPage& page : device.pages()) {
+        json.BeginObject().Key("lines").BeginArray();
+        for (const RecordedLine& line : page.lines) {
+            json.BeginObject().Key("items").BeginArray();
+            for (const RecordedItem& item : line.items) {
+                WriteItem(json, item);
+            }
+            json.EndArray().EndObject();
+        }
+        json.EndArray().EndObject();
+    }
+    json.EndArray();
+}
+
+} // namespace
+
+void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    if (args.Has("--pdf") == args.Has("--layout")) {
+        throw UsageError{"print needs one of --pdf FILE and --layout"};
+    }
+    const std::string languageText = args.Value("--lang").value_or("English");
+    if (languageText != "English" && languageText != "Hindi") {
+        throw UsageError{"--lang must be English or Hindi"};
+    }
+    const Language language = LanguageFromText(languageText);
+    const std::string nameText = RequiredText(args, "--name");
+    const NameReading name = ReadName(nameText);
+    if (!name.accepted) {
+        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted"};
+    }
+    const std::string birthText = RequiredText(args, "--dob");
+    const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
+    Date today = context.today;
+    if (const auto text = args.Value("--today")) {
+        today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
+    }
+    PrintJob job = JobOf(RequiredText(args, "--select"));
+    job.options.startingPage = StartingPage(args);
+
+    const PersonReading reading = ReadPerson(name, birth, language);
+    PrintPerson person;
+    person.luckyNumber = name.total;
+    person.birthNumber = reading.birthNumber;
+    person.nameOk = person.nameField = nameText;
+    person.birthDateText = person.birthDateField = birthText;
+    person.verdictText = reading.verdictWord;
+    person.language = language;
+    person.startYearText = args.Value("--years", 0).value_or(std::to_string(today.year));
+    person.endYearText = args.Value("--years", 1).value_or(std::to_string(today.year + 1));
+    person.yearly = args.Has("--yearly");
+    person.monthly = args.Has("--monthly");
+    person.startMonthText = args.Value("--monthly").value_or(std::to_string(today.month));
+    person.daily = args.Has("--daily");
+    person.dailyFromText = args.Value("--daily", 0).value_or(FormatDate(today));
+    person.dailyToText = args.Value("--daily", 1).value_or(FormatDate(AddDays(today, 365)));
+    person.today = today;
+
+    const DataFolder data(context.dataFolder);
+    const EmptyLetterhead letterhead;
+    if (args.Has("--layout")) {
+        RecordingDevice device;
+        PrintReport(job, person, data, letterhead, device);
+        WriteLayout(json, device);
+        return;
+    }
+    if (!context.writePdf) {
+        throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
+    }
+    const std::string file = *args.Value("--pdf");
+    PrintOutcome outcome;
+    const std::string error = context.writePdf(file, [&](PrintDevice& device) {
+        outcome = PrintReport(job, person, data, letterhead, device);
+    });
+    if (!error.empty()) {
+        throw Refusal{error};
+    }
+    std::vector<std::string> printed;
+    for (PrintItem item : outcome.printed) {
+        printed.emplace_back(PrintItemName(item));
+    }
+    json.Field("pdf", file).StringList("printed", printed).Field("last_page", outcome.lastPage);
+}
+
+} // namespace ori9

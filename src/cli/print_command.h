@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/cli.h"
+#include "cli/cli_args.h"
+#include "cli/json.h"
+
+namespace ori9 {
+
+// ori9-cli print: the printed report as the recording device keeps it (--layout, JSON),
+// or as a PDF file painted like the printer's pages (--pdf).
+void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json);
+
+} // namespace ori9

@@ -1,0 +1,169 @@
+#include "print/page_writer.h"
+
+#include "texts/bhasha.h"
+#include "texts/cp1252.h"
+
+#include <utility>
+
+namespace ori9 {
+
+namespace {
+
+constexpr int kLetterheadColumn = 16;
+constexpr int kPersonNameColumn = 15;
+constexpr int kPersonDateColumn = 72;
+constexpr std::size_t kRuleLength = 93;
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
+PageWriter::PageWriter(PrintDevice& device, Language language, Letterhead letterhead,
+                       PersonBlockTexts person)
+    : m_device(device), m_language(language), m_letterhead(std::move(letterhead)),
+      m_person(std::move(person)) {
+    m_font.face = languageFace();
+    m_font.points = kBasePoints;
+    m_device.SetFont(m_font);
+}
+
+const char* PageWriter::languageFace() const {
+    return m_language == Language::English ? faces::kTimes : faces::kBhasha;
+}
+
+void PageWriter::SetFont(const PrintFont& font) {
+    if (font == m_font) {
+        return;
+    }
+    m_font = font;
+    m_device.SetFont(m_font);
+}
+
+void PageWriter::SetFace(const char* face) {
+    PrintFont font = m_font;
+    font.face = face;
+    SetFont(font);
+}
+
+void PageWriter::SetPoints(int points) {
+    PrintFont font = m_font;
+    font.points = points;
+    SetFont(font);
+}
+
+void PageWriter::SetBold(bool bold) {
+    PrintFont font = m_font;
+    font.bold = bold;
+    SetFont(font);
+}
+
+void PageWriter::SetUnderline(bool underline) {
+    PrintFont font = m_font;
+    font.underline = underline;
+    SetFont(font);
+}
+
+void PageWriter::SetColour(int colour) {
+    PrintFont font = m_font;
+    font.colour = colour;
+    SetFont(font);
+}
+
+void PageWriter::UseLanguageFont(int points) {
+    PrintFont font = m_font;
+    font.face = languageFace();
+    font.points = points;
+    SetFont(font);
+}
+
+void PageWriter::Print(int column, std::string_view bytes) {
+    m_device.Print(column,
+                   m_font.face == faces::kBhasha ? DecodeBhasha(bytes) : Cp1252ToUtf8(bytes));
+}
+
+void PageWriter::Decorate(Decoration decoration, int column) {
+    m_device.Decorate(decoration, column);
+}
+
+void PageWriter::EndLine() {
+    m_device.EndLine();
+}
+
+void PageWriter::EmptyLines(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_device.EndLine();
+    }
+}
+
+void PageWriter::PersonBlock() {
+    m_lineCounter = 0;
+    SetFace(faces::kTimes);
+    SetPoints(kBasePoints);
+    EmptyLines(3);
+    SetBold(true);
+    SetUnderline(true);
+    Print(kPersonNameColumn, "Name:  " + std::string(TrimBlanks(m_person.name)));
+    Print(kPersonDateColumn, "Date of Birth:  " + m_person.dateOfBirth);
+    EndLine();
+    SetUnderline(false);
+    EmptyLines(1);
+    UseLanguageFont();
+    m_lineCounter = 5;
+}
+
+void PageWriter::PageFooter() {
+    SetFace(faces::kTimes);
+    SetPoints(10);
+    SetBold(true);
+    for (const std::string* line : {&m_letterhead.header, &m_letterhead.h1, &m_letterhead.h2}) {
+        Print(kLetterheadColumn, *line);
+        EndLine();
+    }
+    SetPoints(9);
+    Print(kRuleColumn, std::string(kRuleLength, '_'));
+    EndLine();
+    Print(kRuleColumn, kFooterNotice);
+    Print(kPageNumberColumn, "Page - " + std::to_string(m_page));
+    EndLine();
+    UseLanguageFont();
+}
+
+void PageWriter::BreakPage() {
+    EmptyLines(2);
+    PageFooter();
+    NewPage();
+    ++m_page;
+    PersonBlock();
+}
+
+void PageWriter::AfterTextLine() {
+    if (m_lineCounter > kLastTextLine) {
+        BreakPage();
+    } else {
+        ++m_lineCounter;
+    }
+}
+
+void PageWriter::PadToFooter() {
+    while (m_lineCounter < kFooterLine) {
+        EmptyLines(1);
+        ++m_lineCounter;
+    }
+    PageFooter();
+}
+
+void PageWriter::NewPage() {
+    m_device.NewPage();
+}
+
+void PageWriter::EndDocument() {
+    m_device.EndDocument();
+}
+
+} // namespace ori9

@@ -1,0 +1,91 @@
+// The page frame that every printout shares: the font in force, the line counter that
+// decides page breaks, the page counter, the person block at the top of a page and the
+// letterhead footer at its bottom.
+#pragma once
+
+#include "core/language.h"
+#include "print/print_device.h"
+#include "records/letterhead.h"
+
+#include <string>
+#include <string_view>
+
+namespace ori9 {
+
+inline constexpr int kBasePoints = 12;
+// A text line printed while the counter is beyond this breaks the page: 41 text lines fit
+// below a reading's heading and 44 below the person block of a following page.
+inline constexpr int kLastTextLine = 47;
+// Padding runs the counter up to this line before the footer block.
+inline constexpr int kFooterLine = 51;
+inline constexpr int kRuleColumn = 18;
+inline constexpr int kPageNumberColumn = 118;
+// The footer's fixed notice line.
+inline constexpr const char* kFooterNotice =
+    "These predictions are meant as guidance only; your own judgement decides.";
+
+// The person at the top of every page: the name and date-of-birth fields as typed (bytes).
+struct PersonBlockTexts {
+    std::string name;
+    std::string dateOfBirth;
+};
+
+class PageWriter {
+  public:
+    PageWriter(PrintDevice& device, Language language, Letterhead letterhead,
+               PersonBlockTexts person);
+
+    Language language() const { return m_language; }
+    // "Times New Roman" in English, "Bhasha" in Hindi.
+    const char* languageFace() const;
+
+    const PrintFont& font() const { return m_font; }
+    void SetFont(const PrintFont& font);
+    void SetFace(const char* face);
+    void SetPoints(int points);
+    void SetBold(bool bold);
+    void SetUnderline(bool underline);
+    void SetColour(int colour);
+    // The language's face at the given size; weight, underline and colour stay.
+    void UseLanguageFont(int points = kBasePoints);
+
+    // Text bytes as the face in force reads them: Hindi font bytes in "Bhasha",
+    // Windows-1252 in every other face.
+    void Print(int column, std::string_view bytes);
+    void Decorate(Decoration decoration, int column);
+    void EndLine();
+    // `count` empty lines; the line counter is the caller's.
+    void EmptyLines(int count);
+
+    int lineCounter() const { return m_lineCounter; }
+    void SetLineCounter(int value) { m_lineCounter = value; }
+    void AddLines(int count) { m_lineCounter += count; }
+    int page() const { return m_page; }
+    void SetPage(int page) { m_page = page; }
+
+    // Three empty lines, then name and date of birth bold and underlined, one empty line;
+    // the language font at the base size follows and the counter is 5.
+    void PersonBlock();
+    // The letterhead lines, the rule, the notice and "Page - n"; the language font and
+    // the base size are restored.
+    void PageFooter();
+    // Two empty lines, the footer, a new page, the next page number and the person block.
+    void BreakPage();
+    // Counts a printed text line, breaking the page when the page is full.
+    void AfterTextLine();
+    // Empty lines until the counter reaches 51, then the footer.
+    void PadToFooter();
+    void NewPage();
+    void EndDocument();
+
+  private:
+    PrintDevice& m_device;
+    Language m_language;
+    Letterhead m_letterhead;
+    PersonBlockTexts m_person;
+    PrintFont m_font;
+    int m_lineCounter = 0;
+    int m_page = 0;
+};
+
+} // namespace ori9

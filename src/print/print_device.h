@@ -1,0 +1,66 @@
+// The printer as every printout uses it: fonts, text at columns, lines and pages.
+// Free of Qt, so that the page rules can be tested on a recording device.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ori9 {
+
+// Font faces as the printouts name them. The painting device sets "Times New Roman" and
+// "Arial" in their metric twins (Liberation Serif and Sans) and "Bhasha" in a Unicode
+// Devanagari font.
+namespace faces {
+inline constexpr const char* kTimes = "Times New Roman";
+inline constexpr const char* kArial = "Arial";
+inline constexpr const char* kBhasha = "Bhasha";
+// The decorative faces of the title page; the device draws its own ornaments for them.
+inline constexpr const char* kBorderFace = "Design02";
+inline constexpr const char* kEmblemFace = "Design03";
+} // namespace faces
+
+// Colours of the 16-colour palette that the printouts use.
+namespace colours {
+inline constexpr int kBlack = 0;
+inline constexpr int kBlue = 1;
+inline constexpr int kRed = 4;
+inline constexpr int kMagenta = 5;
+} // namespace colours
+
+struct PrintFont {
+    std::string face = faces::kTimes;
+    int points = 12;
+    bool bold = false;
+    bool underline = false;
+    int colour = colours::kBlack; // 0-15
+
+    friend bool operator==(const PrintFont&, const PrintFont&) = default;
+};
+
+// Ornaments of the title page, drawn by the device in place of a decorative font.
+enum class Decoration {
+    Border, // a band across the page
+    Emblem, // a large round emblem
+};
+
+const char* DecorationName(Decoration decoration); // "border", "emblem"
+
+class PrintDevice {
+  public:
+    virtual ~PrintDevice() = default;
+
+    // The font in force for the items printed after it.
+    virtual void SetFont(const PrintFont& font) = 0;
+    // Text (UTF-8) on the current line at a column counted in average character widths
+    // of the font in force, from the left edge of the printable area.
+    virtual void Print(int column, std::string_view text) = 0;
+    // An ornament on the current line, at a column of the font in force.
+    virtual void Decorate(Decoration decoration, int column) = 0;
+    // Ends the current line; a line without items is an empty line of the font in force.
+    virtual void EndLine() = 0;
+    virtual void NewPage() = 0;
+    // Ends the job. Nothing is printed after it.
+    virtual void EndDocument() = 0;
+};
+
+} // namespace ori9

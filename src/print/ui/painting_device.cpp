@@ -1,0 +1,207 @@
+#include "print/ui/painting_device.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace ori9 {
+
+namespace {
+
+namespace geo = print_geometry;
+
+// Where a face is set: Times New Roman and Arial in their metric twins, the Hindi font
+// bytes (already turned into Unicode) in a Devanagari font.
+QStringList FamiliesOf(const std::string& face) {
+    if (face == faces::kArial) {
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    }
+    if (face == faces::kBhasha) {
+        return {QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Serif Devanagari")};
+    }
+    return {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")};
+}
+
+double AverageWidth(const std::string& face) {
+    return face == faces::kArial ? geo::kArialAverageWidth : geo::kTimesAverageWidth;
+}
+
+std::string FontKey(const PrintFont& font) {
+    return font.face + '/' + std::to_string(font.points) + (font.bold ? "b" : "") +
+           (font.underline ? "u" : "") + '/' + std::to_string(font.colour);
+}
+
+} // namespace
+
+QColor PaletteColour(int index) {
+    static const std::array<QColor, 16> palette = {
+        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
+        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
+        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
+        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
+    return palette[static_cast<std::size_t>(std::clamp(index, 0, 15))];
+}
+
+PaintingDevice::PaintingDevice(QPainter& painter, QPagedPaintDevice& pages)
+    : m_painter(painter), m_pages(pages) {
+    const int resolution = pages.logicalDpiY();
+    m_pixelsPerPoint = resolution / 72.0;
+    const QRect area = pages.pageLayout().paintRectPixels(resolution);
+    m_area = QRectF(0, 0, area.width(), area.height());
+    const double widthPoints = m_area.width() / m_pixelsPerPoint;
+    const double heightPoints = m_area.height() / m_pixelsPerPoint;
+    const double widestColumn = (geo::kWidestColumn - 1) * geo::kTimesAverageWidth * 12;
+    m_columnScale = std::min(1.0, widthPoints / widestColumn);
+    m_lineScale = std::min(1.0, heightPoints / geo::kTallestPage);
+    SetFont(PrintFont{});
+}
+
+const QFont& PaintingDevice::QtFont(const PrintFont& font) {
+    auto [entry, added] = m_fonts.try_emplace(FontKey(font));
+    if (added) {
+        QFont qfont(QString(), -1);
+        qfont.setFamilies(FamiliesOf(font.face));
+        qfont.setPointSizeF(font.points);
+        qfont.setBold(font.bold);
+        qfont.setUnderline(font.underline);
+        entry->second = {font, QFont(qfont, m_painter.device())};
+    }
+    return entry->second.second;
+}
+
+void PaintingDevice::SetFont(const PrintFont& font) {
+    QtFont(font);
+    m_font = &m_fonts.find(FontKey(font))->second.first;
+}
+
+double PaintingDevice::ColumnX(int column, const PrintFont& font) const {
+    // Column 1 is the left edge of the printable area.
+    return std::max(0, column - 1) * AverageWidth(font.face) * font.points * m_pixelsPerPoint *
+           m_columnScale;
+}
+
+void PaintingDevice::Print(int column, std::string_view text) {
+    m_line.push_back({ColumnX(column, *m_font),
+                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), m_font,
+                      std::nullopt});
+}
+
+void PaintingDevice::Decorate(Decoration decoration, int column) {
+    m_line.push_back({ColumnX(column, *m_font), QString(), m_font, decoration});
+}
+
+void PaintingDevice::EndLine() {
+    int points = m_line.empty() ? m_font->points : 0;
+    for (const Item& item : m_line) {
+        points = std::max(points, item.font->points);
+    }
+    const double height = points * geo::kLinePitch * m_pixelsPerPoint * m_lineScale;
+    const double baseline = m_top + 0.89 * points * m_pixelsPerPoint * m_lineScale;
+    const PrintFont* current = nullptr;
+    for (const Item& item : m_line) {
+        if (item.decoration) {
+            PaintDecoration(item, m_top, height);
+            current = nullptr;
+            continue;
+        }
+        if (item.font != current) {
+            m_painter.setFont(m_fonts.find(FontKey(*item.font))->second.second);
+            m_painter.setPen(PaletteColour(item.font->colour));
+            current = item.font;
+        }
+        m_painter.drawText(QPointF(item.x, baseline), item.text);
+    }
+    m_line.clear();
+    m_top += height;
+}
+
+void PaintingDevice::NewPage() {
+    if (!m_line.empty()) {
+        EndLine();
+    }
+    m_pages.newPage();
+    ++m_pagesStarted;
+    m_top = 0;
+}
+
+void PaintingDevice::EndDocument() {
+    if (!m_line.empty()) {
+        EndLine();
+    }
+    if (!m_ended && m_painter.isActive()) {
+        m_painter.end();
+    }
+    m_ended = true;
+}
+
+// The ornaments the decorative fonts used to give: a band of lozenges between two rules
+// for the border, a ring around a nine-pointed star for the emblem.
+void PaintingDevice::PaintDecoration(const Item& item, double top, double height) {
+    const QColor colour = PaletteColour(item.font->colour);
+    const double em = item.font->points * m_pixelsPerPoint;
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    if (*item.decoration == Decoration::Border) {
+        // Thirteen glyphs of the border font, each one em wide, kept inside the page.
+        const double left = item.x;
+        const double right = std::min(m_area.width(), left + 13 * em * m_columnScale);
+        const double band = 0.5 * em * m_lineScale;
+        const double middle = top + height / 2;
+        m_painter.setPen(QPen(colour, 0.06 * em));
+        m_painter.drawLine(QPointF(left, middle - band / 2), QPointF(right, middle - band / 2));
+        m_painter.drawLine(QPointF(left, middle + band / 2), QPointF(right, middle + band / 2));
+        const int count = std::max(1, static_cast<int>((right - left) / (band * 1.2)));
+        const double step = (right - left) / count;
+        m_painter.setBrush(colour);
+        for (int i = 0; i < count; ++i) {
+            const double cx = left + step * (i + 0.5);
+            const double r = band * 0.38;
+            m_painter.drawPolygon(QPolygonF({QPointF(cx, middle - r), QPointF(cx + r, middle),
+                                             QPointF(cx, middle + r), QPointF(cx - r, middle)}));
+        }
+    } else {
+        // Too large for its column: the emblem is centred on the page.
+        const double diameter = std::min(height, em * m_lineScale) * 0.95;
+        const QPointF centre(m_area.width() / 2, top + height / 2);
+        const double r = diameter / 2;
+        m_painter.setPen(QPen(colour, r * 0.04));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawEllipse(centre, r, r);
+        m_painter.setPen(QPen(colour, r * 0.015));
+        m_painter.drawEllipse(centre, r * 0.88, r * 0.88);
+        QPolygonF star;
+        for (int i = 0; i < 9; ++i) {
+            const double angle = -std::numbers::pi / 2 + i * 4 * 2 * std::numbers::pi / 9;
+            star << centre + QPointF(std::cos(angle), std::sin(angle)) * r * 0.8;
+        }
+        QColor fill = colour;
+        fill.setAlpha(60);
+        m_painter.setBrush(fill);
+        m_painter.setPen(QPen(colour, r * 0.02));
+        m_painter.drawPolygon(star, Qt::WindingFill);
+        m_painter.setBrush(colour);
+        for (const QPointF& point : star) {
+            m_painter.drawEllipse(point, r * 0.035, r * 0.035);
+        }
+        m_painter.setBrush(Qt::white);
+        m_painter.drawEllipse(centre, r * 0.22, r * 0.22);
+        QFont digit(QStringLiteral("Liberation Serif"));
+        digit.setPixelSize(static_cast<int>(r * 0.3));
+        digit.setBold(true);
+        m_painter.setFont(digit);
+        m_painter.setPen(colour);
+        m_painter.drawText(QRectF(centre.x() - r * 0.22, centre.y() - r * 0.22, r * 0.44, r * 0.44),
+                           Qt::AlignCenter, QStringLiteral("9"));
+    }
+    m_painter.restore();
+}
+
+} // namespace ori9

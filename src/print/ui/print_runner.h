@@ -1,0 +1,28 @@
+// Print, print preview and export to PDF: three thin entry points over one painting
+// routine (PaintPrintout), for every printout of the program.
+#pragma once
+
+#include "print/ui/pdf_file.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ori9 {
+
+// The standard print dialog, then the job on the chosen printer. False when the user
+// cancels: nothing is printed.
+bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine);
+
+// The job in the print preview window (A4 unless the user picks another paper there).
+void PreviewPrintout(QWidget* parent, const PrintRoutine& routine);
+
+// Asks for a PDF file name; empty when the user cancels.
+QString AskPdfFileName(QWidget* parent);
+
+// The job as a PDF file. Returns an error text for a message, empty on success.
+QString ExportPdf(const QString& file, const PrintRoutine& routine);
+
+} // namespace ori9

@@ -1,0 +1,422 @@
+#include "reports/printed_report.h"
+
+#include "print/page_writer.h"
+#include "reports/report_headings.h"
+#include "reports/screen_report.h"
+
+#include <algorithm>
+
+namespace ori9 {
+
+namespace {
+
+constexpr const char* kItemNames[kPrintItemCount] = {
+    "Title", "Lucky", "Alpha", "Gen1", "Gen2", "Gen3", "Sun", "Rep", "Ypred", "Mpred", "Dpred"};
+
+constexpr const char* kProgramLine = " Predictions Printed Through ORI-9 NUMEROLOGY 2.0";
+constexpr const char* kProgramSubtitle = "A Software For Day-To-Day Predictions";
+
+Reading ReadingOf(PrintItem item) {
+    switch (item) {
+    case PrintItem::Lucky:
+        return Reading::Lucky;
+    case PrintItem::Alpha:
+        return Reading::Alphabet;
+    case PrintItem::Gen1:
+        return Reading::General1;
+    case PrintItem::Gen2:
+        return Reading::General2;
+    case PrintItem::Gen3:
+        return Reading::Detailed;
+    case PrintItem::Sun:
+        return Reading::Zodiac;
+    case PrintItem::Rep:
+        return Reading::Repetition;
+    case PrintItem::Ypred:
+        return Reading::Yearly;
+    case PrintItem::Mpred:
+        return Reading::Monthly;
+    case PrintItem::Dpred:
+    case PrintItem::Title:
+        break;
+    }
+    return Reading::Daily;
+}
+
+PrintItem ItemOf(Reading reading) {
+    for (PrintItem item : AllPrintItems()) {
+        if (item != PrintItem::Title && ReadingOf(item) == reading) {
+            return item;
+        }
+    }
+    return PrintItem::Title;
+}
+
+// How one section prints: with or without its heading, the section footer, the zodiac note.
+struct SectionStyle {
+    bool heading = true;
+    bool footer = true;
+    bool zodiacNote = false;
+};
+
+class ReportPrinter {
+  public:
+    ReportPrinter(const PrintPerson& person, const DataFolder& data, PageWriter& writer)
+        : m_person(person), m_data(data), m_writer(writer), m_language(person.language) {}
+
+    // Prints the reading of one item after the page number is counted; false when it
+    // printed nothing (a date of birth without repetition).
+    bool Print(PrintItem item);
+
+  private:
+    bool English() const { return m_language == Language::English; }
+    void TitlePage();
+    void PrintReading(PrintItem item);
+    bool Repetition();
+    void Section(const PlannedSection& section, SectionStyle style);
+
+    const PrintPerson& m_person;
+    const DataFolder& m_data;
+    PageWriter& m_writer;
+    Language m_language;
+};
+
+bool ReportPrinter::Print(PrintItem item) {
+    switch (item) {
+    case PrintItem::Title:
+        TitlePage();
+        return true;
+    case PrintItem::Rep:
+        return Repetition();
+    default:
+        PrintReading(item);
+        return true;
+    }
+}
+
+void ReportPrinter::Section(const PlannedSection& section, SectionStyle style) {
+    PageWriter& w = m_writer;
+    // Only a run of sections without text can leave the counter this low on the page; a
+    // text line would have broken the page, and so does the next section.
+    if (w.lineCounter() > kLastTextLine + 1) {
+        w.BreakPage();
+    }
+    w.UseLanguageFont();
+    w.SetBold(true);
+    w.EmptyLines(1);
+    w.AddLines(1);
+    if (style.heading) {
+        w.SetUnderline(true);
+        if (English()) {
+            w.Print(20, section.heading);
+        } else {
+            w.SetPoints(kBasePoints + 2);
+            w.Print(30, section.heading);
+        }
+        w.EndLine();
+        w.SetUnderline(false);
+        w.SetPoints(kBasePoints);
+        w.EmptyLines(1);
+        w.AddLines(2);
+    }
+    w.SetBold(false);
+    for (const std::string& line : m_data.ReadSection(section.file, section.key).lines) {
+        if (English()) {
+            w.SetBold(!line.empty() && line.front() == ' ');
+            w.Print(15, std::string_view(line).substr(0, 150));
+        } else {
+            w.SetBold(true);
+            w.Print(20, std::string_view(line).substr(0, 160));
+        }
+        w.EndLine();
+        w.AfterTextLine();
+    }
+    if (style.zodiacNote) {
+        w.EmptyLines(2);
+        w.SetBold(true);
+        if (English()) {
+            w.Print(15, ZodiacPrintedNote(m_language));
+        } else {
+            w.SetPoints(kBasePoints + 2);
+            w.Print(18, ZodiacPrintedNote(m_language));
+        }
+        w.EndLine();
+        w.SetPoints(kBasePoints);
+        w.AddLines(3);
+        w.SetBold(false);
+    }
+    if (style.footer && w.lineCounter() > 3 && w.lineCounter() < 50) {
+        w.PadToFooter();
+    }
+}
+
+void ReportPrinter::PrintReading(PrintItem item) {
+    const PlannedReading plan = PlanReading(ReadingOf(item), m_person, Medium::Paper);
+    m_writer.PersonBlock();
+    const auto& sections = plan.sections;
+    switch (item) {
+    case PrintItem::Sun:
+        for (const PlannedSection& section : sections) {
+            Section(section, {.zodiacNote = true});
+        }
+        break;
+    case PrintItem::Ypred:
+        // Only the last year closes its page with the section footer.
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            Section(sections[i], {.footer = i + 1 == sections.size()});
+        }
+        if (sections.empty()) {
+            m_writer.PadToFooter();
+        }
+        break;
+    case PrintItem::Mpred:
+    case PrintItem::Dpred:
+        // No footer after a single month or day: the schedule's last page is closed once.
+        for (const PlannedSection& section : sections) {
+            Section(section, {.footer = false});
+        }
+        m_writer.PadToFooter();
+        break;
+    default:
+        for (const PlannedSection& section : sections) {
+            Section(section, {});
+        }
+        break;
+    }
+}
+
+bool ReportPrinter::Repetition() {
+    const PlannedReading plan = PlanReading(ReadingOf(PrintItem::Rep), m_person, Medium::Paper);
+    if (!plan.repetition) {
+        return false;
+    }
+    PageWriter& w = m_writer;
+    w.PersonBlock();
+    w.SetFace(faces::kTimes);
+    w.SetPoints(kBasePoints);
+    w.EmptyLines(1);
+    w.UseLanguageFont();
+    w.SetBold(true);
+    if (English()) {
+        w.Print(20, PrintedRepetitionHeading(m_language));
+    } else {
+        w.SetPoints(kBasePoints + 4);
+        w.Print(30, PrintedRepetitionHeading(m_language));
+    }
+    w.EndLine();
+    w.AddLines(2);
+    for (const PlannedSection& section : plan.sections) {
+        Section(section, {.heading = false, .footer = false});
+    }
+    if (!English()) {
+        w.SetPoints(kBasePoints + 4);
+    }
+    w.EmptyLines(2);
+    w.AddLines(2);
+    if (w.lineCounter() < 52) {
+        w.UseLanguageFont();
+        w.PadToFooter();
+        w.SetLineCounter(0);
+    }
+    return true;
+}
+
+void ReportPrinter::TitlePage() {
+    PageWriter& w = m_writer;
+    const std::string stars(77, '*');
+    w.SetLineCounter(0);
+    w.SetColour(colours::kRed);
+    w.SetFace(faces::kTimes);
+    w.SetPoints(kBasePoints);
+    w.EmptyLines(3);
+    w.SetFace(faces::kBorderFace);
+    w.SetPoints(36);
+    w.Decorate(Decoration::Border, 3);
+    w.EndLine();
+    w.SetFace(faces::kTimes);
+    w.SetPoints(kBasePoints);
+    w.Print(13, stars);
+    w.EndLine();
+    w.EmptyLines(1);
+
+    w.SetColour(colours::kBlue);
+    w.SetPoints(36);
+    w.SetBold(false);
+    w.Print(16, "ASTRO");
+    w.EndLine();
+    w.Print(11, "NUMEROLOGY");
+    w.EndLine();
+    w.Print(12, "PREDICTIONS");
+    w.EndLine();
+    w.EmptyLines(1);
+
+    w.SetColour(colours::kMagenta);
+    w.SetFace(faces::kEmblemFace);
+    w.SetPoints(180);
+    w.Decorate(Decoration::Emblem, 15);
+    w.EndLine();
+
+    w.SetColour(colours::kBlack);
+    w.SetFace(faces::kArial);
+    w.SetPoints(kBasePoints + 4);
+    w.SetBold(true);
+    w.SetUnderline(true);
+    w.EmptyLines(3);
+    w.Print(18, m_person.nameField);
+    w.EndLine();
+    w.SetUnderline(false);
+
+    const std::string lucky = std::to_string(m_person.luckyNumber);
+    const std::string birth = std::to_string(m_person.birthNumber);
+    if (English()) {
+        w.SetPoints(kBasePoints + 2);
+        w.EmptyLines(1);
+        const std::pair<const char*, std::string> rows[] = {
+            {"Lucky Number", lucky},
+            {"Birth Number", birth},
+            {"Your Name According to Birth Number", m_person.verdictText}};
+        for (const auto& [label, value] : rows) {
+            w.Print(12, label);
+            w.Print(56, ": " + value);
+            w.EndLine();
+        }
+        w.SetPoints(kBasePoints);
+        w.EmptyLines(2);
+    } else {
+        w.SetFace(faces::kBhasha);
+        w.SetPoints(kBasePoints + 6);
+        w.EmptyLines(1);
+        const std::pair<const char*, std::string> rows[] = {
+            {"naamaaMk", lucky},
+            {"janmaaMk", birth},
+            {"Aapka naama janmaaMk ko Anausaar", m_person.verdictText}};
+        for (const auto& [label, value] : rows) {
+            w.Print(12, label);
+            w.Print(50, "\xC1  " + value); // the Hindi font's colon
+            w.EndLine();
+        }
+    }
+
+    w.EmptyLines(3);
+    w.SetFace(faces::kTimes);
+    w.SetPoints(16);
+    w.SetBold(true);
+    w.SetColour(colours::kBlue);
+    w.Print(12, kProgramLine);
+    w.EndLine();
+    w.SetPoints(kBasePoints);
+    w.Print(61, kProgramSubtitle);
+    w.EndLine();
+    w.EmptyLines(1);
+
+    w.SetColour(colours::kRed);
+    w.Print(13, stars);
+    w.EndLine();
+    w.SetFace(faces::kBorderFace);
+    w.SetPoints(36);
+    w.Decorate(Decoration::Border, 3);
+    w.EndLine();
+
+    w.UseLanguageFont();
+    w.SetBold(false);
+    w.SetColour(colours::kBlack);
+}
+
+bool Named(PrintItem item, const PrintJob& job) {
+    return std::find(job.named.begin(), job.named.end(), item) != job.named.end();
+}
+
+} // namespace
+
+const std::array<PrintItem, kPrintItemCount>& AllPrintItems() {
+    static constexpr std::array<PrintItem, kPrintItemCount> items = {
+        PrintItem::Title, PrintItem::Lucky, PrintItem::Alpha, PrintItem::Gen1,
+        PrintItem::Gen2,  PrintItem::Gen3,  PrintItem::Sun,   PrintItem::Rep,
+        PrintItem::Ypred, PrintItem::Mpred, PrintItem::Dpred};
+    return items;
+}
+
+const char* PrintItemName(PrintItem item) {
+    return kItemNames[static_cast<std::size_t>(item)];
+}
+
+std::optional<PrintItem> PrintItemFromName(std::string_view name) {
+    for (PrintItem item : AllPrintItems()) {
+        if (name == PrintItemName(item)) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Prints(PrintItem item, const PrintJob& job, const PrintPerson& person) {
+    if (job.options.Ticked(item)) {
+        return true;
+    }
+    if (!Named(item, job)) {
+        return false;
+    }
+    if (job.namedAsShown) {
+        return true;
+    }
+    switch (item) {
+    case PrintItem::Ypred:
+        return person.yearly;
+    case PrintItem::Mpred:
+        return person.monthly;
+    case PrintItem::Dpred: {
+        // From the Print menu the daily range must run forward by at least one day.
+        const auto from = ReadDate(person.dailyFromText);
+        const auto to = ReadDate(person.dailyToText);
+        return person.daily && from && to && *from < *to;
+    }
+    default:
+        return true;
+    }
+}
+
+PrintOutcome PrintReport(const PrintJob& job, const PrintPerson& person, const DataFolder& data,
+                         const LetterheadSource& letterhead, PrintDevice& device) {
+    PageWriter writer(device, person.language, letterhead.Read(),
+                      {person.nameField, person.birthDateField});
+    ReportPrinter printer(person, data, writer);
+    PrintOutcome outcome;
+    writer.SetPage(job.options.startingPage - 1);
+    bool first = true;
+    for (PrintItem item : AllPrintItems()) {
+        if (!Prints(item, job, person)) {
+            continue;
+        }
+        if (!first) {
+            writer.NewPage();
+        }
+        writer.SetPage(writer.page() + 1);
+        if (!printer.Print(item)) {
+            // Nothing printed: the page number is given back and no page was started.
+            writer.SetPage(writer.page() - 1);
+            continue;
+        }
+        if (item == PrintItem::Title) {
+            writer.SetPage(writer.page() - 1); // the title page carries no number
+        }
+        outcome.printed.push_back(item);
+        first = false;
+    }
+    writer.EndDocument();
+    outcome.lastPage = writer.page();
+    return outcome;
+}
+
+PrintJob PrintJobForScreenReport(const ReportRequest& request) {
+    PrintJob job;
+    job.namedAsShown = true;
+    const ScreenSelection selection = SelectScreenReadings(request);
+    if (selection.opens) {
+        for (const Reading reading : selection.readings) {
+            job.named.push_back(ItemOf(reading));
+        }
+    }
+    return job;
+}
+
+} // namespace ori9

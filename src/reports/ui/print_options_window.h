@@ -1,0 +1,60 @@
+#pragma once
+
+#include "reports/printed_report.h"
+#include "services/messages.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ori9 {
+
+// "Print Options": one tick box per reading of the printed report and the starting page
+// number. The boxes keep their state while the window is hidden; a ticked box adds its
+// reading to every print job, so the print routine reads options() for the Print menu too.
+class PrintOptionsWindow : public QDialog {
+    Q_OBJECT
+  public:
+    enum class Action { None, Print, Preview, Pdf };
+    struct Choice {
+        Action action = Action::None;
+        PrintOptions options;
+    };
+
+    explicit PrintOptionsWindow(Messages& messages, QWidget* parent = nullptr);
+
+    // Shows the window modally and returns what the user chose. The caller runs the job
+    // (PrintWithDialog, PreviewPrintout or ExportPdf); the window is hidden by then.
+    Choice Choose();
+    // The boxes and the starting page as they stand (a starting page that is not a number
+    // counts as 1).
+    PrintOptions options() const;
+
+    QLabel* Label1 = nullptr;
+    std::array<QCheckBox*, 12> Check{}; // Check[0] is tick box 1 ... Check[11] "All Predictions"
+    QLineEdit* Text1 = nullptr;         // the starting page number
+    QPushButton* selectAllButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* pdfButton = nullptr;
+    QPushButton* mainMenuButton = nullptr;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void SelectAll();
+    void Reset();
+    void Finish(Action action);
+
+    Messages& m_messages;
+    Choice m_choice;
+};
+
+} // namespace ori9

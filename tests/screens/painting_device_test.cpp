@@ -1,0 +1,98 @@
+#include "qt_app.h"
+
+#include "print/recording_device.h"
+#include "print/ui/painting_device.h"
+#include "print/ui/pdf_file.h"
+#include "print/ui/print_runner.h"
+#include "reports/printed_report.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ori9 {
+namespace {
+
+class PaintingDeviceTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+};
+
+// A job of the shipped data: the whole report of RAJESH KUMAR, title page included.
+void WholeReport(PrintDevice& device) {
+    PrintPerson person;
+    person.luckyNumber = 32;
+    person.birthNumber = 5;
+    person.nameOk = person.nameField = "RAJESH KUMAR";
+    person.birthDateText = person.birthDateField = "14/05/1985";
+    person.verdictText = "Favourable";
+    PrintJob job;
+    job.named.assign(AllPrintItems().begin(), AllPrintItems().end());
+    PrintReport(job, person, DataFolder(ORI9_BUILT_DATA), EmptyLetterhead(), device);
+}
+
+TEST_F(PaintingDeviceTest, ColumnsAndLinesCloseUpOnlyWhenThePaperIsTooSmall) {
+    const struct {
+        QPageSize::PageSizeId size;
+        bool columnsScaled;
+        bool linesScaled;
+    } cases[] = {
+        {QPageSize::A4, true, true}, // 559 points across for 563, 794 down for 814
+        {QPageSize::A3, false, false},
+        {QPageSize::Legal, false, false},
+        {QPageSize::A5, true, true},
+    };
+    for (const auto& c : cases) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        UsePrintPage(writer);
+        writer.setPageSize(QPageSize(c.size));
+        QPainter painter(&writer);
+        PaintingDevice device(painter, writer);
+        EXPECT_EQ(device.columnScale() < 1, c.columnsScaled) << c.size;
+        EXPECT_EQ(device.lineScale() < 1, c.linesScaled) << c.size;
+        EXPECT_GT(device.columnScale(), 0.5);
+        if (c.size == QPageSize::A4) {
+            EXPECT_NEAR(device.columnScale(), 0.99, 0.01);
+            EXPECT_NEAR(device.lineScale(), 0.975, 0.01);
+        }
+        device.EndDocument();
+    }
+}
+
+TEST_F(PaintingDeviceTest, ThePdfHasThePagesTheRecordingDeviceCounts) {
+    RecordingDevice recorded;
+    WholeReport(recorded);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("report.pdf"));
+    int painted = 0;
+    const QString error = ExportPdf(file, [&](PrintDevice& device) {
+        WholeReport(device);
+        painted = static_cast<PaintingDevice&>(device).pagesStarted();
+    });
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(painted, static_cast<int>(recorded.pages().size()));
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray content = pdf.readAll();
+    EXPECT_TRUE(content.startsWith("%PDF"));
+    EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r") +
+                  content.count("/Type /Page "),
+              painted);
+}
+
+TEST_F(PaintingDeviceTest, AnUnwritableFileIsReportedAndNothingIsPainted) {
+    bool ran = false;
+    const QString error = ExportPdf(QStringLiteral("/nonexistent-folder/report.pdf"),
+                                    [&](PrintDevice&) { ran = true; });
+    EXPECT_TRUE(error.contains(QStringLiteral("cannot be written")));
+    EXPECT_FALSE(ran);
+}
+
+} // namespace
+} // namespace ori9
