@@ -1,4 +1,5 @@
 #include "cli/print_command.h"
+#include "cli/cli_texts.h"
 
 #include "cli/cli_errors.h"
 #include "core/date.h"
@@ -109,20 +110,20 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
     if (args.Has("--pdf") == args.Has("--layout")) {
         throw UsageError{"print needs one of --pdf FILE and --layout"};
     }
-    const std::string languageText = args.Value("--lang").value_or("English");
+    const std::string languageText = args.Value(cli::kLang).value_or("English");
     if (languageText != "English" && languageText != "Hindi") {
         throw UsageError{"--lang must be English or Hindi"};
     }
     const Language language = LanguageFromText(languageText);
-    const std::string nameText = RequiredText(args, "--name");
+    const std::string nameText = RequiredText(args, cli::kName);
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
-        throw Refusal{name.error ? name.error : "The name adds up to 0 and is not accepted"};
+        throw Refusal{NameRefusalText(name.refusal)};
     }
-    const std::string birthText = RequiredText(args, "--dob");
+    const std::string birthText = RequiredText(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
     Date today = context.today;
-    if (const auto text = args.Value("--today")) {
+    if (const auto text = args.Value(cli::kToday)) {
         today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
     }
     PrintJob job = JobOf(RequiredText(args, "--select"));

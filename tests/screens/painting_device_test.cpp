@@ -1,4 +1,4 @@
-#include "qt_app.h"
+#include "support/qt_app.h"
 
 #include "print/recording_device.h"
 #include "print/ui/painting_device.h"

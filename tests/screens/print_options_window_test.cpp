@@ -1,5 +1,5 @@
-#include "qt_app.h"
-#include "test_services.h"
+#include "support/qt_app.h"
+#include "support/test_services.h"
 
 #include "reports/ui/print_options_window.h"
 
