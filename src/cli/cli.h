@@ -9,10 +9,12 @@
 
 namespace ori9 {
 
-// What a command needs from outside: the data folder and today's date.
+// What a command needs from outside: the data folder, today's date and the folder of
+// the stores (Data beside the program; the client store may move to the user's folder).
 struct CliContext {
     std::filesystem::path dataFolder;
     Date today;
+    std::filesystem::path storeFolder;
 };
 
 // Runs one ori9-cli command (args without the program name). Prints one JSON object
