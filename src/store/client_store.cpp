@@ -3,6 +3,8 @@
 #include "store/store_files.h"
 #include "texts/cp1252.h"
 
+#include <algorithm>
+
 namespace ori9 {
 
 namespace {
@@ -14,8 +16,13 @@ std::string ToStore(const std::string& bytes) {
     return Cp1252ToUtf8(bytes);
 }
 
-std::string FromStore(const std::string& utf8) {
-    return Utf8ToCp1252(utf8).value_or(utf8);
+std::string FromStore(std::string utf8) {
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return Utf8ToCp1252(utf8).value_or(utf8);
+        }
+    }
+    return utf8; // ASCII reads the same in both
 }
 
 // A LIKE pattern that matches `prefix` literally at the start ('\' is the escape).
@@ -182,6 +189,9 @@ std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long lon
         query->Bind(3, LiteralPrefixPattern(ToStore(filter.text)));
     }
     std::vector<StoredClient> clients;
+    if (limit > 0) {
+        clients.reserve(static_cast<std::size_t>(std::min(limit, 1024LL)));
+    }
     while (query->Step()) {
         clients.push_back(RowClient(*query));
     }

@@ -110,7 +110,8 @@ Database Database::Open(const std::filesystem::path& file, std::string_view key,
                       : mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE
                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    // One thread does all store work; a connection is never shared between threads.
+    const int code = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     Database db;
     db.m_db.reset(raw);
     db.m_file = file;

@@ -2,12 +2,36 @@
 
 #include "texts/cp1252.h"
 
+#include <iterator>
+
 namespace ori9 {
 
 namespace {
 
+// Most register text is ASCII, which Latin-1 reads the same as Windows-1252.
 QString Shown(const std::string& bytes) {
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return QString::fromStdString(Cp1252ToUtf8(bytes));
+        }
+    }
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// dd/mm/yyyy, written directly: the grid shows two dates on every row.
+QString ShownDate(const Date& date) {
+    char text[10];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10) {
+            text[at + i] = static_cast<char>('0' + value % 10);
+        }
+    };
+    put(0, date.day, 2);
+    text[2] = '/';
+    put(3, date.month, 2);
+    text[5] = '/';
+    put(6, date.year, 4);
+    return QString::fromLatin1(text, 10);
 }
 
 } // namespace
@@ -43,20 +67,20 @@ int ClientTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
-    const auto client = clientAt(index.row());
-    if (role != Qt::DisplayRole || !client) {
+    if (role != Qt::DisplayRole || index.row() < 0 ||
+        static_cast<std::size_t>(index.row()) >= m_rows.size()) {
         return {};
     }
-    const ClientRecord& record = client->record;
+    const ClientRecord& record = m_rows[static_cast<std::size_t>(index.row())].record;
     switch (index.column()) {
     case RefNo:
         return QString::number(record.refNo);
     case Name:
         return Shown(record.name);
     case DateOfBirth:
-        return QString::fromStdString(FormatDate(record.dob));
+        return ShownDate(record.dob);
     case DateOfPrediction:
-        return QString::fromStdString(FormatDate(record.prdDate));
+        return ShownDate(record.prdDate);
     case Add1:
         return Shown(record.add1);
     case Add2:
@@ -103,7 +127,8 @@ void ClientTableModel::fetchMore(const QModelIndex& parent) {
     }
     const int first = static_cast<int>(m_rows.size());
     beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
-    m_rows.insert(m_rows.end(), page.begin(), page.end());
+    m_rows.insert(m_rows.end(), std::make_move_iterator(page.begin()),
+                  std::make_move_iterator(page.end()));
     endInsertRows();
 }
 
