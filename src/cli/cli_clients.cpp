@@ -44,12 +44,13 @@ struct StorePaths {
     std::filesystem::path base;
     std::filesystem::path baby;
     std::string note;
+    bool makeFolder = false; // the program's own folders are made; a given one must exist
 };
 
 StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
     if (const auto folder = args.Value("--store")) {
         const std::filesystem::path dir = *folder;
-        return {dir / kClientStoreFileName, dir / kBabyStoreFileName, ""};
+        return {dir / kClientStoreFileName, dir / kBabyStoreFileName, "", false};
     }
     const std::filesystem::path program = context.storeFolder;
     const std::filesystem::path user = UserDataFolderFromEnvironment();
@@ -57,13 +58,18 @@ StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
         ChooseClientStoreFolder(program, user, IsWritableFolder(program),
                                 std::filesystem::exists(user / kClientStoreFileName));
     return {choice.folder / kClientStoreFileName, program / kBabyStoreFileName,
-            choice.tellUser ? UserStoreFolderMessage(choice.folder) : ""};
+            choice.tellUser ? UserStoreFolderMessage(choice.folder) : "", true};
 }
 
 // Opens the client store, making its folder when it is missing.
 ClientStore OpenClients(const StorePaths& paths, std::ostream& err) {
     std::error_code error;
-    std::filesystem::create_directories(paths.base.parent_path(), error);
+    const std::filesystem::path folder = paths.base.parent_path();
+    if (paths.makeFolder) {
+        std::filesystem::create_directories(folder, error);
+    } else if (!std::filesystem::is_directory(folder, error)) {
+        throw Refusal{"The folder " + folder.string() + " does not exist"};
+    }
     if (!paths.note.empty()) {
         err << paths.note << "\n";
     }

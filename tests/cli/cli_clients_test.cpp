@@ -138,6 +138,19 @@ TEST_F(CliClients, AWrongStoreFileIsRefusedWithItsName) {
     EXPECT_EQ(Run({"baby-names", "--gender", "Male"}).code, 2); // no Baby in this folder
 }
 
+TEST_F(CliClients, WithoutStoreTheProgramsDataFolderIsUsedAndAGivenFolderMustExist) {
+    std::ostringstream out, err;
+    const CliContext context{ORI9_BUILT_DATA, Date{13, 12, 2026}, m_folder / "Data"};
+    EXPECT_EQ(RunCli({"clients", "next-ref"}, out, err, context), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "Data" / "Base"));
+
+    std::ostringstream out2, err2;
+    const std::string missing = (m_folder / "missing").string();
+    EXPECT_EQ(RunCli({"clients", "list", "--store", missing}, out2, err2, context), 2);
+    EXPECT_EQ(err2.str(), "The folder " + missing + " does not exist\n");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 CliRun RunShipped(std::vector<std::string> args) {
     std::ostringstream out, err;
     const CliContext context{ORI9_BUILT_DATA, Date{13, 12, 2026}, ORI9_BIN_DIR "/Data"};

@@ -1,5 +1,6 @@
 #include "store/client_store.h"
 #include "store/store_files.h"
+#include "store/stores.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,31 @@ TEST(TransactionGuard, RollsBackUnlessCommitted) {
     Statement count = db.Prepare("SELECT count(*) FROM form");
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.Int64(0), 0);
+}
+
+} // namespace
+} // namespace ori9
+
+namespace ori9 {
+namespace {
+
+TEST(OpenStores, OpensWhatItCanAndNamesTheFilesItCannot) {
+    TempFolder folder;
+    std::ofstream(folder / kClientStoreFileName) << std::string(4096, 'x');
+    const Stores broken = OpenStores(folder.path(), folder.path());
+    EXPECT_FALSE(broken.clients);
+    EXPECT_FALSE(broken.babies);
+    ASSERT_EQ(broken.problems.size(), 2u);
+    EXPECT_NE(broken.problems[0].find(kClientStoreFileName), std::string::npos);
+    EXPECT_NE(broken.problems[1].find(kBabyStoreFileName), std::string::npos);
+    EXPECT_EQ(broken.letterhead().Read(), Letterhead{});
+
+    TempFolder fresh;
+    const Stores stores = OpenStores(fresh.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data");
+    EXPECT_TRUE(stores.clients);
+    EXPECT_TRUE(stores.babies);
+    EXPECT_TRUE(stores.problems.empty());
+    EXPECT_EQ(stores.letterhead().Read(), SampleLetterhead());
 }
 
 } // namespace
