@@ -85,15 +85,21 @@ ClientStore::ClientStore(const std::filesystem::path& file)
 }
 
 void ClientStore::CreateSchema() {
-    Transaction transaction(m_db);
-    const int version = m_db.UserVersion();
-    if (version > kSchemaVersion) {
-        throw StoreError(StoreError::Kind::NewerVersion, file(),
-                         "The store file " + file().string() +
-                             " was made by a newer version of the program");
+    const auto checkVersion = [this](int version) {
+        if (version > kSchemaVersion) {
+            throw StoreError(StoreError::Kind::NewerVersion, file(),
+                             "The store file " + file().string() +
+                                 " was made by a newer version of the program");
+        }
+        return version == kSchemaVersion;
+    };
+    // An existing store is only read here; the write lock is taken to create one.
+    if (checkVersion(m_db.UserVersion())) {
+        return;
     }
-    if (version == kSchemaVersion) {
-        return; // the guard ends the read-only transaction
+    Transaction transaction(m_db);
+    if (checkVersion(m_db.UserVersion())) {
+        return; // another process created it meanwhile
     }
     // AUTOINCREMENT: a deleted client's place is never given to another, so an undone
     // delete can put it back where it was.
