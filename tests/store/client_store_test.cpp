@@ -273,6 +273,19 @@ TEST(ClientStoreFile, AStoreWithoutALetterheadRecordReadsEmptyLinesAndGetsOneOnS
     EXPECT_EQ(store.Read(), letterhead);
 }
 
+TEST(ClientStoreFile, KeepsADurableJournal) {
+    TempFolder folder;
+    const auto file = folder / kClientStoreFileName;
+    { ClientStore store(file); }
+    Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadWrite);
+    Statement synchronous = db.Prepare("PRAGMA synchronous");
+    ASSERT_TRUE(synchronous.Step());
+    EXPECT_EQ(synchronous.Int64(0), 2); // FULL
+    Statement journal = db.Prepare("PRAGMA journal_mode");
+    ASSERT_TRUE(journal.Step());
+    EXPECT_EQ(journal.Text(0), "delete");
+}
+
 TEST(TransactionGuard, RollsBackUnlessCommitted) {
     TempFolder folder;
     const auto file = folder / kClientStoreFileName;
