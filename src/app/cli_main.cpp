@@ -29,7 +29,8 @@ std::filesystem::path ProgramPath(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    ori9::CliContext context{ProgramPath(argv[0]).parent_path() / "data", Today(), {}};
+    const std::filesystem::path folder = ProgramPath(argv[0]).parent_path();
+    ori9::CliContext context{folder / "data", Today(), folder / "Data", {}};
 #ifdef ORI9_CLI_PDF
     context.writePdf = ori9::WritePdfWithoutDisplay;
 #endif

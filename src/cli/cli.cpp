@@ -3,6 +3,7 @@
 #include "babynames/baby_name_list.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
+#include "cli/cli_clients.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_texts.h"
 #include "cli/json.h"
@@ -43,7 +44,6 @@ constexpr const char* kUsage =
     "  hindi --decode HEX | --encode TEXT\n"
     "  section FILE KEY\n"
     "  characteristics --name N [--lang English|Hindi]\n"
-    "  baby-names --gender Male|Female\n"
     "  report --name N --dob D --select SELECTOR [--lang English|Hindi] [--years SY EY]\n"
     "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D]\n"
     "  print --name N --dob D --select ITEM[,ITEM...] [--lang English|Hindi] [--years SY EY]\n"
@@ -374,33 +374,6 @@ void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWrit
     json.StringList("lines", lines);
 }
 
-void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& json) {
-    const std::string gender = Required(args, "--gender");
-    if (gender != "Male" && gender != "Female") {
-        throw UsageError{"--gender must be Male or Female"};
-    }
-    const char* file = gender == "Male" ? kBoysNamesFile : kGirlsNamesFile;
-    const auto content = DataFolder(context.dataFolder / kBabyNamesFolder).ReadFile(file);
-    if (!content) {
-        throw Refusal{cli::MissingDataFile(file)};
-    }
-    std::string error;
-    const auto names = ParseBabyNames(*content, error);
-    if (!names) {
-        throw Refusal{std::string(file) + ": " + error};
-    }
-    json.Key("names").BeginArray();
-    for (const BabyName& baby : *names) {
-        json.BeginObject()
-            .Field("NameE", Cp1252ToUtf8(baby.NameE))
-            .Field("MeanE", Cp1252ToUtf8(baby.MeanE))
-            .Field("alpha", baby.alpha)
-            .Field("num", baby.num)
-            .EndObject();
-    }
-    json.EndArray();
-}
-
 // The personal report as the report window shows it, one list line per output line.
 void RunReport(const CliArgs& args, const CliContext& context, std::ostream& out) {
     const Language language = LanguageOption(args);
@@ -461,7 +434,6 @@ const std::map<std::string, Command>& Commands() {
         {"hindi", {{{"--decode", 1}, {"--encode", 1}}, RunHindi}},
         {"section", {{}, RunSection}},
         {"characteristics", {{{cli::kName, 1}, {cli::kLang, 1}}, RunCharacteristics}},
-        {"baby-names", {{{"--gender", 1}}, RunBabyNames}},
         {"report",
          {{{cli::kName, 1},
            {cli::kDob, 1},
@@ -497,8 +469,11 @@ const std::map<std::string, Command>& Commands() {
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliContext& context) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        (args.empty() ? err : out) << kUsage;
+        (args.empty() ? err : out) << kUsage << kStoreUsage;
         return args.empty() ? 1 : 0;
+    }
+    if (IsStoreCommand(args[0])) {
+        return RunStoreCommand(args, out, err, context);
     }
     const auto command = Commands().find(args[0]);
     if (command == Commands().end()) {

@@ -17,10 +17,13 @@ class PrintDevice;
 using PdfWriter = std::function<std::string(const std::filesystem::path& file,
                                             const std::function<void(PrintDevice&)>& job)>;
 
-// What a command needs from outside: the data folder and today's date.
+// What a command needs from outside: the data folder, today's date, the folder of the
+// stores (Data beside the program; the client store may move to the user's folder) and
+// the PDF writer.
 struct CliContext {
     std::filesystem::path dataFolder;
     Date today;
+    std::filesystem::path storeFolder;
     PdfWriter writePdf = nullptr; // empty when ori9-cli is built without Qt
 };
 

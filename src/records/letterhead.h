@@ -14,6 +14,8 @@ struct Letterhead {
     std::string h3;     // H3: shown by the query screens and printed in letters
     std::string f1;     // F1: first footer line of greeting letters
     std::string f2;     // F2: second footer line of greeting letters
+
+    friend bool operator==(const Letterhead&, const Letterhead&) = default;
 };
 
 // Where printouts and screens read the letterhead from. The client store is one source;
@@ -29,5 +31,12 @@ class EmptyLetterhead final : public LetterheadSource {
   public:
     Letterhead Read() const override { return {}; }
 };
+
+} // namespace ori9
+
+namespace ori9 {
+
+// The lines a new client store starts with, until the operator types the practice's own.
+Letterhead SampleLetterhead();
 
 } // namespace ori9

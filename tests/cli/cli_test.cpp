@@ -15,7 +15,7 @@ struct CliRun {
 
 CliRun RunCommand(std::vector<std::string> args) {
     std::ostringstream out, err;
-    const CliContext context{ORI9_BUILT_DATA, Date{12, 12, 2026}};
+    const CliContext context{ORI9_BUILT_DATA, Date{12, 12, 2026}, ORI9_BIN_DIR "/Data"};
     const int code = RunCli(args, out, err, context);
     return {code, out.str(), err.str()};
 }

@@ -1,0 +1,116 @@
+// The client grid over a register of 100,000 clients: a name-prefix search that fills
+// the first screenful of the grid model, beside the bare SQL query on the same store.
+#include "store/client_store.h"
+#include "store/store_files.h"
+
+#ifdef ORI9_BENCH_GRID
+#include "records/ui/client_table_model.h"
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace ori9 {
+namespace {
+
+constexpr int kClients = 100000;
+constexpr int kScreenful = 30;
+
+// One store for the whole run, in a folder removed at exit.
+struct BenchStore {
+    std::filesystem::path folder;
+    std::unique_ptr<ClientStore> store;
+    std::unique_ptr<Database> raw; // the same file, for the bare query
+
+    BenchStore() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ori9-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        store = std::make_unique<ClientStore>(folder / kClientStoreFileName);
+        static const char* const kSyllables[] = {"RA", "SI", "MO", "KA", "LA", "PRI", "SU", "DE",
+                                                 "VI", "AN", "NI", "TA", "GO", "HA",  "JA", "BE"};
+        std::vector<ClientRecord> records;
+        records.reserve(kClients);
+        unsigned seed = 12345;
+        for (int i = 1; i <= kClients; ++i) {
+            std::string name;
+            for (int part = 0; part < 3; ++part) {
+                seed = seed * 1103515245u + 12345u;
+                name += kSyllables[(seed >> 16) % 16];
+            }
+            name += " KUMAR";
+            records.push_back({i,
+                               name,
+                               {1 + i % 28, 1 + i % 12, 1940 + i % 60},
+                               {13, 12, 2026},
+                               "HOUSE " + std::to_string(i) + ", MAIN ROAD",
+                               "SECTOR 4",
+                               "DELHI"});
+        }
+        store->AppendAll(records);
+        raw = std::make_unique<Database>(Database::Open(folder / kClientStoreFileName,
+                                                        kClientStoreKey, Database::Mode::ReadOnly));
+    }
+    ~BenchStore() {
+        raw.reset();
+        store.reset();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+};
+
+BenchStore& Shared() {
+    static BenchStore shared;
+    return shared;
+}
+
+// "RA": about one name in sixteen; "BEBEBE": a rare name, the whole register is read.
+const char* PrefixOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? "RA" : "BEBEBE";
+}
+
+void BM_BareNamePrefixQuery(benchmark::State& state) {
+    Database& db = *Shared().raw;
+    Statement query = db.Prepare("SELECT id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3 "
+                                 "FROM data WHERE M_NAME LIKE ?1 ESCAPE '\\' AND id > 0 "
+                                 "ORDER BY id LIMIT ?2");
+    const std::string pattern = std::string(PrefixOf(state)) + "%";
+    for (auto _ : state) {
+        query.Reset().Bind(1, pattern).Bind(2, static_cast<long long>(kScreenful));
+        int rows = 0;
+        while (query.Step()) {
+            for (int column = 1; column < 8; ++column) {
+                benchmark::DoNotOptimize(query.Text(column));
+            }
+            ++rows;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_BareNamePrefixQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+#ifdef ORI9_BENCH_GRID
+void BM_GridModelFirstScreenful(benchmark::State& state) {
+    ClientTableModel model(*Shared().store);
+    const ClientFilter filter = ClientFilter::NamePrefix(PrefixOf(state));
+    for (auto _ : state) {
+        model.setFilter(filter);
+        while (model.rowCount() < kScreenful && model.canFetchMore({})) {
+            model.fetchMore({});
+        }
+        const int rows = std::min(model.rowCount(), kScreenful);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                benchmark::DoNotOptimize(model.index(row, column).data());
+            }
+        }
+    }
+}
+BENCHMARK(BM_GridModelFirstScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+#endif
+
+} // namespace
+} // namespace ori9

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "records/client_record.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ori9 {
+
+// The client register as CSV: UTF-8, RFC 4180 quoting, this header row, CRLF line ends.
+inline constexpr std::string_view kClientCsvHeader = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3";
+
+// Writes the records with their dates as dd/mm/yyyy.
+std::string WriteClientsCsv(const std::vector<ClientRecord>& records);
+
+// The outcome of reading a CSV file: every record, or the first line at fault and why.
+struct ClientCsv {
+    std::vector<ClientRecord> records;
+    std::size_t errorLine = 0; // 1-based line of the record at fault; 0 when all is well
+    std::string error;         // e.g. "D_O_B is not a date"
+
+    bool ok() const { return errorLine == 0; }
+};
+
+// Reads a whole file; one bad row refuses the whole file. Dates may be dd/mm/yyyy or
+// the "mm/dd/yy hh:mm:ss" form that mdb-export writes.
+ClientCsv ReadClientsCsv(std::string_view utf8, const Date& today);
+
+// A date of an imported file. A two-digit year is the year of that form in the hundred
+// years up to today: with today in 2026, 12/31/68 is 31/12/1968 and 01/01/26 is 2026.
+std::optional<Date> ReadImportDate(std::string_view text, const Date& today);
+
+} // namespace ori9

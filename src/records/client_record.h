@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/date.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ori9 {
+
+// One client of the register (table "data"). Texts are bytes as typed (Windows-1252).
+struct ClientRecord {
+    long long refNo = 0; // REF_NO: registration number
+    std::string name;    // M_NAME
+    Date dob;            // D_O_B
+    Date prdDate;        // PRD_DATE: the day the record was saved
+    std::string add1;    // ADD1
+    std::string add2;    // ADD2 (may be empty)
+    std::string add3;    // ADD3: the city
+
+    friend bool operator==(const ClientRecord&, const ClientRecord&) = default;
+};
+
+// The number proposed for a new client: 1 for an empty register, otherwise the
+// number of the last stored record plus 1 (whatever numbers came before it).
+long long NextReferenceNumber(std::optional<long long> lastStoredRefNo);
+
+// Dates are stored as "yyyy-mm-dd" so that they sort and their month can be selected.
+std::string IsoDate(const Date& date);
+std::optional<Date> ReadIsoDate(std::string_view text);
+
+// A registration number as typed: digits only, at most nine of them.
+std::optional<long long> ReadRegistrationNumber(std::string_view text);
+
+} // namespace ori9

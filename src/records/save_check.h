@@ -1,0 +1,38 @@
+#pragma once
+
+#include "records/client_record.h"
+
+#include <string>
+
+namespace ori9 {
+
+// The boxes of the save screen, as typed.
+struct SaveForm {
+    std::string refText; // Registration No
+    std::string name;
+    std::string dobText; // dd/mm/yyyy
+    std::string add1;
+    std::string add2;
+    std::string add3;
+};
+
+// Why a save is refused, in the order the checks run. Each has its message and its box.
+enum class SaveProblem {
+    None,
+    BlankName,
+    BlankAddress1,
+    BlankCity,
+    BadBirthDate,
+    BadRegistrationNumber,
+};
+
+// The message shown for a refused save; empty for None.
+const char* SaveProblemMessage(SaveProblem problem);
+
+// Runs the save checks. A box that holds only spaces is not empty.
+SaveProblem CheckSave(const SaveForm& form);
+
+// The record a passing form stores; PRD_DATE is today. Only for a form CheckSave passed.
+ClientRecord RecordFromForm(const SaveForm& form, const Date& today);
+
+} // namespace ori9

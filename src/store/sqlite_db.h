@@ -1,0 +1,103 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ori9 {
+
+// A store that cannot be used. The message names the file, for the screens to show.
+class StoreError : public std::runtime_error {
+  public:
+    enum class Kind {
+        Missing,      // the file is not there
+        WrongKey,     // the password does not fit, or the file is not a store
+        NewerVersion, // made by a newer program
+        Failed,       // anything else the engine reports
+    };
+
+    StoreError(Kind kind, const std::filesystem::path& file, const std::string& message);
+
+    Kind kind() const { return m_kind; }
+    const std::filesystem::path& file() const { return m_file; }
+
+  private:
+    Kind m_kind;
+    std::filesystem::path m_file;
+};
+
+// One prepared statement, reused: Reset() before each use, typed binds (1-based), Step()
+// until it returns false. Text is bound and read as UTF-8 bytes.
+class Statement {
+  public:
+    Statement() = default;
+    explicit Statement(sqlite3_stmt* statement);
+
+    Statement& Reset();
+    Statement& Bind(int index, long long value);
+    Statement& Bind(int index, std::string_view text);
+    bool Step(); // true while a row is ready; throws StoreError on failure
+    long long Int64(int column) const;
+    std::string Text(int column) const; // NULL reads as ""
+    bool IsNull(int column) const;
+
+  private:
+    [[noreturn]] void Fail(int code) const;
+
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unique_ptr<sqlite3_stmt, Finalizer> m_statement;
+};
+
+// An open SQLCipher database file.
+class Database {
+  public:
+    enum class Mode { ReadOnly, ReadWrite, Create };
+
+    // Opens the file with its password and checks that the password fits. Writable
+    // databases keep a rollback journal synced in full, so a commit survives a crash.
+    static Database Open(const std::filesystem::path& file, std::string_view key, Mode mode);
+
+    Statement Prepare(std::string_view sql);
+    void Execute(const char* sql); // fixed statements only, never operator text
+    long long LastInsertRowid() const;
+    int Changes() const; // rows changed by the last statement
+    int UserVersion();
+    void SetUserVersion(int version);
+    // "ok" when PRAGMA integrity_check finds nothing wrong.
+    std::string IntegrityCheck();
+    // Copies the whole database with SQLite's online backup into `target`, keyed with `key`.
+    void BackupTo(const std::filesystem::path& target, std::string_view key);
+
+    const std::filesystem::path& file() const { return m_file; }
+    sqlite3* handle() const { return m_db.get(); }
+
+  private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+    std::unique_ptr<sqlite3, Closer> m_db;
+    std::filesystem::path m_file;
+};
+
+// Rolls the transaction back unless Commit() was called (an exception, an early return).
+class Transaction {
+  public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+  private:
+    Database& m_db;
+    bool m_open = true;
+};
+
+} // namespace ori9

@@ -1,0 +1,33 @@
+#include "store/store_files.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace ori9 {
+
+std::filesystem::path UserDataFolderFromEnvironment() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && *dataHome == '/') {
+        return std::filesystem::path(dataHome) / "ORI-9 Numerology";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" /
+           "ORI-9 Numerology";
+}
+
+bool IsWritableFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) {
+        return false;
+    }
+    // A real write answers for permissions, read-only mounts and ACLs alike.
+    const std::filesystem::path probe =
+        folder / (".write-test-" + std::to_string(static_cast<long>(getpid())));
+    const bool written = static_cast<bool>(std::ofstream(probe));
+    std::filesystem::remove(probe, error);
+    return written;
+}
+
+} // namespace ori9

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ori9 {
+
+// The stores' folder beside the program, their files and their passwords.
+inline constexpr const char* kStoreFolderName = "Data";
+inline constexpr const char* kClientStoreFileName = "Base";
+inline constexpr const char* kBabyStoreFileName = "Baby";
+inline constexpr std::string_view kClientStoreKey = "vql5206";
+inline constexpr std::string_view kBabyStoreKey = "twn864";
+
+// The per-user folder of the program's data when no desktop toolkit says where it is:
+// $XDG_DATA_HOME/ORI-9 Numerology, else ~/.local/share/ORI-9 Numerology.
+std::filesystem::path UserDataFolderFromEnvironment();
+
+// Whether files can be created in the folder (it is made when missing).
+bool IsWritableFolder(const std::filesystem::path& folder);
+
+} // namespace ori9

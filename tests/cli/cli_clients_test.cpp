@@ -1,0 +1,180 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ori9 {
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class CliClients : public testing::Test {
+  protected:
+    CliClients() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ori9-cli-XXXXXX").string();
+        m_folder = mkdtemp(pattern.data());
+    }
+    ~CliClients() override {
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+
+    // Runs a store command on this test's own store folder.
+    CliRun Run(std::vector<std::string> args) {
+        args.push_back("--store");
+        args.push_back(m_folder.string());
+        std::ostringstream out, err;
+        const CliContext context{ORI9_BUILT_DATA, Date{13, 12, 2026}, ORI9_BIN_DIR "/Data"};
+        const int code = RunCli(args, out, err, context);
+        return {code, out.str(), err.str()};
+    }
+
+    CliRun Add(const std::string& name, const std::string& dob) {
+        return Run({"clients", "add", "--name", name, "--dob", dob, "--add1", "12 MALL ROAD",
+                    "--add3", "DELHI"});
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST_F(CliClients, AddStoresTheNextNumberAndTodayAndListsInStoredOrder) {
+    EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":1}\n");
+    const CliRun first = Add("RAM", "05/08/1975");
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, "{\"ref_no\":1,\"name\":\"RAM\",\"dob\":\"05/08/1975\","
+                         "\"prd_date\":\"13/12/2026\",\"add1\":\"12 MALL ROAD\",\"add2\":\"\","
+                         "\"add3\":\"DELHI\"}\n");
+    Add("SITA", "01/11/1980");
+    Add("RAJ", "31/08/1990");
+    EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":4}\n");
+    const CliRun ra = Run({"clients", "list", "--name", "RA"});
+    EXPECT_NE(ra.out.find("\"name\":\"RAM\""), std::string::npos);
+    EXPECT_NE(ra.out.find("\"name\":\"RAJ\""), std::string::npos);
+    EXPECT_EQ(ra.out.find("SITA"), std::string::npos);
+    EXPECT_LT(ra.out.find("RAM"), ra.out.find("RAJ"));
+    const CliRun august = Run({"clients", "list", "--month", "8"});
+    EXPECT_EQ(august.out.find("SITA"), std::string::npos);
+    EXPECT_NE(august.out.find("RAJ"), std::string::npos);
+    EXPECT_EQ(Run({"clients", "list", "--name", "'"}).out, "{\"clients\":[]}\n");
+    EXPECT_EQ(Run({"clients", "delete", "--ref", "3"}).out, "{\"deleted\":true}\n");
+    EXPECT_EQ(Run({"clients", "delete", "--ref", "3"}).out, "{\"deleted\":false}\n");
+    EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":3}\n");
+}
+
+TEST_F(CliClients, RefusedSavesExitTwoWithTheMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"--name", "", "--dob", "05/08/1975", "--add1", "A", "--add3", "C"},
+         "Name should not be blank. Enter in Capital words\n"},
+        {{"--name", "RAM", "--dob", "05/08/1975", "--add1", "", "--add3", "C"},
+         "Address_1 should not be blank\n"},
+        {{"--name", "RAM", "--dob", "05/08/1975", "--add1", "A", "--add3", ""},
+         "City should not be blank\n"},
+        {{"--name", "RAM", "--dob", "30/02/1975", "--add1", "A", "--add3", "C"},
+         "Please enter PROPER date of birth - dd/mm/yyyy\n"},
+        {{"--name", "RAM", "--dob", "05/08/1975", "--add1", "A", "--add3", "C", "--ref", "1x"},
+         "Registration No should be a whole number\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"clients", "add"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.err, c.message);
+    }
+    EXPECT_EQ(Run({"clients", "list"}).out, "{\"clients\":[]}\n");
+    EXPECT_EQ(Run({"clients", "list", "--month", "13"}).code, 2);
+}
+
+TEST_F(CliClients, ExportAndImportCarryTheRegisterAndABadFileChangesNothing) {
+    Add("RAM", "05/08/1975");
+    Add("O'NEIL, JR", "31/12/1968");
+    const std::string file = (m_folder / "clients.csv").string();
+    EXPECT_EQ(Run({"clients", "export", file}).out, "{\"count\":2}\n");
+    EXPECT_EQ(Run({"clients", "import", file}).out, "{\"count\":2}\n");
+    EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":3}\n");
+
+    std::ofstream(m_folder / "bad.csv")
+        << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\n9,A,05/08/1975,13/12/2026,A,,B\n"
+           "10,B,12/31/68 00:00:00,13/12/2026,A,,B\n11,C,32/01/1975,13/12/2026,A,,B\n";
+    const CliRun bad = Run({"clients", "import", (m_folder / "bad.csv").string()});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err, "The file " + (m_folder / "bad.csv").string() +
+                           " cannot be imported: line 4: D_O_B is not a date (dd/mm/yyyy or "
+                           "mm/dd/yy hh:mm:ss)\n");
+    const CliRun all = Run({"clients", "list"});
+    EXPECT_EQ(all.out.find("\"ref_no\":9"), std::string::npos);
+}
+
+TEST_F(CliClients, LetterheadShowsAndChangesItsLines) {
+    const CliRun sample = Run({"letterhead"});
+    ASSERT_EQ(sample.code, 0) << sample.err;
+    EXPECT_NE(sample.out.find("\"HEADER\":\"SAMPLE NUMEROLOGY PRACTICE\""), std::string::npos);
+    const CliRun changed =
+        Run({"letterhead", "--set", "HEADER=SHARMA & SONS", "--set", "f2=Caf\xC3\xA9"});
+    ASSERT_EQ(changed.code, 0) << changed.err;
+    EXPECT_NE(changed.out.find("\"HEADER\":\"SHARMA & SONS\""), std::string::npos);
+    EXPECT_NE(changed.out.find("\"F2\":\"Caf\xC3\xA9\""), std::string::npos);
+    EXPECT_NE(Run({"letterhead"}).out.find("SHARMA & SONS"), std::string::npos);
+    EXPECT_EQ(Run({"letterhead", "--set", "H9=x"}).code, 1);
+}
+
+TEST_F(CliClients, AWrongStoreFileIsRefusedWithItsName) {
+    std::ofstream(m_folder / "Base") << std::string(2048, 'z');
+    const CliRun run = Run({"clients", "list"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find((m_folder / "Base").string()), std::string::npos);
+    EXPECT_EQ(Run({"baby-names", "--gender", "Male"}).code, 2); // no Baby in this folder
+}
+
+TEST_F(CliClients, WithoutStoreTheProgramsDataFolderIsUsedAndAGivenFolderMustExist) {
+    std::ostringstream out, err;
+    const CliContext context{ORI9_BUILT_DATA, Date{13, 12, 2026}, m_folder / "Data"};
+    EXPECT_EQ(RunCli({"clients", "next-ref"}, out, err, context), 0) << err.str();
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "Data" / "Base"));
+
+    std::ostringstream out2, err2;
+    const std::string missing = (m_folder / "missing").string();
+    EXPECT_EQ(RunCli({"clients", "list", "--store", missing}, out2, err2, context), 2);
+    EXPECT_EQ(err2.str(), "The folder " + missing + " does not exist\n");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+CliRun RunShipped(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const CliContext context{ORI9_BUILT_DATA, Date{13, 12, 2026}, ORI9_BIN_DIR "/Data"};
+    const int code = RunCli(args, out, err, context);
+    return {code, out.str(), err.str()};
+}
+
+TEST(CliBabyNames, TheFinderListsTheNamesOfTheStoreForADayAndAGroup) {
+    const CliRun run =
+        RunShipped({"baby-names", "--day", "29", "--alpha", "A", "--gender", "Male"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("{\"birth_number\":2,\"heading\":\"List for Birth Number: 2 And "
+                            "First Alpha: A\",\"names\":[{\"name\":\"",
+                            0),
+              0u)
+        << run.out;
+    const CliRun none =
+        RunShipped({"baby-names", "--day", "99", "--alpha", "A", "--gender", "Male"});
+    EXPECT_NE(none.out.find("\"names\":[]"), std::string::npos);
+    const CliRun empty =
+        RunShipped({"baby-names", "--day", "7", "--alpha", "", "--gender", "Male"});
+    EXPECT_EQ(empty.code, 2);
+    EXPECT_EQ(empty.err, "Enter First Alpha for Name\n");
+}
+
+} // namespace
+} // namespace ori9

@@ -1,0 +1,107 @@
+#include "records/client_csv.h"
+
+#include <gtest/gtest.h>
+
+namespace ori9 {
+namespace {
+
+const Date kToday{13, 12, 2026};
+const std::string kHeader = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n";
+
+TEST(ClientCsv, WritesAndReadsBackEveryRecordWhateverItsText) {
+    const std::vector<ClientRecord> records = {
+        {1, "RAM KUMAR", {5, 8, 1975}, {13, 12, 2026}, "12, MALL ROAD", "", "DELHI"},
+        {2, "O\"NEIL", {31, 12, 1968}, {1, 1, 2026}, "LINE\r\nBREAK", "CAF\xC9", "PUNE"},
+    };
+    const std::string csv = WriteClientsCsv(records);
+    EXPECT_EQ(csv.substr(0, kHeader.size()), kHeader);
+    EXPECT_NE(csv.find("1,RAM KUMAR,05/08/1975,13/12/2026,\"12, MALL ROAD\",,DELHI\r\n"),
+              std::string::npos);
+    EXPECT_NE(csv.find("\"O\"\"NEIL\""), std::string::npos);
+    EXPECT_NE(csv.find("CAF\xC3\x89"), std::string::npos); // UTF-8 in the file
+    const ClientCsv read = ReadClientsCsv(csv, kToday);
+    ASSERT_TRUE(read.ok()) << read.errorLine << ": " << read.error;
+    EXPECT_EQ(read.records, records);
+}
+
+TEST(ClientCsv, ReadsTheDatesThatMdbExportWrites) {
+    const ClientCsv read = ReadClientsCsv("REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\n"
+                                          "7,\"SITA\",12/31/68 00:00:00,03/15/05 10:20:30,A,,B\n",
+                                          kToday);
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.records[0].dob, (Date{31, 12, 1968}));
+    EXPECT_EQ(read.records[0].prdDate, (Date{15, 3, 2005}));
+}
+
+TEST(ImportDate, ATwoDigitYearIsTheYearInTheHundredYearsUpToToday) {
+    const std::vector<std::pair<const char*, Date>> cases = {
+        {"12/31/68 00:00:00", {31, 12, 1968}}, {"01/01/26 00:00:00", {1, 1, 2026}},
+        {"12/13/26 00:00:00", {13, 12, 2026}}, {"12/14/26 00:00:00", {14, 12, 1926}},
+        {"02/29/00 00:00:00", {29, 2, 2000}},  {"05/08/1975", {5, 8, 1975}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(ReadImportDate(text, kToday), expected) << text;
+    }
+    for (const char* bad : {"13/01/68 00:00:00", "02/30/68 00:00:00", "12/31/68", "31/12/68",
+                            "12/31/68 25:00:00", "1975-08-05", "02/29/01 00:00:00"}) {
+        EXPECT_FALSE(ReadImportDate(bad, kToday)) << bad;
+    }
+}
+
+struct Refusal {
+    std::string csv;
+    std::size_t line;
+    std::string reason;
+};
+
+TEST(ClientCsv, OneBadRowRefusesTheWholeFileWithItsLineAndReason) {
+    const std::string good = "1,RAM,05/08/1975,13/12/2026,A,,B\r\n";
+    const std::vector<Refusal> cases = {
+        {"", 1, "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3"},
+        {"REF,NAME\r\n" + good, 1,
+         "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3"},
+        {kHeader + good + "X,RAM,05/08/1975,13/12/2026,A,,B\r\n", 3,
+         "REF_NO is not a whole number"},
+        {kHeader + good + "2,RAM,05/08/1975,A,,B\r\n", 3, "expected 7 fields, found 6"},
+        {kHeader + "2,,05/08/1975,13/12/2026,A,,B\r\n", 2, "M_NAME is blank"},
+        {kHeader + "2,RAM,31/02/1975,13/12/2026,A,,B\r\n", 2,
+         "D_O_B is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"},
+        {kHeader + "2,RAM,05/08/1975,,A,,B\r\n", 2,
+         "PRD_DATE is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"},
+        {kHeader + "2,RAM,05/08/1975,13/12/2026,,,B\r\n", 2, "ADD1 is blank"},
+        {kHeader + "2,RAM,05/08/1975,13/12/2026,A,,\r\n", 2, "ADD3 is blank"},
+        {kHeader + good + good + "3,\"RAM,05/08/1975,13/12/2026,A,,B\r\n", 4,
+         "a quoted field is not closed"},
+        {kHeader + "3,\"RAM\"X,05/08/1975,13/12/2026,A,,B\r\n", 2, "text follows a closing quote"},
+        {kHeader + "3,R\"AM,05/08/1975,13/12/2026,A,,B\r\n", 2,
+         "a quote inside a field that does not start with one"},
+        {kHeader + "3,\xFF,05/08/1975,13/12/2026,A,,B\r\n", 2,
+         "M_NAME holds a character the register cannot keep (or is not UTF-8 text)"},
+        {kHeader + "3,\xE0\xA4\xB0,05/08/1975,13/12/2026,A,,B\r\n", 2,
+         "M_NAME holds a character the register cannot keep (or is not UTF-8 text)"},
+        // A quoted line break moves the line count on.
+        {kHeader +
+             "1,RAM,05/08/1975,13/12/2026,\"A\nB\",,C\r\nZ,RAM,05/08/1975,13/12/2026,A,,B\r\n",
+         4, "REF_NO is not a whole number"},
+    };
+    for (const Refusal& c : cases) {
+        const ClientCsv read = ReadClientsCsv(c.csv, kToday);
+        EXPECT_FALSE(read.ok()) << c.csv;
+        EXPECT_EQ(read.errorLine, c.line) << c.csv;
+        EXPECT_EQ(read.error, c.reason) << c.csv;
+        EXPECT_TRUE(read.records.empty()) << c.csv;
+    }
+}
+
+TEST(ClientCsv, AcceptsABomBlankLinesLineFeedsAndAHeaderInSmallLetters) {
+    const ClientCsv read = ReadClientsCsv("\xEF\xBB\xBFref_no,m_name,d_o_b,prd_date,add1,add2,"
+                                          "add3\n\n1,RAM,05/08/1975,13/12/2026,A,,B",
+                                          kToday);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.records.size(), 1u);
+    EXPECT_TRUE(ReadClientsCsv(kHeader, kToday).ok());
+}
+
+} // namespace
+} // namespace ori9
