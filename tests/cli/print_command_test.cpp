@@ -17,7 +17,8 @@ struct CliRun {
 CliRun RunPrint(std::vector<std::string> args, PdfWriter writePdf = nullptr) {
     args.insert(args.begin(), "print");
     std::ostringstream out, err;
-    const CliContext context{ORI9_BUILT_DATA, Date{12, 12, 2026}, std::move(writePdf)};
+    const CliContext context{ORI9_BUILT_DATA, Date{12, 12, 2026}, ORI9_BIN_DIR "/Data",
+                             std::move(writePdf)};
     const int code = RunCli(args, out, err, context);
     return {code, out.str(), err.str()};
 }

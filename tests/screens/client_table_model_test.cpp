@@ -1,4 +1,4 @@
-#include "qt_app.h"
+#include "support/qt_app.h"
 #include "records/ui/client_table_model.h"
 
 #include <QSignalSpy>
