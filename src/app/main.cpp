@@ -1,4 +1,5 @@
 // ORI-9 Numerology: the desktop program.
+#include "print/ui/dialog_printouts.h"
 #include "services/clock.h"
 #include "services/display_mode.h"
 #include "services/messages.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     ori9::GoodbyeFarewell farewell;
     const ori9::DataFolder data(
         ori9::DataFolderBeside(QApplication::applicationFilePath().toStdString()));
-    const ori9::Services services{messages, clock, displayMode, help, farewell, data};
+    ori9::DialogPrintouts printouts;
+    const ori9::Services services{messages, clock, displayMode, help, farewell, data, printouts};
 
     ori9::MainWindow window(services);
     messages.SetParent(&window);

@@ -161,7 +161,6 @@ TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
     report.lines = {"  ", "       Aapko naamaaMk 7 ka fla"};
     ReportWindow dialog(report, {}, fakes.messages);
     EXPECT_FALSE(dialog.printButton->isEnabled());
-    EXPECT_FALSE(dialog.printButton->toolTip().isEmpty());
     EXPECT_EQ(dialog.List1->font().pointSize(), 14);
 
     QTemporaryDir dir;

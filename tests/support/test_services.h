@@ -1,10 +1,12 @@
 #pragma once
 
+#include "print/recording_device.h"
 #include "services/clock.h"
 #include "services/display_mode.h"
 #include "services/farewell.h"
 #include "services/help_viewer.h"
 #include "services/messages.h"
+#include "services/printouts.h"
 #include "services/services.h"
 #include "texts/data_folder.h"
 
@@ -13,6 +15,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 namespace ori9 {
 
@@ -85,6 +88,39 @@ class RecordingFarewell final : public Farewell {
     int shown = 0;
 };
 
+// Runs every printout on a recording device instead of a printer, and keeps the pages.
+// `Print` answers as the user would in the print dialog: `printDialogAnswer`.
+class RecordingPrintouts final : public Printouts {
+  public:
+    bool Print(QWidget*, const Routine& routine) override {
+        kinds << "print";
+        if (!printDialogAnswer) {
+            return false;
+        }
+        Record(routine);
+        return true;
+    }
+    void Preview(QWidget*, const Routine& routine) override {
+        kinds << "preview";
+        Record(routine);
+    }
+    QString ExportPdf(QWidget*, const Routine& routine) override {
+        kinds << "pdf";
+        Record(routine);
+        return {};
+    }
+
+    bool printDialogAnswer = true;
+    QStringList kinds;                 // "print", "preview", "pdf", in order
+    std::vector<RecordingDevice> jobs; // one per printout that ran
+
+  private:
+    void Record(const Routine& routine) {
+        jobs.emplace_back();
+        routine(jobs.back());
+    }
+};
+
 // All the services a screen needs, with test doubles, over the shipped data folder.
 struct TestServices {
     explicit TestServices(const std::filesystem::path& dataFolder = ORI9_BUILT_DATA)
@@ -95,7 +131,10 @@ struct TestServices {
     RecordingHelp help;
     RecordingFarewell farewell;
     DataFolder data;
-    Services services() { return Services{messages, clock, displayMode, help, farewell, data}; }
+    RecordingPrintouts printouts;
+    Services services() {
+        return Services{messages, clock, displayMode, help, farewell, data, printouts};
+    }
 };
 
 } // namespace ori9

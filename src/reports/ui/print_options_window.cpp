@@ -41,6 +41,7 @@ std::optional<int> ReadStartingPage(const QString& text) {
 
 PrintOptionsWindow::PrintOptionsWindow(Messages& messages, QWidget* parent)
     : QDialog(parent), m_messages(messages) {
+    setObjectName(QStringLiteral("PrintOptions"));
     setWindowTitle(QStringLiteral("Print Options"));
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(QStringLiteral("Select Options for Printing"), this);

@@ -35,7 +35,6 @@ ReportWindow::ReportWindow(const ScreenReport& report, const QString& whose, Mes
     mainMenuButton = new QPushButton(QStringLiteral("&Main Menu"), this);
     printButton = new QPushButton(QStringLiteral("&Print"), this);
     printButton->setEnabled(false);
-    printButton->setToolTip(QStringLiteral("Printing comes with the printed report"));
     printToFileButton = new QPushButton(QStringLiteral("Print to &File"), this);
     for (QPushButton* button : {mainMenuButton, printButton, printToFileButton}) {
         button->setFont(CaptionFont(9, true));
@@ -88,6 +87,11 @@ void ReportWindow::PrintToFile() {
     }
 }
 
+void ReportWindow::SetPrint(std::function<void()> print) {
+    connect(printButton, &QPushButton::clicked, this, std::move(print));
+    printButton->setEnabled(true);
+}
+
 void ReportWindow::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier) {
         if (event->key() == Qt::Key_M) {
@@ -95,7 +99,10 @@ void ReportWindow::keyPressEvent(QKeyEvent* event) {
             return;
         }
         if (event->key() == Qt::Key_P) {
-            return; // printing arrives with the printed report
+            if (printButton->isEnabled()) {
+                printButton->click();
+            }
+            return;
         }
     }
     QDialog::keyPressEvent(event);

@@ -26,6 +26,9 @@ class ReportWindow : public QDialog {
     // Asks for the file to write; empty when the user cancels. Tests replace it.
     std::function<QString()> chooseFile;
 
+    // "&Print": enabled once the window is told how to print what it shows.
+    void SetPrint(std::function<void()> print);
+
     // "Print to &File": the list's lines as UTF-8 text, Hindi as Unicode Devanagari.
     void PrintToFile();
     // The list's lines as shown (Unicode).

@@ -81,6 +81,7 @@ void MainWindow::BuildMenus() {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     AddItem(file, QStringLiteral("&New"), QStringLiteral("Filemnu1"), [this] { ShowMainScreen(); });
     AddItem(file, QStringLiteral("&Open"), QStringLiteral("Filemnu2"), screen, false);
+    AddItem(file, QStringLiteral("Print Pre&view"), QStringLiteral("Filemnu4"), screen, false);
     AddItem(file, QStringLiteral("&Exit"), QStringLiteral("Filemnu3"), [this] {
         frm2 = 1;
         close();

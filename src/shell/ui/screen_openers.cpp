@@ -5,11 +5,16 @@
 #include "charts/ui/letter_value_chart.h"
 #include "charts/ui/relationship_chart.h"
 #include "core/current_person.h"
+#include "records/letterhead.h"
+#include "reports/printed_report.h"
+#include "reports/ui/print_options_window.h"
 #include "reports/ui/report_window.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "ui/fonts.h"
+
+#include <algorithm>
 
 namespace ori9 {
 
@@ -37,6 +42,107 @@ ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, 
 
 namespace {
 
+// ---- Printing ---------------------------------------------------------------------
+
+PrintPerson PrintPersonOf(MainWindow& host) {
+    const MainScreen& screen = host.Screen();
+    const CurrentPerson person = screen.Current();
+    PrintPerson printed;
+    printed.luckyNumber = person.luckyNumber;
+    printed.birthNumber = person.birthNumber;
+    printed.nameOk = person.nameOk;
+    printed.birthDateText = FormatDate(person.dateOfBirth);
+    printed.language = person.language;
+    printed.startYearText = person.startYearText;
+    printed.endYearText = person.endYearText;
+    printed.startMonthText = person.startMonthText;
+    printed.dailyFromText = person.dailyFromText;
+    printed.dailyToText = person.dailyToText;
+    printed.today = host.SharedServices().clock.Today();
+    printed.nameField = person.nameOk;
+    printed.birthDateField = FormatDate(person.dateOfBirth);
+    printed.verdictText = screen.re;
+    printed.yearly = person.yearly;
+    printed.monthly = person.monthly;
+    printed.daily = person.daily;
+    return printed;
+}
+
+// The print options keep their ticks for the whole session: one window per main window.
+PrintOptionsWindow& OptionsWindow(MainWindow& host) {
+    auto* window = host.findChild<PrintOptionsWindow*>(QStringLiteral("PrintOptions"));
+    if (!window) {
+        window = new PrintOptionsWindow(host.SharedServices().messages, &host);
+    }
+    return *window;
+}
+
+Printouts::Routine ReportRoutine(MainWindow& host, PrintJob job) {
+    static const EmptyLetterhead noLetterhead; // until the client store is open
+    const DataFolder& data = host.SharedServices().data;
+    return [job = std::move(job), person = PrintPersonOf(host), &data](PrintDevice& device) {
+        PrintReport(job, person, data, noLetterhead, device);
+    };
+}
+
+void RunPrintout(MainWindow& host, PrintOptionsWindow::Action action,
+                 const Printouts::Routine& routine) {
+    Printouts& printouts = host.SharedServices().printouts;
+    switch (action) {
+    case PrintOptionsWindow::Action::Print:
+        printouts.Print(&host, routine);
+        break;
+    case PrintOptionsWindow::Action::Preview:
+        printouts.Preview(&host, routine);
+        break;
+    case PrintOptionsWindow::Action::Pdf:
+        if (const QString error = printouts.ExportPdf(&host, routine); !error.isEmpty()) {
+            host.SharedServices().messages.Inform(error);
+        }
+        break;
+    case PrintOptionsWindow::Action::None:
+        break;
+    }
+}
+
+// A Print-menu item: its readings (all of them for "&All") plus what is ticked.
+ScreenOpener PrintItems(const char* menuItem, std::vector<PrintItem> named) {
+    return {{QString::fromLatin1(menuItem)}, {}, [named = std::move(named)](MainWindow& host) {
+                if (!host.Screen().ConfirmPersonForReport()) {
+                    return;
+                }
+                const PrintJob job{named, OptionsWindow(host).options()};
+                RunPrintout(host, PrintOptionsWindow::Action::Print, ReportRoutine(host, job));
+            }};
+}
+
+ScreenOpener PrintMenuItem(const char* menuItem, PrintItem item) {
+    return PrintItems(menuItem, {item});
+}
+
+void OpenPrintOptions(MainWindow& host) {
+    if (!host.Screen().ConfirmPersonForReport()) {
+        return;
+    }
+    const PrintOptionsWindow::Choice choice = OptionsWindow(host).Choose();
+    RunPrintout(host, choice.action, ReportRoutine(host, PrintJob{{}, choice.options}));
+}
+
+// File > Print Preview: the ticked readings, or the whole report when none is ticked.
+void PreviewPrintedReport(MainWindow& host) {
+    if (!host.Screen().ConfirmPersonForReport()) {
+        return;
+    }
+    PrintJob job{{}, OptionsWindow(host).options()};
+    const auto& ticks = job.options.ticked;
+    if (std::find(ticks.begin(), ticks.end(), true) == ticks.end()) {
+        job.named.assign(AllPrintItems().begin(), AllPrintItems().end());
+    }
+    RunPrintout(host, PrintOptionsWindow::Action::Preview, ReportRoutine(host, job));
+}
+
+// ---- Screens ----------------------------------------------------------------------
+
 void OpenReportWindow(MainWindow& host) {
     const Services& services = host.SharedServices();
     const CurrentPerson person = host.Screen().Current();
@@ -50,6 +156,17 @@ void OpenReportWindow(MainWindow& host) {
         QStringLiteral("%1, %2").arg(Shown(person.nameOk, Language::English),
                                      QString::fromStdString(FormatDate(person.dateOfBirth)));
     ReportWindow window(report, whose, services.messages, &host);
+    const ReportRequest request =
+        ReportRequestFor(person, host.shw, host.Screen().shw1, services.clock.Today());
+    window.SetPrint([&host, &window, request] {
+        const PrintJob job = PrintJobForScreenReport(request);
+        static const EmptyLetterhead noLetterhead; // until the client store is open
+        const PrintPerson printed = PrintPersonOf(host);
+        const DataFolder& data = host.SharedServices().data;
+        host.SharedServices().printouts.Print(&window, [&](PrintDevice& device) {
+            PrintReport(job, printed, data, noLetterhead, device);
+        });
+    });
     QObject::connect(&window, &ReportWindow::mainMenuRequested, &host,
                      [&host] { host.ShowMainScreen(); });
     window.exec();
@@ -114,6 +231,20 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{QStringLiteral("Chartsmnu2")}, {}, OpenRelationshipChart},
         {{QStringLiteral("Chartsmnu3")}, {}, OpenBadNumbersChart},
         {{QStringLiteral("Helpmnu2")}, {}, OpenAbout},
+        PrintMenuItem("Printmnu1", PrintItem::Title),
+        PrintMenuItem("Printmnu2", PrintItem::Lucky),
+        PrintMenuItem("Printmnu3", PrintItem::Alpha),
+        PrintMenuItem("Printmnu4", PrintItem::Gen1),
+        PrintMenuItem("Printmnu5", PrintItem::Gen2),
+        PrintMenuItem("Printmnu6", PrintItem::Gen3),
+        PrintMenuItem("Printmnu7", PrintItem::Sun),
+        PrintMenuItem("Printmnu8", PrintItem::Rep),
+        PrintMenuItem("Printmnu9", PrintItem::Ypred),
+        PrintMenuItem("Printmnu10", PrintItem::Mpred),
+        PrintMenuItem("Printmnu11", PrintItem::Dpred),
+        PrintItems("Printmnu12", {AllPrintItems().begin(), AllPrintItems().end()}),
+        {{QStringLiteral("Printmnu13")}, QStringLiteral("printButton"), OpenPrintOptions},
+        {{QStringLiteral("Filemnu4")}, {}, PreviewPrintedReport},
     };
     return openers;
 }

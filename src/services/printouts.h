@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ori9 {
+
+class PrintDevice;
+
+// Where a printout goes: the printer through the print dialog, the print preview, or a
+// PDF file the user names. Every printout is one routine that prints on a PrintDevice;
+// tests replace this service and run the routine on a recording device.
+class Printouts {
+  public:
+    using Routine = std::function<void(PrintDevice&)>;
+
+    virtual ~Printouts() = default;
+    // False when the user cancels the print dialog: nothing is printed.
+    virtual bool Print(QWidget* parent, const Routine& routine) = 0;
+    virtual void Preview(QWidget* parent, const Routine& routine) = 0;
+    // Asks for the file; returns an error text for a message, empty on success or cancel.
+    virtual QString ExportPdf(QWidget* parent, const Routine& routine) = 0;
+};
+
+} // namespace ori9
