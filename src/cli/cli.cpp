@@ -45,7 +45,7 @@ constexpr const char* kUsage =
     "  section FILE KEY\n"
     "  characteristics --name N [--lang English|Hindi]\n"
     "  report --name N --dob D --select SELECTOR [--lang English|Hindi] [--years SY EY]\n"
-    "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D]\n"
+    "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--text]\n"
     "  print --name N --dob D --select ITEM[,ITEM...] [--lang English|Hindi] [--years SY EY]\n"
     "        [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--start-page N]\n"
     "        (--pdf FILE | --layout)\n"
@@ -375,7 +375,7 @@ void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWrit
 }
 
 // The personal report as the report window shows it, one list line per output line.
-void RunReport(const CliArgs& args, const CliContext& context, std::ostream& out) {
+ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     const Language language = LanguageOption(args);
     const NameReading name = ReadName(Required(args, cli::kName));
     if (!name.accepted) {
@@ -404,7 +404,30 @@ void RunReport(const CliArgs& args, const CliContext& context, std::ostream& out
     request.dailyFromText = args.Value(cli::kDaily, 0).value_or(FormatDate(today));
     request.dailyToText = args.Value(cli::kDaily, 1).value_or(FormatDate(AddDays(today, 365)));
     request.today = today;
-    const ScreenReport report = BuildScreenReport(request, DataFolder(context.dataFolder));
+    return BuildScreenReport(request, DataFolder(context.dataFolder));
+}
+
+// The report as one JSON object: the window's caption and lines (Hindi in Unicode), and
+// where a daily schedule that was cut short ends.
+void RunReport(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const ScreenReport report = ReportFromArgs(args, context);
+    json.Field("opens", report.opens);
+    if (!report.opens) {
+        return;
+    }
+    json.Field("caption", report.caption);
+    json.Key("lines").BeginArray();
+    for (const std::string& line : report.lines) {
+        json.String(DisplayText(line, report.language));
+    }
+    json.EndArray();
+    report.dailyCutAt ? json.Field("daily_cut_at", FormatDate(*report.dailyCutAt))
+                      : json.NullField("daily_cut_at");
+}
+
+// --text: the lines alone, as the window shows them.
+void RunReportText(const CliArgs& args, const CliContext& context, std::ostream& out) {
+    const ScreenReport report = ReportFromArgs(args, context);
     if (!report.opens) {
         return;
     }
@@ -443,9 +466,10 @@ const std::map<std::string, Command>& Commands() {
            {cli::kYearly, 0},
            {cli::kMonthly, 1},
            {cli::kDaily, 2},
-           {cli::kToday, 1}},
-          nullptr,
-          RunReport}},
+           {cli::kToday, 1},
+           {"--text", 0}},
+          RunReport,
+          RunReportText}},
         {"print",
          {{{"--name", 1},
            {"--dob", 1},
@@ -491,7 +515,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     json.BeginObject();
     std::ostringstream text;
     try {
-        if (command->second.runText) {
+        if (command->second.runText && (!command->second.run || parsed->Has("--text"))) {
             command->second.runText(*parsed, context, text);
             out << text.str();
             return 0;

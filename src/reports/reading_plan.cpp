@@ -163,6 +163,9 @@ void Planner::Daily() {
     if (!m_birth || !from || !to) {
         return;
     }
+    if (DaysSinceEpoch(*to) - DaysSinceEpoch(*from) >= kMaxDailyPeriods) {
+        m_plan.dailyCutAt = AddDays(*from, kMaxDailyPeriods - 1);
+    }
     for (Period& period : DailySchedule(*m_birth, *from, *to, m_language)) {
         Add(files::kDaily, std::move(period.key),
             OnScreen() ? DailyScreenHeading(period.start, m_language)

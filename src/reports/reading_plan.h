@@ -50,6 +50,9 @@ struct PlannedReading {
     std::vector<PlannedSection> sections; // in the order they are shown
     // The repetition reading only: false when no digit of the date of birth repeats.
     bool repetition = true;
+    // The daily schedule only: the last day listed when the range was longer than the
+    // schedule lists.
+    std::optional<Date> dailyCutAt;
 };
 
 PlannedReading PlanReading(Reading reading, const ReadingInputs& inputs, Medium medium);

@@ -1,5 +1,8 @@
 #include "reports/report_headings.h"
 
+#include "reports/schedule.h"
+#include "texts/bhasha.h"
+
 #include <array>
 #include <string>
 
@@ -16,11 +19,11 @@ bool IsAlphabet(char c) {
 }
 
 // Hindi names of the letters A-Z, quotes included as the headings store them.
-// "'vaa" for Y has no closing quote: that is how the heading has always shown it.
+// Y is 'वाई' in full and in quotes like every other letter.
 constexpr std::array<const char*, 26> kHindiLetterNames = {
-    "'e'",   "'baI'", "'saI'", "'DI'",  "'\x9A'",   "'ef'",   "'jaI'", "'eca'",   "'Aa\x9A'",
-    "'jao'", "'ko'",  "'ela'", "'ema'", "'ena'",    "'Aao'",  "'pI'",  "'@yaU'",  "'Aar'",
-    "'esa'", "'TI'",  "'yaU'", "'vaI'", "'DblyaU'", "'e@sa'", "'vaa",  "'jao,D'",
+    "'e'",   "'baI'", "'saI'", "'DI'",  "'\x9A'",   "'ef'",   "'jaI'",   "'eca'",   "'Aa\x9A'",
+    "'jao'", "'ko'",  "'ela'", "'ema'", "'ena'",    "'Aao'",  "'pI'",    "'@yaU'",  "'Aar'",
+    "'esa'", "'TI'",  "'yaU'", "'vaI'", "'DblyaU'", "'e@sa'", "'vaa[-'", "'jao,D'",
 };
 
 // "Varsel Astrology" note in Hindi: "नोट: उपरोक्त फलादेश वारसेल ज्योतिष के अनुसार आपकी सूर्य राशि के
@@ -113,7 +116,7 @@ std::string YearlyScreenHeading(const Date& start, Language language) {
 std::string MonthlyScreenHeading(const Date& start, Language language) {
     const std::string date = ScreenDate(start, language);
     return IsEnglish(language) ? "        MONTHLY PREDICTION FROM " + date
-                               : "        maisak flaadoSa " + date + " sao";
+                               : "        maaisak flaadoSa " + date + " sao";
 }
 
 std::string DailyScreenHeading(const Date& day, Language language) {
@@ -191,6 +194,18 @@ std::string DailyPrintedHeading(const Date& day, Language language) {
     const std::string date = PrintedDate(day, language);
     return IsEnglish(language) ? "Daily Prediction Dated:  " + date
                                : "dOinak flaadoSa idnaaMk\xC1  " + date;
+}
+
+std::string DailyCutNote(const Date& lastDay, Language language) {
+    const std::string date = FormatDate(lastDay);
+    const std::string years = std::to_string(kMaxDailyPeriods / 366);
+    if (language == Language::English) {
+        return "   Daily predictions end at " + date + ": at most " + years + " years are listed";
+    }
+    // Written in Devanagari and turned into the Hindi font bytes like the data files.
+    return EncodeBhasha("   दैनिक फलादेश " + date + " तक दिए गए हैं: अधिक से अधिक " + years +
+                        " वर्ष दिखाए जाते हैं।")
+        .bytes;
 }
 
 } // namespace ori9

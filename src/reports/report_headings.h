@@ -64,4 +64,7 @@ std::string YearlyPrintedHeading(const Date& start, Language language);
 std::string MonthlyPrintedHeading(const Date& start, Language language);
 std::string DailyPrintedHeading(const Date& day, Language language);
 
+// The last line of a daily schedule that was cut at its longest: where it ends.
+std::string DailyCutNote(const Date& lastDay, Language language);
+
 } // namespace ori9

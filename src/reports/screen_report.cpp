@@ -77,6 +77,12 @@ void ReportBuilder::Show(const PlannedReading& plan) {
     for (const PlannedSection& section : plan.sections) {
         Present(section);
     }
+    // A daily range longer than the schedule lists says where it ends.
+    if (plan.dailyCutAt) {
+        m_report.dailyCutAt = plan.dailyCutAt;
+        m_report.lines.insert(m_report.lines.end(),
+                              {" ", DailyCutNote(*plan.dailyCutAt, language)});
+    }
     // The note follows even when the file has no text for the sign.
     if (plan.reading == Reading::Zodiac && !plan.sections.empty()) {
         m_report.lines.insert(m_report.lines.end(),

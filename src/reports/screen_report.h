@@ -6,6 +6,7 @@
 #include "reports/reading_plan.h"
 #include "texts/data_folder.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct ScreenReport {
     std::vector<std::string> lines;    // the list's lines, bytes, exactly as the window shows them
     std::vector<std::string> keysRead; // every reading looked up, in order: "LNE.TXT:LKY97E"
     Language language = Language::English; // the list's font and size (ScreenListPoints)
+    std::optional<Date> dailyCutAt;        // the last day of a daily schedule that was cut short
 };
 
 // The list is set in the language's font at its base size plus 2.

@@ -156,38 +156,70 @@ namespace ori9 {
 namespace {
 
 TEST(CliReport, PrintsTheReportLinesAsTheWindowShowsThem) {
-    const CliRun run =
-        RunCommand({"report", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky"});
+    const CliRun run = RunCommand(
+        {"report", "--text", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out.rfind("  \n  \n      PREDICTIONS FOR YOUR LUCKY NUMBER   7\n   ", 0), 0u);
 
     const CliRun repetition =
-        RunCommand({"report", "--name", "RAM", "--dob", "11/11/1999", "--select", "Rep"});
+        RunCommand({"report", "--text", "--name", "RAM", "--dob", "11/11/1999", "--select", "Rep"});
     EXPECT_EQ(repetition.out.rfind("       REPETITION OF NUMBERS IN DATE OF BIRTH\n", 0), 0u);
 
-    const CliRun hindi = RunCommand(
-        {"report", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky", "--lang", "Hindi"});
+    const CliRun hindi = RunCommand({"report", "--text", "--name", "RAM", "--dob", "11/11/1999",
+                                     "--select", "Lucky", "--lang", "Hindi"});
     EXPECT_NE(hindi.out.find("       आपके नामांक 7 का फल\n"), std::string::npos);
 }
 
 TEST(CliReport, TicksTheScheduleBoxesAndRefusesBadInput) {
-    const CliRun yearly = RunCommand({"report", "--name", "RAM", "--dob", "29/02/1960", "--select",
-                                      "Ypred", "--yearly", "--years", "2005", "2009"});
+    const CliRun yearly = RunCommand({"report", "--text", "--name", "RAM", "--dob", "29/02/1960",
+                                      "--select", "Ypred", "--yearly", "--years", "2005", "2009"});
     ASSERT_EQ(yearly.code, 0) << yearly.err;
     for (const char* start : {"28/02/2005", "28/02/2006", "28/02/2007", "29/02/2008"}) {
         EXPECT_NE(yearly.out.find(std::string("        YEARLY PREDICTION FROM ") + start),
                   std::string::npos);
     }
-    EXPECT_EQ(
-        RunCommand({"report", "--name", "RAM", "--dob", "29/02/1960", "--select", "Ypred"}).out,
-        "");
-    const CliRun daily = RunCommand({"report", "--name", "RAM", "--dob", "15/08/1975", "--select",
-                                     "Dpred", "--daily", "10/03/2024", "10/03/2024"});
+    EXPECT_EQ(RunCommand(
+                  {"report", "--text", "--name", "RAM", "--dob", "29/02/1960", "--select", "Ypred"})
+                  .out,
+              "");
+    const CliRun daily = RunCommand({"report", "--text", "--name", "RAM", "--dob", "15/08/1975",
+                                     "--select", "Dpred", "--daily", "10/03/2024", "10/03/2024"});
     EXPECT_NE(daily.out.find("        Daily Prediction Dated:  10/03/2024\n"), std::string::npos);
     EXPECT_EQ(
-        RunCommand({"report", "--name", "R-M", "--dob", "15/08/1975", "--select", "All2"}).code, 2);
+        RunCommand({"report", "--text", "--name", "R-M", "--dob", "15/08/1975", "--select", "All2"})
+            .code,
+        2);
     EXPECT_EQ(
-        RunCommand({"report", "--name", "RAM", "--dob", "31/04/1975", "--select", "All2"}).code, 2);
+        RunCommand({"report", "--text", "--name", "RAM", "--dob", "31/04/1975", "--select", "All2"})
+            .code,
+        2);
+}
+
+TEST(CliReport, PrintsOneJsonObjectUnlessAskedForText) {
+    const CliRun run =
+        RunCommand({"report", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(
+        run.out.rfind("{\"opens\":true,\"caption\":\"Predictions for Lucky Number\","
+                      "\"lines\":[\"  \",\"  \",\"      PREDICTIONS FOR YOUR LUCKY NUMBER   7\"",
+                      0),
+        0u)
+        << run.out;
+    EXPECT_NE(run.out.find("\"daily_cut_at\":null}"), std::string::npos);
+}
+
+TEST(CliReport, ADailyRangeLongerThanTheScheduleSaysWhereItEnds) {
+    const CliRun run = RunCommand({"report", "--name", "RAM", "--dob", "15/08/1975", "--select",
+                                   "Dpred", "--daily", "01/01/2027", "01/01/2200"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    // 36,600 days from 01/01/2027 end on 17/03/2127.
+    EXPECT_NE(run.out.find("\"daily_cut_at\":\"17/03/2127\""), std::string::npos);
+    EXPECT_NE(run.out.find("Daily predictions end at 17/03/2127: at most 100 years are listed"),
+              std::string::npos);
+    const CliRun shortRange =
+        RunCommand({"report", "--name", "RAM", "--dob", "15/08/1975", "--select", "Dpred",
+                    "--daily", "01/01/2027", "05/01/2027"});
+    EXPECT_NE(shortRange.out.find("\"daily_cut_at\":null"), std::string::npos);
 }
 
 } // namespace

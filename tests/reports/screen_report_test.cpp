@@ -285,7 +285,7 @@ TEST_F(ScreenReportTest, TheFirstCharacterPicksTheAlphabetHeadingAndKey) {
         {"EKTA", Language::Hindi, "      Aapko naama ko p`qama Axar '\x9A' ka fla", "ALPEH", true},
         {"ISHA", Language::Hindi, "      Aapko naama ko p`qama Axar 'Aa\x9A' ka fla", "ALPIH",
          true},
-        {"YASH", Language::Hindi, "      Aapko naama ko p`qama Axar 'vaa ka fla", "ALPYH", true},
+        {"YASH", Language::Hindi, "      Aapko naama ko p`qama Axar 'vaa[-' ka fla", "ALPYH", true},
         {"WAHID", Language::Hindi, "      Aapko naama ko p`qama Axar 'DblyaU' ka fla", "ALPWH",
          true},
         {"7UP", Language::English, "        THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET",
@@ -414,7 +414,7 @@ TEST_F(ScreenReportTest, MonthlyPeriodsRunTwelveMonthsFromTheStartMonth) {
                                                  MonthlyVariant::Screen, Language::English)));
 
     request.language = Language::Hindi;
-    EXPECT_EQ(Headings(Build(request)).front(), "        maisak flaadoSa 30\xC0"
+    EXPECT_EQ(Headings(Build(request)).front(), "        maaisak flaadoSa 30\xC0"
                                                 "04\xC0"
                                                 "2025 sao");
 }
