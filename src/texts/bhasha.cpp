@@ -356,8 +356,15 @@ constexpr std::array<Token, 256> MakeGlyphTable() {
 }
 constexpr std::array<Token, 256> kGlyphTable = MakeGlyphTable();
 
+// The vowels the font writes with more than one byte.
+constexpr Token kVowelAa{Glyph::IndependentVowel, U"आ", 0, 2};
+constexpr Token kVowelO{Glyph::IndependentVowel, U"ओ", 0, 3};
+constexpr Token kVowelAu{Glyph::IndependentVowel, U"औ", 0, 3};
+constexpr Token kVowelCandraO{Glyph::IndependentVowel, U"ऑ", 0, 3};
+constexpr Token kVowelIi{Glyph::IndependentVowel, U"ई", 0, 2}; // इ + curl; the '-' is no reph
+
 // The token at `pos`, trying the longest spelling first (AaO before Aa before A).
-Token ReadToken(std::string_view bytes, std::size_t pos) {
+const Token& ReadToken(std::string_view bytes, std::size_t pos) {
     auto next = [&](std::size_t ahead) {
         return pos + ahead < bytes.size() ? static_cast<unsigned char>(bytes[pos + ahead]) : 0;
     };
@@ -365,20 +372,71 @@ Token ReadToken(std::string_view bytes, std::size_t pos) {
     if (byte == 'A' && next(1) == 'a') {
         switch (next(2)) {
         case 'O':
-            return Token{Glyph::IndependentVowel, U"औ", 0, 3};
+            return kVowelAu;
         case 'o':
-            return Token{Glyph::IndependentVowel, U"ओ", 0, 3};
+            return kVowelO;
         case 0xD1:
-            return Token{Glyph::IndependentVowel, U"ऑ", 0, 3};
+            return kVowelCandraO;
         default:
-            return Token{Glyph::IndependentVowel, U"आ", 0, 2};
+            return kVowelAa;
         }
     }
     if (byte == '[' && next(1) == '-') {
-        return Token{Glyph::IndependentVowel, U"ई", 0, 2}; // इ + curl; the '-' is not a reph
+        return kVowelIi;
     }
     return kGlyphTable[byte];
 }
+
+// A short run of characters kept in place; it moves to the heap only when it outgrows its room,
+// which the syllables of real text never do.
+class CharRun {
+  public:
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return spilled_ ? heap_.size() : size_; }
+    char32_t* data() { return spilled_ ? heap_.data() : room_.data(); }
+    std::u32string_view view() const {
+        return spilled_ ? std::u32string_view(heap_) : std::u32string_view(room_.data(), size_);
+    }
+
+    void Add(char32_t cp) {
+        if (!spilled_ && size_ < room_.size()) {
+            room_[size_++] = cp;
+        } else {
+            Spill(cp);
+        }
+    }
+    void Add(std::u32string_view text) {
+        for (const char32_t cp : text) {
+            Add(cp);
+        }
+    }
+    void Shorten(std::size_t size) {
+        if (spilled_) {
+            heap_.resize(size);
+        } else {
+            size_ = size;
+        }
+    }
+    void Clear() {
+        size_ = 0;
+        spilled_ = false;
+        heap_.clear();
+    }
+
+  private:
+    void Spill(char32_t cp) {
+        if (!spilled_) {
+            heap_.assign(room_.data(), size_);
+            spilled_ = true;
+        }
+        heap_ += cp;
+    }
+
+    std::array<char32_t, 32> room_;
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    std::u32string heap_;
+};
 
 // One syllable as it is being read: an independent vowel, or a consonant cluster with its signs.
 // The decoder keeps one and clears it for the next syllable, so its buffers are reused.
@@ -386,25 +444,25 @@ struct Syllable {
     bool open = false; // a syllable is being read
     bool is_vowel = false;
     std::u32string_view vowel; // the independent vowel
-    std::u32string cluster;    // consonants of the cluster, left to right, joined by viramas
+    CharRun cluster;           // consonants of the cluster, left to right, joined by viramas
     bool half = false;         // the last consonant is still a bare half form
     bool pre_i = false;        // a ि was written in front of the cluster
-    std::u32string signs;      // vowel signs in byte order
-    std::u32string marks;      // ं ँ ः
+    CharRun signs;             // vowel signs in byte order
+    CharRun marks;             // ं ँ ः
     bool reph = false;
 
     void Clear() {
         open = is_vowel = half = pre_i = reph = false;
         vowel = {};
-        cluster.clear();
-        signs.clear();
-        marks.clear();
+        cluster.Clear();
+        signs.Clear();
+        marks.Clear();
     }
     void AddConsonant(std::u32string_view consonant) {
         if (!cluster.empty()) {
-            cluster += kVirama;
+            cluster.Add(kVirama);
         }
-        cluster += consonant;
+        cluster.Add(consonant);
     }
 };
 
@@ -435,10 +493,12 @@ char32_t Folded(std::span<const Fold> folds, char32_t first, char32_t second) {
 }
 
 // Folds pairs of signs left to right, in place.
-void FoldSigns(std::u32string& signs) {
+void FoldSigns(CharRun& run) {
+    const std::size_t size = run.size();
+    char32_t* const signs = run.data();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < signs.size(); ++i) {
-        if (i + 1 < signs.size()) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i + 1 < size) {
             if (const char32_t folded = Folded(kSignFolds, signs[i], signs[i + 1]); folded != 0) {
                 signs[kept++] = folded;
                 ++i;
@@ -447,7 +507,7 @@ void FoldSigns(std::u32string& signs) {
         }
         signs[kept++] = signs[i];
     }
-    signs.resize(kept);
+    run.Shorten(kept);
 }
 
 // Reads the bytes left to right, gathering one syllable at a time (see Render for the output
@@ -460,7 +520,7 @@ class Decoder {
 
     std::string Run() {
         while (pos_ < bytes_.size()) {
-            const Token token = ReadToken(bytes_, pos_);
+            const Token& token = ReadToken(bytes_, pos_);
             Take(token);
             pos_ += token.length;
         }
@@ -484,14 +544,21 @@ class Decoder {
             }
             cur_.half = token.glyph == Glyph::HalfConsonant;
             if (token.glyph == Glyph::ConsonantAndSign) {
-                cur_.signs += token.sign;
+                cur_.signs.Add(token.sign);
+            }
+            // Most letters are a half form and the stem: take the stem now, as Glyph::Stem
+            // would, to save a step.
+            if (cur_.half && cur_.signs.empty() && pos_ + 1 < bytes_.size() &&
+                bytes_[pos_ + 1] == 'a') {
+                cur_.half = false;
+                ++pos_;
             }
             break;
         case Glyph::Stem:
             if (InConsonant() && cur_.half && cur_.signs.empty()) {
                 cur_.half = false; // the stem completes the half form
             } else if (cur_.open) {
-                cur_.signs += kSignAa;
+                cur_.signs.Add(kSignAa);
             } else {
                 Stray(kSignAa);
             }
@@ -499,21 +566,21 @@ class Decoder {
         case Glyph::VowelSign:
             if (cur_.open) {
                 cur_.half = false;
-                cur_.signs += token.sign;
+                cur_.signs.Add(token.sign);
             } else {
                 Stray(token.sign);
             }
             break;
         case Glyph::Mark:
             if (cur_.open) {
-                cur_.marks += token.sign;
+                cur_.marks.Add(token.sign);
             } else {
                 Stray(token.sign);
             }
             break;
         case Glyph::Nukta:
             if (InConsonant()) {
-                cur_.cluster += kNukta; // on the last consonant, wherever it was typed
+                cur_.cluster.Add(kNukta); // on the last consonant, wherever it was typed
             } else {
                 Stray(kNukta);
             }
@@ -585,7 +652,7 @@ class Decoder {
     // Writes the syllable in Unicode's logical order.
     void Render() {
         FoldSigns(cur_.signs);
-        std::u32string_view signs = cur_.signs;
+        std::u32string_view signs = cur_.signs.view();
         if (cur_.is_vowel) {
             std::u32string_view vowel = cur_.vowel;
             if (!signs.empty() && vowel.size() == 1) {
@@ -597,13 +664,13 @@ class Decoder {
             }
             out_.Put(vowel);
             out_.Put(signs);
-            out_.Put(cur_.marks);
+            out_.Put(cur_.marks.view());
             return;
         }
         if (cur_.reph) {
             out_.Put(U"र्");
         }
-        out_.Put(cur_.cluster);
+        out_.Put(cur_.cluster.view());
         // A sign or mark typed on a bare half form completes it (lenient reading).
         if (cur_.half && signs.empty() && cur_.marks.empty() && !cur_.pre_i) {
             out_.Put(kVirama);
@@ -612,7 +679,7 @@ class Decoder {
             out_.Put(kSignI);
         }
         out_.Put(signs);
-        out_.Put(cur_.marks);
+        out_.Put(cur_.marks.view());
     }
 
     // A ि whose cluster never came: on a dotted circle, so it cannot join the letter before it.
