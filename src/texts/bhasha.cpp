@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace ori9 {
@@ -153,6 +155,18 @@ class NfcWriter {
         }
     }
 
+    // Writes UTF-8 that is already in NFC and that no nukta or virama will follow before the
+    // next starter: the consonant part of a syllable (see Decoder::Render).
+    void PutInOrder(std::string_view utf8) {
+        if (text_.size() - size_ < utf8.size()) {
+            text_.resize(text_.size() * 2 + utf8.size());
+        }
+        std::memcpy(text_.data() + size_, utf8.data(), utf8.size());
+        size_ += utf8.size();
+        starter_ = 0;
+        viramas_ = 0;
+    }
+
     std::string Finish() {
         text_.resize(size_);
         return std::move(text_);
@@ -225,11 +239,40 @@ enum class Glyph {
     Punctuation, // . ‚ – digits space ... (text)
 };
 
+// A short text as UTF-8, made at compile time.
+struct Utf8Text {
+    std::array<char, 12> bytes{};
+    std::size_t size = 0;
+
+    constexpr Utf8Text() = default;
+    constexpr explicit Utf8Text(std::u32string_view text) {
+        for (const char32_t cp : text) { // every character of the tables is below U+10000
+            if (cp < 0x80) {
+                bytes[size++] = static_cast<char>(cp);
+            } else if (cp < 0x800) {
+                bytes[size++] = static_cast<char>(0xC0 | (cp >> 6));
+                bytes[size++] = static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                bytes[size++] = static_cast<char>(0xE0 | (cp >> 12));
+                bytes[size++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                bytes[size++] = static_cast<char>(0x80 | (cp & 0x3F));
+            }
+        }
+    }
+    constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+constexpr Utf8Text kViramaUtf8{U"्"};
+constexpr Utf8Text kNuktaUtf8{U"़"};
+constexpr Utf8Text kLetterRaUtf8{U"र"};
+constexpr Utf8Text kRephUtf8{U"र्"};
+
 struct Token {
     Glyph glyph = Glyph::Unassigned;
     std::u32string_view text;
     char32_t sign = 0;
     std::size_t length = 1; // bytes read
+    Utf8Text utf8{};        // text as UTF-8
 };
 
 // What each single byte draws. The multi-byte vowels are handled in ReadToken.
@@ -350,7 +393,7 @@ constexpr ByteGlyph kByteGlyphs[] = {
 constexpr std::array<Token, 256> MakeGlyphTable() {
     std::array<Token, 256> table{};
     for (const ByteGlyph& entry : kByteGlyphs) {
-        table[entry.byte] = Token{entry.glyph, entry.text, entry.sign};
+        table[entry.byte] = Token{entry.glyph, entry.text, entry.sign, 1, Utf8Text(entry.text)};
     }
     return table;
 }
@@ -389,25 +432,43 @@ const Token& ReadToken(std::string_view bytes, std::size_t pos) {
 
 // A short run of characters kept in place; it moves to the heap only when it outgrows its room,
 // which the syllables of real text never do.
-class CharRun {
+template <typename Char, std::size_t kRoom> class SmallRun {
   public:
     bool empty() const { return size() == 0; }
     std::size_t size() const { return spilled_ ? heap_.size() : size_; }
-    char32_t* data() { return spilled_ ? heap_.data() : room_.data(); }
-    std::u32string_view view() const {
-        return spilled_ ? std::u32string_view(heap_) : std::u32string_view(room_.data(), size_);
+    Char* data() { return spilled_ ? heap_.data() : room_.data(); }
+    std::basic_string_view<Char> view() const {
+        return spilled_ ? std::basic_string_view<Char>(heap_)
+                        : std::basic_string_view<Char>(room_.data(), size_);
     }
 
-    void Add(char32_t cp) {
-        if (!spilled_ && size_ < room_.size()) {
-            room_[size_++] = cp;
+    void Add(Char c) {
+        if (!spilled_ && size_ < kRoom) {
+            room_[size_++] = c;
         } else {
-            Spill(cp);
+            Spill(c);
         }
     }
-    void Add(std::u32string_view text) {
-        for (const char32_t cp : text) {
-            Add(cp);
+    void Add(std::basic_string_view<Char> text) {
+        if (!spilled_ && kRoom - size_ >= text.size()) {
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                room_[size_ + i] = text[i];
+            }
+            size_ += text.size();
+            return;
+        }
+        for (const Char c : text) {
+            Add(c);
+        }
+    }
+    // Copies all twelve bytes of the text's room when they fit: a fixed-size copy is a couple of
+    // moves, where a loop over the few real bytes is not.
+    void Add(const Utf8Text& text) requires std::is_same_v<Char, char> {
+        if (!spilled_ && kRoom - size_ >= text.bytes.size()) {
+            std::memcpy(room_.data() + size_, text.bytes.data(), text.bytes.size());
+            size_ += text.size;
+        } else {
+            Add(text.view());
         }
     }
     void Shorten(std::size_t size) {
@@ -419,23 +480,25 @@ class CharRun {
     }
     void Clear() {
         size_ = 0;
-        spilled_ = false;
-        heap_.clear();
+        if (spilled_) {
+            spilled_ = false;
+            heap_.clear();
+        }
     }
 
   private:
-    void Spill(char32_t cp) {
+    void Spill(Char c) {
         if (!spilled_) {
             heap_.assign(room_.data(), size_);
             spilled_ = true;
         }
-        heap_ += cp;
+        heap_ += c;
     }
 
-    std::array<char32_t, 32> room_;
+    std::array<Char, kRoom> room_;
     std::size_t size_ = 0;
     bool spilled_ = false;
-    std::u32string heap_;
+    std::basic_string<Char> heap_;
 };
 
 // One syllable as it is being read: an independent vowel, or a consonant cluster with its signs.
@@ -443,12 +506,13 @@ class CharRun {
 struct Syllable {
     bool open = false; // a syllable is being read
     bool is_vowel = false;
-    std::u32string_view vowel; // the independent vowel
-    CharRun cluster;           // consonants of the cluster, left to right, joined by viramas
-    bool half = false;         // the last consonant is still a bare half form
-    bool pre_i = false;        // a ि was written in front of the cluster
-    CharRun signs;             // vowel signs in byte order
-    CharRun marks;             // ं ँ ः
+    std::u32string_view vowel;    // the independent vowel
+    SmallRun<char, 96> cluster;   // UTF-8 in NFC: the consonants, left to right, joined by
+                                  // viramas, each with its nuktas (ऩ ऱ ऴ joined)
+    bool half = false;            // the last consonant is still a bare half form
+    bool pre_i = false;           // a ि was written in front of the cluster
+    SmallRun<char32_t, 16> signs; // vowel signs in byte order
+    SmallRun<char32_t, 16> marks; // ं ँ ः
     bool reph = false;
 
     void Clear() {
@@ -458,11 +522,24 @@ struct Syllable {
         signs.Clear();
         marks.Clear();
     }
-    void AddConsonant(std::u32string_view consonant) {
+    void AddConsonant(const Utf8Text& consonant) {
         if (!cluster.empty()) {
-            cluster.Add(kVirama);
+            cluster.Add(kViramaUtf8);
         }
         cluster.Add(consonant);
+    }
+    // The nukta goes on the last consonant (every character of the cluster takes three bytes).
+    void AddNukta() {
+        const std::size_t size = cluster.size();
+        const char* last = cluster.data() + size - 3;
+        const char32_t cp = static_cast<char32_t>(((last[0] & 0x0F) << 12) |
+                                                  ((last[1] & 0x3F) << 6) | (last[2] & 0x3F));
+        if (const char32_t joined = JoinedWithNukta(cp); joined != 0) {
+            cluster.Shorten(size - 3);
+            cluster.Add(Utf8Text(std::u32string_view(&joined, 1)));
+        } else {
+            cluster.Add(kNuktaUtf8);
+        }
     }
 };
 
@@ -493,7 +570,7 @@ char32_t Folded(std::span<const Fold> folds, char32_t first, char32_t second) {
 }
 
 // Folds pairs of signs left to right, in place.
-void FoldSigns(CharRun& run) {
+void FoldSigns(SmallRun<char32_t, 16>& run) {
     const std::size_t size = run.size();
     char32_t* const signs = run.data();
     std::size_t kept = 0;
@@ -538,9 +615,9 @@ class Decoder {
         case Glyph::FullConsonant:
         case Glyph::ConsonantAndSign:
             if (InConsonant() && cur_.half) {
-                cur_.AddConsonant(token.text); // the conjunct goes on
+                cur_.AddConsonant(token.utf8); // the conjunct goes on
             } else {
-                StartConsonant(token.text);
+                StartConsonant(token.utf8);
             }
             cur_.half = token.glyph == Glyph::HalfConsonant;
             if (token.glyph == Glyph::ConsonantAndSign) {
@@ -580,7 +657,7 @@ class Decoder {
             break;
         case Glyph::Nukta:
             if (InConsonant()) {
-                cur_.cluster.Add(kNukta); // on the last consonant, wherever it was typed
+                cur_.AddNukta(); // wherever it was typed in the syllable
             } else {
                 Stray(kNukta);
             }
@@ -594,7 +671,7 @@ class Decoder {
             break;
         case Glyph::Rakar:
             if (InConsonant()) {
-                cur_.AddConsonant(std::u32string_view(&kLetterRa, 1));
+                cur_.AddConsonant(kLetterRaUtf8);
             } else {
                 Stray(U"्र");
             }
@@ -635,7 +712,7 @@ class Decoder {
         }
     }
 
-    void StartConsonant(std::u32string_view first) {
+    void StartConsonant(const Utf8Text& first) {
         Flush();
         cur_.open = true;
         cur_.AddConsonant(first);
@@ -667,13 +744,15 @@ class Decoder {
             out_.Put(cur_.marks.view());
             return;
         }
+        // In NFC as it stands, and what follows a consonant syllable always starts with a
+        // starter, so the writer need not look at it.
         if (cur_.reph) {
-            out_.Put(U"र्");
+            out_.PutInOrder(kRephUtf8.view());
         }
-        out_.Put(cur_.cluster.view());
+        out_.PutInOrder(cur_.cluster.view());
         // A sign or mark typed on a bare half form completes it (lenient reading).
         if (cur_.half && signs.empty() && cur_.marks.empty() && !cur_.pre_i) {
-            out_.Put(kVirama);
+            out_.PutInOrder(kViramaUtf8.view());
         }
         if (cur_.pre_i) {
             out_.Put(kSignI);
