@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -156,13 +158,26 @@ class NfcWriter {
     }
 
     // Writes UTF-8 that is already in NFC and that no nukta or virama will follow before the
-    // next starter: the consonant part of a syllable (see Decoder::Render).
+    // next starter: punctuation, and the consonants of a syllable (see Decoder::Render).
     void PutInOrder(std::string_view utf8) {
         if (text_.size() - size_ < utf8.size()) {
             text_.resize(text_.size() * 2 + utf8.size());
         }
         std::memcpy(text_.data() + size_, utf8.data(), utf8.size());
         size_ += utf8.size();
+        starter_ = 0;
+        viramas_ = 0;
+    }
+
+    // Writes characters that are neither nuktas nor viramas nor letters a nukta joins (vowels,
+    // signs, ं ँ ः, punctuation): nothing before or after them needs reordering.
+    void PutLetters(std::u32string_view letters) {
+        if (text_.size() - size_ < 3 * letters.size()) {
+            text_.resize(text_.size() * 2 + 3 * letters.size());
+        }
+        for (const char32_t cp : letters) {
+            size_ += WriteUtf8(text_.data() + size_, cp);
+        }
         starter_ = 0;
         viramas_ = 0;
     }
@@ -683,7 +698,7 @@ class Decoder {
                 Flush();
                 Dangle();
                 out_.Put(U'-');
-                Warn("reph '-' has no letter before it; shown as '-'");
+                Warn(pos_, {"reph '-' has no letter before it; shown as '-'"});
             }
             break;
         case Glyph::PreBaseI:
@@ -702,7 +717,7 @@ class Decoder {
         case Glyph::Punctuation:
             Flush();
             Dangle();
-            out_.Put(token.text);
+            out_.PutInOrder(token.utf8.view());
             break;
         case Glyph::Unassigned:
             Flush();
@@ -734,14 +749,14 @@ class Decoder {
             std::u32string_view vowel = cur_.vowel;
             if (!signs.empty() && vowel.size() == 1) {
                 if (const char32_t folded = Folded(kVowelFolds, vowel[0], signs[0]); folded != 0) {
-                    out_.Put(folded);
+                    out_.PutLetters(std::u32string_view(&folded, 1));
                     vowel = {};
                     signs.remove_prefix(1);
                 }
             }
-            out_.Put(vowel);
-            out_.Put(signs);
-            out_.Put(cur_.marks.view());
+            out_.PutLetters(vowel);
+            out_.PutLetters(signs);
+            out_.PutLetters(cur_.marks.view());
             return;
         }
         // In NFC as it stands, and what follows a consonant syllable always starts with a
@@ -755,10 +770,10 @@ class Decoder {
             out_.PutInOrder(kViramaUtf8.view());
         }
         if (cur_.pre_i) {
-            out_.Put(kSignI);
+            out_.PutLetters(std::u32string_view(&kSignI, 1));
         }
-        out_.Put(signs);
-        out_.Put(cur_.marks.view());
+        out_.PutLetters(signs);
+        out_.PutLetters(cur_.marks.view());
     }
 
     // A ि whose cluster never came: on a dotted circle, so it cannot join the letter before it.
@@ -767,10 +782,7 @@ class Decoder {
             out_.Put(kDottedCircle);
             out_.Put(kSignI);
             pending_i_ = false;
-            if (warnings_) {
-                warnings_->push_back("offset " + std::to_string(pending_i_pos_) +
-                                     ": vowel sign 'i' has no letter after it");
-            }
+            Warn(pending_i_pos_, {"vowel sign 'i' has no letter after it"});
         }
     }
 
@@ -780,7 +792,7 @@ class Decoder {
         Dangle();
         out_.Put(sign);
         if (warnings_) {
-            Warn("'" + Cp1252ToUtf8(bytes_.substr(pos_, 1)) + "' has no letter to sit on");
+            Warn(pos_, {"'", Cp1252ToUtf8(bytes_.substr(pos_, 1)), "' has no letter to sit on"});
         }
     }
     void Stray(char32_t sign) { Stray(std::u32string_view(&sign, 1)); }
@@ -792,15 +804,30 @@ class Decoder {
         const bool invisible = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
         out_.Put(invisible ? U'\uFFFD' : cp);
         if (warnings_) {
-            Warn("byte 0x" + Hex(byte, 2) + " has no Bhasha glyph; shown as " +
-                 (invisible ? std::string("U+FFFD") : Cp1252ToUtf8(bytes_.substr(pos_, 1))));
+            Warn(pos_, {"byte 0x", Hex(byte, 2), " has no Bhasha glyph; shown as ",
+                        invisible ? std::string("U+FFFD") : Cp1252ToUtf8(bytes_.substr(pos_, 1))});
         }
     }
 
-    void Warn(std::string_view message) {
-        if (warnings_) {
-            warnings_->push_back("offset " + std::to_string(pos_) + ": ");
-            warnings_->back() += message;
+    // "offset N: " and the pieces, made with one allocation: garbled bytes can raise a warning
+    // for nearly every byte.
+    void Warn(std::size_t offset, std::initializer_list<std::string_view> pieces) {
+        if (!warnings_) {
+            return;
+        }
+        char number[24];
+        const std::string_view digits(
+            number, static_cast<std::size_t>(
+                        std::to_chars(number, number + sizeof number, offset).ptr - number));
+        std::size_t size = 9 + digits.size();
+        for (const std::string_view piece : pieces) {
+            size += piece.size();
+        }
+        std::string& line = warnings_->emplace_back();
+        line.reserve(size);
+        line.append("offset ").append(digits).append(": ");
+        for (const std::string_view piece : pieces) {
+            line += piece;
         }
     }
 
