@@ -129,6 +129,33 @@ std::u32string ForEncoding(std::u32string_view text) {
     return out;
 }
 
+// A short text as UTF-8, made at compile time.
+struct Utf8Text {
+    std::array<char, 12> bytes{};
+    std::size_t size = 0;
+
+    constexpr Utf8Text() = default;
+    constexpr explicit Utf8Text(std::u32string_view text) {
+        for (const char32_t cp : text) { // every character of the tables is below U+10000
+            if (cp < 0x80) {
+                bytes[size++] = static_cast<char>(cp);
+            } else if (cp < 0x800) {
+                bytes[size++] = static_cast<char>(0xC0 | (cp >> 6));
+                bytes[size++] = static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                bytes[size++] = static_cast<char>(0xE0 | (cp >> 12));
+                bytes[size++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                bytes[size++] = static_cast<char>(0x80 | (cp & 0x3F));
+            }
+        }
+    }
+    constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+constexpr Utf8Text kViramaUtf8{U"्"};
+constexpr Utf8Text kNuktaUtf8{U"़"};
+constexpr Utf8Text kLetterRaUtf8{U"र"};
+
 // Writes the decoder's characters as UTF-8 in NFC as they come, each in constant time, so any
 // input decodes in linear time. A nukta that arrives after viramas of the same run of marks is
 // written in front of them (the run stays nuktas, then viramas); the first nukta after न र ळ
@@ -159,12 +186,20 @@ class NfcWriter {
 
     // Writes UTF-8 that is already in NFC and that no nukta or virama will follow before the
     // next starter: punctuation, and the consonants of a syllable (see Decoder::Render).
-    void PutInOrder(std::string_view utf8) {
-        if (text_.size() - size_ < utf8.size()) {
-            text_.resize(text_.size() * 2 + utf8.size());
+    void PutInOrder(const Utf8Text& utf8) {
+        std::memcpy(Room(utf8.bytes.size()), utf8.bytes.data(), utf8.bytes.size());
+        Wrote(utf8.size);
+    }
+    // The same in two steps, for a caller that copies more than it means to write: room for at
+    // least `size` bytes, then how many of them were written.
+    char* Room(std::size_t size) {
+        if (text_.size() - size_ < size) {
+            text_.resize(text_.size() * 2 + size);
         }
-        std::memcpy(text_.data() + size_, utf8.data(), utf8.size());
-        size_ += utf8.size();
+        return text_.data() + size_;
+    }
+    void Wrote(std::size_t size) {
+        size_ += size;
         starter_ = 0;
         viramas_ = 0;
     }
@@ -254,32 +289,6 @@ enum class Glyph {
     Punctuation, // . ‚ – digits space ... (text)
 };
 
-// A short text as UTF-8, made at compile time.
-struct Utf8Text {
-    std::array<char, 12> bytes{};
-    std::size_t size = 0;
-
-    constexpr Utf8Text() = default;
-    constexpr explicit Utf8Text(std::u32string_view text) {
-        for (const char32_t cp : text) { // every character of the tables is below U+10000
-            if (cp < 0x80) {
-                bytes[size++] = static_cast<char>(cp);
-            } else if (cp < 0x800) {
-                bytes[size++] = static_cast<char>(0xC0 | (cp >> 6));
-                bytes[size++] = static_cast<char>(0x80 | (cp & 0x3F));
-            } else {
-                bytes[size++] = static_cast<char>(0xE0 | (cp >> 12));
-                bytes[size++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                bytes[size++] = static_cast<char>(0x80 | (cp & 0x3F));
-            }
-        }
-    }
-    constexpr std::string_view view() const { return {bytes.data(), size}; }
-};
-
-constexpr Utf8Text kViramaUtf8{U"्"};
-constexpr Utf8Text kNuktaUtf8{U"़"};
-constexpr Utf8Text kLetterRaUtf8{U"र"};
 constexpr Utf8Text kRephUtf8{U"र्"};
 
 struct Token {
@@ -486,6 +495,17 @@ template <typename Char, std::size_t kRoom> class SmallRun {
             Add(text.view());
         }
     }
+    // Copies the run to `out`, which has room for size() + 16 bytes: a short run as sixteen bytes
+    // at once, a fixed-size copy that costs less than copying the few real ones.
+    void CopyTo(Char* out) const {
+        static_assert(kRoom >= 16);
+        if (!spilled_ && size_ <= 16) {
+            std::memcpy(out, room_.data(), 16 * sizeof(Char));
+        } else {
+            const std::basic_string_view<Char> all = view();
+            std::memcpy(out, all.data(), all.size() * sizeof(Char));
+        }
+    }
     void Shorten(std::size_t size) {
         if (spilled_) {
             heap_.resize(size);
@@ -510,7 +530,7 @@ template <typename Char, std::size_t kRoom> class SmallRun {
         heap_ += c;
     }
 
-    std::array<Char, kRoom> room_;
+    std::array<Char, kRoom> room_{};
     std::size_t size_ = 0;
     bool spilled_ = false;
     std::basic_string<Char> heap_;
@@ -717,7 +737,7 @@ class Decoder {
         case Glyph::Punctuation:
             Flush();
             Dangle();
-            out_.PutInOrder(token.utf8.view());
+            out_.PutInOrder(token.utf8);
             break;
         case Glyph::Unassigned:
             Flush();
@@ -755,25 +775,34 @@ class Decoder {
                 }
             }
             out_.PutLetters(vowel);
-            out_.PutLetters(signs);
-            out_.PutLetters(cur_.marks.view());
+            if (!signs.empty()) {
+                out_.PutLetters(signs);
+            }
+            if (!cur_.marks.empty()) {
+                out_.PutLetters(cur_.marks.view());
+            }
             return;
         }
         // In NFC as it stands, and what follows a consonant syllable always starts with a
         // starter, so the writer need not look at it.
         if (cur_.reph) {
-            out_.PutInOrder(kRephUtf8.view());
+            out_.PutInOrder(kRephUtf8);
         }
-        out_.PutInOrder(cur_.cluster.view());
+        cur_.cluster.CopyTo(out_.Room(cur_.cluster.size() + 16));
+        out_.Wrote(cur_.cluster.size());
         // A sign or mark typed on a bare half form completes it (lenient reading).
         if (cur_.half && signs.empty() && cur_.marks.empty() && !cur_.pre_i) {
-            out_.PutInOrder(kViramaUtf8.view());
+            out_.PutInOrder(kViramaUtf8);
         }
         if (cur_.pre_i) {
             out_.PutLetters(std::u32string_view(&kSignI, 1));
         }
-        out_.PutLetters(signs);
-        out_.PutLetters(cur_.marks.view());
+        if (!signs.empty()) {
+            out_.PutLetters(signs);
+        }
+        if (!cur_.marks.empty()) {
+            out_.PutLetters(cur_.marks.view());
+        }
     }
 
     // A ि whose cluster never came: on a dotted circle, so it cannot join the letter before it.
