@@ -233,9 +233,18 @@ Section DataFolder::ReadSection(std::string_view fileName, std::string_view key)
     const std::vector<IndexedFile::KeyLine>& at = found->second;
     for (std::size_t i = 0; i < at.size(); i += 2) {
         const std::size_t end = i + 1 < at.size() ? at[i + 1].start : content.size();
-        for (const std::string_view line :
-             SplitLines(content.substr(at[i].next, end - at[i].next))) {
+        // The lines as SplitLines gives them, copied straight out of the file's text.
+        for (std::size_t start = at[i].next; start < end;) {
+            std::size_t stop = content.find('\n', start);
+            if (stop == std::string_view::npos || stop > end) {
+                stop = end; // the last line of a file without a final newline
+            }
+            std::string_view line = content.substr(start, stop - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
             section.lines.emplace_back(line);
+            start = stop + 1;
         }
     }
     section.unclosed = at.size() % 2 == 1;
