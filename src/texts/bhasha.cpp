@@ -2,10 +2,16 @@
 
 #include "texts/cp1252.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace ori9 {
@@ -27,15 +33,6 @@ bool IsConsonant(char32_t cp) {
     return cp >= U'\u0915' && cp <= U'\u0939';
 }
 
-std::string ToUtf8(std::u32string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (const char32_t cp : text) {
-        AppendUtf8(out, cp);
-    }
-    return out;
-}
-
 std::string Hex(unsigned value, int digits) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%0*X", digits, value);
@@ -45,30 +42,32 @@ std::string Hex(unsigned value, int digits) {
 // ---------------------------------------------------------------------------------------------
 // Normalisation. Unicode's NFC touches only a few things in the Devanagari this codec handles:
 // the nukta (combining class 7) must come before the virama (class 9) when they touch; the nukta
-// letters U+0958..U+095F are always split into consonant + nukta; and ऩ ऱ ऴ are always joined
+// letters U+0958..U+095F are always split into consonant + nukta; and ऩ ऱ ऴ are always joined
 // into U+0929 U+0931 U+0934.
 
-int CombiningClass(char32_t cp) {
-    if (cp == kNukta) {
-        return 7;
-    }
-    if (cp == kVirama) {
-        return 9;
-    }
-    return 0; // every other character this codec reads or writes is a starter
+bool IsCombiningMark(char32_t cp) {
+    return cp == kNukta || cp == kVirama; // every other character this codec handles is a starter
 }
 
-// Sorts each run of combining marks by combining class, keeping equal classes in order.
+// Sorts each run of combining marks by combining class, keeping equal classes in order. The
+// only marks are the nukta and the virama, so a sorted run is its nuktas, then its viramas:
+// counting them keeps a long run linear.
 void PutMarksInCanonicalOrder(std::u32string& text) {
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        for (std::size_t j = i; j > 0; --j) {
-            const int before = CombiningClass(text[j - 1]);
-            const int after = CombiningClass(text[j]);
-            if (after == 0 || before <= after) {
-                break;
-            }
-            std::swap(text[j - 1], text[j]);
+    for (std::size_t start = 0; start < text.size();) {
+        if (!IsCombiningMark(text[start])) {
+            ++start;
+            continue;
         }
+        std::size_t end = start;
+        std::size_t nuktas = 0;
+        for (; end < text.size() && IsCombiningMark(text[end]); ++end) {
+            nuktas += text[end] == kNukta ? 1 : 0;
+        }
+        std::fill(text.begin() + static_cast<std::ptrdiff_t>(start),
+                  text.begin() + static_cast<std::ptrdiff_t>(start + nuktas), kNukta);
+        std::fill(text.begin() + static_cast<std::ptrdiff_t>(start + nuktas),
+                  text.begin() + static_cast<std::ptrdiff_t>(end), kVirama);
+        start = end;
     }
 }
 
@@ -86,25 +85,14 @@ constexpr NuktaLetter kNuktaLetters[] = {
     {U'\u095E', U'फ', false}, {U'\u095F', U'य', false},
 };
 
-// Decoder output in NFC: marks in order, then ऩ ऱ ऴ joined (the other nukta letters stay split).
-std::u32string ToNfc(std::u32string text) {
-    PutMarksInCanonicalOrder(text);
-    std::u32string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (i + 1 < text.size() && text[i + 1] == kNukta) {
-            for (const NuktaLetter& nukta_letter : kNuktaLetters) {
-                if (nukta_letter.whole_in_nfc && nukta_letter.base == cp) {
-                    cp = nukta_letter.letter;
-                    ++i; // the nukta is now part of the letter
-                    break;
-                }
-            }
+// The letter NFC makes of `base` + nukta (ऩ ऱ ऴ), or 0 when it keeps them apart.
+char32_t JoinedWithNukta(char32_t base) {
+    for (const NuktaLetter& nukta_letter : kNuktaLetters) {
+        if (nukta_letter.whole_in_nfc && nukta_letter.base == base) {
+            return nukta_letter.letter;
         }
-        out += cp;
     }
-    return out;
+    return 0;
 }
 
 // Encoder input: every nukta letter split into consonant + nukta (what NFC gives for most of
@@ -141,10 +129,151 @@ std::u32string ForEncoding(std::u32string_view text) {
     return out;
 }
 
+// A short text as UTF-8, made at compile time.
+struct Utf8Text {
+    std::array<char, 12> bytes{};
+    std::size_t size = 0;
+
+    constexpr Utf8Text() = default;
+    constexpr explicit Utf8Text(std::u32string_view text) {
+        for (const char32_t cp : text) { // every character of the tables is below U+10000
+            if (cp < 0x80) {
+                bytes[size++] = static_cast<char>(cp);
+            } else if (cp < 0x800) {
+                bytes[size++] = static_cast<char>(0xC0 | (cp >> 6));
+                bytes[size++] = static_cast<char>(0x80 | (cp & 0x3F));
+            } else {
+                bytes[size++] = static_cast<char>(0xE0 | (cp >> 12));
+                bytes[size++] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                bytes[size++] = static_cast<char>(0x80 | (cp & 0x3F));
+            }
+        }
+    }
+    constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+constexpr Utf8Text kViramaUtf8{U"्"};
+constexpr Utf8Text kNuktaUtf8{U"़"};
+constexpr Utf8Text kLetterRaUtf8{U"र"};
+
+// Writes the decoder's characters as UTF-8 in NFC as they come, each in constant time, so any
+// input decodes in linear time. A nukta that arrives after viramas of the same run of marks is
+// written in front of them (the run stays nuktas, then viramas); the first nukta after न र ळ
+// joins the letter instead.
+class NfcWriter {
+  public:
+    explicit NfcWriter(std::size_t expected_bytes) { text_.resize(expected_bytes); }
+
+    void Put(char32_t cp) {
+        if (cp == kNukta) {
+            PutNukta();
+        } else if (cp == kVirama) {
+            PutUtf8(kVirama);
+            ++viramas_;
+        } else {
+            starter_ = cp;
+            starter_at_ = size_;
+            viramas_ = 0;
+            PutUtf8(cp);
+        }
+    }
+
+    void Put(std::u32string_view text) {
+        for (const char32_t cp : text) {
+            Put(cp);
+        }
+    }
+
+    // Writes UTF-8 that is already in NFC and that no nukta or virama will follow before the
+    // next starter: punctuation, and the consonants of a syllable (see Decoder::Render).
+    void PutInOrder(const Utf8Text& utf8) {
+        std::memcpy(Room(utf8.bytes.size()), utf8.bytes.data(), utf8.bytes.size());
+        Wrote(utf8.size);
+    }
+    // The same in two steps, for a caller that copies more than it means to write: room for at
+    // least `size` bytes, then how many of them were written.
+    char* Room(std::size_t size) {
+        if (text_.size() - size_ < size) {
+            text_.resize(text_.size() * 2 + size);
+        }
+        return text_.data() + size_;
+    }
+    void Wrote(std::size_t size) {
+        size_ += size;
+        starter_ = 0;
+        viramas_ = 0;
+    }
+
+    // Writes characters that are neither nuktas nor viramas nor letters a nukta joins (vowels,
+    // signs, ं ँ ः, punctuation): nothing before or after them needs reordering.
+    void PutLetters(std::u32string_view letters) {
+        if (text_.size() - size_ < 3 * letters.size()) {
+            text_.resize(text_.size() * 2 + 3 * letters.size());
+        }
+        for (const char32_t cp : letters) {
+            size_ += WriteUtf8(text_.data() + size_, cp);
+        }
+        starter_ = 0;
+        viramas_ = 0;
+    }
+
+    std::string Finish() {
+        text_.resize(size_);
+        return std::move(text_);
+    }
+
+  private:
+    void PutNukta() {
+        if (const char32_t joined = JoinedWithNukta(starter_); joined != 0) {
+            // न र ळ and the nukta after them are one character; all three take three bytes.
+            starter_ = joined;
+            WriteUtf8(text_.data() + starter_at_, joined);
+            return;
+        }
+        PutUtf8(kNukta);
+        if (viramas_ > 0) { // swap the new nukta with the first virama of the run
+            char* const first_virama = text_.data() + size_ - 3 * (viramas_ + 1);
+            WriteUtf8(first_virama, kNukta);
+            WriteUtf8(text_.data() + size_ - 3, kVirama);
+        }
+    }
+
+    void PutUtf8(char32_t cp) {
+        if (text_.size() - size_ < 4) {
+            text_.resize(text_.size() * 2 + 16);
+        }
+        size_ += WriteUtf8(text_.data() + size_, cp);
+    }
+
+    // Everything the decoder writes is a Unicode scalar value in the Basic Multilingual Plane.
+    static std::size_t WriteUtf8(char* out, char32_t cp) {
+        if (cp < 0x80) {
+            out[0] = static_cast<char>(cp);
+            return 1;
+        }
+        if (cp < 0x800) {
+            out[0] = static_cast<char>(0xC0 | (cp >> 6));
+            out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            return 2;
+        }
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+
+    std::string text_; // size_ bytes written, the rest room to write in
+    std::size_t size_ = 0;
+    char32_t starter_ = 0;       // the last character that is not a nukta or a virama
+    std::size_t starter_at_ = 0; // where its bytes begin
+    std::size_t viramas_ = 0;    // viramas written since it
+};
+
 // ---------------------------------------------------------------------------------------------
 // Decoding.
 
 enum class Glyph {
+    Unassigned,       // no glyph in the font
     IndependentVowel, // अ आ ओ ... (text)
     HalfConsonant,    // g = ग्, x = क्ष् ... (text without the virama)
     FullConsonant,    // k = क, ~ = त्र ... (text)
@@ -158,14 +287,16 @@ enum class Glyph {
     Rakar,
     Reph,
     Punctuation, // . ‚ – digits space ... (text)
-    Unassigned,  // no glyph in the font
 };
 
+constexpr Utf8Text kRephUtf8{U"र्"};
+
 struct Token {
-    Glyph glyph;
+    Glyph glyph = Glyph::Unassigned;
     std::u32string_view text;
     char32_t sign = 0;
     std::size_t length = 1; // bytes read
+    Utf8Text utf8{};        // text as UTF-8
 };
 
 // What each single byte draws. The multi-byte vowels are handled in ReadToken.
@@ -282,17 +413,25 @@ constexpr ByteGlyph kByteGlyphs[] = {
     {'9', Glyph::Punctuation, U"9"},
 };
 
-Token SingleByteToken(unsigned char byte) {
+// kByteGlyphs by byte, so that reading a byte is one look-up; bytes not listed are Unassigned.
+constexpr std::array<Token, 256> MakeGlyphTable() {
+    std::array<Token, 256> table{};
     for (const ByteGlyph& entry : kByteGlyphs) {
-        if (entry.byte == byte) {
-            return Token{entry.glyph, entry.text, entry.sign};
-        }
+        table[entry.byte] = Token{entry.glyph, entry.text, entry.sign, 1, Utf8Text(entry.text)};
     }
-    return Token{Glyph::Unassigned, U""};
+    return table;
 }
+constexpr std::array<Token, 256> kGlyphTable = MakeGlyphTable();
+
+// The vowels the font writes with more than one byte.
+constexpr Token kVowelAa{Glyph::IndependentVowel, U"आ", 0, 2};
+constexpr Token kVowelO{Glyph::IndependentVowel, U"ओ", 0, 3};
+constexpr Token kVowelAu{Glyph::IndependentVowel, U"औ", 0, 3};
+constexpr Token kVowelCandraO{Glyph::IndependentVowel, U"ऑ", 0, 3};
+constexpr Token kVowelIi{Glyph::IndependentVowel, U"ई", 0, 2}; // इ + curl; the '-' is no reph
 
 // The token at `pos`, trying the longest spelling first (AaO before Aa before A).
-Token ReadToken(std::string_view bytes, std::size_t pos) {
+const Token& ReadToken(std::string_view bytes, std::size_t pos) {
     auto next = [&](std::size_t ahead) {
         return pos + ahead < bytes.size() ? static_cast<unsigned char>(bytes[pos + ahead]) : 0;
     };
@@ -300,31 +439,143 @@ Token ReadToken(std::string_view bytes, std::size_t pos) {
     if (byte == 'A' && next(1) == 'a') {
         switch (next(2)) {
         case 'O':
-            return Token{Glyph::IndependentVowel, U"औ", 0, 3};
+            return kVowelAu;
         case 'o':
-            return Token{Glyph::IndependentVowel, U"ओ", 0, 3};
+            return kVowelO;
         case 0xD1:
-            return Token{Glyph::IndependentVowel, U"ऑ", 0, 3};
+            return kVowelCandraO;
         default:
-            return Token{Glyph::IndependentVowel, U"आ", 0, 2};
+            return kVowelAa;
         }
     }
     if (byte == '[' && next(1) == '-') {
-        return Token{Glyph::IndependentVowel, U"ई", 0, 2}; // इ + curl; the '-' is not a reph
+        return kVowelIi;
     }
-    return SingleByteToken(byte);
+    return kGlyphTable[byte];
 }
 
+// A short run of characters kept in place; it moves to the heap only when it outgrows its room,
+// which the syllables of real text never do.
+template <typename Char, std::size_t kRoom> class SmallRun {
+  public:
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return spilled_ ? heap_.size() : size_; }
+    Char* data() { return spilled_ ? heap_.data() : room_.data(); }
+    std::basic_string_view<Char> view() const {
+        return spilled_ ? std::basic_string_view<Char>(heap_)
+                        : std::basic_string_view<Char>(room_.data(), size_);
+    }
+
+    void Add(Char c) {
+        if (!spilled_ && size_ < kRoom) {
+            room_[size_++] = c;
+        } else {
+            Spill(c);
+        }
+    }
+    void Add(std::basic_string_view<Char> text) {
+        if (!spilled_ && kRoom - size_ >= text.size()) {
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                room_[size_ + i] = text[i];
+            }
+            size_ += text.size();
+            return;
+        }
+        for (const Char c : text) {
+            Add(c);
+        }
+    }
+    // Copies all twelve bytes of the text's room when they fit: a fixed-size copy is a couple of
+    // moves, where a loop over the few real bytes is not.
+    void Add(const Utf8Text& text) requires std::is_same_v<Char, char> {
+        if (!spilled_ && kRoom - size_ >= text.bytes.size()) {
+            std::memcpy(room_.data() + size_, text.bytes.data(), text.bytes.size());
+            size_ += text.size;
+        } else {
+            Add(text.view());
+        }
+    }
+    // Copies the run to `out`, which has room for size() + 16 bytes: a short run as sixteen bytes
+    // at once, a fixed-size copy that costs less than copying the few real ones.
+    void CopyTo(Char* out) const {
+        static_assert(kRoom >= 16);
+        if (!spilled_ && size_ <= 16) {
+            std::memcpy(out, room_.data(), 16 * sizeof(Char));
+        } else {
+            const std::basic_string_view<Char> all = view();
+            std::memcpy(out, all.data(), all.size() * sizeof(Char));
+        }
+    }
+    void Shorten(std::size_t size) {
+        if (spilled_) {
+            heap_.resize(size);
+        } else {
+            size_ = size;
+        }
+    }
+    void Clear() {
+        size_ = 0;
+        if (spilled_) {
+            spilled_ = false;
+            heap_.clear();
+        }
+    }
+
+  private:
+    void Spill(Char c) {
+        if (!spilled_) {
+            heap_.assign(room_.data(), size_);
+            spilled_ = true;
+        }
+        heap_ += c;
+    }
+
+    std::array<Char, kRoom> room_{};
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    std::basic_string<Char> heap_;
+};
+
 // One syllable as it is being read: an independent vowel, or a consonant cluster with its signs.
+// The decoder keeps one and clears it for the next syllable, so its buffers are reused.
 struct Syllable {
+    bool open = false; // a syllable is being read
     bool is_vowel = false;
-    std::u32string vowel;              // the independent vowel
-    std::vector<std::u32string> parts; // consonants of the cluster, left to right
-    bool half = false;                 // the last part is still a bare half form
-    bool pre_i = false;                // a ि was written in front of the cluster
-    std::u32string signs;              // vowel signs in byte order
-    std::u32string marks;              // ं ँ ः
+    std::u32string_view vowel;    // the independent vowel
+    SmallRun<char, 96> cluster;   // UTF-8 in NFC: the consonants, left to right, joined by
+                                  // viramas, each with its nuktas (ऩ ऱ ऴ joined)
+    bool half = false;            // the last consonant is still a bare half form
+    bool pre_i = false;           // a ि was written in front of the cluster
+    SmallRun<char32_t, 16> signs; // vowel signs in byte order
+    SmallRun<char32_t, 16> marks; // ं ँ ः
     bool reph = false;
+
+    void Clear() {
+        open = is_vowel = half = pre_i = reph = false;
+        vowel = {};
+        cluster.Clear();
+        signs.Clear();
+        marks.Clear();
+    }
+    void AddConsonant(const Utf8Text& consonant) {
+        if (!cluster.empty()) {
+            cluster.Add(kViramaUtf8);
+        }
+        cluster.Add(consonant);
+    }
+    // The nukta goes on the last consonant (every character of the cluster takes three bytes).
+    void AddNukta() {
+        const std::size_t size = cluster.size();
+        const char* last = cluster.data() + size - 3;
+        const char32_t cp = static_cast<char32_t>(((last[0] & 0x0F) << 12) |
+                                                  ((last[1] & 0x3F) << 6) | (last[2] & 0x3F));
+        if (const char32_t joined = JoinedWithNukta(cp); joined != 0) {
+            cluster.Shorten(size - 3);
+            cluster.Add(Utf8Text(std::u32string_view(&joined, 1)));
+        } else {
+            cluster.Add(kNuktaUtf8);
+        }
+    }
 };
 
 // Two signs, or an independent vowel and a sign, that the font writes for a single character.
@@ -353,141 +604,121 @@ char32_t Folded(std::span<const Fold> folds, char32_t first, char32_t second) {
     return 0;
 }
 
-std::u32string FoldSigns(std::u32string_view signs) {
-    std::u32string out;
-    for (std::size_t i = 0; i < signs.size(); ++i) {
-        if (i + 1 < signs.size()) {
+// Folds pairs of signs left to right, in place.
+void FoldSigns(SmallRun<char32_t, 16>& run) {
+    const std::size_t size = run.size();
+    char32_t* const signs = run.data();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i + 1 < size) {
             if (const char32_t folded = Folded(kSignFolds, signs[i], signs[i + 1]); folded != 0) {
-                out += folded;
+                signs[kept++] = folded;
                 ++i;
                 continue;
             }
         }
-        out += signs[i];
+        signs[kept++] = signs[i];
     }
-    return out;
-}
-
-std::u32string Render(const Syllable& syllable) {
-    std::u32string signs = FoldSigns(syllable.signs);
-    std::u32string out;
-    if (syllable.is_vowel) {
-        out = syllable.vowel;
-        if (!signs.empty() && out.size() == 1) {
-            if (const char32_t folded = Folded(kVowelFolds, out[0], signs[0]); folded != 0) {
-                out = folded;
-                signs.erase(0, 1);
-            }
-        }
-        return out + signs + syllable.marks;
-    }
-    if (syllable.reph) {
-        out += U"र्";
-    }
-    for (std::size_t i = 0; i < syllable.parts.size(); ++i) {
-        if (i > 0) {
-            out += kVirama;
-        }
-        out += syllable.parts[i];
-    }
-    // A sign or mark typed on a bare half form completes it (lenient reading).
-    if (syllable.half && signs.empty() && syllable.marks.empty() && !syllable.pre_i) {
-        out += kVirama;
-    }
-    if (syllable.pre_i) {
-        out += kSignI;
-    }
-    return out + signs + syllable.marks;
+    run.Shorten(kept);
 }
 
 // Reads the bytes left to right, gathering one syllable at a time (see Render for the output
-// order). Lives only for one call, so the codec keeps no state between calls.
+// order). Lives only for one call, so the codec keeps no state between calls. Warnings are
+// written only when the caller gave somewhere to put them.
 class Decoder {
   public:
-    explicit Decoder(std::string_view bytes) : bytes_(bytes) {}
+    Decoder(std::string_view bytes, std::vector<std::string>* warnings)
+        : bytes_(bytes), out_(bytes.size() * 3 + 8), warnings_(warnings) {}
 
-    BhashaDecoded Run() {
+    std::string Run() {
         while (pos_ < bytes_.size()) {
-            const Token token = ReadToken(bytes_, pos_);
+            const Token& token = ReadToken(bytes_, pos_);
             Take(token);
             pos_ += token.length;
         }
         Flush();
         Dangle();
-        return {ToUtf8(ToNfc(std::move(out_))), std::move(warnings_)};
+        return out_.Finish();
     }
 
   private:
-    bool InConsonant() const { return cur_ && !cur_->is_vowel; }
+    bool InConsonant() const { return cur_.open && !cur_.is_vowel; }
 
     void Take(const Token& token) {
         switch (token.glyph) {
         case Glyph::HalfConsonant:
         case Glyph::FullConsonant:
         case Glyph::ConsonantAndSign:
-            if (InConsonant() && cur_->half) {
-                cur_->parts.emplace_back(token.text); // the conjunct goes on
+            if (InConsonant() && cur_.half) {
+                cur_.AddConsonant(token.utf8); // the conjunct goes on
             } else {
-                StartConsonant(token.text);
+                StartConsonant(token.utf8);
             }
-            cur_->half = token.glyph == Glyph::HalfConsonant;
+            cur_.half = token.glyph == Glyph::HalfConsonant;
             if (token.glyph == Glyph::ConsonantAndSign) {
-                cur_->signs += token.sign;
+                cur_.signs.Add(token.sign);
+            }
+            // Most letters are a half form and the stem: take the stem now, as Glyph::Stem
+            // would, to save a step.
+            if (cur_.half && cur_.signs.empty() && pos_ + 1 < bytes_.size() &&
+                bytes_[pos_ + 1] == 'a') {
+                cur_.half = false;
+                ++pos_;
             }
             break;
         case Glyph::Stem:
-            if (InConsonant() && cur_->half && cur_->signs.empty()) {
-                cur_->half = false; // the stem completes the half form
-            } else if (cur_) {
-                cur_->signs += kSignAa;
+            if (InConsonant() && cur_.half && cur_.signs.empty()) {
+                cur_.half = false; // the stem completes the half form
+            } else if (cur_.open) {
+                cur_.signs.Add(kSignAa);
             } else {
                 Stray(kSignAa);
             }
             break;
         case Glyph::VowelSign:
-            if (cur_) {
-                cur_->half = false;
-                cur_->signs += token.sign;
+            if (cur_.open) {
+                cur_.half = false;
+                cur_.signs.Add(token.sign);
             } else {
                 Stray(token.sign);
             }
             break;
         case Glyph::Mark:
-            if (cur_) {
-                cur_->marks += token.sign;
+            if (cur_.open) {
+                cur_.marks.Add(token.sign);
             } else {
                 Stray(token.sign);
             }
             break;
         case Glyph::Nukta:
             if (InConsonant()) {
-                cur_->parts.back() += kNukta; // wherever it was typed in the syllable
+                cur_.AddNukta(); // wherever it was typed in the syllable
             } else {
                 Stray(kNukta);
             }
             break;
         case Glyph::Virama:
             if (InConsonant()) {
-                cur_->half = true;
+                cur_.half = true;
             } else {
                 Stray(kVirama);
             }
             break;
         case Glyph::Rakar:
             if (InConsonant()) {
-                cur_->parts.emplace_back(1, kLetterRa);
+                cur_.AddConsonant(kLetterRaUtf8);
             } else {
                 Stray(U"्र");
             }
             break;
         case Glyph::Reph:
             if (InConsonant()) {
-                cur_->reph = true;
+                cur_.reph = true;
             } else {
                 Flush();
                 Dangle();
-                out_ += U'-';
-                Warn("reph '-' has no letter before it; shown as '-'");
+                out_.Put(U'-');
+                Warn(pos_, {"reph '-' has no letter before it; shown as '-'"});
             }
             break;
         case Glyph::PreBaseI:
@@ -499,14 +730,14 @@ class Decoder {
         case Glyph::IndependentVowel:
             Flush();
             Dangle();
-            cur_ = Syllable{};
-            cur_->is_vowel = true;
-            cur_->vowel = token.text;
+            cur_.open = true;
+            cur_.is_vowel = true;
+            cur_.vowel = token.text;
             break;
         case Glyph::Punctuation:
             Flush();
             Dangle();
-            out_ += token.text;
+            out_.PutInOrder(token.utf8);
             break;
         case Glyph::Unassigned:
             Flush();
@@ -516,28 +747,71 @@ class Decoder {
         }
     }
 
-    void StartConsonant(std::u32string_view first) {
+    void StartConsonant(const Utf8Text& first) {
         Flush();
-        cur_ = Syllable{};
-        cur_->parts.emplace_back(first);
-        cur_->pre_i = std::exchange(pending_i_, false);
+        cur_.open = true;
+        cur_.AddConsonant(first);
+        cur_.pre_i = std::exchange(pending_i_, false);
     }
 
     void Flush() {
-        if (cur_) {
-            out_ += Render(*cur_);
-            cur_.reset();
+        if (cur_.open) {
+            Render();
+            cur_.Clear();
+        }
+    }
+
+    // Writes the syllable in Unicode's logical order.
+    void Render() {
+        FoldSigns(cur_.signs);
+        std::u32string_view signs = cur_.signs.view();
+        if (cur_.is_vowel) {
+            std::u32string_view vowel = cur_.vowel;
+            if (!signs.empty() && vowel.size() == 1) {
+                if (const char32_t folded = Folded(kVowelFolds, vowel[0], signs[0]); folded != 0) {
+                    out_.PutLetters(std::u32string_view(&folded, 1));
+                    vowel = {};
+                    signs.remove_prefix(1);
+                }
+            }
+            out_.PutLetters(vowel);
+            if (!signs.empty()) {
+                out_.PutLetters(signs);
+            }
+            if (!cur_.marks.empty()) {
+                out_.PutLetters(cur_.marks.view());
+            }
+            return;
+        }
+        // In NFC as it stands, and what follows a consonant syllable always starts with a
+        // starter, so the writer need not look at it.
+        if (cur_.reph) {
+            out_.PutInOrder(kRephUtf8);
+        }
+        cur_.cluster.CopyTo(out_.Room(cur_.cluster.size() + 16));
+        out_.Wrote(cur_.cluster.size());
+        // A sign or mark typed on a bare half form completes it (lenient reading).
+        if (cur_.half && signs.empty() && cur_.marks.empty() && !cur_.pre_i) {
+            out_.PutInOrder(kViramaUtf8);
+        }
+        if (cur_.pre_i) {
+            out_.PutLetters(std::u32string_view(&kSignI, 1));
+        }
+        if (!signs.empty()) {
+            out_.PutLetters(signs);
+        }
+        if (!cur_.marks.empty()) {
+            out_.PutLetters(cur_.marks.view());
         }
     }
 
     // A ि whose cluster never came: on a dotted circle, so it cannot join the letter before it.
     void Dangle() {
         if (pending_i_) {
-            out_ += kDottedCircle;
-            out_ += kSignI;
+            out_.Put(kDottedCircle);
+            out_.Put(kSignI);
             pending_i_ = false;
-            warnings_.push_back("offset " + std::to_string(pending_i_pos_) +
-                                ": vowel sign 'i' has no letter after it");
+            Warn(pending_i_pos_, {"vowel sign 'i' has no letter after it"});
         }
     }
 
@@ -545,36 +819,54 @@ class Decoder {
     void Stray(std::u32string_view sign) {
         Flush();
         Dangle();
-        out_ += sign;
-        Warn("'" + Cp1252ToUtf8(bytes_.substr(pos_, 1)) + "' has no letter to sit on");
+        out_.Put(sign);
+        if (warnings_) {
+            Warn(pos_, {"'", Cp1252ToUtf8(bytes_.substr(pos_, 1)), "' has no letter to sit on"});
+        }
     }
     void Stray(char32_t sign) { Stray(std::u32string_view(&sign, 1)); }
 
     void CopyUnassigned() {
         const auto byte = static_cast<unsigned char>(bytes_[pos_]);
-        std::string shown = Cp1252ToUtf8(bytes_.substr(pos_, 1));
-        std::size_t at = 0;
-        char32_t cp = NextUtf8CodePoint(shown, at).value_or(U'\uFFFD');
+        const char32_t cp = Cp1252CodePoint(byte);
         // Control bytes and the bytes Windows-1252 leaves undefined would be invisible.
-        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
-            cp = U'\uFFFD';
-            shown = "U+FFFD";
+        const bool invisible = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+        out_.Put(invisible ? U'\uFFFD' : cp);
+        if (warnings_) {
+            Warn(pos_, {"byte 0x", Hex(byte, 2), " has no Bhasha glyph; shown as ",
+                        invisible ? std::string("U+FFFD") : Cp1252ToUtf8(bytes_.substr(pos_, 1))});
         }
-        out_ += cp;
-        Warn("byte 0x" + Hex(byte, 2) + " has no Bhasha glyph; shown as " + shown);
     }
 
-    void Warn(const std::string& message) {
-        warnings_.push_back("offset " + std::to_string(pos_) + ": " + message);
+    // "offset N: " and the pieces, made with one allocation: garbled bytes can raise a warning
+    // for nearly every byte.
+    void Warn(std::size_t offset, std::initializer_list<std::string_view> pieces) {
+        if (!warnings_) {
+            return;
+        }
+        char number[24];
+        const std::string_view digits(
+            number, static_cast<std::size_t>(
+                        std::to_chars(number, number + sizeof number, offset).ptr - number));
+        std::size_t size = 9 + digits.size();
+        for (const std::string_view piece : pieces) {
+            size += piece.size();
+        }
+        std::string& line = warnings_->emplace_back();
+        line.reserve(size);
+        line.append("offset ").append(digits).append(": ");
+        for (const std::string_view piece : pieces) {
+            line += piece;
+        }
     }
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
-    std::u32string out_;
-    std::optional<Syllable> cur_;
+    NfcWriter out_;
+    Syllable cur_;
     bool pending_i_ = false;
     std::size_t pending_i_pos_ = 0;
-    std::vector<std::string> warnings_;
+    std::vector<std::string>* warnings_; // null when the caller wants none
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -824,11 +1116,13 @@ void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out
 } // namespace
 
 BhashaDecoded DecodeBhashaWithWarnings(std::string_view bytes) {
-    return Decoder(bytes).Run();
+    BhashaDecoded decoded;
+    decoded.unicode = Decoder(bytes, &decoded.warnings).Run();
+    return decoded;
 }
 
 std::string DecodeBhasha(std::string_view bytes) {
-    return DecodeBhashaWithWarnings(bytes).unicode;
+    return Decoder(bytes, nullptr).Run();
 }
 
 BhashaEncoded EncodeBhasha(std::string_view utf8) {

@@ -15,13 +15,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
 };
 
-char32_t ByteToCodePoint(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) {
-        return kHighControls[byte - 0x80];
-    }
-    return byte; // ASCII and 0xA0..0xFF are the same as Latin-1
-}
-
 std::optional<unsigned char> CodePointToByte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
         return static_cast<unsigned char>(cp);
@@ -39,6 +32,13 @@ bool IsContinuation(unsigned char byte) {
 }
 
 } // namespace
+
+char32_t Cp1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        return kHighControls[byte - 0x80];
+    }
+    return byte; // ASCII and 0xA0..0xFF are the same as Latin-1
+}
 
 std::optional<char32_t> NextUtf8CodePoint(std::string_view utf8, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(utf8[pos]);
@@ -104,7 +104,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (const char byte : bytes) {
-        AppendUtf8(out, ByteToCodePoint(static_cast<unsigned char>(byte)));
+        AppendUtf8(out, Cp1252CodePoint(static_cast<unsigned char>(byte)));
     }
     return out;
 }

@@ -13,6 +13,9 @@ namespace ori9 {
 // of the same number (U+0081 ...), so every byte string survives Cp1252ToUtf8 -> Utf8ToCp1252.
 std::string Cp1252ToUtf8(std::string_view bytes);
 
+// The character one byte stands for (the same reading as Cp1252ToUtf8).
+char32_t Cp1252CodePoint(unsigned char byte);
+
 // The reverse. nullopt when the UTF-8 is malformed or a character has no Windows-1252 byte.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 

@@ -2,7 +2,9 @@
 
 #include "texts/section_reader.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,8 +19,10 @@ namespace ori9 {
 // program spells the same file "DMY.TXT" in one place and "dmy.txt" in another.
 //
 // Reading a section is the hot path of the personal report (hundreds of readings for
-// a year of daily predictions), so each file is read once and indexed by the first
-// ten characters of its lines; the copy is refreshed when the file changes on disk.
+// a year of daily predictions), so each file is read once and its key lines are
+// indexed. The copy is refreshed when the file changes on disk: a file is looked at
+// on disk at most once a second, or at every reading while it is being written to
+// (changed in the last two seconds), so an edit is seen within a second.
 class DataFolder {
   public:
     explicit DataFolder(std::filesystem::path root);
@@ -40,11 +44,17 @@ class DataFolder {
 
   private:
     struct IndexedFile;
+    struct CachedFile {
+        std::filesystem::path path;
+        std::shared_ptr<const IndexedFile> file;
+        std::chrono::steady_clock::time_point checkedAt;
+        bool settled = false; // not changed in the last few seconds when last looked at
+    };
     std::shared_ptr<const IndexedFile> Load(std::string_view fileName) const;
+    std::shared_ptr<const IndexedFile> Reload(const std::string& name) const;
 
     std::filesystem::path m_root;
-    mutable std::map<std::string, std::shared_ptr<const IndexedFile>> m_cache; // by real path
-    mutable std::map<std::string, std::filesystem::path> m_resolved;           // by name asked for
+    mutable std::map<std::string, CachedFile, std::less<>> m_cache; // by name asked for
 };
 
 // The data folder beside a program file: <folder of program>/data.

@@ -314,6 +314,37 @@ TEST(Bhasha, BrokenSyllablesAreKeptAndReported) {
     }
 }
 
+// Nuktas go before the viramas they follow, and the first nukta on न र ळ joins it, wherever
+// the bytes put them: inside a syllable, or stray after one.
+TEST(Bhasha, MarksComeOutInCanonicalOrderWhereverTheyWereTyped) {
+    struct Case {
+        std::string bytes;
+        const char* unicode;
+    };
+    const Case cases[] = {
+        {"\\,\\,", "़़््"}, {"A\\,,", "अ़़्"}, {"A`,", "अ्ऱ"}, {"A\\`,", "अ््ऱ"}, {"n\\,", "ऩ्"},
+        {"~,", "त्ऱ"},   {"\xC9,", "ऱु"}, {"nM,", "ऩं"},  {"r,,", "ऱ़"},    {"ri,", "र◌ि़"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecodeBhasha(c.bytes), c.unicode) << Shown(c.bytes);
+        EXPECT_EQ(DecodeBhashaWithWarnings(c.bytes).unicode, c.unicode) << Shown(c.bytes);
+    }
+
+    // A long run: all its nuktas, then all its viramas.
+    std::string run;
+    std::string ordered;
+    for (int i = 0; i < 5000; ++i) {
+        run += "\\,";
+    }
+    for (int i = 0; i < 5000; ++i) {
+        ordered += "़";
+    }
+    for (int i = 0; i < 5000; ++i) {
+        ordered += "्";
+    }
+    EXPECT_TRUE(DecodeBhasha(run) == ordered);
+}
+
 // Properties any decoder output has: valid UTF-8, NFC for the nukta (no U+0958..U+095F, nukta
 // never after a virama).
 void ExpectWellFormed(const std::string& unicode) {
@@ -348,6 +379,8 @@ TEST(Bhasha, RandomBytesNeverBreakTheDecoder) {
         bytes += glyphs[pick(random)];
     }
     ExpectWellFormed(DecodeBhasha(bytes));
+    // Asking for the warnings changes nothing in the text.
+    EXPECT_TRUE(DecodeBhashaWithWarnings(bytes).unicode == DecodeBhasha(bytes));
 }
 
 // Whatever Hindi the encoder accepts, its bytes read back to text that encodes to the same bytes.

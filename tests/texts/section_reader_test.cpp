@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -104,6 +105,57 @@ TEST_F(DataFolderTest, SeesAFileThatChangedOnDisk) {
     EXPECT_EQ(folder.ReadSection("f.txt", "K1E").lines, (Lines{"old"}));
     Write("f.txt", "K1E\nnew text\nK1E\n"); // a different size is enough to notice
     EXPECT_EQ(folder.ReadSection("f.txt", "K1E").lines, (Lines{"new text"}));
+}
+
+TEST_F(DataFolderTest, IndexedReadingAgreesWithThePlainReaderForEveryKindOfKey) {
+    // Carriage returns, a key line at the very end without a newline, keys that look like
+    // keys and keys that do not (lower case, blanks, empty), text lines that start like keys.
+    const std::string file = "LKY10H\r\nfirst\r\nLKY10H\r\nY-5E\nA-B\nabc\n\nmid text\nabc\n"
+                             "K1E tail\nK1E\n0123456789 digits first\nsecond\n\n0123456789\n"
+                             "REP_4_2_1E\nlast line\nY-5E";
+    Write("f.txt", file);
+    DataFolder folder(m_root);
+    for (const char* key : {"LKY10H", "Y-5E", "A-B", "abc", "", "K1E", "K1E tail", "0123456789",
+                            "REP_4_2_1E", "last line", "first", "LKY10", "missing"}) {
+        const Section indexed = folder.ReadSection("f.txt", key);
+        const Section plain = ReadSectionFromText(file, key);
+        EXPECT_EQ(indexed.lines, plain.lines) << key;
+        EXPECT_EQ(indexed.unclosed, plain.unclosed) << key;
+    }
+    EXPECT_EQ(folder.ReadSection("f.txt", "LKY10H").lines, (Lines{"first"}));
+    EXPECT_EQ(folder.ReadSection("f.txt", "abc").lines, (Lines{"", "mid text"}));
+}
+
+TEST_F(DataFolderTest, ReadsTheWholeFileAsBytes) {
+    const std::string line("na\xC9ma\x00\xFF", 7); // a NUL and high bytes stay as they are
+    std::string bytes = "K1E\n" + line + "\nK1E\n";
+    bytes += std::string(70000, 'x'); // more than any one buffer
+    Write("f.txt", bytes);
+    DataFolder folder(m_root);
+    EXPECT_EQ(folder.ReadFile("F.TXT"), bytes);
+    EXPECT_EQ(folder.ReadSection("f.txt", "K1E").lines, (Lines{line}));
+}
+
+TEST_F(DataFolderTest, SeesAChangeToAFileUntouchedForLongWithinASecond) {
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    Write("f.txt", "K1E\nold\nK1E\n");
+    std::filesystem::last_write_time(m_root / "f.txt", longAgo);
+    DataFolder folder(m_root);
+    EXPECT_EQ(folder.ReadSection("f.txt", "K1E").lines, (Lines{"old"}));
+    Write("f.txt", "K1E\nnew text\nK1E\n");
+    std::filesystem::last_write_time(m_root / "f.txt", longAgo + std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(folder.ReadSection("f.txt", "K1E").lines, (Lines{"new text"}));
+}
+
+TEST_F(DataFolderTest, FindsAFileAgainAfterItWasRemovedAndPutBack) {
+    Write("f.txt", "K1E\nold\nK1E\n");
+    DataFolder folder(m_root);
+    EXPECT_EQ(folder.ReadSection("f.txt", "K1E").lines, (Lines{"old"}));
+    std::filesystem::remove(m_root / "f.txt");
+    EXPECT_FALSE(folder.ReadSection("f.txt", "K1E").fileFound);
+    Write("F.TXT", "K1E\nback again\nK1E\n");
+    EXPECT_EQ(folder.ReadSection("f.txt", "K1E").lines, (Lines{"back again"}));
 }
 
 TEST(CharacteristicsLines, TakesColumnsEightToEightySevenOfMatchingKeys) {
