@@ -20,7 +20,9 @@ int KeyNumber(int total) {
     if (total >= 1 && total <= 9) {
         return 90 + total;
     }
-    if (total >= 100 && total <= 243) {
+    // A total of 100 or more reads the text of its reduced number. Totals above 243 (a name
+    // of more than nine letters of value 8 ...) have no text of their own either.
+    if (total >= 100) {
         return 90 + RepeatedDigitSum(total);
     }
     return total;

@@ -251,9 +251,9 @@ TEST_F(ScreenReportTest, TheLuckyKeyIsReducedButTheHeadingShowsTheNumberAsGiven)
         {7, "LKY97E", "7", true},
         {104, "LKY95E", "104", true},
         {10, "LKY10E", "10", true},
-        {244, "LKY244E", "244", false},
+        {244, "LKY91E", "244", true}, // totals above 243 read their reduced number too
         {0, "LKY0E", "0", false},
-        {70000, "LKY32767E", "32767", false}, // 16 bits
+        {70000, "LKY97E", "32767", true}, // 16 bits
         {-70000, "LKY-32768E", "-32768", false},
     };
     for (const LuckyCase& c : cases) {

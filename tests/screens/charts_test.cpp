@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,12 @@ QPushButton* ButtonNamed(QWidget& screen, const QString& caption) {
     return nullptr;
 }
 
-QShortcut* ShortcutFor(QWidget& screen, const char* keys) {
-    for (auto* shortcut : screen.findChildren<QShortcut*>()) {
-        if (shortcut->key() == QKeySequence(QString::fromLatin1(keys))) {
-            return shortcut;
-        }
-    }
-    return nullptr;
+// Shows a chart as the active window and presses keys on it, as a user does.
+void PressKeys(QWidget& chart, const char* keys) {
+    chart.show();
+    chart.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chart));
+    QTest::keySequence(&chart, QKeySequence(QString::fromLatin1(keys)));
 }
 
 QString Cell(const QTableWidget* chart, int row, int column) {
@@ -83,13 +83,11 @@ TEST(LetterValueChart, CheckNameAsksForTheMainScreenAndMenuMainOnlyCloses) {
         int requests = 0;
         QObject::connect(&chart, &LetterValueChart::checkNameRequested, [&] { ++requests; });
         if (c.viaShortcut) {
-            QShortcut* shortcut = ShortcutFor(chart, c.trigger);
-            ASSERT_NE(shortcut, nullptr) << c.how;
-            emit shortcut->activated();
+            PressKeys(chart, c.trigger);
         } else {
             QPushButton* button = ButtonNamed(chart, QString::fromLatin1(c.trigger));
             ASSERT_NE(button, nullptr) << c.how;
-            button->click();
+            QTest::mouseClick(button, Qt::LeftButton);
         }
         EXPECT_EQ(requests, c.asksForMainScreen ? 1 : 0) << c.how;
         EXPECT_EQ(chart.result(), c.result) << c.how;
@@ -146,13 +144,11 @@ TEST(RelationshipChart, MainMenuAndCtrlMClose) {
     RelationshipChart byButton;
     byButton.show();
     ASSERT_NE(ButtonNamed(byButton, "&Main Menu"), nullptr);
-    ButtonNamed(byButton, "&Main Menu")->click();
+    QTest::mouseClick(ButtonNamed(byButton, "&Main Menu"), Qt::LeftButton);
     EXPECT_FALSE(byButton.isVisible());
 
     RelationshipChart byKey;
-    byKey.show();
-    ASSERT_NE(ShortcutFor(byKey, "Ctrl+M"), nullptr);
-    emit ShortcutFor(byKey, "Ctrl+M")->activated();
+    PressKeys(byKey, "Ctrl+M"); // one Ctrl+M only: a second registration makes Qt fire neither
     EXPECT_FALSE(byKey.isVisible());
 }
 
@@ -290,13 +286,11 @@ TEST_F(BadNumbersChartTest, MainMenuAndCtrlMClose) {
     BadNumbersChart byButton(data, m_mainScreenLanguage);
     byButton.show();
     ASSERT_NE(ButtonNamed(byButton, "&Main Menu"), nullptr);
-    ButtonNamed(byButton, "&Main Menu")->click();
+    QTest::mouseClick(ButtonNamed(byButton, "&Main Menu"), Qt::LeftButton);
     EXPECT_FALSE(byButton.isVisible());
 
     BadNumbersChart byKey(data, m_mainScreenLanguage);
-    byKey.show();
-    ASSERT_NE(ShortcutFor(byKey, "Ctrl+M"), nullptr);
-    emit ShortcutFor(byKey, "Ctrl+M")->activated();
+    PressKeys(byKey, "Ctrl+M");
     EXPECT_FALSE(byKey.isVisible());
 }
 

@@ -175,7 +175,7 @@ TEST(CharacteristicsLines, TakesColumnsEightToEightySevenOfMatchingKeys) {
 TEST(Keys, AreBuiltFromTheNumbersAndTheLanguage) {
     EXPECT_EQ(LuckyKey(7, Language::English), "LKY97E");
     EXPECT_EQ(LuckyKey(104, Language::Hindi), "LKY95H");
-    EXPECT_EQ(LuckyKey(244, Language::English), "LKY244E");
+    EXPECT_EQ(LuckyKey(244, Language::English), "LKY91E");
     EXPECT_EQ(AlphabetKey('R', Language::English), "ALPRE");
     EXPECT_EQ(GeneralKey(1, 7, Language::English), "GN17E");
     EXPECT_STREQ(LuckyFile(Language::Hindi), "LNH.TXT");

@@ -180,6 +180,7 @@ void MainScreen::NameLeft() {
             Text2->setText(Text2->text().trimmed());
             m_dobTxt = Text2->text();
             if (!ReadDate(TypedBytes(Text2->text()))) {
+                ClearResults();
                 m_services.messages.Inform(Latin(messages::kProperBirthDate));
                 Text2->setFocus();
             } else {
@@ -213,6 +214,7 @@ void MainScreen::DateLeft() {
     if (m_dobNew.size() == 10) {
         m_dobTxt = m_dobNew;
         if (!ReadDate(TypedBytes(m_dobNew))) {
+            ClearResults(); // the numbers shown belong to a date no longer on the screen
             m_services.messages.Inform(Latin(messages::kProperBirthDate));
             Text2->setFocus();
         } else {

@@ -1,0 +1,146 @@
+// What a user hit on the main screen: reports for a person no longer on the screen, bad
+// ranges, silent cuts and the same question asked again.
+#include "main_screen_fixture.h"
+
+#include "reports/ui/report_window.h"
+
+#include <QStatusBar>
+
+namespace ori9 {
+namespace {
+
+using MainScreenFaultsTest = MainScreenTest;
+
+// Presses Preview as a user does; true when a report window opened (it is closed again).
+bool PreviewOpensAReport(QPushButton* preview) {
+    return WhileModalShown<ReportWindow>([&] { QTest::mouseClick(preview, Qt::LeftButton); },
+                                         [](ReportWindow& report) { report.close(); });
+}
+
+TEST_F(MainScreenFaultsTest, ARefusedDateLeftTwiceGivesTheDateMessageNotTheOldPersonsReport) {
+    TypeAndLeave(Text2(), "31/04/2000", Combo1());
+    EXPECT_EQ(fakes.messages.texts(),
+              QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
+    EXPECT_EQ(Text4()->text(), ""); // the old person's numbers are gone with the old date
+    EXPECT_EQ(Text5()->text(), "");
+    Combo1()->setFocus(Qt::TabFocusReason); // leaving again: the same text is not asked about
+    fakes.messages.Clear();
+
+    EXPECT_FALSE(PreviewOpensAReport(previewButton()));
+    EXPECT_EQ(fakes.messages.texts(),
+              QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
+    EXPECT_EQ(QApplication::focusWidget(), Text2());
+}
+
+TEST_F(MainScreenFaultsTest, AfterNewPreviewAsksForTheNameInsteadOfShowingLuckyNumberZero) {
+    QTest::mouseClick(newButton(), Qt::LeftButton);
+    EXPECT_FALSE(PreviewOpensAReport(previewButton()));
+    EXPECT_EQ(fakes.messages.texts().front(), "Please Type Your Name");
+    EXPECT_EQ(QApplication::focusWidget(), Text1());
+}
+
+TEST_F(MainScreenFaultsTest, ANameOfOnlySpacesIsRefusedWithAWordAndTheOldNumbersGo) {
+    TypeAndLeave(Text1(), "   ", Text2());
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Please Type Your Name"});
+    EXPECT_EQ(Text3()->text(), "");
+    EXPECT_EQ(Text5()->text(), "");
+    EXPECT_EQ(List1()->count(), 0);
+    EXPECT_EQ(screen().name_ok, " ");
+}
+
+TEST_F(MainScreenFaultsTest, ANameTypedOverAndNeverLeftIsCheckedBeforeTheReport) {
+    Text1()->setFocus(Qt::MouseFocusReason);
+    Text1()->clear();
+    QTest::keyClicks(Text1(), "ram");
+    QString caption;
+    const bool opened = WhileModalShown<ReportWindow>(
+        [&] { QTest::keyClick(Text1(), Qt::Key_V, Qt::ControlModifier); },
+        [&](ReportWindow& report) {
+            caption = report.windowTitle();
+            report.close();
+        });
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(caption.endsWith(QString::fromUtf8(" \u2014 RAM, 19/03/1975")))
+        << caption.toStdString();
+    EXPECT_EQ(screen().LKY_NO, 7);
+}
+
+TEST_F(MainScreenFaultsTest, AnEndYearBeforeTheStartYearIsRefusedOnTheScreen) {
+    for (QComboBox* box : {Combo1(), Combo2(), Combo3(), Combo4()}) {
+        EXPECT_FALSE(box->isEditable()) << box->objectName().toStdString(); // pick from the list
+    }
+    QTest::mouseClick(Check1(), Qt::LeftButton, {}, QPoint(6, Check1()->height() / 2));
+    ASSERT_TRUE(Check1()->isChecked());
+    Combo3()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Combo3(), "2020"); // typing selects an item of the list
+    ASSERT_EQ(Combo3()->currentText(), "2020");
+    EXPECT_FALSE(PreviewOpensAReport(previewButton()));
+    EXPECT_EQ(fakes.messages.texts(),
+              QStringList{"The ending year of the Yearly Predictions is before the starting year"});
+    EXPECT_EQ(QApplication::focusWidget(), Combo3());
+}
+
+TEST_F(MainScreenFaultsTest, PickingAMonthByTypingShowsItsName) {
+    Combo4()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Combo4(), "3");
+    EXPECT_EQ(Combo4()->currentText(), "3");
+    EXPECT_EQ(Text8()->text(), "March");
+}
+
+TEST_F(MainScreenFaultsTest, APastedNameLongerThanTheFieldIsCutAndTheStatusBarSaysSo) {
+    Text1()->setFocus(Qt::MouseFocusReason);
+    Text1()->clear();
+    Text1()->insert(QString(130, QChar('Z'))); // what a paste puts in the field
+    EXPECT_EQ(Text1()->text().size(), 120);
+    EXPECT_EQ(window->statusBar()->currentMessage(), "The name was cut to 120 characters");
+}
+
+TEST_F(MainScreenFaultsTest, TheBadTotalQuestionIsAskedOnceAndTheClickThatLeftTheNameStillTicks) {
+    fakes.messages.Script(Answer::No); // keep the name
+    TypeAndLeave(Text1(), "SURESHK", Text2());
+    ASSERT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_EQ(screen().name_ok, "SURESHK");
+
+    ASSERT_TRUE(PreviewOpensAReport(previewButton()));
+    window->activateWindow(); // as the program does when a report closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Text1()->setFocus(Qt::OtherFocusReason); // closing a report leaves the focus in the name
+    QTest::mouseClick(Check2(), Qt::LeftButton, {}, QPoint(6, Check2()->height() / 2));
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_TRUE(Check2()->isChecked());
+
+    // A changed name is a new question.
+    fakes.messages.Clear();
+    TypeAndLeave(Text1(), "MOHAN LAL", Text2()); // 29, also bad
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+}
+
+TEST_F(MainScreenFaultsTest, TabPassesTheReadOnlyNumbersBy) {
+    Text2()->setFocus(Qt::TabFocusReason);
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_NE(now, Text3());
+        EXPECT_NE(now, Text4());
+    }
+}
+
+TEST_F(MainScreenFaultsTest, AReportListStartsWithNothingPicked) {
+    int currentRow = 0;
+    qsizetype picked = -1;
+    WhileModalShown<ReportWindow>([&] { QTest::mouseClick(previewButton(), Qt::LeftButton); },
+                                  [&](ReportWindow& report) {
+                                      currentRow = report.List1->currentRow();
+                                      picked = report.List1->selectedItems().size();
+                                      report.close();
+                                  });
+    EXPECT_EQ(currentRow, -1);
+    EXPECT_EQ(picked, 0);
+}
+
+TEST_F(MainScreenFaultsTest, TheHelpMenuNamesThisProgram) {
+    EXPECT_EQ(window->Action("Helpmnu2")->text(), "&About ORI-9 Numerology");
+}
+
+} // namespace
+} // namespace ori9
