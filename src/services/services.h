@@ -5,6 +5,7 @@
 #include "services/farewell.h"
 #include "services/help_viewer.h"
 #include "services/messages.h"
+#include "store/stores.h"
 #include "texts/data_folder.h"
 
 namespace ori9 {
@@ -17,6 +18,7 @@ struct Services {
     HelpViewer& help;
     Farewell& farewell;
     const DataFolder& data;
+    Stores& stores; // the client and baby-name stores, opened once at start-up
 };
 
 } // namespace ori9

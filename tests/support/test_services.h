@@ -6,6 +6,8 @@
 #include "services/help_viewer.h"
 #include "services/messages.h"
 #include "services/services.h"
+#include "store/stores.h"
+#include "support/temp_folder.h"
 #include "texts/data_folder.h"
 
 #include <QString>
@@ -85,7 +87,8 @@ class RecordingFarewell final : public Farewell {
     int shown = 0;
 };
 
-// All the services a screen needs, with test doubles, over the shipped data folder.
+// All the services a screen needs, with test doubles, over the shipped data folder; the
+// client store is a new one in a temporary folder, the baby-name store the built one.
 struct TestServices {
     explicit TestServices(const std::filesystem::path& dataFolder = ORI9_BUILT_DATA)
         : data(dataFolder) {}
@@ -95,7 +98,11 @@ struct TestServices {
     RecordingHelp help;
     RecordingFarewell farewell;
     DataFolder data;
-    Services services() { return Services{messages, clock, displayMode, help, farewell, data}; }
+    TempFolder storeFolder;
+    Stores stores = OpenStores(storeFolder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data");
+    Services services() {
+        return Services{messages, clock, displayMode, help, farewell, data, stores};
+    }
 };
 
 } // namespace ori9
