@@ -98,6 +98,10 @@ void ClientSearchList::RefreshAtClient(long long id) {
 }
 
 void ClientSearchList::MakeCurrent(int row) {
+    // The list is read a page at a time; the first page may not be read yet.
+    while (row >= m_model->rowCount() && m_model->canFetchMore({})) {
+        m_model->fetchMore({});
+    }
     if (row < 0 || row >= m_model->rowCount()) {
         m_grid->setCurrentIndex({});
         return;
