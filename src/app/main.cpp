@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     // Told once the window is up, so each message stands over it.
     QTimer::singleShot(0, &window, [&messages, &storeNotes] {
         for (const std::string& note : storeNotes) {
-            messages.Inform(QString::fromStdString(note));
+            messages.Inform(QString::fromStdString(note), QString());
         }
     });
     return app.exec();
