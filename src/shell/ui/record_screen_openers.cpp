@@ -2,7 +2,8 @@
 
 #include "babynames/ui/baby_name_finder_window.h"
 #include "core/message_texts.h"
-#include "records/ui/letterhead_editors.h"
+#include "records/ui/footer_editor_window.h"
+#include "records/ui/header_editor_window.h"
 #include "records/ui/open_menu_window.h"
 #include "records/ui/query_by_name_window.h"
 #include "records/ui/save_record_window.h"

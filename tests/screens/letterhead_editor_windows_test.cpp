@@ -1,4 +1,5 @@
-#include "records/ui/letterhead_editors.h"
+#include "records/ui/footer_editor_window.h"
+#include "records/ui/header_editor_window.h"
 #include "screens/record_screens_support.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_window.h"
