@@ -41,4 +41,13 @@ inline constexpr const char* kProperMaleDate =
 inline constexpr const char* kProperFemaleDate =
     "Please Enter PROPER Date Of Birth (Female's) - dd/mm/yyyy";
 
+// Client records.
+inline constexpr const char* kRecordSaved = "Record Saved";
+inline constexpr const char* kNoRecordToDelete = "No Record To Delete";
+inline constexpr const char* kNoClientToOpen = "Choose a client in the list to open";
+inline constexpr const char* kNoClientStore =
+    "The client register cannot be used, so records cannot be saved or listed: ";
+inline constexpr const char* kNoBabyStore = "The baby-name list cannot be used: ";
+inline constexpr const char* kStoreFailed = "The client register could not be changed: ";
+
 } // namespace ori9::messages

@@ -6,6 +6,7 @@
 #include "services/help_viewer.h"
 #include "services/messages.h"
 #include "services/printouts.h"
+#include "store/stores.h"
 #include "texts/data_folder.h"
 
 namespace ori9 {
@@ -19,6 +20,7 @@ struct Services {
     Farewell& farewell;
     const DataFolder& data;
     Printouts& printouts;
+    Stores& stores; // the client and baby-name stores, opened once at start-up
 };
 
 } // namespace ori9

@@ -8,6 +8,8 @@
 #include "services/messages.h"
 #include "services/printouts.h"
 #include "services/services.h"
+#include "store/stores.h"
+#include "support/temp_folder.h"
 #include "texts/data_folder.h"
 
 #include <QString>
@@ -121,7 +123,8 @@ class RecordingPrintouts final : public Printouts {
     }
 };
 
-// All the services a screen needs, with test doubles, over the shipped data folder.
+// All the services a screen needs, with test doubles, over the shipped data folder; the
+// client store is a new one in a temporary folder, the baby-name store the built one.
 struct TestServices {
     explicit TestServices(const std::filesystem::path& dataFolder = ORI9_BUILT_DATA)
         : data(dataFolder) {}
@@ -132,8 +135,10 @@ struct TestServices {
     RecordingFarewell farewell;
     DataFolder data;
     RecordingPrintouts printouts;
+    TempFolder storeFolder;
+    Stores stores = OpenStores(storeFolder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data");
     Services services() {
-        return Services{messages, clock, displayMode, help, farewell, data, printouts};
+        return Services{messages, clock, displayMode, help, farewell, data, printouts, stores};
     }
 };
 

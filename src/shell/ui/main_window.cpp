@@ -102,6 +102,7 @@ void MainWindow::BuildMenus() {
 
     QMenu* header = bar->addMenu(QStringLiteral("H&eader"));
     AddItem(header, QStringLiteral("&Master"), QStringLiteral("Headermnu1"), screen, false);
+    AddItem(header, QStringLiteral("&Footer"), QStringLiteral("Headermnu2"), screen, false);
 
     QMenu* show = bar->addMenu(QStringLiteral("&Show"));
     QMenu* lucky = show->addMenu(QStringLiteral("&Lucky Number"));

@@ -12,6 +12,7 @@
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/record_screen_openers.h"
 #include "ui/fonts.h"
 
 #include <algorithm>
@@ -201,9 +202,12 @@ void OpenBadNumbersChart(MainWindow& host) {
 }
 
 void OpenAbout(MainWindow& host) {
-    // The main window steps aside while the box is shown; the box is not modal. Until
-    // the client store exists the header line is the program's name.
-    auto* about = new AboutBox(QStringLiteral("ORI-9 Numerology"), &host);
+    // The main window steps aside while the box is shown; the box is not modal. The header
+    // line names the practice; until it has one, the program's name stands there.
+    const std::string header = host.SharedServices().stores.letterhead().Read().header;
+    auto* about = new AboutBox(header.empty() ? QStringLiteral("ORI-9 Numerology")
+                                              : Shown(header, Language::English),
+                               &host);
     about->setAttribute(Qt::WA_DeleteOnClose);
     host.setEnabled(false);
     about->show();
@@ -245,6 +249,12 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         PrintItems("Printmnu12", {AllPrintItems().begin(), AllPrintItems().end()}),
         {{QStringLiteral("Printmnu13")}, QStringLiteral("printButton"), OpenPrintOptions},
         {{QStringLiteral("Filemnu4")}, {}, PreviewPrintedReport},
+        {{}, QStringLiteral("saveButton"), OpenSaveRecord},
+        {{QStringLiteral("Filemnu2")}, {}, OpenOpenMenu},
+        {{QStringLiteral("Querrymnu1")}, {}, OpenQueryByName},
+        {{QStringLiteral("Headermnu1")}, {}, OpenHeaderEditor},
+        {{QStringLiteral("Headermnu2")}, {}, OpenFooterEditor},
+        {{}, QStringLiteral("babyButton"), OpenBabyNameFinder},
     };
     return openers;
 }

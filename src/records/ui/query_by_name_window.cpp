@@ -1,0 +1,96 @@
+#include "records/ui/query_by_name_window.h"
+
+#include "core/message_texts.h"
+#include "records/ui/client_search_list.h"
+#include "ui/control_keys.h"
+#include "ui/fonts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ori9 {
+
+namespace {
+
+QLabel* LetterheadLabel(const std::string& line, const char* name, const QFont& font) {
+    auto* label = new QLabel(Shown(line, Language::English));
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Qurrey by Name"));
+    setFont(CaptionFont(10));
+
+    const Letterhead letterhead = m_services.stores.letterhead().Read();
+    QFont headerFont(QStringLiteral("Arial Black"), 14);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LetterheadLabel(letterhead.header, "headerLabel", headerFont));
+    layout->addWidget(LetterheadLabel(letterhead.h1, "h1Label", CaptionFont(10)));
+    layout->addWidget(LetterheadLabel(letterhead.h2, "h2Label", CaptionFont(10)));
+    layout->addWidget(LetterheadLabel(letterhead.h3, "h3Label", CaptionFont(10)));
+
+    m_list = new ClientSearchList(*m_services.stores.clients, m_services.messages,
+                                  QStringLiteral("Search Reference No."),
+                                  QStringLiteral("Search Name of Client"));
+    deleteButton = new QPushButton(QStringLiteral("Delete"));
+    deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    exitButton = new QPushButton(QStringLiteral("Exit"));
+    exitButton->setObjectName(QStringLiteral("exitButton"));
+    for (QPushButton* button : {deleteButton, exitButton}) {
+        button->setAutoDefault(false);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(deleteButton);
+    buttons->addWidget(exitButton);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+
+    connect(deleteButton, &QPushButton::clicked, this, &QueryByNameWindow::DeleteCurrent);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_Z, [this] { UndoDelete(); });
+    keys->Install();
+}
+
+void QueryByNameWindow::DeleteCurrent() {
+    const auto client = m_list->Current();
+    if (!client) {
+        m_services.messages.Inform(Latin(messages::kNoRecordToDelete));
+        return;
+    }
+    const int row = m_list->CurrentRow();
+    try {
+        if (auto deleted = m_services.stores.clients->Delete(client->id)) {
+            m_deleted.push_back(*deleted);
+        }
+    } catch (const StoreError& error) {
+        m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
+    }
+    // The next client takes the deleted one's row; past the last, the list starts again.
+    m_list->RefreshAt(row);
+}
+
+void QueryByNameWindow::UndoDelete() {
+    if (m_deleted.empty()) {
+        return;
+    }
+    try {
+        const StoredClient restored = m_services.stores.clients->Restore(m_deleted.back());
+        m_deleted.pop_back();
+        m_list->RefreshAtClient(restored.id);
+    } catch (const StoreError& error) {
+        m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
+    }
+}
+
+} // namespace ori9

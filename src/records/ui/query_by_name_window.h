@@ -1,0 +1,37 @@
+#pragma once
+
+#include "services/services.h"
+#include "store/client_store.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace ori9 {
+
+class ClientSearchList;
+
+// "Qurrey by Name": the letterhead above the client list, the same search as the open
+// screen, and Delete for the current client. Ctrl+Z puts the last deleted client back
+// while the screen is open.
+class QueryByNameWindow : public QDialog {
+    Q_OBJECT
+  public:
+    // The client store must be open.
+    explicit QueryByNameWindow(Services services, QWidget* parent = nullptr);
+
+    void DeleteCurrent();
+    void UndoDelete();
+
+  private:
+    Services m_services;
+    ClientSearchList* m_list = nullptr;
+    std::vector<StoredClient> m_deleted; // the last one is undone first
+    QPushButton* deleteButton = nullptr;
+    QPushButton* exitButton = nullptr;
+};
+
+} // namespace ori9

@@ -1,0 +1,139 @@
+#include "records/ui/save_record_window.h"
+
+#include "core/message_texts.h"
+#include "records/save_check.h"
+#include "store/client_store.h"
+#include "ui/control_keys.h"
+#include "ui/fonts.h"
+#include "ui/upper_case_line_edit.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ori9 {
+
+namespace {
+
+template <class Field> Field* NamedField(const char* name) {
+    auto* field = new Field;
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFont(CaptionFont(10));
+    return field;
+}
+
+QPushButton* NamedButton(const char* caption, const char* name) {
+    auto* button = new QPushButton(Latin(caption));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& person, QWidget* parent)
+    : QDialog(parent), m_services(services) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Save a Record"));
+    setFont(CaptionFont(10));
+
+    auto* heading = new QLabel(QStringLiteral("Enter Data to Save"));
+    heading->setFont(CaptionFont(12, true));
+    Text1 = NamedField<QLineEdit>("Text1");
+    Text2 = NamedField<UpperCaseLineEdit>("Text2");
+    Text3 = NamedField<QLineEdit>("Text3");
+    Text4 = NamedField<QLineEdit>("Text4");
+    Text5 = NamedField<QLineEdit>("Text5");
+    Text6 = NamedField<QLineEdit>("Text6");
+    saveButton = NamedButton("&Save", "saveButton");
+    cancelButton = NamedButton("&Cancel", "cancelButton");
+    mainMenuButton = NamedButton("&Main Menu", "mainMenuButton");
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Registration No"), Text1);
+    form->addRow(QStringLiteral("Name "), Text2);
+    form->addRow(QStringLiteral("Date of Birth"), Text3);
+    form->addRow(QStringLiteral("Address&1"), Text4);
+    form->addRow(QStringLiteral("Address&2"), Text5);
+    form->addRow(QStringLiteral("Address&3"), Text6);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(mainMenuButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    Text2->setText(Shown(person.nameOk, Language::English));
+    Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
+    try {
+        Text1->setText(QString::number(m_services.stores.clients->NextReferenceNumber()));
+    } catch (const StoreError& error) {
+        Text1->setText(QStringLiteral("1"));
+        m_services.messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
+    }
+
+    connect(saveButton, &QPushButton::clicked, this, &SaveRecordWindow::Save);
+    connect(cancelButton, &QPushButton::clicked, this, &SaveRecordWindow::Cancel);
+    connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_S, [this] { Save(); });
+    keys->Add(Qt::Key_C, [this] { Cancel(); });
+    keys->Add(Qt::Key_M, [this] { reject(); });
+    keys->Add(Qt::Key_1, [this] { Text4->setFocus(); });
+    keys->Add(Qt::Key_2, [this] { Text5->setFocus(); });
+    keys->Add(Qt::Key_3, [this] { Text6->setFocus(); });
+    keys->Install();
+    Text4->setFocus();
+}
+
+QLineEdit* SaveRecordWindow::FieldFor(SaveProblem problem) const {
+    switch (problem) {
+    case SaveProblem::BlankName:
+        return Text2;
+    case SaveProblem::BlankAddress1:
+        return Text4;
+    case SaveProblem::BlankCity:
+        return Text6;
+    case SaveProblem::BadBirthDate:
+        return Text3;
+    case SaveProblem::BadRegistrationNumber:
+    case SaveProblem::None:
+        break;
+    }
+    return Text1;
+}
+
+void SaveRecordWindow::Save() {
+    const SaveForm form{TypedBytes(Text1->text()), TypedBytes(Text2->text()),
+                        TypedBytes(Text3->text()), TypedBytes(Text4->text()),
+                        TypedBytes(Text5->text()), TypedBytes(Text6->text())};
+    const SaveProblem problem = CheckSave(form);
+    if (problem != SaveProblem::None) {
+        m_services.messages.Inform(Latin(SaveProblemMessage(problem)));
+        FieldFor(problem)->setFocus();
+        return;
+    }
+    try {
+        m_services.stores.clients->Append(RecordFromForm(form, m_services.clock.Today()));
+    } catch (const StoreError& error) {
+        // Nothing was stored: the boxes stay as typed so the operator can try again.
+        m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
+        return;
+    }
+    m_services.messages.Inform(Latin(messages::kRecordSaved));
+    accept();
+}
+
+void SaveRecordWindow::Cancel() {
+    Text4->clear();
+    Text5->clear();
+    Text6->clear();
+    Text4->setFocus();
+}
+
+} // namespace ori9

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/current_person.h"
+#include "services/services.h"
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ori9 {
+
+class UpperCaseLineEdit;
+enum class SaveProblem;
+
+// "Save a Record": stores the person of the main screen as a client, with a registration
+// number (the next one, proposed on opening) and a postal address.
+class SaveRecordWindow : public QDialog {
+    Q_OBJECT
+  public:
+    // The client store must be open (services.stores.clients).
+    SaveRecordWindow(Services services, const CurrentPerson& person, QWidget* parent = nullptr);
+
+    void Save();
+    void Cancel();
+
+  private:
+    QLineEdit* FieldFor(SaveProblem problem) const;
+
+    Services m_services;
+    QLineEdit* Text1 = nullptr;         // registration number
+    UpperCaseLineEdit* Text2 = nullptr; // name
+    QLineEdit* Text3 = nullptr;         // date of birth
+    QLineEdit* Text4 = nullptr;         // address 1
+    QLineEdit* Text5 = nullptr;         // address 2
+    QLineEdit* Text6 = nullptr;         // address 3, the city
+    QPushButton* saveButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* mainMenuButton = nullptr;
+};
+
+} // namespace ori9

@@ -1,0 +1,115 @@
+#include "shell/ui/record_screen_openers.h"
+
+#include "babynames/ui/baby_name_finder_window.h"
+#include "core/message_texts.h"
+#include "records/ui/footer_editor_window.h"
+#include "records/ui/header_editor_window.h"
+#include "records/ui/open_menu_window.h"
+#include "records/ui/query_by_name_window.h"
+#include "records/ui/save_record_window.h"
+#include "shell/ui/main_screen.h"
+#include "shell/ui/main_window.h"
+#include "store/baby_store.h"
+#include "ui/fonts.h"
+
+namespace ori9 {
+
+namespace {
+
+// The record screens need the client store; when it could not be opened the operator is
+// told why and the screen stays shut.
+bool ClientStoreOpen(const Services& services) {
+    if (services.stores.clients) {
+        return true;
+    }
+    QString why;
+    for (const std::string& problem : services.stores.problems) {
+        why += QString::fromStdString(problem) + QLatin1Char(' ');
+    }
+    services.messages.Inform(Latin(messages::kNoClientStore) + why.trimmed());
+    return false;
+}
+
+} // namespace
+
+void OpenSaveRecord(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    SaveRecordWindow window(services, host.Screen().Current(), &host);
+    window.exec();
+    host.ShowMainScreen();
+}
+
+void OpenOpenMenu(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    MainScreen& screen = host.Screen();
+    screen.bad2 = 0;
+    auto* window = new OpenMenuWindow(
+        services,
+        [&host, &screen](const ClientRecord& client) {
+            screen.bad2 = 1;
+            screen.ShowPerson(Shown(client.name, Language::English),
+                              QString::fromStdString(FormatDate(client.dob)));
+            host.ShowMainScreen();
+        },
+        &host);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void OpenQueryByName(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    auto* window = new QueryByNameWindow(services, &host);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void OpenHeaderEditor(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    HeaderEditorWindow editor(services, &host);
+    editor.exec();
+}
+
+void OpenFooterEditor(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    FooterEditorWindow editor(services, &host);
+    editor.exec();
+}
+
+void OpenBabyNameFinder(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!services.stores.babies) {
+        const std::string why =
+            services.stores.problems.empty() ? std::string() : services.stores.problems.back();
+        services.messages.Inform(Latin(messages::kNoBabyStore) + QString::fromStdString(why));
+        return;
+    }
+    std::vector<BabyName> boys;
+    std::vector<BabyName> girls;
+    try {
+        boys = services.stores.babies->Names(BabyList::Boys);
+        girls = services.stores.babies->Names(BabyList::Girls);
+    } catch (const StoreError& error) {
+        services.messages.Inform(Latin(messages::kNoBabyStore) +
+                                 QString::fromStdString(error.what()));
+        return;
+    }
+    BabyNameFinderWindow finder(services, std::move(boys), std::move(girls), &host);
+    finder.exec();
+}
+
+} // namespace ori9

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace ori9 {
+
+class MainWindow;
+
+// How the client-record screens and the baby-name finder are opened over the main window.
+void OpenSaveRecord(MainWindow& host);
+void OpenOpenMenu(MainWindow& host);
+void OpenQueryByName(MainWindow& host);
+void OpenHeaderEditor(MainWindow& host);
+void OpenFooterEditor(MainWindow& host);
+void OpenBabyNameFinder(MainWindow& host);
+
+} // namespace ori9

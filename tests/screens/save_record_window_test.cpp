@@ -1,0 +1,142 @@
+#include "core/current_person.h"
+#include "records/ui/save_record_window.h"
+#include "screens/record_screens_support.h"
+#include "shell/ui/main_screen.h"
+#include "shell/ui/main_window.h"
+#include "support/test_services.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ori9 {
+namespace {
+
+class SaveRecordTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+
+    void Open() {
+        CurrentPerson person;
+        person.nameOk = "RAM KUMAR";
+        person.dateOfBirth = Date{5, 8, 1975};
+        window = std::make_unique<SaveRecordWindow>(fakes.services(), person);
+        window->show();
+    }
+    QString Box(const char* name) { return Child<QLineEdit>(*window, name)->text(); }
+
+    TestServices fakes;
+    std::unique_ptr<SaveRecordWindow> window;
+};
+
+TEST_F(SaveRecordTest, FirstSaveProposesOneAndStoresTheRecordWithToday) {
+    Open();
+    EXPECT_EQ(window->windowTitle(), "Save a Record");
+    EXPECT_EQ(Box("Text1"), "1");
+    EXPECT_EQ(Box("Text2"), "RAM KUMAR");
+    EXPECT_EQ(Box("Text3"), "05/08/1975");
+    TypeInto(*window, "Text4", "12 MG Road");
+    TypeInto(*window, "Text6", "Jaipur");
+    Click(*window, "saveButton");
+
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    const auto stored = fakes.stores.clients->Find(ClientFilter::All());
+    ASSERT_EQ(stored.size(), 1u);
+    const ClientRecord expected{1,  "RAM KUMAR", Date{5, 8, 1975}, Date{12, 12, 2026}, "12 MG Road",
+                                "", "Jaipur"};
+    EXPECT_EQ(stored[0].record, expected);
+
+    // The next save proposes the last stored number plus one.
+    Open();
+    EXPECT_EQ(Box("Text1"), "2");
+}
+
+TEST_F(SaveRecordTest, EachRefusedSaveNamesItsBoxAndStoresNothing) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Text2", "", "Name should not be blank. Enter in Capital words"},
+        {"Text4", "", "Address_1 should not be blank"},
+        {"Text6", "", "City should not be blank"},
+        {"Text3", "31/02/1975", "Please enter PROPER date of birth - dd/mm/yyyy"},
+        {"Text1", "12A", "Registration No should be a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        fakes.messages.Clear();
+        Open();
+        TypeInto(*window, "Text4", "12 MG Road");
+        TypeInto(*window, "Text6", "Jaipur");
+        TypeInto(*window, c.box, QString::fromLatin1(c.typed));
+        TypeInto(*window, "Text5", "Near the temple"); // the focus is elsewhere when saving
+        Click(*window, "saveButton");
+        EXPECT_EQ(fakes.messages.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(window->focusWidget(), Child<QLineEdit>(*window, c.box));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(StoredRefs(*fakes.stores.clients).empty());
+    }
+}
+
+TEST_F(SaveRecordTest, SpacesAreNotBlankAndAddressTwoMayBeEmpty) {
+    Open();
+    TypeInto(*window, "Text4", " ");
+    TypeInto(*window, "Text6", " ");
+    TypeInto(*window, "Text1", "77");
+    Click(*window, "saveButton");
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    EXPECT_EQ(StoredRefs(*fakes.stores.clients), std::vector<long long>{77});
+}
+
+TEST_F(SaveRecordTest, CtrlKeysCancelMoveBetweenAddressesAndSave) {
+    Open();
+    TypeInto(*window, "Text4", "12 MG Road");
+    TypeInto(*window, "Text5", "Near the temple");
+    TypeInto(*window, "Text6", "Jaipur");
+    // Ctrl+C empties the three address boxes only, even inside a box that could copy.
+    QTest::keyClick(Child<QLineEdit>(*window, "Text6"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Box("Text4"), "");
+    EXPECT_EQ(Box("Text5"), "");
+    EXPECT_EQ(Box("Text6"), "");
+    EXPECT_EQ(Box("Text1"), "1");
+    EXPECT_EQ(Box("Text2"), "RAM KUMAR");
+    EXPECT_EQ(window->focusWidget(), Child<QLineEdit>(*window, "Text4"));
+
+    QTest::keyClick(window->focusWidget(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(window->focusWidget(), Child<QLineEdit>(*window, "Text6"));
+    QTest::keyClicks(window->focusWidget(), "Agra");
+    QTest::keyClick(window->focusWidget(), Qt::Key_1, Qt::ControlModifier);
+    QTest::keyClicks(window->focusWidget(), "Fort Road");
+    QTest::keyClick(window->focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    const auto stored = fakes.stores.clients->Find(ClientFilter::All());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].record.add1, "Fort Road");
+    EXPECT_EQ(stored[0].record.add3, "Agra");
+}
+
+TEST_F(SaveRecordTest, MainScreensSaveButtonSavesItsPerson) {
+    MainWindow main(fakes.services());
+    main.show();
+    fakes.messages.Clear();
+    const CurrentPerson person = main.Screen().Current();
+    const bool shown =
+        WhileModalShown<SaveRecordWindow>([&] { Click(main.Screen(), "saveButton"); },
+                                          [&](SaveRecordWindow& save) {
+                                              TypeInto(save, "Text4", "12 MG Road");
+                                              TypeInto(save, "Text6", "Jaipur");
+                                              Click(save, "saveButton");
+                                          });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    const auto stored = fakes.stores.clients->Find(ClientFilter::All());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].record.name, person.nameOk);
+    EXPECT_EQ(stored[0].record.dob, person.dateOfBirth);
+}
+
+} // namespace
+} // namespace ori9
