@@ -79,11 +79,10 @@ PrintOptionsWindow& OptionsWindow(MainWindow& host) {
 }
 
 Printouts::Routine ReportRoutine(MainWindow& host, PrintJob job) {
-    static const EmptyLetterhead noLetterhead; // until the client store is open
     const DataFolder& data = host.SharedServices().data;
-    return [job = std::move(job), person = PrintPersonOf(host), &data](PrintDevice& device) {
-        PrintReport(job, person, data, noLetterhead, device);
-    };
+    const LetterheadSource& letterhead = host.SharedServices().stores.letterhead();
+    return [job = std::move(job), person = PrintPersonOf(host), &data, &letterhead](
+               PrintDevice& device) { PrintReport(job, person, data, letterhead, device); };
 }
 
 void RunPrintout(MainWindow& host, PrintOptionsWindow::Action action,
@@ -161,11 +160,10 @@ void OpenReportWindow(MainWindow& host) {
         ReportRequestFor(person, host.shw, host.Screen().shw1, services.clock.Today());
     window.SetPrint([&host, &window, request] {
         const PrintJob job = PrintJobForScreenReport(request);
-        static const EmptyLetterhead noLetterhead; // until the client store is open
         const PrintPerson printed = PrintPersonOf(host);
         const DataFolder& data = host.SharedServices().data;
         host.SharedServices().printouts.Print(&window, [&](PrintDevice& device) {
-            PrintReport(job, printed, data, noLetterhead, device);
+            PrintReport(job, printed, data, host.SharedServices().stores.letterhead(), device);
         });
     });
     QObject::connect(&window, &ReportWindow::mainMenuRequested, &host,
