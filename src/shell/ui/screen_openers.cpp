@@ -5,6 +5,8 @@
 #include "charts/ui/letter_value_chart.h"
 #include "charts/ui/relationship_chart.h"
 #include "core/current_person.h"
+#include "daily/ui/daily_general_window.h"
+#include "daily/ui/daily_share_window.h"
 #include "records/letterhead.h"
 #include "reports/printed_report.h"
 #include "reports/ui/print_options_window.h"
@@ -13,6 +15,9 @@
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "ui/fonts.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -210,6 +215,35 @@ void OpenAbout(MainWindow& host) {
     host.setEnabled(true);
 }
 
+// The daily screens are ordinary child windows of the main window, one of each kind: a
+// second request brings the open one to the front.
+template <class Window> void OpenDailyWindow(MainWindow& host, const char* objectName) {
+    auto* area = host.findChild<QMdiArea*>();
+    for (QMdiSubWindow* frame : area->subWindowList()) {
+        if (frame->widget() && frame->widget()->objectName() == QLatin1String(objectName)) {
+            area->setActiveSubWindow(frame);
+            return;
+        }
+    }
+    static const EmptyLetterhead noLetterhead; // until the client store is open
+    MainScreen& screen = host.Screen();
+    auto* window = new Window(
+        host.SharedServices(), screen.Current(), [&screen] { return screen.Current().language; },
+        noLetterhead);
+    QMdiSubWindow* frame = area->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    area->setActiveSubWindow(frame);
+}
+
+void OpenDailyGeneral(MainWindow& host) {
+    OpenDailyWindow<DailyGeneralWindow>(host, "dailyGeneralWindow");
+}
+
+void OpenDailyShare(MainWindow& host) {
+    OpenDailyWindow<DailyShareWindow>(host, "dailyShareWindow");
+}
+
 } // namespace
 
 const std::vector<ScreenOpener>& ScreenOpeners() {
@@ -245,6 +279,8 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         PrintItems("Printmnu12", {AllPrintItems().begin(), AllPrintItems().end()}),
         {{QStringLiteral("Printmnu13")}, QStringLiteral("printButton"), OpenPrintOptions},
         {{QStringLiteral("Filemnu4")}, {}, PreviewPrintedReport},
+        {{QStringLiteral("Dailymnu1")}, QStringLiteral("dailyGeneralButton"), OpenDailyGeneral},
+        {{QStringLiteral("Dailymnu2")}, QStringLiteral("dailyShareButton"), OpenDailyShare},
     };
     return openers;
 }
