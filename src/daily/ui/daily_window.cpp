@@ -23,6 +23,24 @@ namespace {
 // Stands for an empty date-of-birth box: it fails the date rule, as an empty box should.
 constexpr const char* kNoBirthDate = "3333333333";
 
+// The letters of the screen's Ctrl keys: the day buttons, the print buttons, "&Main Menu"
+// and the focus keys of the name and the date of birth.
+bool IsScreenKey(int key) {
+    switch (key) {
+    case Qt::Key_P:
+    case Qt::Key_T:
+    case Qt::Key_D:
+    case Qt::Key_S:
+    case Qt::Key_G:
+    case Qt::Key_M:
+    case Qt::Key_N:
+    case Qt::Key_B:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 DailyWindow::DailyWindow(DailyKind kind, const Captions& captions, Services services,
@@ -298,14 +316,12 @@ bool DailyWindow::HandleShortcut(int key) {
 bool DailyWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::ControlModifier) {
+        if (key->modifiers() == Qt::ControlModifier && IsScreenKey(key->key())) {
             if (event->type() == QEvent::ShortcutOverride) {
                 event->accept(); // the fields' own Ctrl keys give way to the screen's
                 return true;
             }
-            if (HandleShortcut(key->key())) {
-                return true;
-            }
+            return HandleShortcut(key->key());
         }
     }
     return QWidget::eventFilter(watched, event);
