@@ -4,6 +4,7 @@
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
 #include "cli/cli_clients.h"
+#include "cli/cli_daily.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_texts.h"
 #include "cli/json.h"
@@ -49,7 +50,10 @@ constexpr const char* kUsage =
     "  print --name N --dob D --select ITEM[,ITEM...] [--lang English|Hindi] [--years SY EY]\n"
     "        [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--start-page N]\n"
     "        (--pdf FILE | --layout)\n"
-    "        ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred Dpred, or All\n";
+    "        ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred Dpred, or All\n"
+    "  daily --kind general|share --dob D --date D [--lang English|Hindi]\n"
+    "  print-days --kind general|share --dob D --name N --dates D1,D2,... [--lang English|Hindi]\n"
+    "             (--pdf FILE | --layout)\n";
 
 struct Command {
     std::map<std::string, int> options;
@@ -484,6 +488,16 @@ const std::map<std::string, Command>& Commands() {
            {"--pdf", 1},
            {"--layout", 0}},
           RunPrint}},
+        {"daily", {{{"--kind", 1}, {cli::kDob, 1}, {"--date", 1}, {cli::kLang, 1}}, RunDaily}},
+        {"print-days",
+         {{{"--kind", 1},
+           {cli::kDob, 1},
+           {cli::kName, 1},
+           {"--dates", 1},
+           {cli::kLang, 1},
+           {"--pdf", 1},
+           {"--layout", 0}},
+          RunPrintDays}},
     };
     return commands;
 }

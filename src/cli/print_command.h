@@ -6,6 +6,11 @@
 
 namespace ori9 {
 
+class RecordingDevice;
+
+// The pages of a recording device as JSON: pages of lines of items with their fonts.
+void WriteLayout(JsonWriter& json, const RecordingDevice& device);
+
 // ori9-cli print: the printed report as the recording device keeps it (--layout, JSON),
 // or as a PDF file painted like the printer's pages (--pdf).
 void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json);

@@ -54,4 +54,21 @@ done
 "$cli" print --name "RAJESH KUMAR" --dob 14/05/1985 --select Lucky --pdf "$out/lucky.pdf" >/dev/null
 bbox=$(pdftotext -bbox "$out/lucky.pdf" - | grep -A1 '>Page<' | tail -1)
 [ -n "$bbox" ] || fail "lucky.pdf has no page number"
+# The daily screens' job: forty days of the general prediction on numbered pages, and
+# share days in Hindi.
+dates=$(for i in $(seq 0 39); do date -u -d "2024-03-01 +$i days" +%d/%m/%Y; done | paste -sd,)
+"$cli" print-days --kind general --dob 15/08/1975 --name "RAM KUMAR" --dates "$dates" \
+    --pdf "$out/days.pdf" >/dev/null
+days=$(pdftotext -layout "$out/days.pdf" - | tr -s ' ')
+for text in "Name: RAM KUMAR" "Daily Prediction Dated: 01/03/2024" \
+    "Daily Prediction Dated: 09/04/2024" "Page - 1" "Page - 2" "Page - 3"; do
+    grep -qF "$text" <<<"$days" || fail "days.pdf lacks '$text'"
+done
+"$cli" print-days --kind share --dob 15/08/1975 --name "RAM KUMAR" --lang Hindi \
+    --dates 10/03/2024,12/03/2024 --pdf "$out/share-hindi.pdf" >/dev/null
+share=$(pdftotext "$out/share-hindi.pdf" -)
+for text in "RAM KUMAR" "Page - 1" "फल" "12-03-2024"; do
+    grep -qF "$text" <<<"$share" || fail "share-hindi.pdf lacks '$text'"
+done
+
 echo "OK: english and hindi PDFs, $words Devanagari words"

@@ -153,10 +153,8 @@ TEST_F(MainScreenTest, NewThenDailyGeneralAsksForAName) {
     EXPECT_EQ(screen().LKY_NO, 0);
     EXPECT_EQ(Text1()->text(), "");
     EXPECT_EQ(Text3()->text(), "");
-    // Until the daily screen is registered its button is disabled; the name check is the
-    // main screen's own and runs before any screen opens.
-    EXPECT_FALSE(dailyGeneralButton()->isEnabled());
-    dailyGeneralButton()->setEnabled(true);
+    // The name check is the main screen's own and runs before any screen opens.
+    EXPECT_TRUE(dailyGeneralButton()->isEnabled());
     QTest::keyClick(Text1(), Qt::Key_G, Qt::ControlModifier); // the button's key: no field is left
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Please Enter Name"});
     EXPECT_EQ(List1()->count(), 0);

@@ -5,6 +5,8 @@
 #include "charts/ui/letter_value_chart.h"
 #include "charts/ui/relationship_chart.h"
 #include "core/current_person.h"
+#include "daily/ui/daily_general_window.h"
+#include "daily/ui/daily_share_window.h"
 #include "records/letterhead.h"
 #include "reports/printed_report.h"
 #include "reports/ui/print_options_window.h"
@@ -14,6 +16,9 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/record_screen_openers.h"
 #include "ui/fonts.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -212,6 +217,34 @@ void OpenAbout(MainWindow& host) {
     host.setEnabled(true);
 }
 
+// The daily screens are ordinary child windows of the main window, one of each kind: a
+// second request brings the open one to the front.
+template <class Window> void OpenDailyWindow(MainWindow& host, const char* objectName) {
+    auto* area = host.findChild<QMdiArea*>();
+    for (QMdiSubWindow* frame : area->subWindowList()) {
+        if (frame->widget() && frame->widget()->objectName() == QLatin1String(objectName)) {
+            area->setActiveSubWindow(frame);
+            return;
+        }
+    }
+    MainScreen& screen = host.Screen();
+    auto* window = new Window(
+        host.SharedServices(), screen.Current(), [&screen] { return screen.Current().language; },
+        host.SharedServices().stores.letterhead());
+    QMdiSubWindow* frame = area->addSubWindow(window);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    area->setActiveSubWindow(frame);
+}
+
+void OpenDailyGeneral(MainWindow& host) {
+    OpenDailyWindow<DailyGeneralWindow>(host, "dailyGeneralWindow");
+}
+
+void OpenDailyShare(MainWindow& host) {
+    OpenDailyWindow<DailyShareWindow>(host, "dailyShareWindow");
+}
+
 } // namespace
 
 const std::vector<ScreenOpener>& ScreenOpeners() {
@@ -253,6 +286,8 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{QStringLiteral("Headermnu1")}, {}, OpenHeaderEditor},
         {{QStringLiteral("Headermnu2")}, {}, OpenFooterEditor},
         {{}, QStringLiteral("babyButton"), OpenBabyNameFinder},
+        {{QStringLiteral("Dailymnu1")}, QStringLiteral("dailyGeneralButton"), OpenDailyGeneral},
+        {{QStringLiteral("Dailymnu2")}, QStringLiteral("dailyShareButton"), OpenDailyShare},
     };
     return openers;
 }

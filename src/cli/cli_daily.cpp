@@ -1,0 +1,131 @@
+#include "cli/cli_daily.h"
+
+#include "cli/cli_errors.h"
+#include "cli/cli_texts.h"
+#include "cli/print_command.h"
+#include "core/date.h"
+#include "core/message_texts.h"
+#include "daily/daily_list.h"
+#include "daily/daily_prediction.h"
+#include "daily/printed_days.h"
+#include "print/recording_device.h"
+#include "records/letterhead.h"
+#include "texts/cp1252.h"
+#include "texts/data_folder.h"
+#include "texts/display_text.h"
+
+#include <string>
+#include <vector>
+
+namespace ori9 {
+
+namespace {
+
+constexpr const char* kProperPredictionDate = "Please enter a PROPER prediction date - dd/mm/yyyy";
+
+std::string RequiredText(const CliArgs& args, const std::string& option) {
+    const auto value = args.Value(option);
+    if (!value) {
+        throw UsageError{"missing " + option};
+    }
+    return *value;
+}
+
+DailyKind KindOption(const CliArgs& args) {
+    const std::string kind = RequiredText(args, "--kind");
+    if (kind == "general") {
+        return DailyKind::General;
+    }
+    if (kind == "share") {
+        return DailyKind::Share;
+    }
+    throw UsageError{"--kind must be general or share"};
+}
+
+Language LanguageOf(const CliArgs& args) {
+    const std::string text = args.Value(cli::kLang).value_or("English");
+    if (text != "English" && text != "Hindi") {
+        throw UsageError{"--lang must be English or Hindi"};
+    }
+    return LanguageFromText(text);
+}
+
+Date DateOrRefuse(const std::string& text, const char* message) {
+    const auto date = ReadDate(text);
+    if (!date) {
+        throw Refusal{message};
+    }
+    return *date;
+}
+
+std::vector<std::string> SplitDates(const std::string& text) {
+    std::vector<std::string> dates;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        dates.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return dates;
+}
+
+} // namespace
+
+void RunDaily(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const DailyKind kind = KindOption(args);
+    const Language language = LanguageOf(args);
+    const Date birth = DateOrRefuse(RequiredText(args, cli::kDob), messages::kDailyProperBirthDate);
+    const Date day = DateOrRefuse(RequiredText(args, "--date"), kProperPredictionDate);
+    const DailyReading reading = ReadDay(birth, day);
+    const DailyList list = DailyListFor(kind, reading, language, DataFolder(context.dataFolder));
+    std::vector<std::string> lines;
+    for (const std::string& item : list.items) {
+        lines.push_back(DisplayText(item, language));
+    }
+    json.Field("weekday", reading.weekday)
+        .Field("daily_number", reading.dailyNumber)
+        .Field("class", std::string(1, VerdictCode(reading.verdict)))
+        .Field("key", list.key)
+        .Field("bold", list.bold)
+        .StringList("lines", lines);
+}
+
+void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    if (args.Has("--pdf") == args.Has("--layout")) {
+        throw UsageError{"print-days needs one of --pdf FILE and --layout"};
+    }
+    const DailyKind kind = KindOption(args);
+    const Language language = LanguageOf(args);
+    const std::string birthText = RequiredText(args, cli::kDob);
+    const Date birth = DateOrRefuse(birthText, messages::kDailyProperBirthDate);
+    const std::string nameText = RequiredText(args, cli::kName);
+    const PersonBlockTexts person{Utf8ToCp1252(nameText).value_or(nameText), birthText};
+
+    std::vector<SelectedDay> days;
+    for (const std::string& text : SplitDates(RequiredText(args, "--dates"))) {
+        const Date date = DateOrRefuse(text, kProperPredictionDate);
+        days.push_back({kind, language, FormatDate(date), ReadDay(birth, date), person});
+    }
+
+    const DataFolder data(context.dataFolder);
+    const Letterhead letterhead = EmptyLetterhead().Read(); // ori9-cli opens no client store
+    if (args.Has("--layout")) {
+        RecordingDevice device;
+        const PrintedDaysOutcome outcome = PrintDays(days, data, letterhead, device);
+        json.Field("last_page", outcome.lastPage);
+        WriteLayout(json, device);
+        return;
+    }
+    if (!context.writePdf) {
+        throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
+    }
+    const std::string file = *args.Value("--pdf");
+    PrintedDaysOutcome outcome;
+    const std::string error = context.writePdf(
+        file, [&](PrintDevice& device) { outcome = PrintDays(days, data, letterhead, device); });
+    if (!error.empty()) {
+        throw Refusal{error};
+    }
+    json.Field("pdf", file).Field("last_page", outcome.lastPage);
+}
+
+} // namespace ori9

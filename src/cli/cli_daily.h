@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cli/cli.h"
+#include "cli/cli_args.h"
+#include "cli/json.h"
+
+namespace ori9 {
+
+// ori9-cli daily: one day as the daily general or share screen shows it.
+void RunDaily(const CliArgs& args, const CliContext& context, JsonWriter& json);
+// ori9-cli print-days: the days selected one after the other and printed as one job.
+void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& json);
+
+} // namespace ori9

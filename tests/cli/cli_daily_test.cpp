@@ -1,0 +1,103 @@
+#include "cli/cli.h"
+#include "print/print_device.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace ori9 {
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCommand(std::vector<std::string> args, PdfWriter writePdf = nullptr) {
+    std::ostringstream out, err;
+    const CliContext context{ORI9_BUILT_DATA, Date{12, 12, 2026}, ORI9_BIN_DIR "/Data",
+                             std::move(writePdf)};
+    const int code = RunCli(args, out, err, context);
+    return {code, out.str(), err.str()};
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(CliDaily, GivesTheNumberClassKeyAndTheListAsTheScreenShowsIt) {
+    const CliRun monday =
+        RunCommand({"daily", "--kind", "share", "--dob", "15/08/1975", "--date", "11/03/2024"});
+    ASSERT_EQ(monday.code, 0) << monday.err;
+    EXPECT_EQ(monday.out, "{\"weekday\":2,\"daily_number\":3,\"class\":\"U\",\"key\":\"cancel\","
+                          "\"bold\":false,\"lines\":[\" \",\"                  DON't SELL OR "
+                          "PURCHASE ANY SHARE. \"]}\n");
+
+    const CliRun sunday = RunCommand({"daily", "--kind", "general", "--dob", "15/08/1975", "--date",
+                                      "10/03/2024", "--lang", "Hindi"});
+    ASSERT_EQ(sunday.code, 0) << sunday.err;
+    EXPECT_NE(sunday.out.find("\"daily_number\":1,\"class\":\"F\",\"key\":\"1-FH\""),
+              std::string::npos);
+    EXPECT_NE(sunday.out.find("\"lines\":[\"  \xE0\xA4"), std::string::npos) // Devanagari
+        << sunday.out;
+}
+
+TEST(CliDaily, RefusesDatesThatAreNoCalendarDatesAndUnknownKinds) {
+    for (const char* birth : {"00/08/1975", "15/00/1975", "1a/08/1975", "31/04/2000"}) {
+        const CliRun run =
+            RunCommand({"daily", "--kind", "general", "--dob", birth, "--date", "10/03/2024"});
+        EXPECT_EQ(run.code, 2) << birth;
+        EXPECT_EQ(run.err, "Please enter proper date of birth 'dd/mm/yyyy'\n");
+    }
+    EXPECT_EQ(
+        RunCommand({"daily", "--kind", "weekly", "--dob", "15/08/1975", "--date", "10/03/2024"})
+            .code,
+        1);
+}
+
+TEST(CliPrintDays, CollectsTheDatesIntoOneJob) {
+    std::string dates;
+    for (int day = 1; day <= 31; ++day) {
+        dates += (day > 1 ? "," : "") + std::string(day < 10 ? "0" : "") + std::to_string(day) +
+                 "/03/2024";
+    }
+    const CliRun run = RunCommand({"print-days", "--kind", "general", "--dob", "15/08/1975",
+                                   "--name", "RAM KUMAR", "--dates", dates, "--layout"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Count(run.out, "Daily Prediction Dated:  "), 31u);
+    EXPECT_EQ(Count(run.out, "\"text\":\"Name:  RAM KUMAR\""),
+              Count(run.out, "\"text\":\"Page - "));
+    EXPECT_NE(run.out.find("\"text\":\"Page - 3\""), std::string::npos);
+    EXPECT_EQ(run.out.rfind("{\"last_page\":", 0), 0u);
+
+    const CliRun bad = RunCommand({"print-days", "--kind", "share", "--dob", "15/08/1975", "--name",
+                                   "RAM", "--dates", "10/03/2024,30/02/2024", "--layout"});
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err, "Please enter a PROPER prediction date - dd/mm/yyyy\n");
+}
+
+TEST(CliPrintDays, WritesAPdfThroughTheWriter) {
+    int writerCalls = 0;
+    const PdfWriter writer = [&](const std::filesystem::path&,
+                                 const std::function<void(PrintDevice&)>&) {
+        ++writerCalls;
+        return std::string();
+    };
+    const CliRun run = RunCommand({"print-days", "--kind", "share", "--dob", "15/08/1975", "--name",
+                                   "RAM", "--dates", "10/03/2024", "--pdf", "out.pdf"},
+                                  writer);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(writerCalls, 1);
+    EXPECT_EQ(RunCommand({"print-days", "--kind", "share", "--dob", "15/08/1975", "--name", "RAM",
+                          "--dates", "10/03/2024"})
+                  .code,
+              1); // neither --pdf nor --layout
+}
+
+} // namespace
+} // namespace ori9
