@@ -115,6 +115,11 @@ TEST_F(BabyNameFinderTest, AnyGenderButMaleListsGirlsAndADayAboveElevenListsNoth
     EXPECT_EQ(Lines(), (QStringList{" ", " "}));
 }
 
+TEST_F(BabyNameFinderTest, CtrlMGoesBackToTheMainScreenAsOnEveryScreen) {
+    QTest::keyClick(Box("Combo4"), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_FALSE(finder->isVisible());
+}
+
 TEST_F(BabyNameFinderTest, MainScreensBabyNamesButtonOpensTheFinder) {
     finder->hide();
     MainWindow main(fakes.services());

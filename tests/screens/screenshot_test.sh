@@ -8,7 +8,7 @@ set -euo pipefail
 program="$1"
 out="$2"
 mkdir -p "$out"
-rm -f "$out"/main-window-*.png "$out"/report-*.png
+rm -f "$out"/*.png
 
 if [ -z "${ORI9_INSIDE_XVFB:-}" ]; then
     export ORI9_INSIDE_XVFB=1
@@ -16,9 +16,25 @@ if [ -z "${ORI9_INSIDE_XVFB:-}" ]; then
 fi
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+
+# The program runs from a copy of its folder with a client store of its own, so the
+# client list has clients to show and the developer's own store is left alone.
+bin=$(dirname "$program")
+copy=$(mktemp -d)
+cp "$program" "$copy/"
+cp -r "$bin/data" "$copy/data"
+mkdir -p "$copy/Data"
+cp "$bin/Data/Baby" "$copy/Data/Baby"
+"$bin/ori9-cli" clients add --store "$copy/Data" --name "RAM KUMAR" --dob 11/11/1999 \
+    --add1 "12 Park Street" --add3 "Kolkata" --today 01/12/2026 >/dev/null
+"$bin/ori9-cli" clients add --store "$copy/Data" --name "SUNITA SHARMA" --dob 04/07/1982 \
+    --add1 "8 Mall Road" --add2 "Civil Lines" --add3 "Kanpur" --today 05/12/2026 >/dev/null
+"$bin/ori9-cli" clients add --store "$copy/Data" --name "ANIL MEHTA" --dob 23/01/1968 \
+    --add1 "44 Ring Road" --add3 "New Delhi" --today 10/12/2026 >/dev/null
+program="$copy/$(basename "$program")"
 "$program" &
 pid=$!
-trap 'kill -9 $pid 2>/dev/null || true' EXIT
+trap 'kill -9 $pid 2>/dev/null || true; rm -rf "$copy"' EXIT
 
 # Waits until a window whose title holds the text appears, and prints its id.
 wait_for_window() {
@@ -55,11 +71,24 @@ report_shot() {
 }
 report_shot english
 
-# Ctrl+L goes to the language box; choose Hindi and leave the box.
+# The client list (File > Open) and the baby-name finder (the Baby Names button, Alt+A).
+screen_shot() { # KEYS TITLE NAME
+    xdotool key --clearmodifiers $1
+    local screen
+    screen=$(wait_for_window "$2")
+    sleep 1
+    import -window "$screen" "$out/$3.png"
+    xdotool key --clearmodifiers ctrl+m
+    sleep 0.5
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+screen_shot "alt+f o" "Open Menu" client-list
+screen_shot "alt+a" "Baby Names As First Alpha" baby-names
+
+# Ctrl+L goes to the language box; "h" picks Hindi from its list; Tab leaves the box.
 xdotool key --clearmodifiers ctrl+l
 sleep 0.3
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 50 "Hindi"
+xdotool key h
 xdotool key Tab
 sleep 1.5
 import -window "$window" "$out/main-window-hindi.png"

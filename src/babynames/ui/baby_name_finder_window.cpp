@@ -2,6 +2,7 @@
 
 #include "babynames/baby_name_finder.h"
 #include "babynames/baby_number.h"
+#include "ui/control_keys.h"
 #include "ui/fonts.h"
 
 #include <QComboBox>
@@ -98,6 +99,11 @@ BabyNameFinderWindow::BabyNameFinderWindow(Services services, std::vector<BabyNa
 
     connect(babyNamesButton, &QPushButton::clicked, this, &BabyNameFinderWindow::Search);
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::reject);
+    // As on every screen, Ctrl+M goes back to the main screen (and Ctrl+B searches).
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_M, [this] { reject(); });
+    keys->Add(Qt::Key_B, [this] { Search(); });
+    keys->Install();
     for (QComboBox* box : {Combo1, Combo4, Combo5}) {
         box->installEventFilter(this);
     }
