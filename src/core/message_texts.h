@@ -41,4 +41,11 @@ inline constexpr const char* kProperMaleDate =
 inline constexpr const char* kProperFemaleDate =
     "Please Enter PROPER Date Of Birth (Female's) - dd/mm/yyyy";
 
+// Birthday greetings.
+inline constexpr const char* kNoRecordToPrintAll = "No Record to print";
+inline constexpr const char* kNoRecordToPrintSelect = "No Record to Print";
+inline constexpr const char* kChooseBirthMonth = "Please choose a month from 1 to 12";
+inline constexpr const char* kNoPrinterSaveLetters =
+    "No printer is ready to print the letters. Save them as one PDF file instead?";
+
 } // namespace ori9::messages

@@ -5,16 +5,23 @@
 #include "charts/ui/letter_value_chart.h"
 #include "charts/ui/relationship_chart.h"
 #include "core/current_person.h"
+#include "matching/ui/match_making_window.h"
+#include "numbers/ui/number_matching_window.h"
 #include "records/letterhead.h"
+#include "records/store_location.h"
+#include "records/ui/birthday_letters_window.h"
 #include "reports/printed_report.h"
 #include "reports/ui/print_options_window.h"
 #include "reports/ui/report_window.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
+#include "store/client_store.h"
+#include "store/store_files.h"
 #include "ui/fonts.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ori9 {
 
@@ -210,6 +217,61 @@ void OpenAbout(MainWindow& host) {
     host.setEnabled(true);
 }
 
+// ---- Match making, number matching, birthday letters ----------------------------------
+
+// A screen that stays open beside the main window and goes when it is closed.
+void ShowBeside(QWidget* screen) {
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    screen->activateWindow();
+}
+
+void OpenMatchMaking(MainWindow& host) {
+    static const EmptyLetterhead noLetterhead; // until the client store is open
+    MainScreen& screen = host.Screen();
+    ShowBeside(new MatchMakingWindow(
+        host.SharedServices(), [&screen] { return screen.language(); }, noLetterhead, &host));
+}
+
+void OpenNumberMatching(MainWindow& host) {
+    const MainScreen& screen = host.Screen();
+    const CurrentPerson person = screen.Current();
+    const QString birthDate =
+        person.accepted ? QString::fromStdString(FormatDate(person.dateOfBirth)) : QString();
+    ShowBeside(new NumberMatchingWindow(host.SharedServices(), person.language, birthDate, &host));
+}
+
+// The client store of this run, opened at the first use, until the services carry it.
+ClientStore* BirthdayClientStore(MainWindow& host) {
+    static std::unique_ptr<ClientStore> store;
+    if (!store) {
+        const std::filesystem::path program =
+            host.SharedServices().data.root().parent_path() / "Data";
+        const std::filesystem::path user = UserDataFolderFromEnvironment();
+        const ClientStoreFolder folder =
+            ChooseClientStoreFolder(program, user, IsWritableFolder(program),
+                                    std::filesystem::exists(user / kClientStoreFileName));
+        try {
+            std::filesystem::create_directories(folder.folder);
+            store = std::make_unique<ClientStore>(folder.folder / kClientStoreFileName);
+        } catch (const std::exception& error) {
+            host.SharedServices().messages.Inform(QString::fromStdString(error.what()));
+            return nullptr;
+        }
+    }
+    return store.get();
+}
+
+void OpenBirthdayLetters(MainWindow& host) {
+    ClientStore* store = BirthdayClientStore(host);
+    if (!store) {
+        return;
+    }
+    MainScreen& screen = host.Screen();
+    ShowBeside(new BirthdayLettersWindow(
+        host.SharedServices(), *store, *store, [&screen] { return screen.language(); }, &host));
+}
+
 } // namespace
 
 const std::vector<ScreenOpener>& ScreenOpeners() {
@@ -245,6 +307,9 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         PrintItems("Printmnu12", {AllPrintItems().begin(), AllPrintItems().end()}),
         {{QStringLiteral("Printmnu13")}, QStringLiteral("printButton"), OpenPrintOptions},
         {{QStringLiteral("Filemnu4")}, {}, PreviewPrintedReport},
+        {{QStringLiteral("Matchmnu1")}, QStringLiteral("matchButton"), OpenMatchMaking},
+        {{}, QStringLiteral("numberButton"), OpenNumberMatching},
+        {{QStringLiteral("Querrymnu2")}, {}, OpenBirthdayLetters},
     };
     return openers;
 }
