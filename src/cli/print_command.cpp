@@ -88,6 +88,8 @@ void WriteItem(JsonWriter& json, const RecordedItem& item) {
     json.EndObject();
 }
 
+} // namespace
+
 void WriteLayout(JsonWriter& json, const RecordingDevice& device) {
     json.Key("pages").BeginArray();
     for (const RecordedPage& page : device.pages()) {
@@ -103,8 +105,6 @@ void WriteLayout(JsonWriter& json, const RecordingDevice& device) {
     }
     json.EndArray();
 }
-
-} // namespace
 
 void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     if (args.Has("--pdf") == args.Has("--layout")) {
