@@ -54,8 +54,10 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, ClientStore& sto
     resize(900, 600);
 
     const Letterhead head = m_letterhead.Read();
-    QFont headerFont(QStringLiteral("Arial Black"));
-    headerFont.setPointSize(16);
+    // "Arial Black", or the heaviest sans face where it is not installed.
+    QFont headerFont = CaptionFont(16, true);
+    headerFont.setFamilies(QStringList{QStringLiteral("Arial Black")} + headerFont.families());
+    headerFont.setWeight(QFont::Black);
     auto* page = new QVBoxLayout(this);
     page->addWidget(LetterheadLabel("HEADER", head.header, headerFont, this));
     for (const auto& [name, text] :
@@ -76,6 +78,10 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, ClientStore& sto
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
     ShowOk(Combo2);
+    for (QComboBox* box : {Combo1, Combo2}) {
+        box->setMinimumContentsLength(6);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     auto* choice = new QHBoxLayout(frame);
     choice->addWidget(Combo1);
     choice->addWidget(Combo2);
@@ -130,6 +136,7 @@ void BirthdayLettersWindow::FetchFirstPage() {
     if (m_model->canFetchMore({})) {
         m_model->fetchMore({});
     }
+    m_grid->resizeColumnsToContents();
 }
 
 std::optional<int> BirthdayLettersWindow::MonthInBox() const {
