@@ -6,6 +6,7 @@
 #include "cli/cli_clients.h"
 #include "cli/cli_daily.h"
 #include "cli/cli_errors.h"
+#include "cli/cli_match.h"
 #include "cli/cli_texts.h"
 #include "cli/json.h"
 #include "cli/print_command.h"
@@ -498,6 +499,24 @@ const std::map<std::string, Command>& Commands() {
            {"--pdf", 1},
            {"--layout", 0}},
           RunPrintDays}},
+        {"print-match",
+         {{{"--male-name", 1},
+           {"--male", 1},
+           {"--female-name", 1},
+           {"--female", 1},
+           {cli::kLang, 1},
+           {"--pdf", 1},
+           {"--layout", 0}},
+          RunPrintMatch}},
+        {"letters",
+         {{{"--store", 1},
+           {"--month", 1},
+           {"--ref", 1},
+           {cli::kToday, 1},
+           {cli::kLang, 1},
+           {"--pdf", 1},
+           {"--layout", 0}},
+          RunLetters}},
     };
     return commands;
 }

@@ -15,4 +15,8 @@ void WriteLayout(JsonWriter& json, const RecordingDevice& device);
 // or as a PDF file painted like the printer's pages (--pdf).
 void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json);
 
+class RecordingDevice;
+// The recorded pages as the "pages" field: lines of items with column, text and font.
+void WriteLayout(JsonWriter& json, const RecordingDevice& device);
+
 } // namespace ori9

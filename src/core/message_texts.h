@@ -50,4 +50,11 @@ inline constexpr const char* kNoClientStore =
 inline constexpr const char* kNoBabyStore = "The baby-name list cannot be used: ";
 inline constexpr const char* kStoreFailed = "The client register could not be changed: ";
 
+// Birthday greetings.
+inline constexpr const char* kNoRecordToPrintAll = "No Record to print";
+inline constexpr const char* kNoRecordToPrintSelect = "No Record to Print";
+inline constexpr const char* kChooseBirthMonth = "Please choose a month from 1 to 12";
+inline constexpr const char* kNoPrinterSaveLetters =
+    "No printer is ready to print the letters. Save them as one PDF file instead?";
+
 } // namespace ori9::messages

@@ -20,6 +20,9 @@ class Printouts {
     virtual ~Printouts() = default;
     // False when the user cancels the print dialog: nothing is printed.
     virtual bool Print(QWidget* parent, const Routine& routine) = 0;
+    // On the default printer without the print dialog (letters printed in a run). False
+    // when there is no printer: nothing is printed.
+    virtual bool PrintWithoutDialog(QWidget* parent, const Routine& routine) = 0;
     virtual void Preview(QWidget* parent, const Routine& routine) = 0;
     // Asks for the file; returns an error text for a message, empty on success or cancel.
     virtual QString ExportPdf(QWidget* parent, const Routine& routine) = 0;

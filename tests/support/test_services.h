@@ -102,6 +102,14 @@ class RecordingPrintouts final : public Printouts {
         Record(routine);
         return true;
     }
+    bool PrintWithoutDialog(QWidget*, const Routine& routine) override {
+        kinds << "default-printer";
+        if (!hasPrinter) {
+            return false;
+        }
+        Record(routine);
+        return true;
+    }
     void Preview(QWidget*, const Routine& routine) override {
         kinds << "preview";
         Record(routine);
@@ -113,7 +121,8 @@ class RecordingPrintouts final : public Printouts {
     }
 
     bool printDialogAnswer = true;
-    QStringList kinds;                 // "print", "preview", "pdf", in order
+    bool hasPrinter = true;            // whether a default printer is there for PrintWithoutDialog
+    QStringList kinds;                 // "print", "default-printer", "preview", "pdf", in order
     std::vector<RecordingDevice> jobs; // one per printout that ran
 
   private:

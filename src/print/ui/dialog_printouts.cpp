@@ -8,6 +8,10 @@ bool DialogPrintouts::Print(QWidget* parent, const Routine& routine) {
     return PrintWithDialog(parent, routine);
 }
 
+bool DialogPrintouts::PrintWithoutDialog(QWidget* parent, const Routine& routine) {
+    return PrintOnDefaultPrinter(parent, routine);
+}
+
 void DialogPrintouts::Preview(QWidget* parent, const Routine& routine) {
     PreviewPrintout(parent, routine);
 }

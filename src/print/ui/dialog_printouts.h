@@ -8,6 +8,7 @@ namespace ori9 {
 class DialogPrintouts final : public Printouts {
   public:
     bool Print(QWidget* parent, const Routine& routine) override;
+    bool PrintWithoutDialog(QWidget* parent, const Routine& routine) override;
     void Preview(QWidget* parent, const Routine& routine) override;
     QString ExportPdf(QWidget* parent, const Routine& routine) override;
 };

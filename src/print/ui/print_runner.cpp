@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace ori9 {
 
@@ -15,6 +16,16 @@ bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine) {
         return false;
     }
     UsePrintMargins(printer);
+    return PaintPrintout(printer, routine);
+}
+
+bool PrintOnDefaultPrinter(QWidget*, const PrintRoutine& routine) {
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (printerInfo.isNull()) {
+        return false;
+    }
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    UsePrintPage(printer);
     return PaintPrintout(printer, routine);
 }
 

@@ -16,6 +16,9 @@ namespace ori9 {
 // cancels: nothing is printed.
 bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine);
 
+// The job on the default printer, without a dialog. False when there is no printer.
+bool PrintOnDefaultPrinter(QWidget* parent, const PrintRoutine& routine);
+
 // The job in the print preview window (A4 unless the user picks another paper there).
 void PreviewPrintout(QWidget* parent, const PrintRoutine& routine);
 

@@ -2,6 +2,7 @@
 
 #include "babynames/ui/baby_name_finder_window.h"
 #include "core/message_texts.h"
+#include "records/ui/birthday_letters_window.h"
 #include "records/ui/footer_editor_window.h"
 #include "records/ui/header_editor_window.h"
 #include "records/ui/open_menu_window.h"
@@ -110,6 +111,20 @@ void OpenBabyNameFinder(MainWindow& host) {
     }
     BabyNameFinderWindow finder(services, std::move(boys), std::move(girls), &host);
     finder.exec();
+}
+
+void OpenBirthdayLetters(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    MainScreen& screen = host.Screen();
+    auto* letters = new BirthdayLettersWindow(
+        services, *services.stores.clients, *services.stores.clients,
+        [&screen] { return screen.language(); }, &host);
+    letters->setAttribute(Qt::WA_DeleteOnClose);
+    letters->show();
+    letters->activateWindow();
 }
 
 } // namespace ori9

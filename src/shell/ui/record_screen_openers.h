@@ -11,5 +11,6 @@ void OpenQueryByName(MainWindow& host);
 void OpenHeaderEditor(MainWindow& host);
 void OpenFooterEditor(MainWindow& host);
 void OpenBabyNameFinder(MainWindow& host);
+void OpenBirthdayLetters(MainWindow& host);
 
 } // namespace ori9

@@ -7,7 +7,10 @@
 #include "core/current_person.h"
 #include "daily/ui/daily_general_window.h"
 #include "daily/ui/daily_share_window.h"
+#include "matching/ui/match_making_window.h"
+#include "numbers/ui/number_matching_window.h"
 #include "records/letterhead.h"
+#include "records/store_location.h"
 #include "reports/printed_report.h"
 #include "reports/ui/print_options_window.h"
 #include "reports/ui/report_window.h"
@@ -21,6 +24,7 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace ori9 {
 
@@ -245,6 +249,30 @@ void OpenDailyShare(MainWindow& host) {
     OpenDailyWindow<DailyShareWindow>(host, "dailyShareWindow");
 }
 
+// ---- Match making and number matching ----------------------------------------------
+
+// A screen that stays open beside the main window and goes when it is closed.
+void ShowBeside(QWidget* screen) {
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    screen->activateWindow();
+}
+
+void OpenMatchMaking(MainWindow& host) {
+    MainScreen& screen = host.Screen();
+    ShowBeside(new MatchMakingWindow(
+        host.SharedServices(), [&screen] { return screen.language(); },
+        host.SharedServices().stores.letterhead(), &host));
+}
+
+void OpenNumberMatching(MainWindow& host) {
+    const MainScreen& screen = host.Screen();
+    const CurrentPerson person = screen.Current();
+    const QString birthDate =
+        person.accepted ? QString::fromStdString(FormatDate(person.dateOfBirth)) : QString();
+    ShowBeside(new NumberMatchingWindow(host.SharedServices(), person.language, birthDate, &host));
+}
+
 } // namespace
 
 const std::vector<ScreenOpener>& ScreenOpeners() {
@@ -288,6 +316,9 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{}, QStringLiteral("babyButton"), OpenBabyNameFinder},
         {{QStringLiteral("Dailymnu1")}, QStringLiteral("dailyGeneralButton"), OpenDailyGeneral},
         {{QStringLiteral("Dailymnu2")}, QStringLiteral("dailyShareButton"), OpenDailyShare},
+        {{QStringLiteral("Matchmnu1")}, QStringLiteral("matchButton"), OpenMatchMaking},
+        {{}, QStringLiteral("numberButton"), OpenNumberMatching},
+        {{QStringLiteral("Querrymnu2")}, {}, OpenBirthdayLetters},
     };
     return openers;
 }

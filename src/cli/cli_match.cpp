@@ -1,0 +1,171 @@
+#include "cli/cli_match.h"
+
+#include "cli/cli_errors.h"
+#include "cli/cli_texts.h"
+#include "cli/print_command.h"
+#include "core/date.h"
+#include "core/message_texts.h"
+#include "matching/match.h"
+#include "matching/match_texts.h"
+#include "matching/printed_match.h"
+#include "print/recording_device.h"
+#include "records/client_record.h"
+#include "records/greeting_letter.h"
+#include "store/client_store.h"
+#include "store/store_files.h"
+#include "texts/data_folder.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace ori9 {
+
+namespace {
+
+std::string RequiredText(const CliArgs& args, const std::string& option) {
+    const auto value = args.Value(option);
+    if (!value) {
+        throw UsageError{"missing " + option};
+    }
+    return *value;
+}
+
+Language LanguageOption(const CliArgs& args) {
+    const std::string text = args.Value(cli::kLang).value_or("English");
+    if (text != "English" && text != "Hindi") {
+        throw UsageError{"--lang must be English or Hindi"};
+    }
+    return LanguageFromText(text);
+}
+
+Date DateOrRefuse(const std::string& text, const char* message) {
+    const auto date = PassesDateRule(text) ? ReadDate(text) : std::nullopt;
+    if (!date) {
+        throw Refusal{message};
+    }
+    return *date;
+}
+
+void NeedOneOutput(const CliArgs& args, const char* command) {
+    if (args.Has("--pdf") == args.Has("--layout")) {
+        throw UsageError{std::string(command) + " needs one of --pdf FILE and --layout"};
+    }
+}
+
+void WritePdfOrRefuse(const CliArgs& args, const CliContext& context,
+                      const std::function<void(PrintDevice&)>& routine, JsonWriter& json) {
+    if (!context.writePdf) {
+        throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
+    }
+    const std::string file = *args.Value("--pdf");
+    if (const std::string error = context.writePdf(file, routine); !error.empty()) {
+        throw Refusal{error};
+    }
+    json.Field("pdf", file);
+}
+
+} // namespace
+
+void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    NeedOneOutput(args, "print-match");
+    const Language language = LanguageOption(args);
+    MatchCouple couple;
+    couple.maleName = RequiredText(args, "--male-name");
+    if (couple.maleName.empty()) {
+        throw Refusal{messages::kTypeMaleName};
+    }
+    couple.maleBirth = DateOrRefuse(RequiredText(args, "--male"), messages::kProperMaleDate);
+    couple.femaleName = RequiredText(args, "--female-name");
+    if (couple.femaleName.empty()) {
+        throw Refusal{messages::kTypeFemaleName};
+    }
+    couple.femaleBirth = DateOrRefuse(RequiredText(args, "--female"), messages::kProperFemaleDate);
+
+    const MatchResult result = Match(couple.maleBirth, couple.femaleBirth, language);
+    const DataFolder data(context.dataFolder);
+    const std::vector<std::string> text = data.ReadSection(kMatchFile, result.key).lines;
+    const EmptyLetterhead letterhead;
+    const auto routine = [&](PrintDevice& device) {
+        PrintMatchReport(couple, result, language, text, letterhead.Read(), device);
+    };
+    json.Field("key", result.key).Field("total", result.total);
+    if (args.Has("--layout")) {
+        RecordingDevice device;
+        routine(device);
+        WriteLayout(json, device);
+        return;
+    }
+    WritePdfOrRefuse(args, context, routine, json);
+}
+
+void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    NeedOneOutput(args, "letters");
+    if (args.Has("--month") == args.Has("--ref")) {
+        throw UsageError{"letters needs one of --month M and --ref R"};
+    }
+    const Language language = LanguageOption(args);
+    Date today = context.today;
+    if (const auto text = args.Value(cli::kToday)) {
+        today = DateOrRefuse(*text, cli::kProperToday);
+    }
+    const std::filesystem::path file =
+        std::filesystem::path(RequiredText(args, "--store")) / kClientStoreFileName;
+    if (!std::filesystem::exists(file)) {
+        throw Refusal{"There is no client store " + file.string()};
+    }
+    ClientStore store(file);
+
+    std::vector<ClientRecord> clients;
+    if (const auto month = args.Value("--month")) {
+        const bool isMonth = month->size() <= 2 && !month->empty() &&
+                             month->find_first_not_of("0123456789") == std::string::npos &&
+                             std::stoi(*month) >= 1 && std::stoi(*month) <= 12;
+        if (!isMonth) {
+            throw Refusal{messages::kChooseBirthMonth};
+        }
+        for (const StoredClient& client : store.Find(ClientFilter::BirthMonth(std::stoi(*month)))) {
+            clients.push_back(client.record);
+        }
+    } else {
+        const auto refNo = ReadRegistrationNumber(*args.Value("--ref"));
+        if (!refNo) {
+            throw Refusal{"Please give the registration number as digits only"};
+        }
+        for (const StoredClient& client : store.Find(ClientFilter::All())) {
+            if (client.record.refNo == *refNo) {
+                clients.push_back(client.record);
+                break;
+            }
+        }
+    }
+    if (clients.empty()) {
+        throw Refusal{messages::kNoRecordToPrintAll};
+    }
+    std::vector<GreetingLetter> letters;
+    for (const ClientRecord& client : clients) {
+        letters.push_back(GreetingLetterFor(client, today));
+    }
+    const Letterhead head = store.Read();
+
+    if (args.Has("--layout")) {
+        json.Key("letters").BeginArray();
+        for (const GreetingLetter& letter : letters) {
+            RecordingDevice device;
+            PrintGreetingLetters({letter}, head, language, today, device);
+            json.BeginObject()
+                .Field("ref_no", letter.refNo)
+                .Field("letter_date", FormatDate(letter.letterDate));
+            WriteLayout(json, device);
+            json.EndObject();
+        }
+        json.EndArray();
+        return;
+    }
+    WritePdfOrRefuse(
+        args, context,
+        [&](PrintDevice& device) { PrintGreetingLetters(letters, head, language, today, device); },
+        json);
+    json.Field("letters", static_cast<long long>(letters.size()));
+}
+
+} // namespace ori9

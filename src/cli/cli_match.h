@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/cli.h"
+#include "cli/cli_args.h"
+#include "cli/json.h"
+
+namespace ori9 {
+
+// ori9-cli print-match: the printed match report of a couple (--layout or --pdf FILE).
+void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& json);
+
+// ori9-cli letters: the birthday greeting letters of the clients born in a month, or of
+// one client by number, as one document with a letter on each page.
+void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json);
+
+} // namespace ori9

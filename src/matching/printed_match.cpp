@@ -1,0 +1,97 @@
+#include "matching/printed_match.h"
+
+#include "matching/match_texts.h"
+#include "print/page_writer.h"
+
+#include <string_view>
+
+namespace ori9 {
+
+namespace {
+
+constexpr int kEnglishPoints = 11;
+constexpr int kHindiPoints = 12;
+
+// Heading columns, counted in widths of an 11-point character.
+constexpr int kLabelColumn = 15;
+constexpr int kNameColumn = 24;
+constexpr int kDateColumn = 54;
+constexpr int kSignColumn = 70;
+constexpr int kNumberColumn = 86;
+constexpr int kTitleColumn = 40;
+constexpr std::size_t kNameWidth = 28; // a longer name would run into the date
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void PersonRow(PageWriter& w, const char* label, const std::string& name, const Date& birth,
+               const std::string& sign, int number) {
+    w.Print(kLabelColumn, label);
+    w.Print(kNameColumn, std::string(Trimmed(name).substr(0, kNameWidth)));
+    w.Print(kDateColumn, FormatDate(birth));
+    w.Print(kSignColumn, sign);
+    w.Print(kNumberColumn, std::to_string(number));
+    w.EndLine();
+}
+
+// Eight lines: the caption, the column heads, the man, the woman and the verdict title.
+void Heading(PageWriter& w, const MatchCouple& couple, const MatchResult& result,
+             Language language) {
+    w.SetFace(faces::kTimes);
+    w.SetPoints(kEnglishPoints + 2);
+    w.SetBold(true);
+    w.SetUnderline(true);
+    w.Print(kLabelColumn, "MATCHING REPORT");
+    w.EndLine();
+    w.SetUnderline(false);
+    w.SetPoints(kEnglishPoints);
+    w.EmptyLines(1);
+    w.Print(kNameColumn, "Name");
+    w.Print(kDateColumn, "Date of Birth");
+    w.Print(kSignColumn, "Sign");
+    w.Print(kNumberColumn, "Number");
+    w.EndLine();
+    w.SetBold(false);
+    PersonRow(w, "Male", couple.maleName, couple.maleBirth, result.maleSign, result.maleNumber);
+    PersonRow(w, "Female", couple.femaleName, couple.femaleBirth, result.femaleSign,
+              result.femaleNumber);
+    w.EmptyLines(1);
+    w.UseLanguageFont(language == Language::English ? kEnglishPoints : kHindiPoints);
+    w.SetBold(true);
+    w.Print(kTitleColumn, VerdictTitle(result.keyBase, language));
+    w.EndLine();
+    w.SetBold(false);
+    w.EmptyLines(1);
+    w.SetLineCounter(kMatchHeadingLines);
+}
+
+} // namespace
+
+void PrintMatchReport(const MatchCouple& couple, const MatchResult& result, Language language,
+                      const std::vector<std::string>& text, const Letterhead& letterhead,
+                      PrintDevice& device) {
+    PageWriter w(device, language, letterhead, {});
+    w.SetPage(1);
+    Heading(w, couple, result, language);
+    const bool english = language == Language::English;
+    w.UseLanguageFont(english ? kEnglishPoints : kHindiPoints);
+    for (const std::string& line : text) {
+        w.SetBold(english ? line.starts_with(' ') : true);
+        w.Print(english ? kMatchEnglishColumn : kMatchHindiColumn,
+                line.substr(0, english ? kMatchEnglishWidth : kMatchHindiWidth));
+        w.EndLine();
+        w.AddLines(1);
+    }
+    if (w.lineCounter() < kMatchFooterLimit) {
+        w.PadToFooter();
+        w.UseLanguageFont(english ? kEnglishPoints : kHindiPoints);
+    }
+    w.EndDocument();
+}
+
+} // namespace ori9

@@ -1,0 +1,198 @@
+#include "matching/ui/match_making_window.h"
+
+#include "core/message_texts.h"
+#include "matching/match_texts.h"
+#include "ui/ctrl_keys.h"
+#include "ui/fonts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ori9 {
+
+namespace {
+
+constexpr int kEnglishPoints = 11;
+constexpr int kHindiPoints = 12;
+// On screen a key line is any line that begins with the six-character key.
+constexpr std::size_t kScreenKeyWidth = 6;
+constexpr std::size_t kScreenLineWidth = 170;
+
+QLineEdit* Field(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setToolTip(hint);
+    field->setPlaceholderText(hint);
+    field->setFont(CaptionFont(10, true));
+    return field;
+}
+
+QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(CaptionFont(9, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A date that both passes the date rule and is a calendar date.
+std::optional<Date> ProperDate(const QString& text) {
+    const std::string bytes = TypedBytes(text);
+    if (!PassesDateRule(bytes)) {
+        return std::nullopt;
+    }
+    return ReadDate(bytes);
+}
+
+} // namespace
+
+MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()> language,
+                                     const LetterheadSource& letterhead, QWidget* parent)
+    : QDialog(parent), m_services(services), m_language(std::move(language)),
+      m_letterhead(letterhead) {
+    setObjectName(QStringLiteral("MatchMaking"));
+    setWindowTitle(QStringLiteral("Match Making"));
+    resize(900, 620);
+
+    const QString today = QString::fromStdString(FormatDate(m_services.clock.Today()));
+    const QString dateHint = QStringLiteral("Enter date of birth as dd/mm/yyyy");
+    Text1 = Field("Text1", QStringLiteral("Male"), QStringLiteral("Enter name of Male"), this);
+    Text2 = Field("Text2", today, dateHint, this);
+    Text3 = Field("Text3", QStringLiteral("Female"), QStringLiteral("Enter name of Female"), this);
+    Text4 = Field("Text4", today, dateHint, this);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    m_matching = Button("matchingButton", "Mat&ching", this);
+    m_reset = Button("resetButton", "&Reset", this);
+    m_print = Button("printButton", "&Print", this);
+    m_mainMenu = Button("mainMenuButton", "&Main Menu", this);
+
+    auto* title = new QLabel(QStringLiteral("MATCHING REPORT"), this);
+    title->setFont(CaptionFont(16, true));
+    title->setAlignment(Qt::AlignCenter);
+    auto* fields = new QGridLayout;
+    const QString captions[] = {QStringLiteral("Name of Male"), QStringLiteral("Date of Birth"),
+                                QStringLiteral("Name of Female"), QStringLiteral("Date of Birth")};
+    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(captions[i], this);
+        label->setFont(CaptionFont(9, true));
+        label->setBuddy(boxes[i]);
+        fields->addWidget(label, i / 2, (i % 2) * 2);
+        fields->addWidget(boxes[i], i / 2, (i % 2) * 2 + 1);
+    }
+    auto* detailed = new QLabel(QStringLiteral("Detailed Matching"), this);
+    detailed->setFont(CaptionFont(11, true));
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {m_matching, m_reset, m_print, m_mainMenu}) {
+        buttons->addWidget(button);
+    }
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(title);
+    page->addLayout(fields);
+    page->addWidget(detailed);
+    page->addWidget(List1, 1);
+    page->addLayout(buttons);
+
+    connect(m_matching, &QPushButton::clicked, this, &MatchMakingWindow::Matching);
+    connect(m_reset, &QPushButton::clicked, this, &MatchMakingWindow::Reset);
+    connect(m_print, &QPushButton::clicked, this, &MatchMakingWindow::Print);
+    connect(m_mainMenu, &QPushButton::clicked, this, &MatchMakingWindow::close);
+
+    auto* keys = new CtrlKeys(this);
+    const std::pair<int, QPushButton*> ctrl[] = {{Qt::Key_C, m_matching},
+                                                 {Qt::Key_R, m_reset},
+                                                 {Qt::Key_P, m_print},
+                                                 {Qt::Key_M, m_mainMenu}};
+    for (const auto& [key, button] : ctrl) {
+        keys->Add(key, [button] {
+            if (button->isEnabled()) {
+                button->click();
+            }
+        });
+    }
+    keys->Watch();
+
+    m_print->setEnabled(false);
+    Matching(); // the screen opens with the report of the two presets
+}
+
+void MatchMakingWindow::CheckField(bool ok, const char* message, bool& flag) {
+    if (ok) {
+        return;
+    }
+    m_services.messages.Inform(Latin(message));
+    flag = false;
+    FocusFirstFault();
+}
+
+void MatchMakingWindow::FocusFirstFault() {
+    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4};
+    for (int i = 0; i < 4; ++i) {
+        if (!m_flags[i]) {
+            boxes[i]->setFocus();
+            return;
+        }
+    }
+}
+
+void MatchMakingWindow::Matching() {
+    const Language language = m_language();
+    for (bool& flag : m_flags) {
+        flag = true;
+    }
+    Text2->setText(Text2->text().trimmed());
+    Text4->setText(Text4->text().trimmed());
+    const std::optional<Date> male = ProperDate(Text2->text());
+    const std::optional<Date> female = ProperDate(Text4->text());
+    CheckField(!Text1->text().isEmpty(), messages::kTypeMaleName, m_flags[0]);
+    CheckField(male.has_value(), messages::kProperMaleDate, m_flags[1]);
+    CheckField(!Text3->text().isEmpty(), messages::kTypeFemaleName, m_flags[2]);
+    CheckField(female.has_value(), messages::kProperFemaleDate, m_flags[3]);
+    if (!male || !female || !m_flags[0] || !m_flags[2]) {
+        return; // the list keeps what it showed
+    }
+
+    const MatchResult result = Match(*male, *female, language);
+    m_shown = ShownReport{
+        {TypedBytes(Text1->text()), *male, TypedBytes(Text3->text()), *female}, result, language};
+    List1->clear();
+    for (const std::string& line : VerdictBanner(result.keyBase, language)) {
+        List1->addItem(Shown(line, language));
+    }
+    List1->addItem(QStringLiteral(" "));
+    const bool english = language == Language::English;
+    List1->setFont(TextFont(language, (english ? kEnglishPoints : kHindiPoints) + 2));
+    const Section section =
+        m_services.data.ReadSectionWithKeyWidth(kMatchFile, result.key, kScreenKeyWidth);
+    for (const std::string& line : section.lines) {
+        List1->addItem(QStringLiteral("  ") + Shown(line.substr(0, kScreenLineWidth), language));
+    }
+    m_print->setEnabled(true);
+}
+
+void MatchMakingWindow::Reset() {
+    List1->clear();
+    m_print->setEnabled(false);
+    Text1->setFocus();
+}
+
+void MatchMakingWindow::Print() {
+    if (!m_shown) {
+        return;
+    }
+    const ShownReport shown = *m_shown;
+    const std::vector<std::string> text =
+        m_services.data.ReadSection(kMatchFile, shown.result.key).lines;
+    const Letterhead letterhead = m_letterhead.Read();
+    m_services.printouts.Print(this, [shown, text, letterhead](PrintDevice& device) {
+        PrintMatchReport(shown.couple, shown.result, shown.language, text, letterhead, device);
+    });
+}
+
+} // namespace ori9

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/language.h"
+#include "matching/match.h"
+#include "matching/printed_match.h"
+#include "records/letterhead.h"
+#include "services/services.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace ori9 {
+
+// "Match Making": judges a couple from the man's and the woman's dates of birth, shows
+// the verdict's banner and text, and prints them. The names must be typed but play no
+// part in the verdict. The language is asked of the main screen whenever it is needed.
+class MatchMakingWindow : public QDialog {
+    Q_OBJECT
+  public:
+    MatchMakingWindow(Services services, std::function<Language()> language,
+                      const LetterheadSource& letterhead, QWidget* parent = nullptr);
+
+    // "Mat&ching": checks the four fields (one message per fault) and shows the report.
+    void Matching();
+    void Reset();
+    void Print();
+
+  private:
+    void CheckField(bool ok, const char* message, bool& flag);
+    void FocusFirstFault();
+
+    Services m_services;
+    std::function<Language()> m_language;
+    const LetterheadSource& m_letterhead;
+
+    QLineEdit* Text1 = nullptr; // the man's name
+    QLineEdit* Text2 = nullptr; // the man's date of birth
+    QLineEdit* Text3 = nullptr; // the woman's name
+    QLineEdit* Text4 = nullptr; // the woman's date of birth
+    QListWidget* List1 = nullptr;
+    QPushButton* m_matching = nullptr;
+    QPushButton* m_reset = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_mainMenu = nullptr;
+
+    // The four check flags: man's name, man's date, woman's name, woman's date.
+    bool m_flags[4] = {true, true, true, true};
+    // What the report on screen was computed from, for "&Print".
+    struct ShownReport {
+        MatchCouple couple;
+        MatchResult result;
+        Language language;
+    };
+    std::optional<ShownReport> m_shown;
+};
+
+} // namespace ori9

@@ -1,0 +1,209 @@
+#include "numbers/ui/number_matching_window.h"
+
+#include "core/message_texts.h"
+#include "numbers/number_match.h"
+#include "ui/ctrl_keys.h"
+#include "ui/fonts.h"
+#include "ui/upper_case_line_edit.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ori9 {
+
+namespace {
+
+constexpr const char* kSelectType = "Select Type";
+constexpr int kDateLength = 10;
+
+std::optional<Date> ProperDate(const std::string& bytes) {
+    return PassesDateRule(bytes) ? ReadDate(bytes) : std::nullopt;
+}
+
+QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setFont(CaptionFont(10, true));
+    if (buddy) {
+        label->setBuddy(buddy);
+    }
+    return label;
+}
+
+QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(CaptionFont(9, true));
+    button->setAutoDefault(false);
+    // A click leaves the focus in the field, so the field's own check does not run first.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+} // namespace
+
+NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
+                                           const QString& birthDateText, QWidget* parent)
+    : QDialog(parent), m_services(services), m_language(language),
+      m_basePoints(language == Language::English ? 10 : 12) {
+    setObjectName(QStringLiteral("Form15"));
+    setWindowTitle(QStringLiteral(
+        "Number Matching for House, Plot, Shop, Vehicle, Telephone, Mobile & Others"));
+    resize(760, 420);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->addItems({QStringLiteral("House Number"), QStringLiteral("Plot Number"),
+                      QStringLiteral("Shop Number"), QStringLiteral("Telephone Number"),
+                      QStringLiteral("Mobile Number"), QStringLiteral("Vehicle Number"),
+                      QStringLiteral("Others")});
+    Combo1->setEditText(Latin(kSelectType));
+    Text1 = new UpperCaseLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text2 = new QLineEdit(birthDateText, this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text4 = new QLineEdit(this);
+    Text4->setObjectName(QStringLiteral("Text4"));
+    for (QLineEdit* box : {Text3, Text4}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setFont(TextFont(m_language, m_basePoints + 2, true));
+    }
+    for (QWidget* field : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text1),
+                           static_cast<QWidget*>(Text2)}) {
+        field->setFont(CaptionFont(11, true));
+    }
+    Text4->hide();
+    m_matching = Button("matchingButton", "Ma&tching", this);
+    m_reset = Button("resetButton", "&Reset", this);
+    m_mainMenu = Button("mainMenuButton", "&Main Menu", this);
+
+    auto* heading = new QLabel(QStringLiteral("NUMBER  MATCHING"), this);
+    heading->setFont(CaptionFont(16, true));
+    heading->setAlignment(Qt::AlignCenter);
+    auto* fields = new QGridLayout;
+    fields->addWidget(Caption("&Select Option", Combo1, this), 0, 0);
+    fields->addWidget(Combo1, 0, 1);
+    fields->addWidget(Caption("&Enter Number", Text1, this), 1, 0);
+    fields->addWidget(Text1, 1, 1);
+    fields->addWidget(Caption("&Date of Birth", Text2, this), 2, 0);
+    fields->addWidget(Text2, 2, 1);
+    fields->addWidget(Caption("Format:    17/07/1983", nullptr, this), 2, 2);
+    fields->addWidget(Caption("Result", Text3, this), 3, 0);
+    fields->addWidget(Text3, 3, 1, 1, 2);
+    fields->addWidget(Text4, 4, 1, 1, 2);
+    fields->setColumnStretch(1, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {m_matching, m_reset, m_mainMenu}) {
+        buttons->addWidget(button);
+    }
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(heading);
+    page->addLayout(fields);
+    page->addStretch();
+    page->addLayout(buttons);
+
+    connect(m_matching, &QPushButton::clicked, this, &NumberMatchingWindow::CheckNN);
+    connect(m_reset, &QPushButton::clicked, this, &NumberMatchingWindow::Reset);
+    connect(m_mainMenu, &QPushButton::clicked, this, &NumberMatchingWindow::close);
+
+    auto* keys = new CtrlKeys(this);
+    keys->Add(Qt::Key_T, [this] { m_matching->click(); });
+    keys->Add(Qt::Key_R, [this] { m_reset->click(); });
+    keys->Add(Qt::Key_M, [this] { m_mainMenu->click(); });
+    keys->Add(Qt::Key_S, [this] { Combo1->setFocus(); });
+    keys->Add(Qt::Key_E, [this] { Text1->setFocus(); });
+    keys->Add(Qt::Key_D, [this] { Text2->setFocus(); });
+    keys->Watch();
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+
+    m_birth = ProperDate(TypedBytes(birthDateText));
+}
+
+bool NumberMatchingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && (watched == Text1 || watched == Text2) &&
+        !m_checking) {
+        // Losing the focus to a message box or a menu is not leaving the field.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            CheckNN();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NumberMatchingWindow::RefuseDate(const char* message) {
+    m_services.messages.Inform(Latin(message));
+    m_dateError = true;
+    (m_accepted ? static_cast<QWidget*>(Text2) : static_cast<QWidget*>(Text1))->setFocus();
+}
+
+void NumberMatchingWindow::CheckNN() {
+    if (m_checking) {
+        return;
+    }
+    m_checking = true;
+    QString suggestion;
+    m_dateError = false;
+    m_accepted = true;
+
+    const std::string number = TypedBytes(Text1->text());
+    if (number.empty()) {
+        m_services.messages.Inform(Latin(messages::kTypeNumber));
+        m_accepted = false;
+        Text1->setFocus();
+    }
+    NumberMatch match = MatchNumber(number, 0, m_language);
+    if (match.invalidAt) {
+        m_accepted = false;
+        const QString character = Shown(number.substr(*match.invalidAt, 1), Language::English);
+        const auto answer = m_services.messages.RetryCancel(
+            QStringLiteral("%1  [ %2 ]").arg(Latin(messages::kSpecialCharacter), character),
+            Latin(messages::kInvalidNumberTitle));
+        if (answer != Messages::Answer::Retry) {
+            Text1->clear();
+        }
+        Text1->setFocus();
+    }
+
+    const std::string dateText = TypedBytes(Text2->text());
+    if (Text1->text().isEmpty() || dateText.size() != kDateLength) {
+        RefuseDate(messages::kValidBirthDate);
+    } else if (const auto birth = ProperDate(dateText)) {
+        m_birth = birth;
+    } else {
+        RefuseDate(messages::kProperBirthDate);
+    }
+    const int birthNumber = m_birth ? BirthNumber(m_birth->day) : 0;
+
+    if (m_accepted && !m_dateError) {
+        match = MatchNumber(number, birthNumber, m_language);
+        if (match.verdict) {
+            Text3->setText(Shown(match.sentence, m_language));
+            suggestion = Shown(match.suggestion, m_language);
+        }
+    }
+    Text4->setText(suggestion);
+    Text4->setVisible(suggestion.size() >= 2);
+    m_checking = false;
+}
+
+void NumberMatchingWindow::Reset() {
+    Text4->clear();
+    Text4->hide();
+    Text1->clear();
+    Text2->clear();
+    Text3->clear();
+    Combo1->setEditText(Latin(kSelectType));
+}
+
+} // namespace ori9

@@ -1,0 +1,183 @@
+#include "records/greeting_letter.h"
+
+#include "print/page_writer.h"
+
+#include <string_view>
+
+namespace ori9 {
+
+namespace {
+
+constexpr int kEnglishPoints = 12;
+constexpr int kHindiPoints = 14;
+
+void Blanks(PageWriter& w, int count) {
+    w.EmptyLines(count);
+}
+
+void Line(PageWriter& w, int column, std::string_view text) {
+    w.Print(column, text);
+    w.EndLine();
+}
+
+void LetterheadLines(PageWriter& w, const Letterhead& head) {
+    w.SetFace(faces::kTimes);
+    w.SetPoints(12);
+    w.SetBold(false);
+    Blanks(w, 3);
+    w.SetPoints(14);
+    w.SetBold(true);
+    Line(w, 12, head.header);
+    w.SetPoints(10);
+    Line(w, 16, std::string(84, '_'));
+    Line(w, 16, head.h1);
+    Line(w, 16, head.h2);
+    Line(w, 16, head.h3);
+    Blanks(w, 2);
+}
+
+void Addressee(PageWriter& w, const GreetingLetter& letter, const Date& today) {
+    w.SetPoints(12);
+    w.Print(14, "Registration No.   : " + std::to_string(letter.refNo));
+    w.Print(65, "Date:  " + FormatDate(today));
+    w.EndLine();
+    w.SetBold(false);
+    Blanks(w, 1);
+    for (const std::string* line : {&letter.name, &letter.add1, &letter.add2, &letter.add3}) {
+        Line(w, 15, *line);
+    }
+    Blanks(w, 3);
+}
+
+void EnglishBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& head) {
+    w.SetFace(faces::kTimes);
+    w.SetPoints(kEnglishPoints);
+    Line(w, 15, "Dear Sir / Madam, ");
+    Blanks(w, 2);
+    w.SetBold(true);
+    Line(w, 25, "REG: BIRTHDAY GREETINGS");
+    w.SetBold(false);
+    Blanks(w, 2);
+    Line(w, 18, "It is a  pleasure to  know that  you are  stepping to next year of age on");
+    Line(w, 15,
+         FormatDate(letter.letterDate) +
+             ". We convey our heartiest congratulations & wishes for many ");
+    Line(w, 15, "happy returns of the day. May the blessings of God be with you at every ");
+    Line(w, 15, "step forward in your life.");
+    Blanks(w, 2);
+    Line(w, 18, "Please do write us 2 - 3 lines about the last year predictions. You are");
+    Line(w, 15, "advised to visit or write us to get prepared your charts for next year day");
+    Line(w, 15, "to day various predictions.  Please mention your  Reference Number in");
+    Line(w, 15, "all correspondence.");
+    Blanks(w, 2);
+    Line(w, 15, "With best wishes,");
+    Blanks(w, 2);
+    w.SetBold(true);
+    Line(w, 14, "Yours Sincerely,");
+    Blanks(w, 4);
+    Line(w, 14, "for  " + head.header);
+    w.SetBold(false);
+}
+
+// Hindi font bytes: 0xC0 separates day, month and year of a date, 0x96 is a dash,
+// 0x82 a comma and 0xD0 the nasal sign.
+std::string HindiDate(const Date& date) {
+    std::string text = FormatDate(date);
+    text[2] = '\xC0';
+    text[5] = '\xC0';
+    return text;
+}
+
+void HindiBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& head) {
+    w.SetPoints(10);
+    Blanks(w, 1);
+    w.SetFace(faces::kBhasha);
+    w.SetPoints(kHindiPoints);
+    w.SetBold(true);
+    Line(w, 25, "ivaYaya :  janmaidna kI SauBakamanaayaoM");
+    Blanks(w, 2);
+    Line(w, 18,
+         "yah jaanakr p`sannata hu[- ik Aap  " + HindiDate(letter.letterDate) +
+             " kao Aayau ko Agalao vaYa- maoM kdma rK rho hOM.");
+    Line(w, 18,
+         "hma Aapkao haid-k baQaa[- va SauBakamanaae\xD0 doto hOM. janmaidna maubaark hao. Aap "
+         "pr [-Svar kI kRpa");
+    Line(w, 18, "rho. Aap jaIvana maoM hr kdma pr Aagao baZ,oM.");
+    Blanks(w, 2);
+    Line(w, 18,
+         "kRpyaa ipClao vaYa- ko BaivaYyafla ko baaro maoM hmaoM 2 \x96 3 pMi>yaa\xD0 ilaKoM. "
+         "Agalao vaYa- ko idna\x96p`it\x96");
+    Line(w, 18,
+         "idna ko BaivaYya fla ko ilae hmasao imalaoM yaa ilaKoM.  kRpyaa Apnao saBaI p~aoM maoM "
+         "Apnaa rijasT/oSana");
+    Line(w, 18, "nambar AvaSya ilaKoM.");
+    Blanks(w, 2);
+    Line(w, 18, "SauBakamanaaAaoM ko saaqa");
+    Blanks(w, 2);
+    Line(w, 18, "BavadIya\x82");
+    Blanks(w, 4);
+    w.SetFace(faces::kTimes);
+    w.SetPoints(12);
+    Line(w, 14, "for  " + head.header);
+    w.SetFace(faces::kBhasha);
+    w.SetPoints(kHindiPoints);
+    w.SetBold(false);
+}
+
+void LetterFooter(PageWriter& w, const Letterhead& head) {
+    Blanks(w, 7);
+    w.SetFace(faces::kTimes);
+    w.SetPoints(10);
+    w.SetBold(true);
+    Line(w, 16, head.f1);
+    Line(w, 16, head.f2);
+    w.SetPoints(9);
+    Line(w, kRuleColumn, std::string(93, '_'));
+    w.Print(kRuleColumn, kFooterNotice);
+    w.Print(kPageNumberColumn, "Page - 1");
+    w.EndLine();
+}
+
+} // namespace
+
+Date LetterDate(const Date& birth, const Date& today) {
+    const int year = today.month > birth.month ? today.year + 1 : today.year;
+    Date date{birth.day, birth.month, year};
+    if (birth.month == 2 && birth.day == 29 && year % 4 != 0) {
+        date.day = 28;
+    }
+    return date;
+}
+
+GreetingLetter GreetingLetterFor(const ClientRecord& client, const Date& today) {
+    return {client.refNo, client.name, client.add1,
+            client.add2,  client.add3, LetterDate(client.dob, today)};
+}
+
+void PrintGreetingLetter(const GreetingLetter& letter, const Letterhead& letterhead,
+                         Language language, const Date& today, PrintDevice& device) {
+    PageWriter w(device, language, letterhead, {});
+    LetterheadLines(w, letterhead);
+    Addressee(w, letter, today);
+    if (language == Language::English) {
+        EnglishBody(w, letter, letterhead);
+    } else {
+        HindiBody(w, letter, letterhead);
+    }
+    LetterFooter(w, letterhead);
+    w.UseLanguageFont(language == Language::English ? kEnglishPoints : kHindiPoints);
+    w.SetBold(false);
+}
+
+void PrintGreetingLetters(const std::vector<GreetingLetter>& letters, const Letterhead& letterhead,
+                          Language language, const Date& today, PrintDevice& device) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0) {
+            device.NewPage();
+        }
+        PrintGreetingLetter(letters[i], letterhead, language, today, device);
+    }
+    device.EndDocument();
+}
+
+} // namespace ori9

@@ -1,0 +1,234 @@
+#include "records/ui/birthday_letters_window.h"
+
+#include "core/message_texts.h"
+#include "records/ui/client_table_model.h"
+#include "store/client_store.h"
+#include "ui/fonts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace ori9 {
+
+namespace {
+
+QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(CaptionFont(9, true));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* LetterheadLabel(const char* name, const std::string& text, const QFont& font,
+                        QWidget* parent) {
+    auto* label = new QLabel(Shown(text, Language::English), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// The confirm box shows "O.K." with no choice made, so either item can be chosen next.
+void ShowOk(QComboBox* confirm) {
+    confirm->setPlaceholderText(QStringLiteral("O.K."));
+    confirm->setCurrentIndex(-1);
+}
+
+} // namespace
+
+BirthdayLettersWindow::BirthdayLettersWindow(Services services, ClientStore& store,
+                                             const LetterheadSource& letterhead,
+                                             std::function<Language()> language, QWidget* parent)
+    : QDialog(parent), m_services(services), m_store(store), m_letterhead(letterhead),
+      m_language(std::move(language)) {
+    setObjectName(QStringLiteral("Form9"));
+    setWindowTitle(QStringLiteral(" Query by Date of Birth"));
+    resize(900, 600);
+
+    const Letterhead head = m_letterhead.Read();
+    // "Arial Black", or the heaviest sans face where it is not installed.
+    QFont headerFont = CaptionFont(16, true);
+    headerFont.setFamilies(QStringList{QStringLiteral("Arial Black")} + headerFont.families());
+    headerFont.setWeight(QFont::Black);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(LetterheadLabel("HEADER", head.header, headerFont, this));
+    for (const auto& [name, text] :
+         {std::pair{"H1", &head.h1}, std::pair{"H2", &head.h2}, std::pair{"H3", &head.h3}}) {
+        page->addWidget(LetterheadLabel(name, *text, CaptionFont(10, true), this));
+    }
+
+    auto* frame = new QGroupBox(QStringLiteral("Enter Month for Birthday Greetings"), this);
+    frame->setFont(CaptionFont(10, true));
+    Combo1 = new QComboBox(frame);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    for (int month = 1; month <= 12; ++month) {
+        Combo1->addItem(QString::number(month));
+    }
+    Combo1->setEditText(QStringLiteral("Month"));
+    Combo2 = new QComboBox(frame);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
+    ShowOk(Combo2);
+    for (QComboBox* box : {Combo1, Combo2}) {
+        box->setMinimumContentsLength(6);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    auto* choice = new QHBoxLayout(frame);
+    choice->addWidget(Combo1);
+    choice->addWidget(Combo2);
+    choice->addStretch();
+    page->addWidget(frame);
+
+    auto* caption = new QLabel(QStringLiteral("List of Clients"), this);
+    caption->setFont(CaptionFont(10, true));
+    page->addWidget(caption);
+    m_model = new ClientTableModel(m_store, this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DataGrid1"));
+    m_grid->setModel(m_model);
+    FetchFirstPage();
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    page->addWidget(m_grid, 1);
+
+    m_printAll = Button("printAllButton", "Print All", this);
+    m_printSelect = Button("printSelectButton", "Print Select", this);
+    m_exit = Button("exitButton", "Exit", this);
+    m_printAll->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {m_printAll, m_printSelect, m_exit}) {
+        buttons->addWidget(button);
+    }
+    page->addLayout(buttons);
+
+    connect(Combo2, &QComboBox::activated, this,
+            [this](int index) { Confirm(Combo2->itemText(index)); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { m_pastEnd = false; });
+    connect(m_model, &ClientTableModel::storeFailed, this,
+            [this](const QString& message) { m_services.messages.Inform(message); });
+    connect(m_printAll, &QPushButton::clicked, this, &BirthdayLettersWindow::PrintAll);
+    connect(m_printSelect, &QPushButton::clicked, this, &BirthdayLettersWindow::PrintSelect);
+    connect(m_exit, &QPushButton::clicked, this, &BirthdayLettersWindow::close);
+    Combo1->installEventFilter(this);
+}
+
+bool BirthdayLettersWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Combo1 && event->type() == QEvent::FocusIn) {
+        ShowOk(Combo2);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void BirthdayLettersWindow::FetchFirstPage() {
+    // The grid would fetch on its next layout; whether the list is empty is known now.
+    if (m_model->canFetchMore({})) {
+        m_model->fetchMore({});
+    }
+    m_grid->resizeColumnsToContents();
+}
+
+std::optional<int> BirthdayLettersWindow::MonthInBox() const {
+    bool isNumber = false;
+    const int month = Combo1->currentText().trimmed().toInt(&isNumber);
+    if (!isNumber || month < 1 || month > 12) {
+        return std::nullopt;
+    }
+    return month;
+}
+
+void BirthdayLettersWindow::Confirm(const QString& choice) {
+    if (choice != QLatin1String("YES")) {
+        m_printAll->setEnabled(false);
+        return;
+    }
+    const std::optional<int> month = MonthInBox();
+    if (!month) {
+        m_printAll->setEnabled(false);
+        m_services.messages.Inform(Latin(messages::kChooseBirthMonth));
+        Combo1->setFocus();
+        return;
+    }
+    m_model->setFilter(ClientFilter::BirthMonth(*month));
+    FetchFirstPage();
+    m_grid->setCurrentIndex({});
+    m_pastEnd = false;
+    m_printAll->setEnabled(true);
+}
+
+void BirthdayLettersWindow::PrintAll() {
+    if (m_pastEnd || m_model->rowCount() == 0) {
+        m_services.messages.Inform(Latin(messages::kNoRecordToPrintAll));
+        return;
+    }
+    const Date today = m_services.clock.Today();
+    const std::optional<int> month = MonthInBox();
+    std::vector<GreetingLetter> letters;
+    try {
+        for (const StoredClient& client : m_store.Find(m_model->filter())) {
+            if (month && client.record.dob.month == *month) {
+                letters.push_back(GreetingLetterFor(client.record, today));
+            }
+        }
+    } catch (const std::exception& error) {
+        m_services.messages.Inform(QString::fromStdString(error.what()));
+        return;
+    }
+    m_pastEnd = true;
+    PrintLetters(letters);
+}
+
+void BirthdayLettersWindow::PrintSelect() {
+    const QModelIndex current = m_grid->currentIndex();
+    const std::optional<StoredClient> client =
+        current.isValid() ? m_model->clientAt(current.row()) : std::nullopt;
+    if (!client || client->record.name.empty()) {
+        m_services.messages.Inform(Latin(messages::kNoRecordToPrintSelect));
+        return;
+    }
+    PrintLetters({GreetingLetterFor(client->record, m_services.clock.Today())});
+}
+
+void BirthdayLettersWindow::PrintLetters(const std::vector<GreetingLetter>& letters) {
+    if (letters.empty()) {
+        return;
+    }
+    const Letterhead head = m_letterhead.Read();
+    const Language language = m_language();
+    const Date today = m_services.clock.Today();
+    // One print job per letter, each on the default printer.
+    for (const GreetingLetter& letter : letters) {
+        const bool printed =
+            m_services.printouts.PrintWithoutDialog(this, [&](PrintDevice& device) {
+                PrintGreetingLetters({letter}, head, language, today, device);
+            });
+        if (printed) {
+            continue;
+        }
+        if (&letter != &letters.front() ||
+            m_services.messages.YesNo(Latin(messages::kNoPrinterSaveLetters),
+                                      Latin(messages::kProgramTitle)) != Messages::Answer::Yes) {
+            return;
+        }
+        const QString error = m_services.printouts.ExportPdf(this, [&](PrintDevice& device) {
+            PrintGreetingLetters(letters, head, language, today, device);
+        });
+        if (!error.isEmpty()) {
+            m_services.messages.Inform(error);
+        }
+        return;
+    }
+}
+
+} // namespace ori9

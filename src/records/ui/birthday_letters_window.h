@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/language.h"
+#include "records/greeting_letter.h"
+#include "records/letterhead.h"
+#include "services/services.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QPushButton;
+class QTableView;
+
+namespace ori9 {
+
+class ClientStore;
+class ClientTableModel;
+
+// " Query by Date of Birth": lists the clients born in a chosen month and prints their
+// birthday greeting letters on the letterhead, for all of them or for the one selected.
+// Letters go to the default printer; when there is none they can be saved as one PDF.
+class BirthdayLettersWindow : public QDialog {
+    Q_OBJECT
+  public:
+    // `language` is asked when a letter is printed (the main screen's language).
+    BirthdayLettersWindow(Services services, ClientStore& store, const LetterheadSource& letterhead,
+                          std::function<Language()> language, QWidget* parent = nullptr);
+
+    void PrintAll();
+    void PrintSelect();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Confirm(const QString& choice);
+    void FetchFirstPage();
+    std::optional<int> MonthInBox() const;
+    void PrintLetters(const std::vector<GreetingLetter>& letters);
+
+    Services m_services;
+    ClientStore& m_store;
+    const LetterheadSource& m_letterhead;
+    std::function<Language()> m_language;
+
+    ClientTableModel* m_model = nullptr;
+    QTableView* m_grid = nullptr;
+    QComboBox* Combo1 = nullptr; // month
+    QComboBox* Combo2 = nullptr; // "YES" / "NO"
+    QPushButton* m_printAll = nullptr;
+    QPushButton* m_printSelect = nullptr;
+    QPushButton* m_exit = nullptr;
+    // "Print All" went through the whole list and no client has been selected since.
+    bool m_pastEnd = false;
+};
+
+} // namespace ori9

@@ -1,0 +1,170 @@
+#include "matching/match_texts.h"
+#include "matching/printed_match.h"
+#include "print/page_writer.h"
+#include "print/recording_device.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ori9 {
+namespace {
+
+const Letterhead kHead{"SHRI GANESH NUMEROLOGY", "12 MALL ROAD", "DELHI", "", "", ""};
+
+struct Printed {
+    RecordingDevice device;
+    const std::vector<RecordedLine>& lines() const { return device.pages().at(0).lines; }
+};
+
+std::vector<std::string> TextLines(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        lines.push_back("line " + std::to_string(i + 1));
+    }
+    return lines;
+}
+
+MatchCouple Couple() {
+    return {"RAM", Date{5, 4, 1980}, "SITA", Date{10, 12, 1982}};
+}
+
+void Print(Printed& printed, const std::vector<std::string>& text,
+           Language language = Language::English) {
+    const MatchCouple couple = Couple();
+    PrintMatchReport(couple, Match(couple.maleBirth, couple.femaleBirth, language), language, text,
+                     kHead, printed.device);
+}
+
+bool HasFooter(const Printed& printed) {
+    for (const RecordedLine& line : printed.lines()) {
+        if (line.Text().find("Page - 1") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(PrintedMatchTest, HeadingNamesTheCoupleTheirSignsNumbersAndTheVerdict) {
+    Printed printed;
+    Print(printed, TextLines(3));
+    const auto& lines = printed.lines();
+    EXPECT_EQ(lines.at(0).Text(), "MATCHING REPORT");
+    EXPECT_EQ(lines.at(3).Text(), "Male RAM 05/04/1980 ARIES 5");
+    EXPECT_EQ(lines.at(4).Text(), "Female SITA 10/12/1982 SAGITARIUS 1");
+    EXPECT_EQ(lines.at(6).Text(), "** RECOMMENDED **");
+    EXPECT_TRUE(lines.at(6).items.at(0).font.bold);
+    EXPECT_EQ(lines.at(kMatchHeadingLines).Text(), "line 1");
+    EXPECT_EQ(lines.at(kMatchHeadingLines).items.at(0).column, kMatchEnglishColumn);
+    EXPECT_TRUE(printed.device.ended());
+}
+
+TEST(PrintedMatchTest, ShortReportIsPaddedToTheFooterOnPageOne) {
+    Printed printed;
+    Print(printed, TextLines(3));
+    const auto& lines = printed.lines();
+    ASSERT_EQ(printed.device.pages().size(), 1u);
+    // Heading and text count up to 51 lines, then HEADER, H1, H2, the rule and the notice.
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kFooterLine + 5));
+    EXPECT_EQ(lines.at(kFooterLine).Text(), kHead.header);
+    EXPECT_EQ(lines.at(kFooterLine).items.at(0).font.face, faces::kTimes);
+    EXPECT_EQ(lines.at(kFooterLine).items.at(0).font.points, 10);
+    EXPECT_EQ(lines.at(kFooterLine + 3).Text(), std::string(93, '_'));
+    const RecordedLine& notice = lines.at(kFooterLine + 4);
+    EXPECT_EQ(notice.items.at(1).text, "Page - 1");
+    EXPECT_EQ(notice.items.at(1).column, kPageNumberColumn);
+    EXPECT_EQ(notice.items.at(1).font.points, 9);
+}
+
+TEST(PrintedMatchTest, FiftyLinesOnThePageGetNeitherFillerNorFooter) {
+    struct Case {
+        int textLines;
+        bool footer;
+    };
+    const int room = kMatchFooterLimit - kMatchHeadingLines;
+    for (const Case c : {Case{room - 1, true}, Case{room, false}, Case{room + 10, false}}) {
+        Printed printed;
+        Print(printed, TextLines(c.textLines));
+        EXPECT_EQ(HasFooter(printed), c.footer) << c.textLines << " text lines";
+        EXPECT_EQ(printed.device.pages().size(), 1u);
+        EXPECT_EQ(printed.device.newPageCalls(), 0);
+        if (!c.footer) {
+            EXPECT_EQ(printed.lines().size(),
+                      static_cast<std::size_t>(kMatchHeadingLines + c.textLines));
+        }
+    }
+}
+
+TEST(PrintedMatchTest, EnglishBoldsIndentedLinesAndCutsAt150Characters) {
+    Printed printed;
+    Print(printed, {" A heading line", "plain " + std::string(200, 'x')});
+    const auto& text = printed.lines();
+    EXPECT_TRUE(text.at(kMatchHeadingLines).items.at(0).font.bold);
+    const RecordedItem& plain = text.at(kMatchHeadingLines + 1).items.at(0);
+    EXPECT_FALSE(plain.font.bold);
+    EXPECT_EQ(plain.text.size(), kMatchEnglishWidth);
+    EXPECT_EQ(plain.font.points, 11);
+}
+
+TEST(PrintedMatchTest, HindiPrintsEveryLineBoldInTheHindiFontAtColumn20) {
+    Printed printed;
+    Print(printed, {"Aap", std::string(200, 'k')}, Language::Hindi);
+    const auto& lines = printed.lines();
+    const RecordedItem& title = lines.at(6).items.at(0);
+    EXPECT_EQ(title.font.face, faces::kBhasha);
+    for (int i : {0, 1}) {
+        const RecordedItem& item =
+            lines.at(static_cast<std::size_t>(kMatchHeadingLines + i)).items.at(0);
+        EXPECT_EQ(item.column, kMatchHindiColumn);
+        EXPECT_EQ(item.font.face, faces::kBhasha);
+        EXPECT_EQ(item.font.points, 12);
+        EXPECT_TRUE(item.font.bold);
+    }
+    // 170 Hindi font bytes, each one glyph of the Hindi font.
+    EXPECT_LT(lines.at(kMatchHeadingLines + 1).items.at(0).text.size(), 200u * 3);
+}
+
+TEST(PrintedMatchTest, NoSectionPrintsTheHeadingAndTheFooterOnly) {
+    Printed printed;
+    Print(printed, {});
+    EXPECT_TRUE(HasFooter(printed));
+    EXPECT_EQ(printed.lines().at(kMatchHeadingLines).items.size(), 0u);
+}
+
+TEST(MatchTextsTest, BannersAndTitlesOfEveryVerdict) {
+    struct Case {
+        const char* keyBase;
+        const char* title;
+        std::string first;
+        std::string second;
+    };
+    const Case cases[] = {
+        {"EXECL", "** EXECELLENT **", std::string(39, ' ') + "E X C E L L E N T   100 %",
+         std::string(39, ' ') + std::string(20, '=')},
+        {"RECO1", "** RECOMMENDED **", std::string(34, ' ') + "R E C O M M E N D E D   50 %",
+         std::string(34, ' ') + std::string(23, '=')},
+        {"RECO2", "** RECOMMENDED **", std::string(34, ' ') + "R E C O M M E N D E D   50 %",
+         std::string(34, ' ') + std::string(23, '=')},
+        {"RECON", "** NOT RECOMMENDED **",
+         std::string(29, ' ') + "N O T  -  R E C O M M E N D E D   0 %",
+         std::string(29, ' ') + std::string(30, '=')},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VerdictTitle(c.keyBase, Language::English), c.title);
+        const auto banner = VerdictBanner(c.keyBase, Language::English);
+        EXPECT_EQ(banner[0], c.first);
+        EXPECT_EQ(banner[1], c.second);
+    }
+    EXPECT_EQ(VerdictTitle("EXECL", Language::Hindi), "\xB5\xB5 ]<ama \xB5\xB5");
+    EXPECT_EQ(VerdictBanner("EXECL", Language::Hindi)[0],
+              std::string(39, ' ') + "]<ama  \x96  100 \x89");
+    EXPECT_EQ(VerdictBanner("RECON", Language::Hindi)[0],
+              std::string(29, ' ') + "saMstuit yaaogya nahI \x96  0 \x89");
+    EXPECT_EQ(VerdictBanner("RECO2", Language::Hindi)[1],
+              std::string(34, ' ') + std::string(11, '\xC4'));
+    EXPECT_EQ(VerdictTitle("OTHER", Language::English), "");
+}
+
+} // namespace
+} // namespace ori9
