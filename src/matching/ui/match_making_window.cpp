@@ -2,7 +2,7 @@
 
 #include "core/message_texts.h"
 #include "matching/match_texts.h"
-#include "ui/ctrl_keys.h"
+#include "ui/control_keys.h"
 #include "ui/fonts.h"
 
 #include <QGridLayout>
@@ -104,7 +104,7 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
     connect(m_print, &QPushButton::clicked, this, &MatchMakingWindow::Print);
     connect(m_mainMenu, &QPushButton::clicked, this, &MatchMakingWindow::close);
 
-    auto* keys = new CtrlKeys(this);
+    auto* keys = new ControlKeys(this);
     const std::pair<int, QPushButton*> ctrl[] = {{Qt::Key_C, m_matching},
                                                  {Qt::Key_R, m_reset},
                                                  {Qt::Key_P, m_print},
@@ -116,7 +116,7 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
             }
         });
     }
-    keys->Watch();
+    keys->Install();
 
     m_print->setEnabled(false);
     Matching(); // the screen opens with the report of the two presets

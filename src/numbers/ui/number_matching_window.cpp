@@ -2,7 +2,7 @@
 
 #include "core/message_texts.h"
 #include "numbers/number_match.h"
-#include "ui/ctrl_keys.h"
+#include "ui/control_keys.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 
@@ -115,14 +115,14 @@ NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
     connect(m_reset, &QPushButton::clicked, this, &NumberMatchingWindow::Reset);
     connect(m_mainMenu, &QPushButton::clicked, this, &NumberMatchingWindow::close);
 
-    auto* keys = new CtrlKeys(this);
+    auto* keys = new ControlKeys(this);
     keys->Add(Qt::Key_T, [this] { m_matching->click(); });
     keys->Add(Qt::Key_R, [this] { m_reset->click(); });
     keys->Add(Qt::Key_M, [this] { m_mainMenu->click(); });
     keys->Add(Qt::Key_S, [this] { Combo1->setFocus(); });
     keys->Add(Qt::Key_E, [this] { Text1->setFocus(); });
     keys->Add(Qt::Key_D, [this] { Text2->setFocus(); });
-    keys->Watch();
+    keys->Install();
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
 

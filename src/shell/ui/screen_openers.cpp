@@ -9,8 +9,6 @@
 #include "daily/ui/daily_share_window.h"
 #include "matching/ui/match_making_window.h"
 #include "numbers/ui/number_matching_window.h"
-#include "records/letterhead.h"
-#include "records/store_location.h"
 #include "reports/printed_report.h"
 #include "reports/ui/print_options_window.h"
 #include "reports/ui/report_window.h"
@@ -24,7 +22,6 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
-#include <memory>
 
 namespace ori9 {
 
