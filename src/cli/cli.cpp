@@ -7,6 +7,7 @@
 #include "cli/cli_daily.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_match.h"
+#include "cli/cli_options.h"
 #include "cli/cli_texts.h"
 #include "cli/json.h"
 #include "cli/print_command.h"
@@ -63,36 +64,12 @@ struct Command {
     std::function<void(const CliArgs&, const CliContext&, std::ostream&)> runText = nullptr;
 };
 
-std::string Required(const CliArgs& args, const std::string& option) {
-    const auto value = args.Value(option);
-    if (!value) {
-        throw UsageError{"missing " + option};
-    }
-    return *value;
-}
-
 int ParseWholeNumber(const std::string& text, const std::string& what) {
     if (text.empty() || text.size() > 6 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
         throw Refusal{"Please give a whole number for " + what};
     }
     return std::stoi(text);
-}
-
-Language LanguageOption(const CliArgs& args) {
-    const std::string text = args.Value(cli::kLang).value_or("English");
-    if (text != "English" && text != "Hindi") {
-        throw UsageError{"--lang must be English or Hindi"};
-    }
-    return LanguageFromText(text);
-}
-
-Date DateOrRefuse(const std::string& text, const char* message) {
-    const auto date = ReadDate(text);
-    if (!date) {
-        throw Refusal{message};
-    }
-    return *date;
 }
 
 // The character at a byte offset, whole when it is a UTF-8 sequence.

@@ -3,6 +3,7 @@
 #include "babynames/baby_name_finder.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
+#include "cli/cli_options.h"
 #include "cli/json.h"
 #include "records/client_csv.h"
 #include "records/save_check.h"
@@ -74,14 +75,6 @@ ClientStore OpenClients(const StorePaths& paths, std::ostream& err) {
         err << paths.note << "\n";
     }
     return ClientStore(paths.base);
-}
-
-std::string Required(const CliArgs& args, const std::string& option) {
-    const auto value = args.Value(option);
-    if (!value) {
-        throw UsageError{"missing " + option};
-    }
-    return *value;
 }
 
 // Operator text arrives as UTF-8; the program keeps Windows-1252 bytes.

@@ -1,6 +1,7 @@
 #include "cli/cli_daily.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_options.h"
 #include "cli/cli_texts.h"
 #include "cli/print_command.h"
 #include "core/date.h"
@@ -23,16 +24,8 @@ namespace {
 
 constexpr const char* kProperPredictionDate = "Please enter a PROPER prediction date - dd/mm/yyyy";
 
-std::string RequiredText(const CliArgs& args, const std::string& option) {
-    const auto value = args.Value(option);
-    if (!value) {
-        throw UsageError{"missing " + option};
-    }
-    return *value;
-}
-
 DailyKind KindOption(const CliArgs& args) {
-    const std::string kind = RequiredText(args, "--kind");
+    const std::string kind = Required(args, "--kind");
     if (kind == "general") {
         return DailyKind::General;
     }
@@ -40,22 +33,6 @@ DailyKind KindOption(const CliArgs& args) {
         return DailyKind::Share;
     }
     throw UsageError{"--kind must be general or share"};
-}
-
-Language LanguageOf(const CliArgs& args) {
-    const std::string text = args.Value(cli::kLang).value_or("English");
-    if (text != "English" && text != "Hindi") {
-        throw UsageError{"--lang must be English or Hindi"};
-    }
-    return LanguageFromText(text);
-}
-
-Date DateOrRefuse(const std::string& text, const char* message) {
-    const auto date = ReadDate(text);
-    if (!date) {
-        throw Refusal{message};
-    }
-    return *date;
 }
 
 std::vector<std::string> SplitDates(const std::string& text) {
@@ -72,9 +49,9 @@ std::vector<std::string> SplitDates(const std::string& text) {
 
 void RunDaily(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const DailyKind kind = KindOption(args);
-    const Language language = LanguageOf(args);
-    const Date birth = DateOrRefuse(RequiredText(args, cli::kDob), messages::kDailyProperBirthDate);
-    const Date day = DateOrRefuse(RequiredText(args, "--date"), kProperPredictionDate);
+    const Language language = LanguageOption(args);
+    const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kDailyProperBirthDate);
+    const Date day = DateOrRefuse(Required(args, "--date"), kProperPredictionDate);
     const DailyReading reading = ReadDay(birth, day);
     const DailyList list = DailyListFor(kind, reading, language, DataFolder(context.dataFolder));
     std::vector<std::string> lines;
@@ -94,14 +71,14 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
         throw UsageError{"print-days needs one of --pdf FILE and --layout"};
     }
     const DailyKind kind = KindOption(args);
-    const Language language = LanguageOf(args);
-    const std::string birthText = RequiredText(args, cli::kDob);
+    const Language language = LanguageOption(args);
+    const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kDailyProperBirthDate);
-    const std::string nameText = RequiredText(args, cli::kName);
+    const std::string nameText = Required(args, cli::kName);
     const PersonBlockTexts person{Utf8ToCp1252(nameText).value_or(nameText), birthText};
 
     std::vector<SelectedDay> days;
-    for (const std::string& text : SplitDates(RequiredText(args, "--dates"))) {
+    for (const std::string& text : SplitDates(Required(args, "--dates"))) {
         const Date date = DateOrRefuse(text, kProperPredictionDate);
         days.push_back({kind, language, FormatDate(date), ReadDay(birth, date), person});
     }

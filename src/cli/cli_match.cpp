@@ -1,6 +1,7 @@
 #include "cli/cli_match.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_options.h"
 #include "cli/cli_texts.h"
 #include "cli/print_command.h"
 #include "core/date.h"
@@ -21,30 +22,6 @@
 namespace ori9 {
 
 namespace {
-
-std::string RequiredText(const CliArgs& args, const std::string& option) {
-    const auto value = args.Value(option);
-    if (!value) {
-        throw UsageError{"missing " + option};
-    }
-    return *value;
-}
-
-Language LanguageOption(const CliArgs& args) {
-    const std::string text = args.Value(cli::kLang).value_or("English");
-    if (text != "English" && text != "Hindi") {
-        throw UsageError{"--lang must be English or Hindi"};
-    }
-    return LanguageFromText(text);
-}
-
-Date DateOrRefuse(const std::string& text, const char* message) {
-    const auto date = PassesDateRule(text) ? ReadDate(text) : std::nullopt;
-    if (!date) {
-        throw Refusal{message};
-    }
-    return *date;
-}
 
 void NeedOneOutput(const CliArgs& args, const char* command) {
     if (args.Has("--pdf") == args.Has("--layout")) {
@@ -70,16 +47,16 @@ void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& j
     NeedOneOutput(args, "print-match");
     const Language language = LanguageOption(args);
     MatchCouple couple;
-    couple.maleName = RequiredText(args, "--male-name");
+    couple.maleName = Required(args, "--male-name");
     if (couple.maleName.empty()) {
         throw Refusal{messages::kTypeMaleName};
     }
-    couple.maleBirth = DateOrRefuse(RequiredText(args, "--male"), messages::kProperMaleDate);
-    couple.femaleName = RequiredText(args, "--female-name");
+    couple.maleBirth = DateOrRefuse(Required(args, "--male"), messages::kProperMaleDate);
+    couple.femaleName = Required(args, "--female-name");
     if (couple.femaleName.empty()) {
         throw Refusal{messages::kTypeFemaleName};
     }
-    couple.femaleBirth = DateOrRefuse(RequiredText(args, "--female"), messages::kProperFemaleDate);
+    couple.femaleBirth = DateOrRefuse(Required(args, "--female"), messages::kProperFemaleDate);
 
     const MatchResult result = Match(couple.maleBirth, couple.femaleBirth, language);
     const DataFolder data(context.dataFolder);
@@ -109,7 +86,7 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
         today = DateOrRefuse(*text, cli::kProperToday);
     }
     const std::filesystem::path file =
-        std::filesystem::path(RequiredText(args, "--store")) / kClientStoreFileName;
+        std::filesystem::path(Required(args, "--store")) / kClientStoreFileName;
     if (!std::filesystem::exists(file)) {
         throw Refusal{"There is no client store " + file.string()};
     }

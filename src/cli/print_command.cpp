@@ -2,6 +2,7 @@
 #include "cli/cli_texts.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_options.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
@@ -14,22 +15,6 @@
 namespace ori9 {
 
 namespace {
-
-std::string RequiredText(const CliArgs& args, const std::string& option) {
-    const auto value = args.Value(option);
-    if (!value) {
-        throw UsageError{"missing " + option};
-    }
-    return *value;
-}
-
-Date DateOrRefuse(const std::string& text, const char* message) {
-    const auto date = ReadDate(text);
-    if (!date) {
-        throw Refusal{message};
-    }
-    return *date;
-}
 
 // One item names a Print menu item ("All" the menu's "&All"); several act as ticked boxes.
 PrintJob JobOf(const std::string& select) {
@@ -110,23 +95,19 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
     if (args.Has("--pdf") == args.Has("--layout")) {
         throw UsageError{"print needs one of --pdf FILE and --layout"};
     }
-    const std::string languageText = args.Value(cli::kLang).value_or("English");
-    if (languageText != "English" && languageText != "Hindi") {
-        throw UsageError{"--lang must be English or Hindi"};
-    }
-    const Language language = LanguageFromText(languageText);
-    const std::string nameText = RequiredText(args, cli::kName);
+    const Language language = LanguageOption(args);
+    const std::string nameText = Required(args, cli::kName);
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
-    const std::string birthText = RequiredText(args, cli::kDob);
+    const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
     Date today = context.today;
     if (const auto text = args.Value(cli::kToday)) {
         today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
     }
-    PrintJob job = JobOf(RequiredText(args, "--select"));
+    PrintJob job = JobOf(Required(args, "--select"));
     job.options.startingPage = StartingPage(args);
 
     const PersonReading reading = ReadPerson(name, birth, language);

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "print/print_device.h"
+#include "support/cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +9,8 @@
 namespace ori9 {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
 CliRun RunCommand(std::vector<std::string> args, PdfWriter writePdf = nullptr) {
-    std::ostringstream out, err;
-    const CliContext context{ORI9_BUILT_DATA, Date{12, 12, 2026}, ORI9_BIN_DIR "/Data",
-                             std::move(writePdf)};
-    const int code = RunCli(args, out, err, context);
-    return {code, out.str(), err.str()};
+    return RunCliWith(args, ShippedContext(std::move(writePdf)));
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {

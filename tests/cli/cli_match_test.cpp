@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "store/client_store.h"
+#include "support/cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,10 @@
 namespace ori9 {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
 CliRun Cli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const CliContext context{ORI9_BUILT_DATA, Date{10, 1, 2027}, ORI9_BIN_DIR "/Data", nullptr};
-    const int code = RunCli(args, out, err, context);
-    return {code, out.str(), err.str()};
+    CliContext context = ShippedContext();
+    context.today = Date{10, 1, 2027};
+    return RunCliWith(args, context);
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "support/cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,8 @@
 namespace ori9 {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
 CliRun RunCommand(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const CliContext context{ORI9_BUILT_DATA, Date{12, 12, 2026}, ORI9_BIN_DIR "/Data"};
-    const int code = RunCli(args, out, err, context);
-    return {code, out.str(), err.str()};
+    return RunCliWith(args, ShippedContext());
 }
 
 TEST(Cli, NameGivesTheNumbersOfAName) {

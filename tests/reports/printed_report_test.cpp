@@ -1,4 +1,5 @@
 #include "reports/printed_report.h"
+#include "support/temp_folder.h"
 
 #include "core/sun_sign.h"
 #include "print/page_writer.h"
@@ -17,29 +18,6 @@ namespace ori9 {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
-  public:
-    TempFolder() {
-        m_path =
-            fs::temp_directory_path() / ("ori9-print-" + std::to_string(std::random_device{}()));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    void Write(const std::string& name, const std::string& content) const {
-        std::ofstream(m_path / name, std::ios::binary) << content;
-    }
-    const fs::path& path() const { return m_path; }
-
-  private:
-    fs::path m_path;
-};
 
 // A section of `count` lines "<key> line 1" ...
 std::string Section(const std::string& key, int count) {

@@ -1,4 +1,5 @@
 #include "reports/screen_report.h"
+#include "support/temp_folder.h"
 
 #include "core/repetition.h"
 #include "reports/report_headings.h"
@@ -20,32 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
-
-// A data folder of its own in the temp directory, removed again at the end.
-class TempFolder {
-  public:
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path = fs::temp_directory_path() /
-                 ("ori9-screen-" + std::string(test ? test->name() : "suite") + "-" +
-                  std::to_string(std::random_device{}()));
-        fs::create_directories(m_path);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    void Write(const std::string& name, const std::string& content) const {
-        std::ofstream(m_path / name, std::ios::binary) << content;
-    }
-    const fs::path& path() const { return m_path; }
-
-  private:
-    fs::path m_path;
-};
 
 // Each section's only line names its key, so a test sees which key was read.
 std::string Sections(const std::vector<std::string>& keys) {

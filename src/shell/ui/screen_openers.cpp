@@ -25,25 +25,36 @@
 
 namespace ori9 {
 
+namespace {
+
+// What every reading of the person is built from, on the screen or on paper.
+ReadingInputs ReadingInputsFor(const CurrentPerson& person, const Date& today) {
+    ReadingInputs inputs;
+    inputs.luckyNumber = person.luckyNumber;
+    inputs.birthNumber = person.birthNumber;
+    inputs.nameOk = person.nameOk;
+    inputs.birthDateText = FormatDate(person.dateOfBirth);
+    inputs.language = person.language;
+    inputs.startYearText = person.startYearText;
+    inputs.endYearText = person.endYearText;
+    inputs.startMonthText = person.startMonthText;
+    inputs.dailyFromText = person.dailyFromText;
+    inputs.dailyToText = person.dailyToText;
+    inputs.today = today;
+    return inputs;
+}
+
+} // namespace
+
 ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, const QString& shw1,
                                const Date& today) {
     ReportRequest request;
+    static_cast<ReadingInputs&>(request) = ReadingInputsFor(person, today);
     request.shw = shw.toStdString();
     request.shw1 = shw1.toStdString();
-    request.luckyNumber = person.luckyNumber;
-    request.birthNumber = person.birthNumber;
-    request.nameOk = person.nameOk;
-    request.birthDateText = FormatDate(person.dateOfBirth);
-    request.language = person.language;
     request.yearly = person.yearly;
     request.monthly = person.monthly;
     request.daily = person.daily;
-    request.startYearText = person.startYearText;
-    request.endYearText = person.endYearText;
-    request.startMonthText = person.startMonthText;
-    request.dailyFromText = person.dailyFromText;
-    request.dailyToText = person.dailyToText;
-    request.today = today;
     return request;
 }
 
@@ -55,17 +66,8 @@ PrintPerson PrintPersonOf(MainWindow& host) {
     const MainScreen& screen = host.Screen();
     const CurrentPerson person = screen.Current();
     PrintPerson printed;
-    printed.luckyNumber = person.luckyNumber;
-    printed.birthNumber = person.birthNumber;
-    printed.nameOk = person.nameOk;
-    printed.birthDateText = FormatDate(person.dateOfBirth);
-    printed.language = person.language;
-    printed.startYearText = person.startYearText;
-    printed.endYearText = person.endYearText;
-    printed.startMonthText = person.startMonthText;
-    printed.dailyFromText = person.dailyFromText;
-    printed.dailyToText = person.dailyToText;
-    printed.today = host.SharedServices().clock.Today();
+    static_cast<ReadingInputs&>(printed) =
+        ReadingInputsFor(person, host.SharedServices().clock.Today());
     printed.nameField = person.nameOk;
     printed.birthDateField = FormatDate(person.dateOfBirth);
     printed.verdictText = screen.re;
