@@ -1,5 +1,7 @@
 #include "core/relationship.h"
 
+#include "texts/bhasha_literal.h"
+
 #include <array>
 #include <string_view>
 
@@ -21,7 +23,6 @@ constexpr std::array<std::string_view, 9> kRelationshipGrid = {
     "NFFNNFUNF", // 9
 };
 
-// Hindi suggestions use byte 0x82, which the Hindi font draws as a comma.
 constexpr std::array<std::string_view, 9> kSuggestionsEnglish = {
     "Yours Favourable Numbers Are 1 & 4",       "Yours Favourable Numbers Are 2, 7 & 9",
     "Yours Favourable Numbers Are 3, 5, 6 & 9", "Yours Favourable Numbers Are 1 & 4",
@@ -30,16 +31,13 @@ constexpr std::array<std::string_view, 9> kSuggestionsEnglish = {
     "Yours Favourable Numbers Are 2, 3, 6 & 9",
 };
 
-constexpr std::array<std::string_view, 9> kSuggestionsHindi = {
-    "AaPako ilayao SauBa AMk 1 AaOr 4 hOM.",
-    "AaPako ilayao SauBa AMk 2\x82 7 AaOr 9 hOM.",
-    "AaPako ilayao SauBa AMk 3\x82 5\x82 6 AaOr 9 hOM.",
-    "AaPako ilayao SauBa AMk 1 AaOr 4 hOM.",
-    "AaPako ilayao SauBa AMk 3\x82 5 AaOr 9 hOM.",
-    "AaPako ilayao SauBa AMk 3\x82 6 AaOr 9 hOM.",
-    "AaPako ilayao SauBa AMk 2\x82 6 AaOr 7 hOM.",
-    "AaPako ilayao SauBa AMk 1\x82 4 AaOr 8 hOM.",
-    "AaPako ilayao SauBa AMk 2\x82 3\x82 6 AaOr 9 hOM.",
+// The favourable numbers in Hindi. "आपके" keeps the old font's own spelling of it
+// ("AaPako", with the half-pa glyph), which the encoder writes another way.
+constexpr std::string_view kHindiYour = "AaPako";
+constexpr std::array<const char*, 9> kSuggestionsHindi = {
+    " लिये शुभ अंक 1 और 4 हैं।",    " लिये शुभ अंक 2, 7 और 9 हैं।", " लिये शुभ अंक 3, 5, 6 और 9 हैं।",
+    " लिये शुभ अंक 1 और 4 हैं।",    " लिये शुभ अंक 3, 5 और 9 हैं।", " लिये शुभ अंक 3, 6 और 9 हैं।",
+    " लिये शुभ अंक 2, 6 और 7 हैं।", " लिये शुभ अंक 1, 4 और 8 हैं।", " लिये शुभ अंक 2, 3, 6 और 9 हैं।",
 };
 
 } // namespace
@@ -81,26 +79,26 @@ std::string VerdictSentence(Verdict verdict, Language language) {
     }
     switch (verdict) {
     case Verdict::Favourable:
-        return " janmaaMk ko Anausaar Aapka nambar SauBa hO.";
+        return HindiText(" जन्मांक के अनुसार आपका नम्बर शुभ है।");
     case Verdict::Unfavourable:
-        return " janmaaMk ko Anausaar Aapka nambar ASauBa hO.";
+        return HindiText(" जन्मांक के अनुसार आपका नम्बर अशुभ है।");
     case Verdict::Neutral:
         break;
     }
-    return " janmaaMk ko Anausaar Aapka nambar sama hO.";
+    return HindiText(" जन्मांक के अनुसार आपका नम्बर सम है।");
 }
 
 std::string ShortVerdictWord(Verdict verdict, Language language) {
     const bool english = language == Language::English;
     switch (verdict) {
     case Verdict::Favourable:
-        return english ? "Favourable" : "SauBa";
+        return english ? "Favourable" : HindiText("शुभ");
     case Verdict::Unfavourable:
-        return english ? "Un-Favourable" : "ASauBa";
+        return english ? "Un-Favourable" : HindiText("अशुभ");
     case Verdict::Neutral:
         break;
     }
-    return english ? "Neutral" : "sama";
+    return english ? "Neutral" : HindiText("सम");
 }
 
 std::string Suggestion(int birthNumber, Language language) {
@@ -108,8 +106,10 @@ std::string Suggestion(int birthNumber, Language language) {
         return {};
     }
     const auto index = static_cast<std::size_t>(birthNumber - 1);
-    return std::string(language == Language::English ? kSuggestionsEnglish[index]
-                                                     : kSuggestionsHindi[index]);
+    if (language == Language::English) {
+        return std::string(kSuggestionsEnglish[index]);
+    }
+    return std::string(kHindiYour) + HindiText(kSuggestionsHindi[index]);
 }
 
 } // namespace ori9

@@ -2,6 +2,7 @@
 
 #include "core/digits.h"
 #include "daily/day_class.h"
+#include "texts/bhasha_literal.h"
 
 namespace ori9 {
 
@@ -31,26 +32,25 @@ ShareAdvice ShareAdviceForScreen(int dailyNumber, Verdict verdict, int weekday, 
         advice.sunday = true;
         advice.key = "CANCEL";
         advice.line = english ? std::string(49, ' ') + "S  U  N  D  A Y" + std::string(7, ' ')
-                              : std::string(49, ' ') + "r iva vaa r" + std::string(5, ' ');
+                              : std::string(49, ' ') + HindiText("र वि वा र") + std::string(5, ' ');
         return advice;
     }
     switch (verdict) {
     case Verdict::Favourable:
         advice.line =
-            english ? std::string(11, ' ') + "YOU CAN SELL THE FOLLOWING SHARES IF YOU LIKE."
-                    : std::string(11, ' ') +
-                          "yaid Aap caahoM\x82 tao inamnailaiKt SaoyaraoM kao baoca sakto hOM.";
+            english
+                ? std::string(11, ' ') + "YOU CAN SELL THE FOLLOWING SHARES IF YOU LIKE."
+                : std::string(11, ' ') + HindiText("यदि आप चाहें, तो निम्नलिखित शेयरों को बेच सकते हैं।");
         break;
     case Verdict::Neutral:
         advice.line =
             english ? std::string(9, ' ') + "YOU CAN PURCHASE THE FOLLOWING SHARES IF YOU LIKE."
-                    : std::string(10, ' ') +
-                          "Aap caahoM\x82 tao inamnailaiKt SaoyaraoM kao KrId sakto hOM.";
+                    : std::string(10, ' ') + HindiText("आप चाहें, तो निम्नलिखित शेयरों को खरीद सकते हैं।");
         break;
     case Verdict::Unfavourable:
         advice.key = "cancel";
         advice.line = english ? std::string(18, ' ') + "DON't SELL OR PURCHASE ANY SHARE. "
-                              : std::string(19, ' ') + "kao[- BaI Saoyar na KrIdoM na baocaoM.";
+                              : std::string(19, ' ') + HindiText("कोई भी शेयर न खरीदें न बेचें।");
         break;
     }
     return advice;

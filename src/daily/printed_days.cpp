@@ -1,5 +1,7 @@
 #include "daily/printed_days.h"
 
+#include "texts/bhasha_literal.h"
+
 #include <optional>
 #include <string_view>
 
@@ -143,7 +145,7 @@ void DayPrinter::PrintShare() {
         if (English()) {
             m_w.Print(25, "S  U  N  D  A Y ");
         } else {
-            m_w.Print(35, "r iva vaa r");
+            m_w.Print(35, HindiText("र वि वा र"));
         }
     } else if (English()) {
         m_w.SetBold(false);
@@ -168,8 +170,8 @@ std::string PrintedDayHeading(DailyKind kind, Language language, const std::stri
     const std::string day(date.substr(0, 2));
     const std::string month(date.size() >= 5 ? date.substr(3, 2) : std::string_view());
     const std::string year(date.size() >= 10 ? date.substr(6, 4) : std::string_view());
-    return (kind == DailyKind::General ? "dOinak fla idnaaMk \xC1  "
-                                       : "dOinak fla \xB3 Saoyar baajaar \xB4 idnaaMk \xC1  ") +
+    return (kind == DailyKind::General ? HindiText("दैनिक फल दिनांक :  ")
+                                       : HindiText("दैनिक फल ( शेयर बाजार ) दिनांक :  ")) +
            day + kHindiDash + month + kHindiDash + year;
 }
 
@@ -178,15 +180,15 @@ std::string PrintedShareAdvice(Verdict verdict, Language language) {
     switch (verdict) {
     case Verdict::Favourable:
         return english ? "You can sell the following shares if you like."
-                       : "yaid Aap caahoM\x82 tao inamnailaiKt SaoyaraoM kao baoca sakto hOM.";
+                       : HindiText("यदि आप चाहें, तो निम्नलिखित शेयरों को बेच सकते हैं।");
     case Verdict::Neutral:
         return english ? "You can purchase the following shares if you like."
-                       : "Aap caahoM\x82 tao inamnailaiKt SaoyaraoM kao KrId sakto hOM.";
+                       : HindiText("आप चाहें, तो निम्नलिखित शेयरों को खरीद सकते हैं।");
     case Verdict::Unfavourable:
         break;
     }
     return english ? "Don't Sell or Purchase any Share Today."
-                   : "Aaja kao[- BaI Saoyar na KrIdoM na baocaoM.";
+                   : HindiText("आज कोई भी शेयर न खरीदें न बेचें।");
 }
 
 // The printout keys a Sunday "CANCEL" in English but "cancel" in Hindi, where the screen

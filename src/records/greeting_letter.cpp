@@ -1,6 +1,7 @@
 #include "records/greeting_letter.h"
 
 #include "print/page_writer.h"
+#include "texts/bhasha_literal.h"
 
 #include <string_view>
 
@@ -97,24 +98,21 @@ void HindiBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& he
     Line(w, 25, "ivaYaya :  janmaidna kI SauBakamanaayaoM");
     Blanks(w, 2);
     Line(w, 18,
-         "yah jaanakr p`sannata hu[- ik Aap  " + HindiDate(letter.letterDate) +
-             " kao Aayau ko Agalao vaYa- maoM kdma rK rho hOM.");
+         HindiText("यह जानकर प्रसन्नता हुई कि आप  ") + HindiDate(letter.letterDate) +
+             HindiText(" को आयु के अगले वर्ष में कदम रख रहे हैं।"));
     Line(w, 18,
-         "hma Aapkao haid-k baQaa[- va SauBakamanaae\xD0 doto hOM. janmaidna maubaark hao. Aap "
-         "pr [-Svar kI kRpa");
-    Line(w, 18, "rho. Aap jaIvana maoM hr kdma pr Aagao baZ,oM.");
+         HindiText("हम आपको हार्दिक बधाई व शुभकामनाएँ देते हैं। जन्मदिन मुबारक हो। आप पर ईश्वर की कृपा"));
+    Line(w, 18, HindiText("रहे। आप जीवन में हर कदम पर आगे बढ़ें।"));
     Blanks(w, 2);
     Line(w, 18,
-         "kRpyaa ipClao vaYa- ko BaivaYyafla ko baaro maoM hmaoM 2 \x96 3 pMi>yaa\xD0 ilaKoM. "
-         "Agalao vaYa- ko idna\x96p`it\x96");
+         HindiText("कृपया पिछले वर्ष के भविष्यफल के बारे में हमें 2 - 3 पंक्तियाँ लिखें। अगले वर्ष के दिन-प्रति-"));
     Line(w, 18,
-         "idna ko BaivaYya fla ko ilae hmasao imalaoM yaa ilaKoM.  kRpyaa Apnao saBaI p~aoM maoM "
-         "Apnaa rijasT/oSana");
-    Line(w, 18, "nambar AvaSya ilaKoM.");
+         HindiText("दिन के भविष्य फल के लिए हमसे मिलें या लिखें।  कृपया अपने सभी पत्रों में अपना रजिस्ट्रेशन"));
+    Line(w, 18, HindiText("नम्बर अवश्य लिखें।"));
     Blanks(w, 2);
-    Line(w, 18, "SauBakamanaaAaoM ko saaqa");
+    Line(w, 18, HindiText("शुभकामनाओं के साथ"));
     Blanks(w, 2);
-    Line(w, 18, "BavadIya\x82");
+    Line(w, 18, HindiText("भवदीय,"));
     Blanks(w, 4);
     w.SetFace(faces::kTimes);
     w.SetPoints(12);

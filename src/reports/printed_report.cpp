@@ -3,6 +3,7 @@
 #include "print/page_writer.h"
 #include "reports/report_headings.h"
 #include "reports/screen_report.h"
+#include "texts/bhasha_literal.h"
 
 #include <algorithm>
 
@@ -286,10 +287,10 @@ void ReportPrinter::TitlePage() {
         w.SetFace(faces::kBhasha);
         w.SetPoints(kBasePoints + 6);
         w.EmptyLines(1);
-        const std::pair<const char*, std::string> rows[] = {
-            {"naamaaMk", lucky},
-            {"janmaaMk", birth},
-            {"Aapka naama janmaaMk ko Anausaar", m_person.verdictText}};
+        const std::pair<std::string, std::string> rows[] = {
+            {HindiText("नामांक"), lucky},
+            {HindiText("जन्मांक"), birth},
+            {HindiText("आपका नाम जन्मांक के अनुसार"), m_person.verdictText}};
         for (const auto& [label, value] : rows) {
             w.Print(12, label);
             w.Print(50, "\xC1  " + value); // the Hindi font's colon

@@ -2,6 +2,7 @@
 
 #include "reports/schedule.h"
 #include "texts/bhasha.h"
+#include "texts/bhasha_literal.h"
 
 #include <array>
 #include <string>
@@ -26,11 +27,9 @@ constexpr std::array<const char*, 26> kHindiLetterNames = {
     "'esa'", "'TI'",  "'yaU'", "'vaI'", "'DblyaU'", "'e@sa'", "'vaa[-'", "'jao,D'",
 };
 
-// "Varsel Astrology" note in Hindi: "नोट: उपरोक्त फलादेश वारसेल ज्योतिष के अनुसार आपकी सूर्य राशि के
-// लिए दिए गए हैं।", as the Hindi font bytes made by EncodeBhasha.
+// The "Varsel Astrology" note in Hindi.
 constexpr const char* kHindiZodiacNote =
-    "naaoT\xC1 ]prao> flaadoSa vaarsaola jyaaoitYa ko Anausaar AapkI saUya- raiSa ko ilae ide gae "
-    "hOM.";
+    "नोट: उपरोक्त फलादेश वारसेल ज्योतिष के अनुसार आपकी सूर्य राशि के लिए दिए गए हैं।";
 
 } // namespace
 
@@ -39,20 +38,19 @@ std::string LuckyHeading(int luckyNumber, Language language) {
     if (IsEnglish(language)) {
         return "      PREDICTIONS FOR YOUR LUCKY NUMBER   " + number;
     }
-    return "       Aapko naamaaMk " + number + " ka fla";
+    return HindiText("       आपके नामांक ") + number + HindiText(" का फल");
 }
 
 std::string AlphabetHeading(std::string_view firstCharacter, Language language) {
     if (firstCharacter.empty() || !IsAlphabet(firstCharacter.front())) {
-        return IsEnglish(language)
-                   ? "        THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET"
-                   : "         Aapko naama kI Sau\xC9vaat iksaI Axar sao nahIM hoM.";
+        return IsEnglish(language) ? "        THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET"
+                                   : HindiText("         आपके नाम की शुरुवात किसी अक्षर से नहीं हें।");
     }
     const char letter = firstCharacter.front();
     if (IsEnglish(language)) {
         return std::string("      PREDICTIONS FOR THE FIRST ALPHABET      ") + letter;
     }
-    return "      Aapko naama ko p`qama Axar " + HindiLetterName(letter) + " ka fla";
+    return HindiText("      आपके नाम के प्रथम अक्षर ") + HindiLetterName(letter) + HindiText(" का फल");
 }
 
 std::string HindiLetterName(char letter) {
@@ -74,14 +72,15 @@ std::string GeneralHeading(int reading, Language language) {
         }
     }
     // Both general readings share one Hindi heading.
-    return reading == 3 ? "       janmaaMk ka ivastRt flaadoSa" : "       janmaaMk ka flaadoSa";
+    return reading == 3 ? HindiText("       जन्मांक का विस्तृत फलादेश")
+                        : HindiText("       जन्मांक का फलादेश");
 }
 
 std::string ZodiacHeading(const SunSign& sign, Language language) {
     if (IsEnglish(language)) {
         return std::string("PREDICTIONS  AS  PER  YOUR  ZODIAC-SIGN  ") + sign.englishName;
     }
-    return std::string("AapkI  saUya-  raiSa \x96 ") + sign.hindiName + "  ka  flaadoSa";
+    return std::string(HindiText("आपकी  सूर्य  राशि - ")) + sign.hindiName + HindiText("  का  फलादेश");
 }
 
 std::string ZodiacScreenNote(Language language) {
@@ -90,12 +89,12 @@ std::string ZodiacScreenNote(Language language) {
 
 std::string RepetitionHeading(Language language) {
     return IsEnglish(language) ? "       REPETITION OF NUMBERS IN DATE OF BIRTH"
-                               : "       AapkI janma itiqa maoM AMkao kI punaravaRi<a ";
+                               : HindiText("       आपकी जन्म तिथि में अंको की पुनरावृत्ति ");
 }
 
 std::string NoRepetitionLine(Language language) {
     return IsEnglish(language) ? "       THERE IS NO REPETITION OF NUMBERS IN DATE OF BIRTH"
-                               : "       AapkI janma itiqa maoM AMkao kI punaravaRi<a nahIM hoM ";
+                               : HindiText("       आपकी जन्म तिथि में अंको की पुनरावृत्ति नहीं हें ");
 }
 
 std::string ScreenDate(const Date& date, Language language) {
@@ -110,37 +109,37 @@ std::string ScreenDate(const Date& date, Language language) {
 std::string YearlyScreenHeading(const Date& start, Language language) {
     const std::string date = ScreenDate(start, language);
     return IsEnglish(language) ? "        YEARLY PREDICTION FROM " + date
-                               : "        vaYa- fla " + date + " sao";
+                               : HindiText("        वर्ष फल ") + date + HindiText(" से");
 }
 
 std::string MonthlyScreenHeading(const Date& start, Language language) {
     const std::string date = ScreenDate(start, language);
     return IsEnglish(language) ? "        MONTHLY PREDICTION FROM " + date
-                               : "        maaisak flaadoSa " + date + " sao";
+                               : HindiText("        मासिक फलादेश ") + date + HindiText(" से");
 }
 
 std::string DailyScreenHeading(const Date& day, Language language) {
     const std::string date = ScreenDate(day, language);
     return IsEnglish(language) ? "        Daily Prediction Dated:  " + date
-                               : "        dOinak flaadoSa idnaaMk\xC1  " + date + " sao";
+                               : HindiText("        दैनिक फलादेश दिनांक:  ") + date + HindiText(" से");
 }
 
 std::string PrintedLuckyHeading(int luckyNumber, Language language) {
     const std::string number = std::to_string(luckyNumber);
     return IsEnglish(language) ? "PREDICTIONS  FOR  YOUR  LUCKY  NUMBER    " + number
-                               : "Aapko  naamaaMk  " + number + "  ka  fla";
+                               : HindiText("आपके  नामांक  ") + number + HindiText("  का  फल");
 }
 
 std::string PrintedAlphabetHeading(std::string_view firstCharacter, Language language) {
     if (firstCharacter.empty() || !IsAlphabet(firstCharacter.front())) {
         return IsEnglish(language) ? "THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET"
-                                   : "Aapko naama kI Sau\xC9vaat iksaI Axar sao nahIM hoM.";
+                                   : HindiText("आपके नाम की शुरुवात किसी अक्षर से नहीं हें।");
     }
     const char letter = firstCharacter.front();
     if (IsEnglish(language)) {
         return std::string("PREDICTIONS  FOR  THE  FIRST  ALPHABET       ") + letter;
     }
-    return "Aapko  naama  ko  p`qama  Axar  " + HindiLetterName(letter) + "  ka  fla";
+    return HindiText("आपके  नाम  के  प्रथम  अक्षर  ") + HindiLetterName(letter) + HindiText("  का  फल");
 }
 
 std::string PrintedGeneralHeading(int reading, Language language) {
@@ -154,19 +153,18 @@ std::string PrintedGeneralHeading(int reading, Language language) {
             return "DETAILED  PREDICTIONS";
         }
     }
-    return reading == 3 ? "janmaaMk  ka  ivastRt  flaadoSa" : "janmaaMk  ka  flaadoSa";
+    return reading == 3 ? HindiText("जन्मांक  का  विस्तृत  फलादेश") : HindiText("जन्मांक  का  फलादेश");
 }
 
 std::string ZodiacPrintedNote(Language language) {
-    return IsEnglish(language)
-               ? "N.B. The above predictions are given for your Zodiac Sign as per Varsel "
-                 "Astrology."
-               : kHindiZodiacNote;
+    return IsEnglish(language) ? "N.B. The above predictions are given for your Zodiac Sign as per "
+                                 "Varsel Astrology."
+                               : HindiText(kHindiZodiacNote);
 }
 
 std::string PrintedRepetitionHeading(Language language) {
     return IsEnglish(language) ? "REPETITION OF NUMBERS IN DATE OF BIRTH"
-                               : "AapkI janma itiqa maoM AMkao kI punaravaRi<a ";
+                               : HindiText("आपकी जन्म तिथि में अंको की पुनरावृत्ति ");
 }
 
 std::string PrintedDate(const Date& date, Language language) {
@@ -181,19 +179,19 @@ std::string PrintedDate(const Date& date, Language language) {
 std::string YearlyPrintedHeading(const Date& start, Language language) {
     const std::string date = PrintedDate(start, language);
     return IsEnglish(language) ? "YEARLY  PREDICTION  FROM  " + date
-                               : "vaYa- fla  " + date + "  sao";
+                               : HindiText("वर्ष फल  ") + date + HindiText("  से");
 }
 
 std::string MonthlyPrintedHeading(const Date& start, Language language) {
     const std::string date = PrintedDate(start, language);
     return IsEnglish(language) ? "MONTHLY PREDICTION FROM " + date
-                               : "maaisak flaadoSa " + date + " sao";
+                               : HindiText("मासिक फलादेश ") + date + HindiText(" से");
 }
 
 std::string DailyPrintedHeading(const Date& day, Language language) {
     const std::string date = PrintedDate(day, language);
     return IsEnglish(language) ? "Daily Prediction Dated:  " + date
-                               : "dOinak flaadoSa idnaaMk\xC1  " + date;
+                               : HindiText("दैनिक फलादेश दिनांक:  ") + date;
 }
 
 std::string DailyCutNote(const Date& lastDay, Language language) {

@@ -29,7 +29,7 @@ std::optional<Layer> LayerOf(const std::string& path) {
     const std::string folder = path.substr(0, slash);
     const bool screen = path.compare(slash, 4, "/ui/") == 0;
     // The byte codecs know nothing of numerology: they sit below the core.
-    if (path.starts_with("texts/bhasha.") || path.starts_with("texts/cp1252.")) {
+    if (path.starts_with("texts/bhasha") || path.starts_with("texts/cp1252.")) {
         return Layer{0, "codecs"};
     }
     if (folder == "core") {
