@@ -126,16 +126,22 @@ TEST_F(MainScreenFaultsTest, TabPassesTheReadOnlyNumbersBy) {
 }
 
 TEST_F(MainScreenFaultsTest, AReportListStartsWithNothingPicked) {
+    // A list that takes the focus marks its first row, which is blank: the focus goes to
+    // the Main Menu button instead, and no row is current.
     int currentRow = 0;
     qsizetype picked = -1;
+    bool listHasTheFocus = true;
     WhileModalShown<ReportWindow>([&] { QTest::mouseClick(previewButton(), Qt::LeftButton); },
                                   [&](ReportWindow& report) {
+                                      QApplication::setActiveWindow(&report); // as a desktop does
                                       currentRow = report.List1->currentRow();
                                       picked = report.List1->selectedItems().size();
+                                      listHasTheFocus = report.List1->hasFocus();
                                       report.close();
                                   });
     EXPECT_EQ(currentRow, -1);
     EXPECT_EQ(picked, 0);
+    EXPECT_FALSE(listHasTheFocus);
 }
 
 TEST_F(MainScreenFaultsTest, TheHelpMenuNamesThisProgram) {

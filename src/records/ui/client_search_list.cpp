@@ -29,7 +29,10 @@ ClientSearchList::ClientSearchList(ClientStore& store, Messages& messages,
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->setVisible(false);
-    m_grid->setMinimumSize(640, 260);
+    m_grid->setMinimumSize(760, 260);
+    // Names and addresses are read whole; the reference number needs little room.
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
 
     auto* boxes = new QGridLayout;
     boxes->addWidget(new QLabel(refCaption), 0, 0);

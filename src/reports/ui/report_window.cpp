@@ -30,12 +30,15 @@ ReportWindow::ReportWindow(const ScreenReport& report, const QString& whose, Mes
         lines << Shown(line, report.language);
     }
     List1->addItems(lines);
-    List1->setCurrentRow(-1, QItemSelectionModel::Clear); // nothing is picked until the user picks
+    // Nothing is picked until the user picks: the list does not take the focus on opening
+    // (a focused list marks its first row, which is blank), the Main Menu button does.
+    List1->setCurrentRow(-1, QItemSelectionModel::Clear);
 
     mainMenuButton = new QPushButton(QStringLiteral("&Main Menu"), this);
     printButton = new QPushButton(QStringLiteral("&Print"), this);
     printButton->setEnabled(false);
     printToFileButton = new QPushButton(QStringLiteral("Print to &File"), this);
+    mainMenuButton->setFocus();
     for (QPushButton* button : {mainMenuButton, printButton, printToFileButton}) {
         button->setFont(CaptionFont(9, true));
         button->setAutoDefault(false);
