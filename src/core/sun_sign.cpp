@@ -13,18 +13,18 @@ struct SignRange {
 
 // Tested in this order; Capricorn, which runs over the new year, comes last.
 constexpr std::array<SignRange, 12> kSigns = {{
-    {1, 20, 2, 18, {2, "AQUARIUS", "kumBa", 3}},
-    {2, 19, 3, 20, {3, "PISCES", "maIna", 4}},
-    {3, 21, 4, 20, {4, "ARIES", "maoYa", 1}},
-    {4, 21, 5, 20, {5, "TAURUS", "vaRYa", 2}},
-    {5, 21, 6, 20, {6, "GEMINI", "imaqauna", 3}},
-    {6, 21, 7, 20, {7, "CANCER", "kk-", 4}},
-    {7, 21, 8, 21, {8, "LEO", "isaMh", 1}},
-    {8, 22, 9, 22, {9, "VIRGO", "knyaa", 2}},
-    {9, 23, 10, 22, {10, "LIBRA", "tulaa", 3}},
-    {10, 23, 11, 22, {11, "SCORPIO", "vaRiScak", 4}},
-    {11, 23, 12, 20, {12, "SAGITARIUS", "Qanau", 1}},
-    {12, 21, 1, 19, {1, "CAPRICON", "makr", 2}},
+    {1, 20, 2, 18, {2, "AQUARIUS", "कुम्भ", 3}},
+    {2, 19, 3, 20, {3, "PISCES", "मीन", 4}},
+    {3, 21, 4, 20, {4, "ARIES", "मेष", 1}},
+    {4, 21, 5, 20, {5, "TAURUS", "वृष", 2}},
+    {5, 21, 6, 20, {6, "GEMINI", "मिथुन", 3}},
+    {6, 21, 7, 20, {7, "CANCER", "कर्क", 4}},
+    {7, 21, 8, 21, {8, "LEO", "सिंह", 1}},
+    {8, 22, 9, 22, {9, "VIRGO", "कन्या", 2}},
+    {9, 23, 10, 22, {10, "LIBRA", "तुला", 3}},
+    {10, 23, 11, 22, {11, "SCORPIO", "वृश्चिक", 4}},
+    {11, 23, 12, 20, {12, "SAGITARIUS", "धनु", 1}},
+    {12, 21, 1, 19, {1, "CAPRICON", "मकर", 2}},
 }};
 
 int DayOfYearKey(int month, int day) {

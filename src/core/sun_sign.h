@@ -8,8 +8,8 @@ namespace ori9 {
 struct SunSign {
     int keyNumber = 0;       // 1-12: the number in the zodiac reading's key "MRN" + n
     const char* englishName; // as the headings spell it, e.g. "CAPRICON", "SAGITARIUS"
-    const char* hindiName;   // Hindi font bytes, e.g. "kumBa"
-    int element = 0;         // 1 fire, 2 earth, 3 air, 4 water: signs of one group agree
+    const char* hindiName; // in Devanagari, e.g. "कुम्भ" (HindiText gives the font bytes)
+    int element = 0;       // 1 fire, 2 earth, 3 air, 4 water: signs of one group agree
 };
 
 const SunSign& SunSignOf(int day, int month);

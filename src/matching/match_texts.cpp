@@ -1,5 +1,7 @@
 #include "matching/match_texts.h"
 
+#include "texts/bhasha_literal.h"
+
 namespace ori9 {
 
 namespace {
@@ -15,17 +17,17 @@ struct VerdictTexts {
     std::size_t hindiRule;
 };
 
-// Hindi texts are Hindi font bytes: 0xB5 the title's ornament, 0x96 a dash, 0x89 the
-// percent sign and 0xC4 the underline.
+// Hindi texts are written in Devanagari and turned into the Hindi font bytes where they
+// are used (the font draws "*" as the title's ornament); 0xC4 is the font's underline.
 constexpr std::array<VerdictTexts, 4> kVerdicts = {{
-    {"EXECL", 39, "** EXECELLENT **", "E X C E L L E N T   100 %", 20, "\xB5\xB5 ]<ama \xB5\xB5",
-     "]<ama  \x96  100 \x89", 8},
-    {"RECO1", 34, "** RECOMMENDED **", "R E C O M M E N D E D   50 %", 23,
-     "\xB5\xB5 saMstuit yaaogya \xB5\xB5", "saMstuit yaaogya  \x96  50 \x89", 11},
-    {"RECO2", 34, "** RECOMMENDED **", "R E C O M M E N D E D   50 %", 23,
-     "\xB5\xB5 saMstuit yaaogya \xB5\xB5", "saMstuit yaaogya  \x96  50 \x89", 11},
+    {"EXECL", 39, "** EXECELLENT **", "E X C E L L E N T   100 %", 20, "** उत्तम **",
+     "उत्तम  -  100 %", 8},
+    {"RECO1", 34, "** RECOMMENDED **", "R E C O M M E N D E D   50 %", 23, "** संस्तुति योग्य **",
+     "संस्तुति योग्य  -  50 %", 11},
+    {"RECO2", 34, "** RECOMMENDED **", "R E C O M M E N D E D   50 %", 23, "** संस्तुति योग्य **",
+     "संस्तुति योग्य  -  50 %", 11},
     {"RECON", 29, "** NOT RECOMMENDED **", "N O T  -  R E C O M M E N D E D   0 %", 30,
-     "\xB5\xB5 saMstuit yaaogya nahI \xB5\xB5", "saMstuit yaaogya nahI \x96  0 \x89", 11},
+     "** संस्तुति योग्य नही **", "संस्तुति योग्य नही -  0 %", 11},
 }};
 
 const VerdictTexts* Find(std::string_view keyBase) {
@@ -44,7 +46,7 @@ std::string VerdictTitle(std::string_view keyBase, Language language) {
     if (!texts) {
         return {};
     }
-    return language == Language::English ? texts->englishTitle : texts->hindiTitle;
+    return language == Language::English ? texts->englishTitle : HindiText(texts->hindiTitle);
 }
 
 std::array<std::string, 2> VerdictBanner(std::string_view keyBase, Language language) {
@@ -56,7 +58,7 @@ std::array<std::string, 2> VerdictBanner(std::string_view keyBase, Language lang
     if (language == Language::English) {
         return {indent + texts->englishBanner, indent + std::string(texts->englishRule, '=')};
     }
-    return {indent + texts->hindiBanner, indent + std::string(texts->hindiRule, '\xC4')};
+    return {indent + HindiText(texts->hindiBanner), indent + std::string(texts->hindiRule, '\xC4')};
 }
 
 } // namespace ori9

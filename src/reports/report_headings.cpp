@@ -80,7 +80,8 @@ std::string ZodiacHeading(const SunSign& sign, Language language) {
     if (IsEnglish(language)) {
         return std::string("PREDICTIONS  AS  PER  YOUR  ZODIAC-SIGN  ") + sign.englishName;
     }
-    return std::string(HindiText("आपकी  सूर्य  राशि - ")) + sign.hindiName + HindiText("  का  फलादेश");
+    return std::string(HindiText("आपकी  सूर्य  राशि - ")) + HindiText(sign.hindiName) +
+           HindiText("  का  फलादेश");
 }
 
 std::string ZodiacScreenNote(Language language) {

@@ -3,8 +3,10 @@
 // program has always shown and printed them: the encoder must reproduce them exactly.
 #include "core/date.h"
 #include "core/relationship.h"
+#include "core/sun_sign.h"
 #include "daily/daily_prediction.h"
 #include "daily/printed_days.h"
+#include "matching/match_texts.h"
 #include "reports/report_headings.h"
 #include "texts/bhasha_literal.h"
 
@@ -84,6 +86,14 @@ TEST(HindiTexts, EveryFixedHindiTextGivesTheBytesOfTheHindiFont) {
          "        dOinak flaadoSa idnaaMk\xC1  30\xC0"
          "04\xC0"
          "2025 sao"},
+        {"zodiac heading", [] { return ZodiacHeading(SunSignOf(19, 3), kHindi); },
+         "AapkI  saUya-  raiSa \x96 maIna  ka  flaadoSa"},
+        {"excellent match", [] { return VerdictTitle("EXECL", kHindi); },
+         "\xB5\xB5 ]<ama \xB5\xB5"},
+        {"recommended banner", [] { return VerdictBanner("RECO1", kHindi)[0]; },
+         std::string(34, ' ') + "saMstuit yaaogya  \x96  50 \x89"},
+        {"not recommended", [] { return VerdictTitle("RECON", kHindi); },
+         "\xB5\xB5 saMstuit yaaogya nahI \xB5\xB5"},
         {"printed lucky heading", [] { return PrintedLuckyHeading(46, kHindi); },
          "Aapko  naamaaMk  46  ka  fla"},
         {"sell advice", [] { return PrintedShareAdvice(Verdict::Favourable, kHindi); },
