@@ -1,5 +1,6 @@
 #include "print/ui/painting_device.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -117,10 +118,30 @@ void PaintingDevice::EndLine() {
             m_painter.setPen(PaletteColour(item.font->colour));
             current = item.font;
         }
-        m_painter.drawText(QPointF(item.x, baseline), item.text);
+        DrawWithinPage(item, baseline);
     }
     m_line.clear();
     m_top += height;
+}
+
+// The program's columns are counted in the widths of the fonts the texts were written
+// for; the Devanagari font that draws the Hindi ones is wider. A text that would run
+// past the right edge of the page is narrowed to end there, so nothing is cut off.
+void PaintingDevice::DrawWithinPage(const Item& item, double baseline) {
+    const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+    const double room = m_area.width() - item.x;
+    if (item.text.size() * metrics.maxWidth() > room) {
+        const double width = metrics.horizontalAdvance(item.text);
+        if (width > room && room > 0) {
+            m_painter.save();
+            m_painter.translate(item.x, baseline);
+            m_painter.scale(room / width, 1.0);
+            m_painter.drawText(QPointF(0, 0), item.text);
+            m_painter.restore();
+            return;
+        }
+    }
+    m_painter.drawText(QPointF(item.x, baseline), item.text);
 }
 
 void PaintingDevice::NewPage() {

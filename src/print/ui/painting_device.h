@@ -67,6 +67,7 @@ class PaintingDevice final : public PrintDevice {
         const PrintFont* font = nullptr;
         std::optional<Decoration> decoration;
     };
+    void DrawWithinPage(const Item& item, double baseline);
 
     const QFont& QtFont(const PrintFont& font);
     double ColumnX(int column, const PrintFont& font) const;
