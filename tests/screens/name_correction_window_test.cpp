@@ -65,7 +65,11 @@ TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
     EXPECT_EQ(item->text(1), "1"); // one change
     const QString total = item->text(2);
 
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    // A double-click, as the window system delivers it: press, release, double-click, release.
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 
     EXPECT_EQ(Text1()->text(), spelling);
     EXPECT_EQ(Text2()->text(), "11/05/1990");
