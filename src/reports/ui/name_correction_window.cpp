@@ -91,7 +91,7 @@ void NameCorrectionWindow::Fill() {
     }
     const Verdict verdict = Relationship(m_person.birthNumber, given.nameNumber);
     personLabel->setText(
-        QStringLiteral("%1, born %2 (Birth No. %3): total %4, Lucky No. %5 - %6%7")
+        QStringLiteral("%1, born %2 (Birth No. %3): total %4, Name No. %5 - %6%7")
             .arg(Shown(m_person.nameOk, Language::English),
                  QString::fromStdString(FormatDate(m_person.dateOfBirth)))
             .arg(m_person.birthNumber)
