@@ -7,6 +7,7 @@
 #include "cli/cli_daily.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_match.h"
+#include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
 #include "cli/json.h"
@@ -47,6 +48,7 @@ constexpr const char* kUsage =
     "  hindi --decode HEX | --encode TEXT\n"
     "  section FILE KEY\n"
     "  characteristics --name N [--lang English|Hindi]\n"
+    "  suggest-names --name N --dob D [--limit K] [--lang English|Hindi]\n"
     "  report --name N --dob D --select SELECTOR [--lang English|Hindi] [--years SY EY]\n"
     "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--text]\n"
     "  print --name N --dob D --select ITEM[,ITEM...] [--lang English|Hindi] [--years SY EY]\n"
@@ -113,6 +115,7 @@ void RunName(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const std::string& text = args.positional()[0];
     const NameReading name = ReadName(text);
     WriteName(json, name);
+    WriteWorking(json, WorkingOf(text));
     if (!name.accepted) {
         json.Key("error");
         name.refusal != NameRefusal::None ? json.String(NameRefusalText(name.refusal))
@@ -439,6 +442,8 @@ const std::map<std::string, Command>& Commands() {
         {"hindi", {{{"--decode", 1}, {"--encode", 1}}, RunHindi}},
         {"section", {{}, RunSection}},
         {"characteristics", {{{cli::kName, 1}, {cli::kLang, 1}}, RunCharacteristics}},
+        {"suggest-names",
+         {{{cli::kName, 1}, {cli::kDob, 1}, {"--limit", 1}, {cli::kLang, 1}}, RunSuggestNames}},
         {"report",
          {{{cli::kName, 1},
            {cli::kDob, 1},

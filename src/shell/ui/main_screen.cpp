@@ -94,6 +94,11 @@ void MainScreen::BuildControls() {
         number->setFocusPolicy(Qt::NoFocus); // nothing to type there: Tab passes them by
         number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // The working of the lucky number, letter by letter: "R 2 + A 1 + M 4 = 7".
+    workingLabel = new QLabel(this);
+    workingLabel->setObjectName(QStringLiteral("workingLabel"));
+    workingLabel->setWordWrap(true);
+    workingLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Text5 = new QLineEdit(this);
     Text5->setReadOnly(true);
     Text5->setToolTip(Latin("Result means whether your name is favourable, neutral or "
@@ -156,9 +161,13 @@ void MainScreen::BuildControls() {
     results->addWidget(Text3, 0, 1);
     results->addWidget(birthLabel, 0, 2);
     results->addWidget(Text4, 0, 3);
-    results->addWidget(resultLabel, 1, 0);
-    results->addWidget(Text5, 1, 1, 1, 3);
-    m_resultWidgets = {luckyLabel, birthLabel, resultLabel, Text3, Text4, Text5, List1, listTitle};
+    QLabel* workingCaption = Caption(QStringLiteral("Working"), nullptr, this);
+    results->addWidget(workingCaption, 1, 0);
+    results->addWidget(workingLabel, 1, 1, 1, 3);
+    results->addWidget(resultLabel, 2, 0);
+    results->addWidget(Text5, 2, 1, 1, 3);
+    m_resultWidgets = {luckyLabel, birthLabel,   resultLabel,    Text3, Text4,
+                       Text5,      workingLabel, workingCaption, List1, listTitle};
 
     auto* periods = new QGridLayout;
     periods->addWidget(Check1, 0, 0);

@@ -136,6 +136,7 @@ class MainScreen : public QWidget {
     QCheckBox* Check2 = nullptr;        // monthly
     QCheckBox* Check3 = nullptr;        // daily
     QLabel* listTitle = nullptr;
+    QLabel* workingLabel = nullptr;
     QPushButton* previewButton = nullptr;
     QPushButton* printButton = nullptr;
     QPushButton* saveButton = nullptr;

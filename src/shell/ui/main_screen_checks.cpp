@@ -6,6 +6,7 @@
 #include "core/digits.h"
 #include "core/message_texts.h"
 #include "core/name_number.h"
+#include "core/name_working.h"
 #include "core/relationship.h"
 #include "texts/characteristics.h"
 #include "ui/fonts.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -118,6 +120,7 @@ void MainScreen::DisplayStep() {
     Text3->setFont(TextFont(shown, boxSize));
     Text4->setFont(TextFont(shown, boxSize));
     Text3->setText(QString::number(LKY_NO));
+    workingLabel->setText(Latin(WorkingOf(name_ok).text.c_str()));
     Text4->setText(QString::number(b_no));
     check();
 }
@@ -131,6 +134,7 @@ void MainScreen::ClearResults() {
         result->clear();
     }
     List1->clear();
+    workingLabel->clear();
 }
 
 void MainScreen::check() {

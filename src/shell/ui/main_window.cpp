@@ -149,6 +149,9 @@ void MainWindow::BuildMenus() {
     AddItem(charts, QStringLiteral("&Bad Numbers Chart"), QStringLiteral("Chartsmnu3"), screen,
             false);
 
+    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    AddItem(tools, QStringLiteral("&Name Correction"), QStringLiteral("Toolsmnu1"), screen, false);
+
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("&How to use"), QStringLiteral("Helpmnu1"),
             [this] { m_services.help.ShowContents(QStringLiteral("Help"), this); });

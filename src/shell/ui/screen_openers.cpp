@@ -10,6 +10,7 @@
 #include "matching/ui/match_making_window.h"
 #include "numbers/ui/number_matching_window.h"
 #include "reports/printed_report.h"
+#include "reports/ui/name_correction_window.h"
 #include "reports/ui/print_options_window.h"
 #include "reports/ui/report_window.h"
 #include "shell/ui/about_box.h"
@@ -272,6 +273,19 @@ void OpenNumberMatching(MainWindow& host) {
     ShowBeside(new NumberMatchingWindow(host.SharedServices(), person.language, birthDate, &host));
 }
 
+// The spellings of the person's name that correct its numbers; a double-click puts one on
+// the main screen and checks it there.
+void OpenNameCorrection(MainWindow& host) {
+    MainScreen& screen = host.Screen();
+    ShowBeside(new NameCorrectionWindow(
+        host.SharedServices(), screen.Current(),
+        [&host, &screen](const QString& name, const QString& birthDate) {
+            host.ShowMainScreen();
+            screen.ShowPerson(name, birthDate);
+        },
+        &host));
+}
+
 } // namespace
 
 const std::vector<ScreenOpener>& ScreenOpeners() {
@@ -318,6 +332,7 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{QStringLiteral("Matchmnu1")}, QStringLiteral("matchButton"), OpenMatchMaking},
         {{}, QStringLiteral("numberButton"), OpenNumberMatching},
         {{QStringLiteral("Querrymnu2")}, {}, OpenBirthdayLetters},
+        {{QStringLiteral("Toolsmnu1")}, {}, OpenNameCorrection},
     };
     return openers;
 }

@@ -1,0 +1,88 @@
+#include "cli/cli_names.h"
+
+#include "cli/cli_errors.h"
+#include "cli/cli_options.h"
+#include "cli/cli_texts.h"
+#include "core/message_texts.h"
+#include "core/name_correction.h"
+#include "core/name_number.h"
+#include "core/person.h"
+#include "texts/characteristics.h"
+#include "texts/data_folder.h"
+#include "texts/display_text.h"
+
+#include <optional>
+#include <string>
+
+namespace ori9 {
+
+namespace {
+
+std::size_t LimitOption(const CliArgs& args) {
+    if (!args.Has("--limit")) {
+        return kDefaultCandidateLimit;
+    }
+    const std::string text = args.Value("--limit").value_or("");
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) == 0) {
+        throw Refusal{"Please give a whole number from 1 for --limit"};
+    }
+    return static_cast<std::size_t>(std::stoi(text));
+}
+
+} // namespace
+
+void WriteWorking(JsonWriter& json, const NameWorking& working) {
+    json.Key("working").BeginArray();
+    for (const LetterWorking& letter : working.letters) {
+        json.BeginObject()
+            .Field("char", std::string(1, letter.character))
+            .Field("value", letter.value)
+            .EndObject();
+    }
+    json.EndArray();
+}
+
+void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const std::string nameText = Required(args, cli::kName);
+    const NameReading name = ReadName(nameText);
+    if (!name.accepted) {
+        throw Refusal{NameRefusalText(name.refusal)};
+    }
+    const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kProperBirthDate);
+    const std::size_t limit = LimitOption(args);
+    const PersonReading person = ReadPerson(name, birth, language);
+
+    // The first characteristics line of each spelling, when the data folder has the file.
+    const char* file =
+        language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
+    const std::optional<std::string> content = DataFolder(context.dataFolder).ReadFile(file);
+
+    json.Field("name", nameText)
+        .Field("total", name.total)
+        .Field("name_number", name.nameNumber)
+        .Field("birth_number", person.birthNumber)
+        .Field("verdict", std::string(1, VerdictCode(person.verdict)))
+        .Field("bad", name.bad);
+    json.Key("candidates").BeginArray();
+    for (const NameCandidate& candidate : SuggestNames(nameText, person.birthNumber, limit)) {
+        json.BeginObject()
+            .Field("name", candidate.name)
+            .Field("changes", candidate.changes)
+            .Field("total", candidate.total)
+            .Field("name_number", candidate.nameNumber)
+            .Field("verdict", std::string(1, VerdictCode(candidate.verdict)))
+            .Field("bad", IsBadNumber(candidate.total));
+        json.Key("characteristic");
+        const NameReading reading = ReadName(candidate.name);
+        const auto lines = content
+                               ? CharacteristicsLines(*content, {reading.lkyTag, reading.bnoTag})
+                               : std::vector<std::string>{};
+        lines.empty() ? json.Null() : json.String(DisplayText(lines.front(), language));
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+} // namespace ori9

@@ -1,0 +1,139 @@
+#include "reports/ui/name_correction_window.h"
+
+#include "core/digits.h"
+#include "core/name_correction.h"
+#include "core/person.h"
+#include "texts/characteristics.h"
+#include "ui/fonts.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace ori9 {
+
+namespace {
+
+enum Column { kSpelling, kChanges, kTotal, kLucky, kVerdict, kCharacteristic, kColumns };
+
+QString VerdictName(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Favourable:
+        return QStringLiteral("Favourable");
+    case Verdict::Unfavourable:
+        return QStringLiteral("Un-Favourable");
+    case Verdict::Neutral:
+        break;
+    }
+    return QStringLiteral("Neutral");
+}
+
+} // namespace
+
+NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson person, Choose choose,
+                                           QWidget* parent)
+    : QDialog(parent), m_services(services), m_person(std::move(person)),
+      m_choose(std::move(choose)) {
+    setObjectName(QStringLiteral("nameCorrectionWindow"));
+    setWindowTitle(QStringLiteral("Name Correction"));
+    resize(900, 480);
+
+    personLabel = new QLabel(this);
+    personLabel->setObjectName(QStringLiteral("personLabel"));
+    personLabel->setFont(CaptionFont(10, true));
+    personLabel->setWordWrap(true);
+
+    candidateList = new QTreeWidget(this);
+    candidateList->setObjectName(QStringLiteral("candidateList"));
+    candidateList->setColumnCount(kColumns);
+    candidateList->setHeaderLabels({QStringLiteral("Spelling"), QStringLiteral("Changes"),
+                                    QStringLiteral("Total"), QStringLiteral("Name No."),
+                                    QStringLiteral("Verdict"), QStringLiteral("Characteristics")});
+    candidateList->setRootIsDecorated(false);
+    candidateList->setUniformRowHeights(true);
+    candidateList->setFont(TextFont(Language::English, 11));
+    candidateList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    candidateList->header()->setStretchLastSection(true);
+    candidateList->setToolTip(
+        QStringLiteral("Double-click a spelling to check it on the main screen"));
+    connect(candidateList, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { ChooseItem(item); });
+
+    closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        new QLabel(QStringLiteral("Double-click a spelling to put it on the main screen."), this));
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(personLabel);
+    layout->addWidget(candidateList, 1);
+    layout->addLayout(buttons);
+
+    Fill();
+}
+
+void NameCorrectionWindow::Fill() {
+    const Language language = m_person.language;
+    const NameReading given = ReadName(m_person.nameOk);
+    if (!m_person.accepted || !given.accepted || m_person.birthNumber < 1) {
+        personLabel->setText(QStringLiteral(
+            "Check a name and a date of birth on the main screen first: the spellings are "
+            "worked out for them."));
+        return;
+    }
+    const Verdict verdict = Relationship(m_person.birthNumber, given.nameNumber);
+    personLabel->setText(
+        QStringLiteral("%1, born %2 (Birth No. %3): total %4, Name No. %5 - %6%7")
+            .arg(Shown(m_person.nameOk, Language::English),
+                 QString::fromStdString(FormatDate(m_person.dateOfBirth)))
+            .arg(m_person.birthNumber)
+            .arg(given.total)
+            .arg(given.nameNumber)
+            .arg(VerdictName(verdict), given.bad ? QStringLiteral(", a bad number") : QString()));
+
+    const char* file =
+        language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
+    const auto content = m_services.data.ReadFile(file);
+    const QFont textFont = TextFont(language, language == Language::English ? 11 : 13);
+    for (const NameCandidate& candidate :
+         SuggestNames(m_person.nameOk, m_person.birthNumber, kDefaultCandidateLimit)) {
+        auto* item = new QTreeWidgetItem(candidateList);
+        item->setText(kSpelling, Shown(candidate.name, Language::English));
+        item->setData(kSpelling, Qt::UserRole, QString::fromStdString(candidate.name));
+        item->setText(kChanges, QString::number(candidate.changes));
+        item->setText(kTotal, QString::number(candidate.total));
+        item->setText(kLucky, QString::number(candidate.nameNumber));
+        item->setText(kVerdict, Shown(ShortVerdictWord(candidate.verdict, language), language));
+        item->setFont(kVerdict, textFont);
+        if (content) {
+            const NameReading reading = ReadName(candidate.name);
+            const auto lines = CharacteristicsLines(*content, {reading.lkyTag, reading.bnoTag});
+            if (!lines.empty()) {
+                item->setText(kCharacteristic, Shown(lines.front(), language));
+                item->setFont(kCharacteristic, textFont);
+            }
+        }
+    }
+    if (candidateList->topLevelItemCount() == 0) {
+        personLabel->setText(
+            personLabel->text() +
+            QStringLiteral("\nNo spelling within a few small changes corrects this name."));
+    }
+}
+
+void NameCorrectionWindow::ChooseItem(QTreeWidgetItem* item) {
+    if (item && m_choose) {
+        m_choose(item->data(kSpelling, Qt::UserRole).toString(),
+                 QString::fromStdString(FormatDate(m_person.dateOfBirth)));
+    }
+}
+
+} // namespace ori9

@@ -1,0 +1,110 @@
+// The Name Correction screen: opened from Tools, it lists spellings that correct the
+// main screen's name, and a double-click puts one on the main screen.
+#include "main_screen_fixture.h"
+
+#include "core/name_number.h"
+#include "core/relationship.h"
+#include "reports/ui/name_correction_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QTreeWidget>
+
+namespace ori9 {
+namespace {
+
+class NameCorrectionTest : public MainScreenTest {
+  protected:
+    // Clicks Tools > Name Correction in the opened menu, as a user does.
+    NameCorrectionWindow* OpenFromToolsMenu() {
+        QAction* item = window->Action("Toolsmnu1");
+        EXPECT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        QMenu* tools = nullptr;
+        for (QObject* owner : item->associatedObjects()) {
+            tools = tools ? tools : qobject_cast<QMenu*>(owner);
+        }
+        EXPECT_NE(tools, nullptr);
+        tools->popup(window->mapToGlobal(QPoint(40, 40)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tools));
+        QTest::mouseClick(tools, Qt::LeftButton, {}, tools->actionGeometry(item).center());
+        QApplication::processEvents();
+        return window->findChild<NameCorrectionWindow*>();
+    }
+};
+
+TEST_F(NameCorrectionTest, TheWorkingLineShowsEachLetterAndTheTotal) {
+    TypeAndLeave(Text1(), "RAM KUMAR", Text2());
+    TypeAndLeave(Text2(), "11/05/1990", Combo1());
+    EXPECT_EQ(Text3()->text(), "22");
+    EXPECT_EQ(Child<QLabel>(screen(), "workingLabel")->text(),
+              "R 2 + A 1 + M 4 + K 2 + U 6 + M 4 + A 1 + R 2 = 22");
+    newButton()->setFocus();
+    QTest::mouseClick(newButton(), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(screen(), "workingLabel")->text(), "");
+}
+
+TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
+    // RAM KUMAR totals 22 (name number 4), neutral to the birth number 2.
+    TypeAndLeave(Text1(), "RAM KUMAR", Text2());
+    TypeAndLeave(Text2(), "11/05/1990", Combo1());
+    ASSERT_EQ(Text3()->text(), "22");
+
+    NameCorrectionWindow* correction = OpenFromToolsMenu();
+    ASSERT_NE(correction, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(correction));
+    auto* list = Child<QTreeWidget>(*correction, "candidateList");
+    ASSERT_GE(list->topLevelItemCount(), 3);
+    QTreeWidgetItem* item = list->topLevelItem(2);
+    const QString spelling = item->text(0);
+    EXPECT_NE(spelling, "RAM KUMAR");
+    EXPECT_EQ(item->text(1), "1"); // one change
+    const QString total = item->text(2);
+
+    // A double-click, as the window system delivers it: press, release, double-click, release.
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+
+    EXPECT_EQ(Text1()->text(), spelling);
+    EXPECT_EQ(Text2()->text(), "11/05/1990");
+    EXPECT_EQ(Text3()->text(), total);
+    EXPECT_EQ(screen().Current().nameOk, spelling.toStdString());
+    EXPECT_EQ(Relationship(screen().b_no, ReadName(spelling.toStdString()).nameNumber),
+              Verdict::Favourable);
+    EXPECT_TRUE(fakes.messages.shown().empty());
+}
+
+TEST_F(NameCorrectionTest, WithoutACheckedPersonItSaysWhatToDo) {
+    CurrentPerson nobody;
+    NameCorrectionWindow correction(fakes.services(), nobody, nullptr);
+    EXPECT_EQ(Child<QTreeWidget>(correction, "candidateList")->topLevelItemCount(), 0);
+    EXPECT_TRUE(Child<QLabel>(correction, "personLabel")->text().startsWith("Check a name"));
+}
+
+// A picture of the screen for the docs folder, written when ORI9_SCREENSHOT_DIR names one.
+TEST_F(NameCorrectionTest, Screenshot) {
+    CurrentPerson person;
+    person.accepted = true;
+    person.nameOk = "SUNITA DEVI SHARMA";
+    person.dateOfBirth = Date{12, 8, 1985};
+    person.birthNumber = 3;
+    person.luckyNumber = ReadName(person.nameOk).total;
+    NameCorrectionWindow correction(fakes.services(), person, nullptr);
+    correction.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&correction));
+    const QImage image = correction.grab().toImage();
+    EXPECT_GT(image.width(), 400);
+    const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("name-correction.png"))));
+    }
+}
+
+} // namespace
+} // namespace ori9
