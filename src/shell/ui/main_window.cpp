@@ -149,6 +149,10 @@ void MainWindow::BuildMenus() {
     AddItem(charts, QStringLiteral("&Bad Numbers Chart"), QStringLiteral("Chartsmnu3"), screen,
             false);
 
+    QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
+    AddItem(tools, QStringLiteral("&Lucky Days"), QStringLiteral("Toolsmnu2"), screen, false);
+    AddItem(tools, QStringLiteral("Number &Screening"), QStringLiteral("Toolsmnu3"), screen, false);
+
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("&How to use"), QStringLiteral("Helpmnu1"),
             [this] { m_services.help.ShowContents(QStringLiteral("Help"), this); });
