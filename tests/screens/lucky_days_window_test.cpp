@@ -154,6 +154,14 @@ TEST_F(LuckyDaysWindowTest, ClickingADayShowsItsReadingInTheLanguage) {
     Open(Language::Hindi);
     ClickDay(20);
     EXPECT_EQ(window->SelectedDay(), (Date{20, 12, 2026}));
+    for (int row = 0; row < Grid()->rowCount(); ++row) {
+        for (int column = 0; column < 7; ++column) {
+            if (const QTableWidgetItem* item = Grid()->item(row, column)) {
+                // Only the chosen day stands out; every day keeps its class colour.
+                EXPECT_EQ(item->font().bold(), item->data(Qt::UserRole).toInt() == 20);
+            }
+        }
+    }
     EXPECT_TRUE(DayShown().contains("20/12/2026"));
     EXPECT_EQ(Items("List1"), ReadingOf({20, 12, 2026}, Language::Hindi));
     ExpectGridOf(12, 2026);

@@ -91,7 +91,8 @@ void LuckyDaysWindow::BuildControls() {
     calendarGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     calendarGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     calendarGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    calendarGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The chosen day is framed, not selected: a selection colour would hide its class.
+    calendarGrid->setSelectionMode(QAbstractItemView::NoSelection);
     calendarGrid->setMinimumHeight(250);
 
     QLabel* legend = new QLabel(
@@ -254,6 +255,16 @@ void LuckyDaysWindow::Select(const Date& day) {
     m_selected = day;
     const CalendarDay& shown = m_days[static_cast<std::size_t>(day.day - 1)];
     const int cell = (m_days.front().reading.weekday - 1) + day.day - 1;
+    for (int row = 0; row < calendarGrid->rowCount(); ++row) {
+        for (int column = 0; column < calendarGrid->columnCount(); ++column) {
+            if (QTableWidgetItem* item = calendarGrid->item(row, column)) {
+                QFont font = item->font();
+                font.setBold(row * 7 + column == cell);
+                font.setUnderline(row * 7 + column == cell);
+                item->setFont(font);
+            }
+        }
+    }
     calendarGrid->setCurrentCell(cell / 7, cell % 7);
     const Language language = CurrentLanguage();
     dayLabel->setText(
