@@ -87,3 +87,23 @@ TEST(PrintScreenedNumbers, ListsTheRankedNumbersAndBadLinesOverPages) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+TEST(PrintLuckyMonth, EveryHindiMonthNameReachesThePage) {
+    const char* const months[] = {"जनवरी", "फ़रवरी", "मार्च",  "अप्रैल",  "मई",   "जून",
+                                  "जुलाई",  "अगस्त",  "सितंबर", "अक्टूबर", "नवंबर", "दिसंबर"};
+    for (int month = 1; month <= 12; ++month) {
+        RecordingDevice device;
+        PrintLuckyMonth(MonthCalendar(kBirth, month, 2027), month, 2027, Language::Hindi,
+                        Letterhead{}, {"A", "15/08/1975"}, device);
+        ASSERT_EQ(device.pages().size(), 1u);
+        EXPECT_TRUE(HasLineContaining(device.pages()[0],
+                                      std::string("शुभ दिन - ") + months[month - 1] + " 2027"))
+            << month;
+    }
+}
+
+} // namespace
+} // namespace ori9
