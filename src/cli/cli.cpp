@@ -10,6 +10,7 @@
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
+#include "cli/cli_tools.h"
 #include "cli/json.h"
 #include "cli/print_command.h"
 #include "core/date.h"
@@ -57,7 +58,10 @@ constexpr const char* kUsage =
     "        ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred Dpred, or All\n"
     "  daily --kind general|share --dob D --date D [--lang English|Hindi]\n"
     "  print-days --kind general|share --dob D --name N --dates D1,D2,... [--lang English|Hindi]\n"
-    "             (--pdf FILE | --layout)\n";
+    "             (--pdf FILE | --layout)\n"
+    "  calendar --dob D --month M --year Y\n"
+    "  lucky-days --dob D --from D --count N\n"
+    "  screen-numbers --dob D --numbers FILE|-\n";
 
 struct Command {
     std::map<std::string, int> options;
@@ -499,6 +503,9 @@ const std::map<std::string, Command>& Commands() {
            {"--pdf", 1},
            {"--layout", 0}},
           RunLetters}},
+        {"calendar", {{{cli::kDob, 1}, {"--month", 1}, {"--year", 1}}, RunCalendar}},
+        {"lucky-days", {{{cli::kDob, 1}, {"--from", 1}, {"--count", 1}}, RunLuckyDays}},
+        {"screen-numbers", {{{cli::kDob, 1}, {"--numbers", 1}}, RunScreenNumbers}},
     };
     return commands;
 }

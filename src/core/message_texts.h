@@ -56,5 +56,14 @@ inline constexpr const char* kNoRecordToPrintSelect = "No Record to Print";
 inline constexpr const char* kChooseBirthMonth = "Please choose a month from 1 to 12";
 inline constexpr const char* kNoPrinterSaveLetters =
     "No printer is ready to print the letters. Save them as one PDF file instead?";
+// The tools: the lucky-day calendar and number screening.
+inline constexpr const char* kCalendarYear = "Please choose a year from 1000 to 9999";
+inline constexpr const char* kLuckyDaysFrom =
+    "Please enter a PROPER date to search from - dd/mm/yyyy";
+inline constexpr const char* kLuckyDaysCount = "Please choose how many days to find, from 1 to 366";
+inline constexpr const char* kToolsNeedPerson =
+    "Please check a name and date of birth on the main screen first";
+inline constexpr const char* kNoFavourableDays =
+    "No favourable day was found in the next ten years";
 
 } // namespace ori9::messages

@@ -39,7 +39,7 @@ std::optional<Layer> LayerOf(const std::string& path) {
         return Layer{2, "texts"};
     }
     static const char* const kAreas[] = {"reports",   "daily",   "matching", "numbers",
-                                         "babynames", "records", "charts",   "print"};
+                                         "babynames", "records", "charts",   "print",   "tools"};
     for (const char* area : kAreas) {
         if (folder == area) {
             if (!screen) {

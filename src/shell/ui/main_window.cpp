@@ -151,6 +151,8 @@ void MainWindow::BuildMenus() {
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
     AddItem(tools, QStringLiteral("&Name Correction"), QStringLiteral("Toolsmnu1"), screen, false);
+    AddItem(tools, QStringLiteral("&Lucky Days"), QStringLiteral("Toolsmnu2"), screen, false);
+    AddItem(tools, QStringLiteral("Number &Screening"), QStringLiteral("Toolsmnu3"), screen, false);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("&How to use"), QStringLiteral("Helpmnu1"),

@@ -5,6 +5,7 @@
 #include "charts/ui/letter_value_chart.h"
 #include "charts/ui/relationship_chart.h"
 #include "core/current_person.h"
+#include "core/message_texts.h"
 #include "daily/ui/daily_general_window.h"
 #include "daily/ui/daily_share_window.h"
 #include "matching/ui/match_making_window.h"
@@ -17,6 +18,8 @@
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/record_screen_openers.h"
+#include "tools/ui/lucky_days_window.h"
+#include "tools/ui/number_screening_window.h"
 #include "ui/fonts.h"
 
 #include <QMdiArea>
@@ -286,6 +289,27 @@ void OpenNameCorrection(MainWindow& host) {
         &host));
 }
 
+// ---- Tools --------------------------------------------------------------------------
+
+// The calendar is the checked person's: without one there is no date of birth to read.
+void OpenLuckyDays(MainWindow& host) {
+    if (!host.Screen().Current().accepted) {
+        host.SharedServices().messages.Inform(Latin(messages::kToolsNeedPerson));
+        return;
+    }
+    OpenDailyWindow<LuckyDaysWindow>(host, "luckyDaysWindow");
+}
+
+void OpenNumberScreening(MainWindow& host) {
+    MainScreen& screen = host.Screen();
+    const CurrentPerson person = screen.Current();
+    const QString birthDate =
+        person.accepted ? QString::fromStdString(FormatDate(person.dateOfBirth)) : QString();
+    ShowBeside(new NumberScreeningWindow(
+        host.SharedServices(), [&screen] { return screen.Current().language; }, birthDate,
+        host.SharedServices().stores.letterhead(), &host));
+}
+
 } // namespace
 
 const std::vector<ScreenOpener>& ScreenOpeners() {
@@ -333,6 +357,8 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{}, QStringLiteral("numberButton"), OpenNumberMatching},
         {{QStringLiteral("Querrymnu2")}, {}, OpenBirthdayLetters},
         {{QStringLiteral("Toolsmnu1")}, {}, OpenNameCorrection},
+        {{QStringLiteral("Toolsmnu2")}, {}, OpenLuckyDays},
+        {{QStringLiteral("Toolsmnu3")}, {}, OpenNumberScreening},
     };
     return openers;
 }

@@ -1,0 +1,67 @@
+#include "tools/number_screening.h"
+
+#include "numbers/number_match.h"
+
+#include <algorithm>
+
+namespace ori9 {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+} // namespace
+
+int ScreeningRank(const ScreenedNumber& number) {
+    if (number.invalidAt) {
+        return 4;
+    }
+    if (!number.verdict) {
+        return 3;
+    }
+    switch (*number.verdict) {
+    case Verdict::Favourable:
+        return 0;
+    case Verdict::Neutral:
+        return 1;
+    case Verdict::Unfavourable:
+        return 2;
+    }
+    return 3;
+}
+
+std::vector<ScreenedNumber> ScreenNumbers(std::string_view list, int birthNumber) {
+    std::vector<ScreenedNumber> screened;
+    int lineNumber = 0;
+    while (!list.empty()) {
+        const auto end = list.find('\n');
+        const std::string_view line = Trimmed(list.substr(0, end));
+        list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 1);
+        ++lineNumber;
+        if (line.empty()) {
+            continue;
+        }
+        const NumberMatch match = MatchNumber(line, birthNumber, Language::English);
+        ScreenedNumber number;
+        number.line = lineNumber;
+        number.number = std::string(line);
+        number.total = match.total;
+        number.reduced = match.reduced;
+        number.verdict = match.verdict;
+        number.invalidAt = match.invalidAt;
+        screened.push_back(std::move(number));
+    }
+    std::stable_sort(screened.begin(), screened.end(),
+                     [](const ScreenedNumber& a, const ScreenedNumber& b) {
+                         return ScreeningRank(a) < ScreeningRank(b);
+                     });
+    return screened;
+}
+
+} // namespace ori9

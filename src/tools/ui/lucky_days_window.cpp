@@ -1,0 +1,322 @@
+#include "tools/ui/lucky_days_window.h"
+
+#include "core/message_texts.h"
+#include "daily/daily_list.h"
+#include "tools/printed_tools.h"
+#include "ui/fonts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace ori9 {
+
+namespace {
+
+constexpr int kWeeks = 6;
+constexpr int kDateRole = Qt::UserRole;
+
+QColor ClassColour(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Favourable:
+        return {166, 226, 166};
+    case Verdict::Unfavourable:
+        return {240, 168, 168};
+    case Verdict::Neutral:
+        break;
+    }
+    return {246, 236, 182};
+}
+
+QString DateText(const Date& date) {
+    return QString::fromStdString(FormatDate(date));
+}
+
+} // namespace
+
+LuckyDaysWindow::LuckyDaysWindow(Services services, const CurrentPerson& person,
+                                 LanguageSource language, const LetterheadSource& letterhead,
+                                 QWidget* parent)
+    : QWidget(parent), m_services(services), m_person(person),
+      m_languageSource(std::move(language)), m_letterhead(letterhead) {
+    BuildControls();
+    const Date today = m_services.clock.Today();
+    fromDate->setText(DateText(today));
+    ShowMonth({today.month, today.year}, today);
+}
+
+Language LuckyDaysWindow::CurrentLanguage() const {
+    return m_languageSource ? m_languageSource() : Language::English;
+}
+
+void LuckyDaysWindow::BuildControls() {
+    setObjectName(QStringLiteral("luckyDaysWindow"));
+    setWindowTitle(QStringLiteral("Lucky Days"));
+    resize(780, 640);
+
+    titleLabel = new QLabel(QStringLiteral("LUCKY DAYS"), this);
+    titleLabel->setFont(CaptionFont(16, true));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    personLabel = new QLabel(QStringLiteral("%1, %2").arg(Shown(m_person.nameOk, Language::English),
+                                                          DateText(m_person.dateOfBirth)),
+                             this);
+    personLabel->setFont(CaptionFont(10, true));
+    personLabel->setAlignment(Qt::AlignCenter);
+
+    auto button = [this](const char* caption) {
+        auto* made = new QPushButton(Latin(caption), this);
+        made->setFont(CaptionFont(9, true));
+        made->setAutoDefault(false);
+        return made;
+    };
+    previousMonthButton = button("&Previous Month");
+    nextMonthButton = button("&Next Month");
+    monthLabel = new QLabel(this);
+    monthLabel->setFont(CaptionFont(12, true));
+    monthLabel->setAlignment(Qt::AlignCenter);
+
+    calendarGrid = new QTableWidget(kWeeks, 7, this);
+    calendarGrid->setHorizontalHeaderLabels({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"});
+    calendarGrid->verticalHeader()->hide();
+    calendarGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    calendarGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    calendarGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The chosen day is framed, not selected: a selection colour would hide its class.
+    calendarGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    calendarGrid->setMinimumHeight(250);
+
+    QLabel* legend = new QLabel(
+        QStringLiteral("<span style='background:#a6e2a6'>&nbsp;Favourable&nbsp;</span> "
+                       "<span style='background:#f6ecb6'>&nbsp;Neutral&nbsp;</span> "
+                       "<span style='background:#f0a8a8'>&nbsp;Un-Favourable&nbsp;</span>"),
+        this);
+    legend->setFont(CaptionFont(9));
+    dayLabel = new QLabel(this);
+    dayLabel->setFont(CaptionFont(10, true));
+
+    List1 = new QListWidget(this);
+    List1->setFocusPolicy(Qt::NoFocus);
+    List1->setSelectionMode(QAbstractItemView::NoSelection);
+
+    QLabel* fromLabel = new QLabel(QStringLiteral("Find favourable days &from"), this);
+    fromLabel->setFont(CaptionFont(9, true));
+    fromDate = new QLineEdit(this);
+    fromDate->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    fromDate->setMaxLength(10);
+    fromLabel->setBuddy(fromDate);
+    QLabel* countLabel = new QLabel(QStringLiteral("How &many"), this);
+    countLabel->setFont(CaptionFont(9, true));
+    countBox = new QSpinBox(this);
+    countBox->setRange(1, kMostLuckyDays);
+    countBox->setValue(5);
+    countLabel->setBuddy(countBox);
+    findButton = button("F&ind");
+    foundList = new QListWidget(this);
+    foundList->setMaximumHeight(110);
+
+    printButton = button("P&rint Month");
+    previewButton = button("Print Pre&view");
+    pdfButton = button("Save as PD&F");
+    mainMenuButton = button("Main Men&u");
+
+    const std::pair<QObject*, const char*> named[] = {
+        {titleLabel, "titleLabel"},
+        {personLabel, "personLabel"},
+        {monthLabel, "monthLabel"},
+        {previousMonthButton, "previousMonthButton"},
+        {nextMonthButton, "nextMonthButton"},
+        {calendarGrid, "calendarGrid"},
+        {dayLabel, "dayLabel"},
+        {List1, "List1"},
+        {fromDate, "fromDate"},
+        {countBox, "countBox"},
+        {findButton, "findButton"},
+        {foundList, "foundList"},
+        {printButton, "printButton"},
+        {previewButton, "previewButton"},
+        {pdfButton, "pdfButton"},
+        {mainMenuButton, "mainMenuButton"},
+    };
+    for (const auto& [object, name] : named) {
+        object->setObjectName(QString::fromLatin1(name));
+    }
+
+    auto* months = new QHBoxLayout;
+    months->addWidget(previousMonthButton);
+    months->addWidget(monthLabel, 1);
+    months->addWidget(nextMonthButton);
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(fromLabel);
+    search->addWidget(fromDate);
+    search->addWidget(countLabel);
+    search->addWidget(countBox);
+    search->addWidget(findButton);
+    search->addStretch();
+
+    auto* printing = new QHBoxLayout;
+    for (QPushButton* b : {printButton, previewButton, pdfButton}) {
+        printing->addWidget(b);
+    }
+    printing->addStretch();
+    printing->addWidget(mainMenuButton);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(titleLabel);
+    page->addWidget(personLabel);
+    page->addLayout(months);
+    page->addWidget(calendarGrid, 2);
+    page->addWidget(legend);
+    page->addWidget(dayLabel);
+    page->addWidget(List1, 1);
+    page->addLayout(search);
+    page->addWidget(foundList);
+    page->addLayout(printing);
+
+    connect(previousMonthButton, &QPushButton::clicked, this, [this] {
+        const CalendarMonth month = StepMonth(m_month, -1);
+        ShowMonth(month, Date{1, month.month, month.year});
+    });
+    connect(nextMonthButton, &QPushButton::clicked, this, [this] {
+        const CalendarMonth month = StepMonth(m_month, 1);
+        ShowMonth(month, Date{1, month.month, month.year});
+    });
+    connect(calendarGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (const QTableWidgetItem* item = calendarGrid->item(row, column)) {
+            const QVariant day = item->data(kDateRole);
+            if (day.isValid()) {
+                Select(Date{day.toInt(), m_month.month, m_month.year});
+            }
+        }
+    });
+    connect(findButton, &QPushButton::clicked, this, &LuckyDaysWindow::FindFavourableDays);
+    connect(fromDate, &QLineEdit::returnPressed, this, &LuckyDaysWindow::FindFavourableDays);
+    connect(foundList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = foundList->row(item);
+        if (row >= 0 && row < static_cast<int>(m_found.size())) {
+            const Date day = m_found[static_cast<std::size_t>(row)].date;
+            ShowMonth({day.month, day.year}, day);
+        }
+    });
+    connect(printButton, &QPushButton::clicked, this,
+            [this] { m_services.printouts.Print(this, MonthRoutine()); });
+    connect(previewButton, &QPushButton::clicked, this,
+            [this] { m_services.printouts.Preview(this, MonthRoutine()); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] {
+        if (const QString error = m_services.printouts.ExportPdf(this, MonthRoutine());
+            !error.isEmpty()) {
+            m_services.messages.Inform(error);
+        }
+    });
+    connect(mainMenuButton, &QPushButton::clicked, this, &LuckyDaysWindow::CloseScreen);
+}
+
+void LuckyDaysWindow::ShowMonth(CalendarMonth month, const Date& selected) {
+    m_month = month;
+    m_days = MonthCalendar(m_person.dateOfBirth, month.month, month.year);
+    const Language language = CurrentLanguage();
+    monthLabel->setText(QString::fromStdString(MonthHeading(month.month, month.year)));
+    previousMonthButton->setEnabled(month.year > kFirstCalendarYear || month.month > 1);
+    nextMonthButton->setEnabled(month.year < kLastCalendarYear || month.month < 12);
+    calendarGrid->clearContents();
+    calendarGrid->clearSelection();
+    for (const CalendarDay& day : m_days) {
+        // Weeks run Sunday to Saturday; the 1st stands under its own weekday.
+        const int cell = (m_days.front().reading.weekday - 1) + day.date.day - 1;
+        auto* item = new QTableWidgetItem(
+            QStringLiteral("%1\n%2")
+                .arg(day.date.day)
+                .arg(Shown(DayClassWord(day.reading.verdict, language), language)));
+        item->setData(kDateRole, day.date.day);
+        item->setBackground(ClassColour(day.reading.verdict));
+        item->setForeground(QColor(Qt::black));
+        item->setFont(TextFont(language, language == Language::English ? 9 : 11));
+        item->setTextAlignment(Qt::AlignCenter);
+        item->setToolTip(QStringLiteral("Daily number %1").arg(day.reading.dailyNumber));
+        calendarGrid->setItem(cell / 7, cell % 7, item);
+    }
+    Select(selected);
+}
+
+void LuckyDaysWindow::Select(const Date& day) {
+    if (day.month != m_month.month || day.year != m_month.year || m_days.empty()) {
+        return;
+    }
+    m_selected = day;
+    const CalendarDay& shown = m_days[static_cast<std::size_t>(day.day - 1)];
+    const int cell = (m_days.front().reading.weekday - 1) + day.day - 1;
+    for (int row = 0; row < calendarGrid->rowCount(); ++row) {
+        for (int column = 0; column < calendarGrid->columnCount(); ++column) {
+            if (QTableWidgetItem* item = calendarGrid->item(row, column)) {
+                QFont font = item->font();
+                font.setBold(row * 7 + column == cell);
+                font.setUnderline(row * 7 + column == cell);
+                item->setFont(font);
+            }
+        }
+    }
+    calendarGrid->setCurrentCell(cell / 7, cell % 7);
+    const Language language = CurrentLanguage();
+    dayLabel->setText(
+        QStringLiteral("%1 %2 - daily number %3 - %4")
+            .arg(QString::fromStdString(EnglishWeekday(shown.reading.weekday)), DateText(day))
+            .arg(shown.reading.dailyNumber)
+            .arg(Latin(ShortVerdictWord(shown.reading.verdict, Language::English).c_str())));
+    const DailyList list = GeneralDailyList(shown.reading, language, m_services.data);
+    List1->setFont(TextFont(language, language == Language::English ? 11 : 13, list.bold));
+    List1->clear();
+    for (const std::string& item : list.items) {
+        List1->addItem(Shown(item, language));
+    }
+}
+
+void LuckyDaysWindow::FindFavourableDays() {
+    const std::optional<Date> from = ReadDate(TypedBytes(fromDate->text().trimmed()));
+    foundList->clear();
+    m_found.clear();
+    if (!from || from->year < kFirstCalendarYear) {
+        m_services.messages.Inform(Latin(messages::kLuckyDaysFrom));
+        fromDate->setFocus();
+        return;
+    }
+    m_found = NextFavourableDays(m_person.dateOfBirth, *from, countBox->value());
+    if (m_found.empty()) {
+        m_services.messages.Inform(Latin(messages::kNoFavourableDays));
+        return;
+    }
+    for (const CalendarDay& day : m_found) {
+        foundList->addItem(QStringLiteral("%1  %2  (daily number %3)")
+                               .arg(DateText(day.date),
+                                    QString::fromStdString(EnglishWeekday(day.reading.weekday)))
+                               .arg(day.reading.dailyNumber));
+    }
+}
+
+Printouts::Routine LuckyDaysWindow::MonthRoutine() const {
+    return [days = m_days, month = m_month, language = CurrentLanguage(),
+            person = PersonBlockTexts{m_person.nameOk, FormatDate(m_person.dateOfBirth)},
+            &letterhead = m_letterhead](PrintDevice& device) {
+        PrintLuckyMonth(days, month.month, month.year, language, letterhead.Read(), person, device);
+    };
+}
+
+void LuckyDaysWindow::CloseScreen() {
+    // Inside the main window the screen is a child window: its frame closes with it.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->close();
+        return;
+    }
+    close();
+}
+
+} // namespace ori9

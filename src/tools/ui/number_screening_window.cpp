@@ -1,0 +1,226 @@
+#include "tools/ui/number_screening_window.h"
+
+#include "core/date.h"
+#include "core/message_texts.h"
+#include "tools/printed_tools.h"
+#include "ui/fonts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace ori9 {
+
+namespace {
+
+QColor RankColour(const ScreenedNumber& number) {
+    switch (ScreeningRank(number)) {
+    case 0:
+        return {166, 226, 166};
+    case 1:
+        return {246, 236, 182};
+    case 2:
+        return {240, 168, 168};
+    default:
+        return {225, 225, 225};
+    }
+}
+
+} // namespace
+
+NumberScreeningWindow::NumberScreeningWindow(Services services, LanguageSource language,
+                                             const QString& birthDateText,
+                                             const LetterheadSource& letterhead, QWidget* parent)
+    : QDialog(parent), m_services(services), m_languageSource(std::move(language)),
+      m_letterhead(letterhead) {
+    BuildControls();
+    Text1->setText(birthDateText);
+}
+
+void NumberScreeningWindow::BuildControls() {
+    setObjectName(QStringLiteral("numberScreeningWindow"));
+    setWindowTitle(QStringLiteral("Number Screening"));
+    resize(720, 600);
+
+    titleLabel = new QLabel(QStringLiteral("NUMBER SCREENING"), this);
+    titleLabel->setFont(CaptionFont(16, true));
+    titleLabel->setAlignment(Qt::AlignCenter);
+
+    QLabel* birthLabel = new QLabel(QStringLiteral("Client's Date of &Birth"), this);
+    birthLabel->setFont(CaptionFont(10, true));
+    Text1 = new QLineEdit(this);
+    Text1->setFont(CaptionFont(10));
+    Text1->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    Text1->setMaxLength(10);
+    birthLabel->setBuddy(Text1);
+
+    QLabel* listLabel = new QLabel(QStringLiteral("&Numbers, one a line"), this);
+    listLabel->setFont(CaptionFont(10, true));
+    numbersEdit = new QPlainTextEdit(this);
+    numbersEdit->setFont(CaptionFont(11));
+    numbersEdit->setTabChangesFocus(true);
+    listLabel->setBuddy(numbersEdit);
+
+    auto button = [this](const char* caption) {
+        auto* made = new QPushButton(Latin(caption), this);
+        made->setFont(CaptionFont(9, true));
+        made->setAutoDefault(false);
+        return made;
+    };
+    screenButton = button("&Screen");
+    printButton = button("&Print");
+    previewButton = button("Print Pre&view");
+    pdfButton = button("Save as PD&F");
+    mainMenuButton = button("&Main Menu");
+
+    resultTable = new QTableWidget(0, 5, this);
+    resultTable->setHorizontalHeaderLabels({"Line", "Number", "Total", "Reduced", "Verdict"});
+    resultTable->verticalHeader()->hide();
+    resultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resultTable->horizontalHeader()->setStretchLastSection(true);
+    resultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    summaryLabel = new QLabel(this);
+    summaryLabel->setFont(CaptionFont(9));
+
+    const std::pair<QObject*, const char*> named[] = {
+        {titleLabel, "titleLabel"},   {Text1, "Text1"},
+        {numbersEdit, "numbersEdit"}, {screenButton, "screenButton"},
+        {resultTable, "resultTable"}, {summaryLabel, "summaryLabel"},
+        {printButton, "printButton"}, {previewButton, "previewButton"},
+        {pdfButton, "pdfButton"},     {mainMenuButton, "mainMenuButton"},
+    };
+    for (const auto& [object, name] : named) {
+        object->setObjectName(QString::fromLatin1(name));
+    }
+
+    auto* birth = new QHBoxLayout;
+    birth->addWidget(birthLabel);
+    birth->addWidget(Text1);
+    birth->addStretch();
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(listLabel, 0, 0);
+    lists->addWidget(numbersEdit, 1, 0);
+    lists->addWidget(screenButton, 2, 0);
+    lists->addWidget(resultTable, 0, 1, 3, 1);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(1, 2);
+
+    auto* printing = new QHBoxLayout;
+    for (QPushButton* b : {printButton, previewButton, pdfButton}) {
+        printing->addWidget(b);
+    }
+    printing->addStretch();
+    printing->addWidget(mainMenuButton);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(titleLabel);
+    page->addLayout(birth);
+    page->addLayout(lists, 1);
+    page->addWidget(summaryLabel);
+    page->addLayout(printing);
+
+    connect(screenButton, &QPushButton::clicked, this, &NumberScreeningWindow::Screen);
+    connect(printButton, &QPushButton::clicked, this, [this] {
+        if (ReadyToPrint()) {
+            m_services.printouts.Print(this, ListRoutine());
+        }
+    });
+    connect(previewButton, &QPushButton::clicked, this, [this] {
+        if (ReadyToPrint()) {
+            m_services.printouts.Preview(this, ListRoutine());
+        }
+    });
+    connect(pdfButton, &QPushButton::clicked, this, [this] {
+        if (!ReadyToPrint()) {
+            return;
+        }
+        if (const QString error = m_services.printouts.ExportPdf(this, ListRoutine());
+            !error.isEmpty()) {
+            m_services.messages.Inform(error);
+        }
+    });
+    connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void NumberScreeningWindow::Screen() {
+    m_language = m_languageSource ? m_languageSource() : Language::English;
+    Text1->setText(Text1->text().trimmed());
+    const std::optional<Date> birth = ReadDate(TypedBytes(Text1->text()));
+    if (!birth) {
+        m_services.messages.Inform(Latin(messages::kProperBirthDate));
+        Text1->setFocus();
+        return;
+    }
+    std::vector<ScreenedNumber> screened =
+        ScreenNumbers(TypedBytes(numbersEdit->toPlainText()), BirthNumber(birth->day));
+    if (screened.empty()) {
+        m_services.messages.Inform(Latin(messages::kTypeNumber));
+        numbersEdit->setFocus();
+        return;
+    }
+    m_screened = std::move(screened);
+    m_birthText = FormatDate(*birth);
+    ShowRanked();
+}
+
+void NumberScreeningWindow::ShowRanked() {
+    resultTable->setRowCount(static_cast<int>(m_screened.size()));
+    int counts[5] = {};
+    for (int row = 0; row < resultTable->rowCount(); ++row) {
+        const ScreenedNumber& number = m_screened[static_cast<std::size_t>(row)];
+        ++counts[ScreeningRank(number)];
+        QStringList cells{QString::number(number.line), Shown(number.number, Language::English)};
+        if (number.invalidAt) {
+            cells << QString() << QString() << Shown(BadLineText(number), Language::English);
+        } else {
+            cells << QString::number(number.total) << QString::number(number.reduced)
+                  << (number.verdict ? Shown(DayClassWord(*number.verdict, m_language), m_language)
+                                     : QStringLiteral("no verdict for a total of 0"));
+        }
+        for (int column = 0; column < cells.size(); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setBackground(RankColour(number));
+            item->setForeground(QColor(Qt::black));
+            if (column == 4 && number.verdict) {
+                item->setFont(TextFont(m_language, m_language == Language::English ? 10 : 12));
+            }
+            resultTable->setItem(row, column, item);
+        }
+    }
+    summaryLabel->setText(
+        QStringLiteral("%1 favourable, %2 neutral, %3 un-favourable, %4 without verdict, %5 bad")
+            .arg(counts[0])
+            .arg(counts[1])
+            .arg(counts[2])
+            .arg(counts[3])
+            .arg(counts[4]));
+}
+
+bool NumberScreeningWindow::ReadyToPrint() {
+    if (m_screened.empty()) {
+        m_services.messages.Inform(Latin(messages::kTypeNumber));
+        numbersEdit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+Printouts::Routine NumberScreeningWindow::ListRoutine() const {
+    return [numbers = m_screened, language = m_language, person = PersonBlockTexts{"", m_birthText},
+            &letterhead = m_letterhead](PrintDevice& device) {
+        PrintScreenedNumbers(numbers, language, letterhead.Read(), person, device);
+    };
+}
+
+} // namespace ori9

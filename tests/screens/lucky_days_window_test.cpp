@@ -1,0 +1,263 @@
+#include "support/qt_app.h"
+#include "support/test_services.h"
+#include "support/widgets.h"
+
+#include "core/current_person.h"
+#include "core/message_texts.h"
+#include "daily/daily_list.h"
+#include "shell/ui/main_screen.h"
+#include "shell/ui/main_window.h"
+#include "tools/lucky_calendar.h"
+#include "tools/ui/lucky_days_window.h"
+#include "ui/fonts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ori9 {
+namespace {
+
+const Date kBirth{15, 8, 1975};
+
+CurrentPerson Person() {
+    CurrentPerson person;
+    person.accepted = true;
+    person.nameOk = "RAM KUMAR";
+    person.dateOfBirth = kBirth;
+    return person;
+}
+
+class LuckyDaysWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+
+    void Open(Language language = Language::English) {
+        m_language = language;
+        window = std::make_unique<LuckyDaysWindow>(
+            fakes.services(), Person(), [this] { return m_language; }, m_letterhead);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QTableWidget* Grid() { return Child<QTableWidget>(*window, "calendarGrid"); }
+    QString MonthShown() { return Child<QLabel>(*window, "monthLabel")->text(); }
+    QString DayShown() { return Child<QLabel>(*window, "dayLabel")->text(); }
+    void Click(const char* button) {
+        QPushButton* pressed = Child<QPushButton>(*window, button);
+        QTest::mouseClick(pressed, Qt::LeftButton, {}, pressed->rect().center());
+    }
+    void ClickDay(int day) {
+        for (int row = 0; row < Grid()->rowCount(); ++row) {
+            for (int column = 0; column < 7; ++column) {
+                QTableWidgetItem* item = Grid()->item(row, column);
+                if (item && item->data(Qt::UserRole).toInt() == day) {
+                    const QRect cell = Grid()->visualItemRect(item);
+                    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no day " << day << " in the grid";
+    }
+    void Type(QWidget* field, const QString& text) {
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+    QStringList Items(const char* list) {
+        QStringList items;
+        auto* widget = Child<QListWidget>(*window, list);
+        for (int row = 0; row < widget->count(); ++row) {
+            items << widget->item(row)->text();
+        }
+        return items;
+    }
+    // The reading the daily general screen shows for a day.
+    QStringList ReadingOf(const Date& day, Language language) {
+        QStringList items;
+        for (const std::string& item :
+             GeneralDailyList(ReadDay(kBirth, day), language, fakes.data).items) {
+            items << Shown(item, language);
+        }
+        return items;
+    }
+    // Every day of the month in its cell, its class in its colour and word.
+    void ExpectGridOf(int month, int year) {
+        const std::vector<CalendarDay> days = MonthCalendar(kBirth, month, year);
+        int cells = 0;
+        QSet<QRgb> colours;
+        for (int row = 0; row < Grid()->rowCount(); ++row) {
+            for (int column = 0; column < 7; ++column) {
+                const QTableWidgetItem* item = Grid()->item(row, column);
+                if (!item) {
+                    continue;
+                }
+                const int day = item->data(Qt::UserRole).toInt();
+                const CalendarDay& expected = days[static_cast<std::size_t>(day - 1)];
+                EXPECT_EQ(column + 1, expected.reading.weekday) << day;
+                EXPECT_TRUE(item->text().startsWith(QString::number(day) + "\n"));
+                EXPECT_TRUE(item->text().endsWith(
+                    Shown(ShortVerdictWord(expected.reading.verdict, m_language), m_language)))
+                    << qPrintable(item->text());
+                colours.insert(item->background().color().rgb());
+                ++cells;
+            }
+        }
+        EXPECT_EQ(cells, static_cast<int>(days.size()));
+        EXPECT_EQ(colours.size(), 3); // three classes, three colours
+    }
+
+    TestServices fakes;
+    EmptyLetterhead m_letterhead;
+    Language m_language = Language::English;
+    std::unique_ptr<LuckyDaysWindow> window;
+};
+
+TEST_F(LuckyDaysWindowTest, OpensOnTodaysMonthWithTodaysReading) {
+    Open();
+    EXPECT_EQ(MonthShown(), "December 2026");
+    ExpectGridOf(12, 2026);
+    EXPECT_TRUE(DayShown().contains("12/12/2026"));
+    EXPECT_EQ(Items("List1"), ReadingOf({12, 12, 2026}, Language::English));
+    EXPECT_FALSE(Items("List1").isEmpty());
+}
+
+TEST_F(LuckyDaysWindowTest, PreviousAndNextMonthCrossTheYear) {
+    Open();
+    Click("nextMonthButton");
+    EXPECT_EQ(MonthShown(), "January 2027");
+    ExpectGridOf(1, 2027);
+    EXPECT_EQ(window->SelectedDay(), (Date{1, 1, 2027}));
+    EXPECT_EQ(Items("List1"), ReadingOf({1, 1, 2027}, Language::English));
+    Click("previousMonthButton");
+    Click("previousMonthButton");
+    EXPECT_EQ(MonthShown(), "November 2026");
+    ExpectGridOf(11, 2026);
+}
+
+TEST_F(LuckyDaysWindowTest, ClickingADayShowsItsReadingInTheLanguage) {
+    Open(Language::Hindi);
+    ClickDay(20);
+    EXPECT_EQ(window->SelectedDay(), (Date{20, 12, 2026}));
+    for (int row = 0; row < Grid()->rowCount(); ++row) {
+        for (int column = 0; column < 7; ++column) {
+            if (const QTableWidgetItem* item = Grid()->item(row, column)) {
+                // Only the chosen day stands out; every day keeps its class colour.
+                EXPECT_EQ(item->font().bold(), item->data(Qt::UserRole).toInt() == 20);
+            }
+        }
+    }
+    EXPECT_TRUE(DayShown().contains("20/12/2026"));
+    EXPECT_EQ(Items("List1"), ReadingOf({20, 12, 2026}, Language::Hindi));
+    ExpectGridOf(12, 2026);
+}
+
+TEST_F(LuckyDaysWindowTest, FindsTheNextFavourableDays) {
+    Open();
+    Type(Child<QLineEdit>(*window, "fromDate"), "01/03/2027");
+    Type(Child<QSpinBox>(*window, "countBox"), "4");
+    Click("findButton");
+    const std::vector<CalendarDay> expected = NextFavourableDays(kBirth, {1, 3, 2027}, 4);
+    const QStringList found = Items("foundList");
+    ASSERT_EQ(found.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(found[i].startsWith(
+            QString::fromStdString(FormatDate(expected[static_cast<std::size_t>(i)].date))));
+    }
+    // A found day opens its month.
+    QListWidget* list = Child<QListWidget>(*window, "foundList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(3)).center());
+    EXPECT_EQ(window->SelectedDay(), expected[3].date);
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+
+    Type(Child<QLineEdit>(*window, "fromDate"), "31/02/2027");
+    Click("findButton");
+    EXPECT_EQ(fakes.messages.texts(), QStringList{messages::kLuckyDaysFrom});
+    EXPECT_TRUE(Items("foundList").isEmpty());
+}
+
+TEST_F(LuckyDaysWindowTest, PrintsTheShownMonthOnOnePage) {
+    for (const Language language : {Language::English, Language::Hindi}) {
+        Open(language);
+        Click("nextMonthButton");
+        Click("pdfButton");
+        ASSERT_FALSE(fakes.printouts.jobs.empty());
+        const RecordingDevice& job = fakes.printouts.jobs.back();
+        ASSERT_EQ(job.pages().size(), 1u);
+        bool titled = false;
+        for (const RecordedLine& line : job.pages()[0].lines) {
+            titled = titled || line.Text().find(language == Language::English
+                                                    ? "LUCKY DAYS - January 2027"
+                                                    : "शुभ दिन - जनवरी 2027") != std::string::npos;
+        }
+        EXPECT_TRUE(titled);
+    }
+    EXPECT_EQ(fakes.printouts.kinds, (QStringList{"pdf", "pdf"}));
+}
+
+// A picture for the documentation, written to ORI9_SCREENSHOT_DIR when it is set.
+TEST_F(LuckyDaysWindowTest, Screenshot) {
+    Open();
+    ClickDay(12);
+    Type(Child<QLineEdit>(*window, "fromDate"), "12/12/2026");
+    Click("findButton");
+    QTest::qWait(50);
+    const QImage image = window->grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(image.save(QDir(folder).filePath("lucky-days.png")));
+    }
+}
+
+class LuckyDaysFromMainWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+    TestServices fakes;
+};
+
+TEST_F(LuckyDaysFromMainWindowTest, TheToolsMenuOpensBothScreensForTheCurrentPerson) {
+    MainWindow main(fakes.services());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    fakes.messages.Clear();
+    const CurrentPerson person = main.Screen().Current();
+    ASSERT_TRUE(person.accepted);
+    ASSERT_TRUE(main.Action("Toolsmnu2")->isEnabled());
+    main.Action("Toolsmnu2")->trigger();
+    auto* lucky = main.findChild<LuckyDaysWindow*>("luckyDaysWindow");
+    ASSERT_TRUE(lucky);
+    EXPECT_TRUE(Child<QLabel>(*lucky, "personLabel")
+                    ->text()
+                    .endsWith(QString::fromStdString(FormatDate(person.dateOfBirth))));
+    main.Action("Toolsmnu2")->trigger(); // brings the open one forward
+    EXPECT_EQ(main.findChildren<LuckyDaysWindow*>("luckyDaysWindow").size(), 1);
+
+    ASSERT_TRUE(main.Action("Toolsmnu3")->isEnabled());
+    main.Action("Toolsmnu3")->trigger();
+    auto* screening = main.findChild<QWidget*>("numberScreeningWindow");
+    ASSERT_TRUE(screening);
+    EXPECT_EQ(Child<QLineEdit>(*screening, "Text1")->text(),
+              QString::fromStdString(FormatDate(person.dateOfBirth)));
+    screening->close();
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+}
+
+} // namespace
+} // namespace ori9
