@@ -12,7 +12,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev libsqlcipher-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-liberation2
-    xvfb xauth x11-apps xdotool imagemagick poppler-utils
+    xvfb xauth x11-apps xdotool imagemagick poppler-utils desktop-file-utils
 )
 
 install_missing() {

@@ -1,5 +1,7 @@
 // ori9-cli: the command-line front to the numerology rules.
 #include "cli/cli.h"
+#include "store/store_files.h"
+#include "texts/data_folder.h"
 
 #ifdef ORI9_CLI_PDF
 #include "print/ui/pdf_file.h"
@@ -29,8 +31,11 @@ std::filesystem::path ProgramPath(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    const std::filesystem::path folder = ProgramPath(argv[0]).parent_path();
-    ori9::CliContext context{folder / "data", Today(), folder / "Data", {}};
+    const std::filesystem::path program = ProgramPath(argv[0]);
+    ori9::CliContext context{ori9::ShippedFolder(program, ori9::kShippedDataName),
+                             Today(),
+                             ori9::ShippedFolder(program, ori9::kStoreFolderName),
+                             {}};
 #ifdef ORI9_CLI_PDF
     context.writePdf = ori9::WritePdfWithoutDisplay;
 #endif

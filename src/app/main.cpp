@@ -21,13 +21,13 @@
 
 namespace {
 
-// The client store beside the program, or in the per-user folder when an installed copy
-// cannot write there; the baby-name store always beside the program. What the operator
+// The client store in the program's Data folder (beside it, or in the share folder of an
+// installed copy), or in the per-user folder when that cannot be written; the baby-name
+// store always in the program's Data folder. What the operator
 // must be told about either is returned with them.
 ori9::Stores OpenProgramStores(std::vector<std::string>& notes) {
-    const std::filesystem::path programData =
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
-        ori9::kStoreFolderName;
+    const std::filesystem::path programData = ori9::ShippedFolder(
+        QCoreApplication::applicationFilePath().toStdString(), ori9::kStoreFolderName);
     const std::filesystem::path userData =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     const ori9::ClientStoreFolder choice = ori9::ChooseClientStoreFolder(
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     ori9::DisplayModeKeeper displayMode;
     ori9::HelpBrowser help;
     ori9::GoodbyeFarewell farewell;
-    const ori9::DataFolder data(
-        ori9::DataFolderBeside(QApplication::applicationFilePath().toStdString()));
+    const ori9::DataFolder data(ori9::ShippedFolder(
+        QApplication::applicationFilePath().toStdString(), ori9::kShippedDataName));
     std::vector<std::string> storeNotes;
     ori9::Stores stores = OpenProgramStores(storeNotes);
     ori9::DialogPrintouts printouts;

@@ -3,6 +3,7 @@
 #include "babynames/baby_name_list.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
+#include "cli/cli_batch.h"
 #include "cli/cli_clients.h"
 #include "cli/cli_daily.h"
 #include "cli/cli_errors.h"
@@ -56,6 +57,9 @@ constexpr const char* kUsage =
     "        [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--start-page N]\n"
     "        (--pdf FILE | --layout)\n"
     "        ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred Dpred, or All\n"
+    "  batch --clients FILE.csv --select ITEM[,ITEM...] --out DIR [--lang English|Hindi]\n"
+    "        [--years SY EY] [--yearly] [--monthly SM] [--daily FROM TO] [--today D]\n"
+    "        [--start-page N]\n"
     "  daily --kind general|share --dob D --date D [--lang English|Hindi]\n"
     "  print-days --kind general|share --dob D --name N --dates D1,D2,... [--lang English|Hindi]\n"
     "             (--pdf FILE | --layout)\n"
@@ -68,6 +72,9 @@ struct Command {
     std::function<void(const CliArgs&, const CliContext&, JsonWriter&)> run;
     // Commands that print plain lines instead of one JSON object.
     std::function<void(const CliArgs&, const CliContext&, std::ostream&)> runText = nullptr;
+    // Commands that also tell their progress on stderr.
+    std::function<void(const CliArgs&, const CliContext&, JsonWriter&, std::ostream&)>
+        runWithProgress = nullptr;
 };
 
 int ParseWholeNumber(const std::string& text, const std::string& what) {
@@ -475,6 +482,20 @@ const std::map<std::string, Command>& Commands() {
            {"--pdf", 1},
            {"--layout", 0}},
           RunPrint}},
+        {"batch",
+         {{{"--clients", 1},
+           {"--select", 1},
+           {"--out", 1},
+           {cli::kLang, 1},
+           {cli::kYears, 2},
+           {cli::kYearly, 0},
+           {cli::kMonthly, 1},
+           {cli::kDaily, 2},
+           {cli::kToday, 1},
+           {"--start-page", 1}},
+          nullptr,
+          nullptr,
+          RunBatch}},
         {"daily", {{{"--kind", 1}, {cli::kDob, 1}, {"--date", 1}, {cli::kLang, 1}}, RunDaily}},
         {"print-days",
          {{{"--kind", 1},
@@ -542,7 +563,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             out << text.str();
             return 0;
         }
-        command->second.run(*parsed, context, json);
+        if (command->second.runWithProgress) {
+            command->second.runWithProgress(*parsed, context, json, err);
+        } else {
+            command->second.run(*parsed, context, json);
+        }
     } catch (const Refusal& refusal) {
         if (refusal.withJson) {
             json.EndObject();

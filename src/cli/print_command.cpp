@@ -91,25 +91,24 @@ void WriteLayout(JsonWriter& json, const RecordingDevice& device) {
     json.EndArray();
 }
 
-void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) {
-    if (args.Has("--pdf") == args.Has("--layout")) {
-        throw UsageError{"print needs one of --pdf FILE and --layout"};
-    }
+PrintJob PrintJobFromArgs(const CliArgs& args) {
+    PrintJob job = JobOf(Required(args, "--select"));
+    job.options.startingPage = StartingPage(args);
+    return job;
+}
+
+PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
+                                const std::string& nameText, const std::string& birthText) {
     const Language language = LanguageOption(args);
-    const std::string nameText = Required(args, cli::kName);
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
-    const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
     Date today = context.today;
     if (const auto text = args.Value(cli::kToday)) {
         today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
     }
-    PrintJob job = JobOf(Required(args, "--select"));
-    job.options.startingPage = StartingPage(args);
-
     const PersonReading reading = ReadPerson(name, birth, language);
     PrintPerson person;
     person.luckyNumber = name.total;
@@ -127,19 +126,16 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
     person.dailyFromText = args.Value("--daily", 0).value_or(FormatDate(today));
     person.dailyToText = args.Value("--daily", 1).value_or(FormatDate(AddDays(today, 365)));
     person.today = today;
+    return person;
+}
 
-    const DataFolder data(context.dataFolder);
-    const EmptyLetterhead letterhead;
-    if (args.Has("--layout")) {
-        RecordingDevice device;
-        PrintReport(job, person, data, letterhead, device);
-        WriteLayout(json, device);
-        return;
-    }
+PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
+                              const CliContext& context, const std::filesystem::path& file) {
     if (!context.writePdf) {
         throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
     }
-    const std::string file = *args.Value("--pdf");
+    const DataFolder data(context.dataFolder);
+    const EmptyLetterhead letterhead;
     PrintOutcome outcome;
     const std::string error = context.writePdf(file, [&](PrintDevice& device) {
         outcome = PrintReport(job, person, data, letterhead, device);
@@ -147,6 +143,29 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
     if (!error.empty()) {
         throw Refusal{error};
     }
+    return outcome;
+}
+
+void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    if (args.Has("--pdf") == args.Has("--layout")) {
+        throw UsageError{"print needs one of --pdf FILE and --layout"};
+    }
+    LanguageOption(args); // a bad --lang is told before a bad name
+    const std::string nameText = Required(args, cli::kName);
+    const std::string birthText = Required(args, cli::kDob);
+    const PrintPerson person = PrintPersonFromArgs(args, context, nameText, birthText);
+    const PrintJob job = PrintJobFromArgs(args);
+
+    if (args.Has("--layout")) {
+        const DataFolder data(context.dataFolder);
+        const EmptyLetterhead letterhead;
+        RecordingDevice device;
+        PrintReport(job, person, data, letterhead, device);
+        WriteLayout(json, device);
+        return;
+    }
+    const std::string file = *args.Value("--pdf");
+    const PrintOutcome outcome = PrintReportToPdf(job, person, context, file);
     std::vector<std::string> printed;
     for (PrintItem item : outcome.printed) {
         printed.emplace_back(PrintItemName(item));

@@ -3,6 +3,10 @@
 #include "cli/cli.h"
 #include "cli/cli_args.h"
 #include "cli/json.h"
+#include "reports/printed_report.h"
+
+#include <filesystem>
+#include <string>
 
 namespace ori9 {
 
@@ -11,12 +15,22 @@ class RecordingDevice;
 // The pages of a recording device as JSON: pages of lines of items with their fonts.
 void WriteLayout(JsonWriter& json, const RecordingDevice& device);
 
+// The print job of --select ITEM[,ITEM...] and --start-page.
+PrintJob PrintJobFromArgs(const CliArgs& args);
+
+// The person of a printed report: the name and birth date as typed, the period options
+// (--lang, --years, --yearly, --monthly, --daily, --today) from args. A name or date the
+// main screen would refuse throws a Refusal with its message.
+PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
+                                const std::string& nameText, const std::string& birthText);
+
+// Paints the printed report into a PDF file through context.writePdf; a Refusal when
+// there is no writer or the file cannot be written.
+PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
+                              const CliContext& context, const std::filesystem::path& file);
+
 // ori9-cli print: the printed report as the recording device keeps it (--layout, JSON),
 // or as a PDF file painted like the printer's pages (--pdf).
 void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json);
-
-class RecordingDevice;
-// The recorded pages as the "pages" field: lines of items with column, text and font.
-void WriteLayout(JsonWriter& json, const RecordingDevice& device);
 
 } // namespace ori9

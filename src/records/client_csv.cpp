@@ -252,44 +252,46 @@ std::optional<Date> ReadImportDate(std::string_view text, const Date& today) {
     return date;
 }
 
-ClientCsv ReadClientsCsv(std::string_view utf8, const Date& today) {
-    ClientCsv result;
+std::vector<ClientCsvRow> ReadClientsCsvRows(std::string_view utf8, const Date& today) {
+    std::vector<ClientCsvRow> result;
     if (utf8.substr(0, 3) == "\xEF\xBB\xBF") {
         utf8.remove_prefix(3);
     }
-    // Rows before a quoting fault are checked first, so the first faulty line is named.
+    const std::string headerError = "the header must be " + std::string(kClientCsvHeader);
+    // Rows before a quoting fault are read first, so the lines keep their order.
     const CsvRows rows = SplitRows(utf8);
-    const std::size_t parsedRows = rows.rows.size();
-    if (parsedRows == 0 && rows.errorLine == 0) {
-        result.errorLine = 1;
-        result.error = "the header must be " + std::string(kClientCsvHeader);
+    if (rows.rows.empty() && rows.errorLine == 0) {
+        result.push_back({1, std::nullopt, headerError});
         return result;
     }
-    for (std::size_t i = 0; i < parsedRows; ++i) {
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
         const CsvRow& row = rows.rows[i];
         if (i == 0) {
             if (!SameHeader(row.fields)) {
-                result.errorLine = row.line;
-                result.error = "the header must be " + std::string(kClientCsvHeader);
-                result.records.clear();
-                return result;
+                return {{row.line, std::nullopt, headerError}};
             }
             continue;
         }
-        std::string error;
-        auto record = RowRecord(row.fields, today, error);
-        if (!record) {
-            result.errorLine = row.line;
-            result.error = error;
-            result.records.clear();
-            return result;
-        }
-        result.records.push_back(std::move(*record));
+        ClientCsvRow read{row.line, std::nullopt, {}};
+        read.record = RowRecord(row.fields, today, read.error);
+        result.push_back(std::move(read));
     }
     if (rows.errorLine != 0) {
-        result.errorLine = rows.errorLine;
-        result.error = rows.error;
-        result.records.clear();
+        result.push_back({rows.errorLine, std::nullopt, rows.error});
+    }
+    return result;
+}
+
+ClientCsv ReadClientsCsv(std::string_view utf8, const Date& today) {
+    ClientCsv result;
+    for (ClientCsvRow& row : ReadClientsCsvRows(utf8, today)) {
+        if (!row.record) {
+            result.records.clear();
+            result.errorLine = row.line;
+            result.error = row.error;
+            return result;
+        }
+        result.records.push_back(std::move(*row.record));
     }
     return result;
 }

@@ -25,6 +25,18 @@ struct ClientCsv {
     bool ok() const { return errorLine == 0; }
 };
 
+// One row of a CSV file read on its own: its record, or why it is refused.
+struct ClientCsvRow {
+    std::size_t line = 0; // 1-based line the row starts on
+    std::optional<ClientRecord> record;
+    std::string error; // set when record is empty
+};
+
+// Reads a file row by row, so that a bad row does not stop the others. A wrong header
+// gives one refused row (line 1) and nothing else; a quoting fault refuses its line and
+// ends the reading there, since the rows after it cannot be told apart.
+std::vector<ClientCsvRow> ReadClientsCsvRows(std::string_view utf8, const Date& today);
+
 // Reads a whole file; one bad row refuses the whole file. Dates may be dd/mm/yyyy or
 // the "mm/dd/yy hh:mm:ss" form that mdb-export writes.
 ClientCsv ReadClientsCsv(std::string_view utf8, const Date& today);

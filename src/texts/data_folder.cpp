@@ -263,7 +263,18 @@ Section DataFolder::ReadSectionWithKeyWidth(std::string_view fileName, std::stri
 }
 
 fs::path DataFolderBeside(const fs::path& programPath) {
-    return programPath.parent_path() / "data";
+    return programPath.parent_path() / kShippedDataName;
+}
+
+fs::path ShippedFolder(const fs::path& programPath, std::string_view name) {
+    const fs::path beside = programPath.parent_path() / name;
+    const fs::path installed =
+        programPath.parent_path().parent_path() / "share" / "ori9-numerology" / name;
+    std::error_code error;
+    if (!fs::is_directory(beside, error) && fs::is_directory(installed, error)) {
+        return installed;
+    }
+    return beside;
 }
 
 } // namespace ori9

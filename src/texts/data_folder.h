@@ -60,4 +60,14 @@ class DataFolder {
 // The data folder beside a program file: <folder of program>/data.
 std::filesystem::path DataFolderBeside(const std::filesystem::path& programPath);
 
+// The shipped folder of the prediction and characteristics files.
+inline constexpr const char* kShippedDataName = "data";
+
+// Where a shipped folder of the program (`data`, the stores' `Data`) is: beside the program file,
+// as in the build folder; else in <prefix>/share/ori9-numerology of an installed copy
+// (<prefix>/bin/ori9). When neither exists, the folder beside the program, so that messages name
+// it.
+std::filesystem::path ShippedFolder(const std::filesystem::path& programPath,
+                                    std::string_view name);
+
 } // namespace ori9

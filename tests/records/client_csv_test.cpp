@@ -103,5 +103,42 @@ TEST(ClientCsv, AcceptsABomBlankLinesLineFeedsAndAHeaderInSmallLetters) {
     EXPECT_TRUE(ReadClientsCsv(kHeader, kToday).ok());
 }
 
+TEST(ClientCsvRows, ABadRowIsRefusedAloneAndAQuotingFaultEndsTheReading) {
+    const std::vector<ClientCsvRow> rows =
+        ReadClientsCsvRows(kHeader + "1,RAM,11/11/1999,01/01/2026,A,,B\r\n"
+                                     "2,SITA,31/02/1999,01/01/2026,A,,B\r\n"
+                                     "3,\"MULTI\r\nLINE\",01/01/1990,01/01/2026,A,,B\r\n"
+                                     "x,GITA,01/01/1990,01/01/2026,A,,B\r\n"
+                                     "5,MOHAN,01/01/1990,01/01/2026,A,,B\r\n"
+                                     "6,\"OPEN,01/01/1990,01/01/2026,A,,B\r\n"
+                                     "7,NEVER,01/01/1990,01/01/2026,A,,B\r\n",
+                           kToday);
+    const struct {
+        std::size_t line;
+        std::string name; // empty for a refused row
+        std::string error;
+    } expected[] = {
+        {2, "RAM", ""},           {3, "", "D_O_B is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"},
+        {4, "MULTI\r\nLINE", ""}, {6, "", "REF_NO is not a whole number"},
+        {7, "MOHAN", ""},         {8, "", "a quoted field is not closed"},
+    };
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].line, expected[i].line) << i;
+        EXPECT_EQ(rows[i].record ? rows[i].record->name : "", expected[i].name) << i;
+        EXPECT_EQ(rows[i].error, expected[i].error) << i;
+    }
+}
+
+TEST(ClientCsvRows, AWrongHeaderRefusesEverything) {
+    for (const std::string csv : {"", "NAME,DOB\r\n1,RAM,11/11/1999,01/01/2026,A,,B\r\n"}) {
+        const std::vector<ClientCsvRow> rows = ReadClientsCsvRows(csv, kToday);
+        ASSERT_EQ(rows.size(), 1u) << csv;
+        EXPECT_EQ(rows[0].line, 1u);
+        EXPECT_FALSE(rows[0].record);
+        EXPECT_EQ(rows[0].error, "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
+    }
+}
+
 } // namespace
 } // namespace ori9
