@@ -31,7 +31,7 @@ ori9::Stores OpenProgramStores(std::vector<std::string>& notes) {
     const std::filesystem::path userData =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     const ori9::ClientStoreFolder choice = ori9::ChooseClientStoreFolder(
-        programData, userData, ori9::IsWritableFolder(programData),
+        programData, userData, ori9::ClientStoreMayLiveIn(programData),
         std::filesystem::exists(userData / ori9::kClientStoreFileName));
     ori9::Stores stores = ori9::OpenStores(choice.folder, programData);
     if (choice.tellUser && stores.clients) {

@@ -56,7 +56,7 @@ StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
     const std::filesystem::path program = context.storeFolder;
     const std::filesystem::path user = UserDataFolderFromEnvironment();
     const ClientStoreFolder choice =
-        ChooseClientStoreFolder(program, user, IsWritableFolder(program),
+        ChooseClientStoreFolder(program, user, ClientStoreMayLiveIn(program),
                                 std::filesystem::exists(user / kClientStoreFileName));
     return {choice.folder / kClientStoreFileName, program / kBabyStoreFileName,
             choice.tellUser ? UserStoreFolderMessage(choice.folder) : "", true};

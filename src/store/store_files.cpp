@@ -30,4 +30,13 @@ bool IsWritableFolder(const std::filesystem::path& folder) {
     return written;
 }
 
+bool ClientStoreMayLiveIn(const std::filesystem::path& programDataFolder) {
+    for (const std::filesystem::path& part : programDataFolder.lexically_normal()) {
+        if (part == "share") {
+            return false;
+        }
+    }
+    return IsWritableFolder(programDataFolder);
+}
+
 } // namespace ori9

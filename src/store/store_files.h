@@ -19,4 +19,9 @@ std::filesystem::path UserDataFolderFromEnvironment();
 // Whether files can be created in the folder (it is made when missing).
 bool IsWritableFolder(const std::filesystem::path& folder);
 
+// Whether the client store may live in the program's Data folder: a copy run from where
+// it was built keeps it there when it can; an installed copy (its Data folder under
+// share/) keeps its clients per user, even for a user who could write to the prefix.
+bool ClientStoreMayLiveIn(const std::filesystem::path& programDataFolder);
+
 } // namespace ori9

@@ -1,7 +1,7 @@
 #include "babynames/baby_name_finder.h"
 #include "store/baby_store.h"
 #include "store/store_files.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

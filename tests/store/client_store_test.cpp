@@ -1,7 +1,7 @@
 #include "store/client_store.h"
 #include "store/store_files.h"
 #include "store/stores.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // a pipe, and is killed with SIGKILL in the middle of the run.
 #include "store/client_store.h"
 #include "store/store_files.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

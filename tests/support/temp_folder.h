@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 namespace ori9 {
@@ -12,10 +12,9 @@ namespace ori9 {
 class TempFolder {
   public:
     TempFolder() {
-        std::random_device random;
-        m_path = std::filesystem::temp_directory_path() /
-                 ("ori9-test-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(m_path);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ori9-test-XXXXXX").string();
+        m_path = mkdtemp(pattern.data()); // made at once, so no two tests share one
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -25,6 +24,7 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const char* name) const { return m_path / name; }
 
     // Writes a file of the folder, bytes as given.
     void Write(const std::string& name, const std::string& content) const {
