@@ -78,8 +78,10 @@ screen_shot() { # KEYS TITLE NAME
     screen=$(wait_for_window "$2")
     sleep 1
     import -window "$screen" "$out/$3.png"
+    # Without a window manager the new window does not get the keyboard by itself.
+    xdotool windowfocus --sync "$screen" 2>/dev/null || true
     xdotool key --clearmodifiers ctrl+m
-    sleep 0.5
+    sleep 1 # the main window repaints where the screen stood
     xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 screen_shot "alt+f o" "Open Menu" client-list
@@ -90,7 +92,7 @@ xdotool key --clearmodifiers ctrl+l
 sleep 0.3
 xdotool key h
 xdotool key Tab
-sleep 1.5
+sleep 2
 import -window "$window" "$out/main-window-hindi.png"
 report_shot hindi
 

@@ -165,7 +165,9 @@ void MainWindow::BuildMenus() {
     connect(products, &QAction::triggered, this,
             [this] { m_services.help.ShowContents(QStringLiteral("ProductsServices"), this); });
     m_actions[products->objectName()] = products;
-    QAction* ours = bar->addAction(QStringLiteral("                Our Products/Services"));
+    // Fewer leading blanks than the old caption had: with the Tools menu the bar is fuller,
+    // and the item must not be pushed out of sight.
+    QAction* ours = bar->addAction(QStringLiteral("    Our Products/Services"));
     ours->setObjectName(QStringLiteral("Ourmnu"));
     connect(ours, &QAction::triggered, this,
             [this] { m_services.help.ShowContents(QStringLiteral("ProductsServices"), this); });
