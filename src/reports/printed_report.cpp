@@ -1,5 +1,7 @@
 #include "reports/printed_report.h"
 
+#include "core/name_working.h"
+
 #include "print/page_writer.h"
 #include "reports/report_headings.h"
 #include "reports/screen_report.h"
@@ -262,10 +264,16 @@ void ReportPrinter::TitlePage() {
     w.SetPoints(kBasePoints + 4);
     w.SetBold(true);
     w.SetUnderline(true);
-    w.EmptyLines(3);
+    w.EmptyLines(2);
     w.Print(18, m_person.nameField);
     w.EndLine();
     w.SetUnderline(false);
+    // The working of the name total, so the client can follow the number.
+    w.SetBold(false);
+    w.SetPoints(kBasePoints);
+    w.Print(18, WorkingOf(m_person.nameOk).text);
+    w.EndLine();
+    w.SetBold(true);
 
     const std::string lucky = std::to_string(m_person.luckyNumber);
     const std::string birth = std::to_string(m_person.birthNumber);

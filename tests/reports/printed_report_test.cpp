@@ -227,10 +227,14 @@ TEST_F(PrintedReportTest, TitlePageFollowsTheLayoutOfItsColoursAndColumns) {
     EXPECT_EQ(lines[6].items[0].font.colour, colours::kBlue);
     EXPECT_EQ(lines[10].items.at(0).decoration, Decoration::Emblem);
     EXPECT_EQ(lines[10].items[0].font.colour, colours::kMagenta);
-    EXPECT_EQ(lines[14].items.at(0).text, " RAJESH ");
-    EXPECT_EQ(lines[14].items[0].font.face, faces::kArial);
-    EXPECT_EQ(lines[14].items[0].font.points, 16);
-    EXPECT_TRUE(lines[14].items[0].font.underline);
+    EXPECT_EQ(lines[13].items.at(0).text, " RAJESH ");
+    EXPECT_EQ(lines[13].items[0].font.face, faces::kArial);
+    EXPECT_EQ(lines[13].items[0].font.points, 16);
+    EXPECT_TRUE(lines[13].items[0].font.underline);
+    // Under the name, the working of its total, so the client can follow the number.
+    EXPECT_EQ(lines[14].items.at(0).text, "R 2 + A 1 + J 1 + E 5 + S 3 + H 5 = 17");
+    EXPECT_EQ(lines[14].items[0].column, 18);
+    EXPECT_FALSE(lines[14].items[0].font.underline);
     EXPECT_EQ(lines[16].Text(), "Lucky Number : 23");
     EXPECT_EQ(lines[16].items[1].column, 56);
     EXPECT_EQ(lines[18].Text(), "Your Name According to Birth Number : Favourable");

@@ -2,7 +2,9 @@
 // main screen's name, and a double-click puts one on the main screen.
 #include "main_screen_fixture.h"
 
+#include "core/name_correction.h"
 #include "core/name_number.h"
+#include "core/name_working.h"
 #include "core/relationship.h"
 #include "reports/ui/name_correction_window.h"
 
@@ -78,6 +80,34 @@ TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
     EXPECT_EQ(Relationship(screen().b_no, ReadName(spelling.toStdString()).nameNumber),
               Verdict::Favourable);
     EXPECT_TRUE(fakes.messages.shown().empty());
+}
+
+TEST_F(NameCorrectionTest, PrintGivesTheSheetWithEachSpellingAndItsWorking) {
+    TypeAndLeave(Text1(), "RAM KUMAR", Text2());
+    TypeAndLeave(Text2(), "11/05/1990", Combo1());
+    NameCorrectionWindow* correction = OpenFromToolsMenu();
+    ASSERT_NE(correction, nullptr);
+    QTest::mouseClick(Child<QPushButton>(*correction, "printButton"), Qt::LeftButton);
+    ASSERT_EQ(fakes.printouts.kinds, QStringList{"print"});
+    const auto& pages = fakes.printouts.jobs.at(0).pages();
+    ASSERT_FALSE(pages.empty());
+    std::vector<std::string> texts;
+    for (const RecordedLine& line : pages.front().lines) {
+        texts.push_back(line.Text());
+    }
+    const auto has = [&](const std::string& part) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+            return text.find(part) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has("NAME CORRECTION"));
+    EXPECT_TRUE(has("R 2 + A 1 + M 4 + K 2 + U 6 + M 4 + A 1 + R 2 = 22"));
+    const auto candidates = SuggestNames("RAM KUMAR", 2);
+    ASSERT_FALSE(candidates.empty());
+    EXPECT_TRUE(has(candidates.front().name));
+    EXPECT_TRUE(has(WorkingOf(candidates.front().name).text));
+    EXPECT_NE(texts.back().find("Page - 1"), std::string::npos);
+    correction->close();
 }
 
 TEST_F(NameCorrectionTest, WithoutACheckedPersonItSaysWhatToDo) {

@@ -3,6 +3,7 @@
 #include "core/digits.h"
 #include "core/name_correction.h"
 #include "core/person.h"
+#include "reports/printed_name_correction.h"
 #include "texts/characteristics.h"
 #include "ui/fonts.h"
 
@@ -67,10 +68,34 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     closeButton->setAutoDefault(false);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 
+    // The sheet for the client: the spellings with their working, on paper, in the preview
+    // or as a PDF.
+    printButton = new QPushButton(QStringLiteral("&Print"), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    previewButton = new QPushButton(QStringLiteral("Pre&view"), this);
+    previewButton->setObjectName(QStringLiteral("previewButton"));
+    pdfButton = new QPushButton(QStringLiteral("Save as P&DF"), this);
+    pdfButton->setObjectName(QStringLiteral("pdfButton"));
+    for (QPushButton* button : {printButton, previewButton, pdfButton}) {
+        button->setAutoDefault(false);
+    }
+    connect(printButton, &QPushButton::clicked, this,
+            [this] { m_services.printouts.Print(this, Sheet()); });
+    connect(previewButton, &QPushButton::clicked, this,
+            [this] { m_services.printouts.Preview(this, Sheet()); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] {
+        if (const QString error = m_services.printouts.ExportPdf(this, Sheet()); !error.isEmpty()) {
+            m_services.messages.Inform(error);
+        }
+    });
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(
         new QLabel(QStringLiteral("Double-click a spelling to put it on the main screen."), this));
     buttons->addStretch();
+    buttons->addWidget(printButton);
+    buttons->addWidget(previewButton);
+    buttons->addWidget(pdfButton);
     buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(personLabel);
@@ -78,6 +103,15 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     layout->addLayout(buttons);
 
     Fill();
+}
+
+Printouts::Routine NameCorrectionWindow::Sheet() const {
+    const LetterheadSource& letterhead = m_services.stores.letterhead();
+    return [person = m_person, &letterhead](PrintDevice& device) {
+        PrintNameCorrection(person.nameOk, person.dateOfBirth, person.birthNumber,
+                            SuggestNames(person.nameOk, person.birthNumber, kDefaultCandidateLimit),
+                            letterhead.Read(), device);
+    };
 }
 
 void NameCorrectionWindow::Fill() {

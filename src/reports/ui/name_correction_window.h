@@ -27,6 +27,7 @@ class NameCorrectionWindow : public QDialog {
 
   private:
     void Fill();
+    Printouts::Routine Sheet() const; // the sheet of the spellings, for any printout
     void ChooseItem(QTreeWidgetItem* item);
 
     Services m_services;
@@ -35,6 +36,9 @@ class NameCorrectionWindow : public QDialog {
 
     QLabel* personLabel = nullptr;
     QTreeWidget* candidateList = nullptr;
+    QPushButton* printButton = nullptr;
+    QPushButton* previewButton = nullptr;
+    QPushButton* pdfButton = nullptr;
     QPushButton* closeButton = nullptr;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/date.h"
+#include "core/name_correction.h"
+#include "records/letterhead.h"
+
+#include <string>
+#include <vector>
+
+namespace ori9 {
+
+class PrintDevice;
+
+// The Name Correction sheet a numerologist hands over: the person, the working of the name
+// as given, and each suggested spelling with its changes, total, name number, verdict and
+// its own working. Page footers with the letterhead, as every printout has.
+void PrintNameCorrection(const std::string& name, const Date& birth, int birthNumber,
+                         const std::vector<NameCandidate>& candidates, const Letterhead& letterhead,
+                         PrintDevice& device);
+
+} // namespace ori9
