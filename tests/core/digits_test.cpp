@@ -15,10 +15,9 @@ TEST(RepeatedDigitSum, ReducesToOneDigit) {
 }
 
 TEST(KeyNumber, FollowsTheKeyTable) {
-    const std::pair<int, int> cases[] = {{1, 91},   {5, 95},   {9, 99},   {10, 10},   {23, 23},
-                                         {95, 95},  {99, 99},  {100, 91}, {104, 95},  {113, 95},
-                                         {134, 98}, {199, 91}, {243, 99}, {244, 91}, {250, 97},
-                                         {840, 93}};
+    const std::pair<int, int> cases[] = {
+        {1, 91},   {5, 95},   {9, 99},   {10, 10},  {23, 23},  {95, 95},  {99, 99},  {100, 91},
+        {104, 95}, {113, 95}, {134, 98}, {199, 91}, {243, 99}, {244, 91}, {250, 97}, {840, 93}};
     for (const auto& [total, key] : cases) {
         EXPECT_EQ(KeyNumber(total), key) << total;
     }

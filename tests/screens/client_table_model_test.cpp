@@ -1,5 +1,5 @@
-#include "support/qt_app.h"
 #include "records/ui/client_table_model.h"
+#include "support/qt_app.h"
 
 #include <QSignalSpy>
 #include <QTableView>

@@ -38,8 +38,8 @@ std::optional<Layer> LayerOf(const std::string& path) {
     if (folder == "texts") {
         return Layer{2, "texts"};
     }
-    static const char* const kAreas[] = {"reports",   "daily",   "matching", "numbers",
-                                         "babynames", "records", "charts",   "print",   "tools"};
+    static const char* const kAreas[] = {"reports", "daily",  "matching", "numbers", "babynames",
+                                         "records", "charts", "print",    "tools"};
     for (const char* area : kAreas) {
         if (folder == area) {
             if (!screen) {
