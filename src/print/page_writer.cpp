@@ -166,4 +166,14 @@ void PageWriter::EndDocument() {
     m_device.EndDocument();
 }
 
+void PageWriter::EndListing() {
+    EmptyLines(1);
+    AddLines(1);
+    SetColour(colours::kBlack);
+    if (lineCounter() < kFooterLine + 1) {
+        PadToFooter();
+    }
+    EndDocument();
+}
+
 } // namespace ori9

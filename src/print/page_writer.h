@@ -77,6 +77,9 @@ class PageWriter {
     void PadToFooter();
     void NewPage();
     void EndDocument();
+    // The end of a printed list: a blank line, the last page filled to its footer (when
+    // the counter has not passed it), and the document ended.
+    void EndListing();
 
   private:
     PrintDevice& m_device;

@@ -3,6 +3,7 @@
 #include "core/name_number.h"
 #include "core/name_working.h"
 #include "core/person.h"
+#include "core/relationship.h"
 #include "print/page_writer.h"
 
 namespace ori9 {
@@ -15,18 +16,6 @@ constexpr int kTotalColumn = 74;
 constexpr int kNameNumberColumn = 84;
 constexpr int kVerdictColumn = 96;
 constexpr int kWorkingColumn = 18;
-
-const char* VerdictWord(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Favourable:
-        return "Favourable";
-    case Verdict::Unfavourable:
-        return "Un-Favourable";
-    case Verdict::Neutral:
-        break;
-    }
-    return "Neutral";
-}
 
 } // namespace
 
@@ -66,7 +55,7 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
         w.Print(kChangesColumn, std::to_string(candidate.changes));
         w.Print(kTotalColumn, std::to_string(candidate.total));
         w.Print(kNameNumberColumn, std::to_string(candidate.nameNumber));
-        w.Print(kVerdictColumn, VerdictWord(candidate.verdict));
+        w.Print(kVerdictColumn, ShortVerdictWord(candidate.verdict, Language::English));
         w.EndLine();
         w.AfterTextLine();
         w.UseLanguageFont(kBasePoints - 2);
@@ -75,12 +64,7 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
         w.UseLanguageFont();
         w.AfterTextLine();
     }
-    w.EmptyLines(1);
-    w.AddLines(1);
-    if (w.lineCounter() < kFooterLine + 1) {
-        w.PadToFooter();
-    }
-    w.EndDocument();
+    w.EndListing();
 }
 
 } // namespace ori9

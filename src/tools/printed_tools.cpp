@@ -57,16 +57,6 @@ void Heading(PageWriter& w, const std::string& title,
     w.AddLines(3);
 }
 
-void Finish(PageWriter& w) {
-    w.EmptyLines(1);
-    w.AddLines(1);
-    w.SetColour(colours::kBlack);
-    if (w.lineCounter() < kFooterLine + 1) {
-        w.PadToFooter();
-    }
-    w.EndDocument();
-}
-
 } // namespace
 
 std::string DayClassWord(Verdict verdict, Language language) {
@@ -121,7 +111,7 @@ void PrintLuckyMonth(const std::vector<CalendarDay>& days, int month, int year, 
         w.EndLine();
         w.AddLines(1);
     }
-    Finish(w);
+    w.EndListing();
 }
 
 void PrintScreenedNumbers(const std::vector<ScreenedNumber>& numbers, Language language,
@@ -159,7 +149,7 @@ void PrintScreenedNumbers(const std::vector<ScreenedNumber>& numbers, Language l
         w.UseLanguageFont();
         w.AfterTextLine();
     }
-    Finish(w);
+    w.EndListing();
 }
 
 } // namespace ori9

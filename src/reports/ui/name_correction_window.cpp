@@ -6,6 +6,7 @@
 #include "reports/printed_name_correction.h"
 #include "texts/characteristics.h"
 #include "ui/fonts.h"
+#include "ui/printout_buttons.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,18 +20,6 @@ namespace ori9 {
 namespace {
 
 enum Column { kSpelling, kChanges, kTotal, kLucky, kVerdict, kCharacteristic, kColumns };
-
-QString VerdictName(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Favourable:
-        return QStringLiteral("Favourable");
-    case Verdict::Unfavourable:
-        return QStringLiteral("Un-Favourable");
-    case Verdict::Neutral:
-        break;
-    }
-    return QStringLiteral("Neutral");
-}
 
 } // namespace
 
@@ -79,15 +68,8 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     for (QPushButton* button : {printButton, previewButton, pdfButton}) {
         button->setAutoDefault(false);
     }
-    connect(printButton, &QPushButton::clicked, this,
-            [this] { m_services.printouts.Print(this, Sheet()); });
-    connect(previewButton, &QPushButton::clicked, this,
-            [this] { m_services.printouts.Preview(this, Sheet()); });
-    connect(pdfButton, &QPushButton::clicked, this, [this] {
-        if (const QString error = m_services.printouts.ExportPdf(this, Sheet()); !error.isEmpty()) {
-            m_services.messages.Inform(error);
-        }
-    });
+    ConnectPrintoutButtons(this, m_services, printButton, previewButton, pdfButton,
+                           [this] { return Sheet(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(
@@ -131,7 +113,8 @@ void NameCorrectionWindow::Fill() {
             .arg(m_person.birthNumber)
             .arg(given.total)
             .arg(given.nameNumber)
-            .arg(VerdictName(verdict), given.bad ? QStringLiteral(", a bad number") : QString()));
+            .arg(Shown(ShortVerdictWord(verdict, Language::English), Language::English),
+                 given.bad ? QStringLiteral(", a bad number") : QString()));
 
     const char* file =
         language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;

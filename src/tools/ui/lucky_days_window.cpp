@@ -4,6 +4,7 @@
 #include "daily/daily_list.h"
 #include "tools/printed_tools.h"
 #include "ui/fonts.h"
+#include "ui/printout_buttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -208,16 +209,8 @@ void LuckyDaysWindow::BuildControls() {
             ShowMonth({day.month, day.year}, day);
         }
     });
-    connect(printButton, &QPushButton::clicked, this,
-            [this] { m_services.printouts.Print(this, MonthRoutine()); });
-    connect(previewButton, &QPushButton::clicked, this,
-            [this] { m_services.printouts.Preview(this, MonthRoutine()); });
-    connect(pdfButton, &QPushButton::clicked, this, [this] {
-        if (const QString error = m_services.printouts.ExportPdf(this, MonthRoutine());
-            !error.isEmpty()) {
-            m_services.messages.Inform(error);
-        }
-    });
+    ConnectPrintoutButtons(this, m_services, printButton, previewButton, pdfButton,
+                           [this] { return MonthRoutine(); });
     connect(mainMenuButton, &QPushButton::clicked, this, &LuckyDaysWindow::CloseScreen);
 }
 
