@@ -20,7 +20,7 @@ struct Services {
     Farewell& farewell;
     const DataFolder& data;
     Printouts& printouts;
-    Stores& stores; // the client and baby-name stores, opened once at start-up
+    StoresOnDemand& stores; // the client and baby-name stores, opened once at start-up
 };
 
 } // namespace ori9

@@ -2,6 +2,9 @@
 
 #include "store/store_files.h"
 
+#include <exception>
+#include <utility>
+
 namespace ori9 {
 
 const LetterheadSource& Stores::letterhead() const {
@@ -26,6 +29,33 @@ Stores OpenStores(const std::filesystem::path& clientFolder,
         stores.problems.push_back(error.what());
     }
     return stores;
+}
+
+StoresOnDemand::StoresOnDemand(Stores open) : m_stores(std::move(open)) {}
+
+StoresOnDemand::StoresOnDemand(std::function<Stores()> open)
+    : m_opening(std::async(std::launch::async, [open = std::move(open)] {
+          try {
+              return open();
+          } catch (const std::exception& error) {
+              Stores shut;
+              shut.problems.push_back(error.what());
+              return shut;
+          }
+      })) {}
+
+StoresOnDemand::~StoresOnDemand() {
+    // A store must not be left half open when the program ends before it asked for them.
+    if (m_opening.valid()) {
+        m_opening.wait();
+    }
+}
+
+Stores& StoresOnDemand::Get() {
+    if (!m_stores) {
+        m_stores = m_opening.get();
+    }
+    return *m_stores;
 }
 
 } // namespace ori9

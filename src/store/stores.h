@@ -5,7 +5,10 @@
 #include "store/client_store.h"
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,5 +29,27 @@ struct Stores {
 // folder. Never throws.
 Stores OpenStores(const std::filesystem::path& clientFolder,
                   const std::filesystem::path& babyFolder);
+
+// The stores as the program asks for them. Deriving a store's key is slow on purpose (a
+// large part of a second for the two), so the program opens them on a thread of their
+// own while its first window is built. The first Get() waits until they are open; from
+// then on they belong to the thread that asks, which does all store work.
+class StoresOnDemand {
+  public:
+    // Stores already open (the tests, a tool).
+    explicit StoresOnDemand(Stores open);
+    // Runs `open` on a thread of its own. Should it throw, the stores stay shut and its
+    // message is kept as their problem.
+    explicit StoresOnDemand(std::function<Stores()> open);
+    ~StoresOnDemand();
+    StoresOnDemand(const StoresOnDemand&) = delete;
+    StoresOnDemand& operator=(const StoresOnDemand&) = delete;
+
+    Stores& Get();
+
+  private:
+    std::future<Stores> m_opening;
+    std::optional<Stores> m_stores;
+};
 
 } // namespace ori9

@@ -145,9 +145,11 @@ struct TestServices {
     DataFolder data;
     RecordingPrintouts printouts;
     TempFolder storeFolder;
-    Stores stores = OpenStores(storeFolder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data");
+    StoresOnDemand openStores{
+        OpenStores(storeFolder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data")};
+    Stores& stores = openStores.Get();
     Services services() {
-        return Services{messages, clock, displayMode, help, farewell, data, printouts, stores};
+        return Services{messages, clock, displayMode, help, farewell, data, printouts, openStores};
     }
 };
 

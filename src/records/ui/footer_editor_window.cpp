@@ -14,7 +14,7 @@ FooterEditorWindow::FooterEditorWindow(Services services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Footer"));
-    const Letterhead letterhead = m_services.stores.clients->Read();
+    const Letterhead letterhead = m_services.stores.Get().clients->Read();
     Text1 = LetterheadLineBox("Text1", letterhead.f1);
     Text2 = LetterheadLineBox("Text2", letterhead.f2);
     saveButton = LetterheadEditorButton("Save", "saveButton");

@@ -15,7 +15,7 @@ HeaderEditorWindow::HeaderEditorWindow(Services services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Header - Enter 3 Lines about your Company's Name & Address"));
-    const Letterhead letterhead = m_services.stores.clients->Read();
+    const Letterhead letterhead = m_services.stores.Get().clients->Read();
     Text1 = LetterheadLineBox("Text1", letterhead.header);
     Text2 = LetterheadLineBox("Text2", letterhead.h1);
     Text3 = LetterheadLineBox("Text3", letterhead.h2);

@@ -48,9 +48,9 @@ QVBoxLayout* LetterheadEditorLayout(QDialog* editor, const char* heading,
 
 bool StoreLetterhead(const Services& services, const std::function<void(Letterhead&)>& change) {
     try {
-        Letterhead letterhead = services.stores.clients->Read();
+        Letterhead letterhead = services.stores.Get().clients->Read();
         change(letterhead);
-        services.stores.clients->WriteLetterhead(letterhead);
+        services.stores.Get().clients->WriteLetterhead(letterhead);
         return true;
     } catch (const StoreError& error) {
         services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));

@@ -18,7 +18,7 @@ OpenMenuWindow::OpenMenuWindow(Services services,
     setWindowTitle(QStringLiteral(" Open Menu"));
     setFont(CaptionFont(10));
 
-    m_list = new ClientSearchList(*m_services.stores.clients, m_services.messages,
+    m_list = new ClientSearchList(*m_services.stores.Get().clients, m_services.messages,
                                   QStringLiteral("Enter Reference No."),
                                   QStringLiteral("Enter Name of Client"));
     openButton = new QPushButton(QStringLiteral("&Open"));

@@ -30,7 +30,7 @@ QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
     setWindowTitle(QStringLiteral("Qurrey by Name"));
     setFont(CaptionFont(10));
 
-    const Letterhead letterhead = m_services.stores.letterhead().Read();
+    const Letterhead letterhead = m_services.stores.Get().letterhead().Read();
     QFont headerFont(QStringLiteral("Arial Black"), 14);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LetterheadLabel(letterhead.header, "headerLabel", headerFont));
@@ -38,7 +38,7 @@ QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
     layout->addWidget(LetterheadLabel(letterhead.h2, "h2Label", CaptionFont(10)));
     layout->addWidget(LetterheadLabel(letterhead.h3, "h3Label", CaptionFont(10)));
 
-    m_list = new ClientSearchList(*m_services.stores.clients, m_services.messages,
+    m_list = new ClientSearchList(*m_services.stores.Get().clients, m_services.messages,
                                   QStringLiteral("Search Reference No."),
                                   QStringLiteral("Search Name of Client"));
     deleteButton = new QPushButton(QStringLiteral("Delete"));
@@ -70,7 +70,7 @@ void QueryByNameWindow::DeleteCurrent() {
     }
     const int row = m_list->CurrentRow();
     try {
-        if (auto deleted = m_services.stores.clients->Delete(client->id)) {
+        if (auto deleted = m_services.stores.Get().clients->Delete(client->id)) {
             m_deleted.push_back(*deleted);
         }
     } catch (const StoreError& error) {
@@ -85,7 +85,7 @@ void QueryByNameWindow::UndoDelete() {
         return;
     }
     try {
-        const StoredClient restored = m_services.stores.clients->Restore(m_deleted.back());
+        const StoredClient restored = m_services.stores.Get().clients->Restore(m_deleted.back());
         m_deleted.pop_back();
         m_list->RefreshAtClient(restored.id);
     } catch (const StoreError& error) {

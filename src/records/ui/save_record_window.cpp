@@ -71,7 +71,7 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     Text2->setText(Shown(person.nameOk, Language::English));
     Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
     try {
-        Text1->setText(QString::number(m_services.stores.clients->NextReferenceNumber()));
+        Text1->setText(QString::number(m_services.stores.Get().clients->NextReferenceNumber()));
     } catch (const StoreError& error) {
         Text1->setText(QStringLiteral("1"));
         m_services.messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
@@ -119,7 +119,7 @@ void SaveRecordWindow::Save() {
         return;
     }
     try {
-        m_services.stores.clients->Append(RecordFromForm(form, m_services.clock.Today()));
+        m_services.stores.Get().clients->Append(RecordFromForm(form, m_services.clock.Today()));
     } catch (const StoreError& error) {
         // Nothing was stored: the boxes stay as typed so the operator can try again.
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));

@@ -18,7 +18,7 @@ enum class SaveProblem;
 class SaveRecordWindow : public QDialog {
     Q_OBJECT
   public:
-    // The client store must be open (services.stores.clients).
+    // The client store must be open (services.stores.Get().clients).
     SaveRecordWindow(Services services, const CurrentPerson& person, QWidget* parent = nullptr);
 
     void Save();

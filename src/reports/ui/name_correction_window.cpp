@@ -88,7 +88,7 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
 }
 
 Printouts::Routine NameCorrectionWindow::Sheet() const {
-    const LetterheadSource& letterhead = m_services.stores.letterhead();
+    const LetterheadSource& letterhead = m_services.stores.Get().letterhead();
     return [person = m_person, &letterhead](PrintDevice& device) {
         PrintNameCorrection(person.nameOk, person.dateOfBirth, person.birthNumber,
                             SuggestNames(person.nameOk, person.birthNumber, kDefaultCandidateLimit),

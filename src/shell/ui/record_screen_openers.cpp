@@ -20,11 +20,11 @@ namespace {
 // The record screens need the client store; when it could not be opened the operator is
 // told why and the screen stays shut.
 bool ClientStoreOpen(const Services& services) {
-    if (services.stores.clients) {
+    if (services.stores.Get().clients) {
         return true;
     }
     QString why;
-    for (const std::string& problem : services.stores.problems) {
+    for (const std::string& problem : services.stores.Get().problems) {
         why += QString::fromStdString(problem) + QLatin1Char(' ');
     }
     services.messages.Inform(Latin(messages::kNoClientStore) + why.trimmed());
@@ -93,17 +93,18 @@ void OpenFooterEditor(MainWindow& host) {
 
 void OpenBabyNameFinder(MainWindow& host) {
     const Services& services = host.SharedServices();
-    if (!services.stores.babies) {
-        const std::string why =
-            services.stores.problems.empty() ? std::string() : services.stores.problems.back();
+    if (!services.stores.Get().babies) {
+        const std::string why = services.stores.Get().problems.empty()
+                                    ? std::string()
+                                    : services.stores.Get().problems.back();
         services.messages.Inform(Latin(messages::kNoBabyStore) + QString::fromStdString(why));
         return;
     }
     std::vector<BabyName> boys;
     std::vector<BabyName> girls;
     try {
-        boys = services.stores.babies->Names(BabyList::Boys);
-        girls = services.stores.babies->Names(BabyList::Girls);
+        boys = services.stores.Get().babies->Names(BabyList::Boys);
+        girls = services.stores.Get().babies->Names(BabyList::Girls);
     } catch (const StoreError& error) {
         services.messages.Inform(Latin(messages::kNoBabyStore) +
                                  QString::fromStdString(error.what()));
@@ -120,7 +121,7 @@ void OpenBirthdayLetters(MainWindow& host) {
     }
     MainScreen& screen = host.Screen();
     auto* letters = new BirthdayLettersWindow(
-        services, *services.stores.clients, *services.stores.clients,
+        services, *services.stores.Get().clients, *services.stores.Get().clients,
         [&screen] { return screen.language(); }, &host);
     letters->setAttribute(Qt::WA_DeleteOnClose);
     letters->show();

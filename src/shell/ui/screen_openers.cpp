@@ -92,7 +92,7 @@ PrintOptionsWindow& OptionsWindow(MainWindow& host) {
 
 Printouts::Routine ReportRoutine(MainWindow& host, PrintJob job) {
     const DataFolder& data = host.SharedServices().data;
-    const LetterheadSource& letterhead = host.SharedServices().stores.letterhead();
+    const LetterheadSource& letterhead = host.SharedServices().stores.Get().letterhead();
     return [job = std::move(job), person = PrintPersonOf(host), &data, &letterhead](
                PrintDevice& device) { PrintReport(job, person, data, letterhead, device); };
 }
@@ -175,7 +175,8 @@ void OpenReportWindow(MainWindow& host) {
         const PrintPerson printed = PrintPersonOf(host);
         const DataFolder& data = host.SharedServices().data;
         host.SharedServices().printouts.Print(&window, [&](PrintDevice& device) {
-            PrintReport(job, printed, data, host.SharedServices().stores.letterhead(), device);
+            PrintReport(job, printed, data, host.SharedServices().stores.Get().letterhead(),
+                        device);
         });
     });
     QObject::connect(&window, &ReportWindow::mainMenuRequested, &host,
@@ -214,7 +215,7 @@ void OpenBadNumbersChart(MainWindow& host) {
 void OpenAbout(MainWindow& host) {
     // The main window steps aside while the box is shown; the box is not modal. The header
     // line names the practice; until it has one, the program's name stands there.
-    const std::string header = host.SharedServices().stores.letterhead().Read().header;
+    const std::string header = host.SharedServices().stores.Get().letterhead().Read().header;
     auto* about = new AboutBox(header.empty() ? QStringLiteral("ORI-9 Numerology")
                                               : Shown(header, Language::English),
                                &host);
@@ -237,7 +238,7 @@ template <class Window> void OpenDailyWindow(MainWindow& host, const char* objec
     MainScreen& screen = host.Screen();
     auto* window = new Window(
         host.SharedServices(), screen.Current(), [&screen] { return screen.Current().language; },
-        host.SharedServices().stores.letterhead());
+        host.SharedServices().stores.Get().letterhead());
     QMdiSubWindow* frame = area->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
@@ -265,7 +266,7 @@ void OpenMatchMaking(MainWindow& host) {
     MainScreen& screen = host.Screen();
     ShowBeside(new MatchMakingWindow(
         host.SharedServices(), [&screen] { return screen.language(); },
-        host.SharedServices().stores.letterhead(), &host));
+        host.SharedServices().stores.Get().letterhead(), &host));
 }
 
 void OpenNumberMatching(MainWindow& host) {
@@ -307,7 +308,7 @@ void OpenNumberScreening(MainWindow& host) {
         person.accepted ? QString::fromStdString(FormatDate(person.dateOfBirth)) : QString();
     ShowBeside(new NumberScreeningWindow(
         host.SharedServices(), [&screen] { return screen.Current().language; }, birthDate,
-        host.SharedServices().stores.letterhead(), &host));
+        host.SharedServices().stores.Get().letterhead(), &host));
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+// The start-up probe: starts the real program, or an empty 800 x 600 main window built the
+// same way, and ends the process as soon as the first frame of a window has been painted.
+// The start-up benchmarks time it as a whole process.
+//   ori9-startup-probe program|empty
+#include "app/program.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Ends the process once the first paint of a window is over: the queued call runs after
+// the whole frame (the window and every child) has been drawn and flushed.
+class FirstFrameExit : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && widget->isWindow()) {
+                m_seen = true;
+                QTimer::singleShot(0, [] { _exit(0); });
+            }
+        }
+        return false;
+    }
+
+  private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool empty = argc == 2 && std::strcmp(argv[1], "empty") == 0;
+    const bool program = argc == 2 && std::strcmp(argv[1], "program") == 0;
+    if (!empty && !program) {
+        std::fputs("usage: ori9-startup-probe program|empty\n", stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    FirstFrameExit exitOnFirstFrame;
+    app.installEventFilter(&exitOnFirstFrame);
+    if (program) {
+        return ori9::RunProgram(app);
+    }
+    QMainWindow window;
+    window.setFixedSize(800, 600);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,92 @@
+#include "app/program.h"
+
+#include "print/ui/dialog_printouts.h"
+#include "records/store_location.h"
+#include "services/clock.h"
+#include "services/display_mode.h"
+#include "services/messages.h"
+#include "shell/ui/goodbye_screen.h"
+#include "shell/ui/help_window.h"
+#include "shell/ui/main_window.h"
+#include "store/store_files.h"
+#include "store/stores.h"
+#include "texts/data_folder.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ori9 {
+namespace {
+
+// Where the stores live: the client store in the program's Data folder (beside it, or in
+// the share folder of an installed copy), or in the per-user folder when that cannot be
+// written; the baby-name store always in the program's Data folder. Asked of Qt on the
+// program's own thread, before the stores are opened on theirs.
+struct StorePlaces {
+    std::filesystem::path programData;
+    std::filesystem::path userData;
+};
+
+StorePlaces FindStorePlaces() {
+    return {ShippedFolder(QCoreApplication::applicationFilePath().toStdString(), kStoreFolderName),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
+}
+
+// Opens both stores; what the operator must be told about either is added to `notes`.
+Stores OpenProgramStores(const StorePlaces& places, std::vector<std::string>& notes) {
+    std::error_code missing;
+    const ClientStoreFolder choice = ChooseClientStoreFolder(
+        places.programData, places.userData, ClientStoreMayLiveIn(places.programData),
+        std::filesystem::exists(places.userData / kClientStoreFileName, missing));
+    Stores stores = OpenStores(choice.folder, places.programData);
+    if (choice.tellUser && stores.clients) {
+        notes.push_back(UserStoreFolderMessage(choice.folder));
+    }
+    notes.insert(notes.end(), stores.problems.begin(), stores.problems.end());
+    return stores;
+}
+
+} // namespace
+
+int RunProgram(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("ORI-9 Numerology"));
+
+    BoxMessages messages;
+    SystemClock clock;
+    DisplayModeKeeper displayMode;
+    HelpBrowser help;
+    GoodbyeFarewell farewell;
+    const DataFolder data(
+        ShippedFolder(QApplication::applicationFilePath().toStdString(), kShippedDataName));
+    DialogPrintouts printouts;
+
+    // The stores open on a thread of their own while the window is built. When they are
+    // open, what the operator must be told of them is told over the window, from the
+    // program's own thread (the posted call runs in the event loop, after the window is up).
+    std::vector<std::string> storeNotes;
+    QObject storeNotesTeller;
+    const auto tellStoreNotes = [&messages, &storeNotes] {
+        for (const std::string& note : storeNotes) {
+            messages.Inform(QString::fromStdString(note), QString());
+        }
+    };
+    StoresOnDemand stores(
+        [places = FindStorePlaces(), &storeNotes, &storeNotesTeller, tellStoreNotes] {
+            Stores open = OpenProgramStores(places, storeNotes);
+            QMetaObject::invokeMethod(&storeNotesTeller, tellStoreNotes, Qt::QueuedConnection);
+            return open;
+        });
+    const Services services{messages, clock, displayMode, help, farewell, data, printouts, stores};
+
+    MainWindow window(services);
+    messages.SetParent(&window);
+    window.show();
+    return app.exec();
+}
+
+} // namespace ori9
