@@ -1,6 +1,7 @@
 // Start-up: the real program from process start to its first painted frame, beside an
 // empty 800 x 600 main window started the same way (the start-up probe, on the offscreen
-// platform). Each side also reports its peak resident memory.
+// platform), each with its peak resident memory; and the memory of both once idle, when
+// the program has finished starting (its stores open).
 #ifdef ORI9_STARTUP_PROBE
 
 #include <benchmark/benchmark.h>
@@ -51,9 +52,11 @@ const ProbeFolder& Probe() {
 }
 
 // Runs the probe once; returns its peak resident memory in kilobytes.
-long RunProbe(const char* mode) {
+long RunProbe(const char* mode, bool idle) {
     const std::string path = Probe().probe.string();
-    char* const argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(mode), nullptr};
+    std::string idleWord = "idle";
+    char* const argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>(mode),
+                          idle ? idleWord.data() : nullptr, nullptr};
     // Its notes (Qt's own included) would drown the table; failure shows in the exit status.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -74,25 +77,34 @@ long RunProbe(const char* mode) {
     return usage.ru_maxrss;
 }
 
-void StartUp(benchmark::State& state, const char* mode) {
+void RunProbes(benchmark::State& state, const char* mode, bool idle) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    RunProbe(mode); // the first run warms the disk cache and font cache
+    RunProbe(mode, false); // the first run warms the disk cache and font cache
     long peakKb = 0;
     for (auto _ : state) {
-        peakKb = RunProbe(mode);
+        peakKb = RunProbe(mode, idle);
     }
     state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 
 void BM_StartUpEmptyWindow(benchmark::State& state) {
-    StartUp(state, "empty");
+    RunProbes(state, "empty", false);
 }
 void BM_StartUpProgram(benchmark::State& state) {
-    StartUp(state, "program");
+    RunProbes(state, "program", false);
+}
+// Their time is the probe's wait; the figure that counts is the memory.
+void BM_IdleMemoryEmptyWindow(benchmark::State& state) {
+    RunProbes(state, "empty", true);
+}
+void BM_IdleMemoryProgram(benchmark::State& state) {
+    RunProbes(state, "program", true);
 }
 
 BENCHMARK(BM_StartUpEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IdleMemoryEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_IdleMemoryProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace
 } // namespace ori9

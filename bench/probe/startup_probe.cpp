@@ -1,7 +1,8 @@
 // The start-up probe: starts the real program, or an empty 800 x 600 main window built the
-// same way, and ends the process as soon as the first frame of a window has been painted.
-// The start-up benchmarks time it as a whole process.
-//   ori9-startup-probe program|empty
+// same way, and ends the process as soon as the first frame of a window has been painted;
+// with "idle", a second and a half later, once the program has finished starting (its
+// stores are open). The start-up benchmarks time it as a whole process.
+//   ori9-startup-probe program|empty [idle]
 #include "app/program.h"
 
 #include <QApplication>
@@ -16,36 +17,43 @@
 
 namespace {
 
+constexpr int kIdleAfterMs = 1500;
+
 // Ends the process once the first paint of a window is over: the queued call runs after
 // the whole frame (the window and every child) has been drawn and flushed.
 class FirstFrameExit : public QObject {
+  public:
+    explicit FirstFrameExit(int afterMs) : m_afterMs(afterMs) {}
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !m_seen) {
             const auto* widget = qobject_cast<QWidget*>(watched);
             if (widget != nullptr && widget->isWindow()) {
                 m_seen = true;
-                QTimer::singleShot(0, [] { _exit(0); });
+                QTimer::singleShot(m_afterMs, [] { _exit(0); });
             }
         }
         return false;
     }
 
   private:
+    int m_afterMs;
     bool m_seen = false;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool empty = argc == 2 && std::strcmp(argv[1], "empty") == 0;
-    const bool program = argc == 2 && std::strcmp(argv[1], "program") == 0;
-    if (!empty && !program) {
-        std::fputs("usage: ori9-startup-probe program|empty\n", stderr);
+    const bool known = (argc == 2 || (argc == 3 && std::strcmp(argv[2], "idle") == 0)) &&
+                       (std::strcmp(argv[1], "program") == 0 || std::strcmp(argv[1], "empty") == 0);
+    if (!known) {
+        std::fputs("usage: ori9-startup-probe program|empty [idle]\n", stderr);
         return 2;
     }
+    const bool program = std::strcmp(argv[1], "program") == 0;
     QApplication app(argc, argv);
-    FirstFrameExit exitOnFirstFrame;
+    FirstFrameExit exitOnFirstFrame(argc == 3 ? kIdleAfterMs : 0);
     app.installEventFilter(&exitOnFirstFrame);
     if (program) {
         return ori9::RunProgram(app);

@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ori9 {
@@ -51,6 +54,27 @@ Stores OpenProgramStores(const StorePlaces& places, std::vector<std::string>& no
     return stores;
 }
 
+// Runs a call once, as soon as the first frame of a window has been painted.
+class AfterFirstFrame : public QObject {
+  public:
+    AfterFirstFrame(QWidget& window, std::function<void()> call) : m_call(std::move(call)) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_call) {
+            watched->removeEventFilter(this);
+            // Queued, so that it runs once the whole frame is drawn.
+            QTimer::singleShot(0, this, std::exchange(m_call, {}));
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> m_call;
+};
+
 } // namespace
 
 int RunProgram(QApplication& app) {
@@ -65,9 +89,9 @@ int RunProgram(QApplication& app) {
         ShippedFolder(QApplication::applicationFilePath().toStdString(), kShippedDataName));
     DialogPrintouts printouts;
 
-    // The stores open on a thread of their own while the window is built. When they are
-    // open, what the operator must be told of them is told over the window, from the
-    // program's own thread (the posted call runs in the event loop, after the window is up).
+    // The stores open on a thread of their own once the window is up (deriving their keys
+    // would hold up the first frame). When they are open, what the operator must be told
+    // of them is told over the window, from the program's own thread.
     std::vector<std::string> storeNotes;
     QObject storeNotesTeller;
     const auto tellStoreNotes = [&messages, &storeNotes] {
@@ -85,6 +109,7 @@ int RunProgram(QApplication& app) {
 
     MainWindow window(services);
     messages.SetParent(&window);
+    const AfterFirstFrame openStores(window, [&stores] { stores.StartOpening(); });
     window.show();
     return app.exec();
 }

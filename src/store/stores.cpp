@@ -33,16 +33,21 @@ Stores OpenStores(const std::filesystem::path& clientFolder,
 
 StoresOnDemand::StoresOnDemand(Stores open) : m_stores(std::move(open)) {}
 
-StoresOnDemand::StoresOnDemand(std::function<Stores()> open)
-    : m_opening(std::async(std::launch::async, [open = std::move(open)] {
-          try {
-              return open();
-          } catch (const std::exception& error) {
-              Stores shut;
-              shut.problems.push_back(error.what());
-              return shut;
-          }
-      })) {}
+namespace {
+
+Stores OpenGuarded(const std::function<Stores()>& open) {
+    try {
+        return open();
+    } catch (const std::exception& error) {
+        Stores shut;
+        shut.problems.push_back(error.what());
+        return shut;
+    }
+}
+
+} // namespace
+
+StoresOnDemand::StoresOnDemand(std::function<Stores()> open) : m_open(std::move(open)) {}
 
 StoresOnDemand::~StoresOnDemand() {
     // A store must not be left half open when the program ends before it asked for them.
@@ -51,9 +56,15 @@ StoresOnDemand::~StoresOnDemand() {
     }
 }
 
+void StoresOnDemand::StartOpening() {
+    if (!m_stores && !m_opening.valid()) {
+        m_opening = std::async(std::launch::async, [open = m_open] { return OpenGuarded(open); });
+    }
+}
+
 Stores& StoresOnDemand::Get() {
     if (!m_stores) {
-        m_stores = m_opening.get();
+        m_stores = m_opening.valid() ? m_opening.get() : OpenGuarded(m_open);
     }
     return *m_stores;
 }

@@ -32,22 +32,26 @@ Stores OpenStores(const std::filesystem::path& clientFolder,
 
 // The stores as the program asks for them. Deriving a store's key is slow on purpose (a
 // large part of a second for the two), so the program opens them on a thread of their
-// own while its first window is built. The first Get() waits until they are open; from
-// then on they belong to the thread that asks, which does all store work.
+// own once its window is up. Get() waits until they are open (or opens them itself when
+// the opening has not started); from then on they belong to the thread that asks, which
+// does all store work.
 class StoresOnDemand {
   public:
     // Stores already open (the tests, a tool).
     explicit StoresOnDemand(Stores open);
-    // Runs `open` on a thread of its own. Should it throw, the stores stay shut and its
-    // message is kept as their problem.
+    // Stores that `open` opens. Should it throw, the stores stay shut and its message is
+    // kept as their problem.
     explicit StoresOnDemand(std::function<Stores()> open);
     ~StoresOnDemand();
     StoresOnDemand(const StoresOnDemand&) = delete;
     StoresOnDemand& operator=(const StoresOnDemand&) = delete;
 
+    // Runs the opening on a thread of its own (once; nothing when they are open).
+    void StartOpening();
     Stores& Get();
 
   private:
+    std::function<Stores()> m_open;
     std::future<Stores> m_opening;
     std::optional<Stores> m_stores;
 };

@@ -10,8 +10,9 @@
 namespace ori9 {
 
 // English texts are set in "Times New Roman" (Liberation Serif where it is not
-// installed), captions in "Arial"; Hindi texts, stored as Hindi font bytes, are shown
-// in a Unicode Devanagari font after transcoding.
+// installed), captions in "Arial" (Liberation Sans); Hindi texts, stored as Hindi font
+// bytes, are shown in a Unicode Devanagari font after transcoding. Every screen is given
+// the same few fonts, each asking for an installed family.
 QFont TextFont(Language language, int points, bool bold = false);
 QFont CaptionFont(int points, bool bold = false);
 

@@ -210,7 +210,10 @@ TEST_F(BadNumbersChartTest, OpensOnElevenInBoldTimesTenPoints) {
     EXPECT_EQ(chart.CurrentKey(), "11LKY");
     EXPECT_EQ(chart.ShownTexts(),
               QStringList({"Quick mind, sudden changes.", "Patience brings reward."}));
-    EXPECT_EQ(chart.TextListFont().families().value(0), "Times New Roman");
+    // Times New Roman, or its metric twin where Times is not installed.
+    const QString family = chart.TextListFont().families().value(0);
+    EXPECT_TRUE(family == "Times New Roman" || family == "Liberation Serif")
+        << family.toStdString();
     EXPECT_EQ(chart.TextListFont().pointSize(), 10);
     EXPECT_TRUE(chart.TextListFont().bold());
 }

@@ -309,6 +309,25 @@ TEST_F(DailyFromMainWindowTest, TheButtonsKeysAndMenuOpenTheScreensWithTheCurren
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
 }
 
+TEST_F(DailyFromMainWindowTest, TheMainScreenComesBackWholeAfterAScreenOpenedBesideIt) {
+    MainScreen& screen = main->Screen();
+    const QRect before(screen.mapTo(main.get(), QPoint(0, 0)), screen.size());
+    QTest::keyClick(Child<QLineEdit>(screen, "Text1"), Qt::Key_G, Qt::ControlModifier);
+    QPointer<QWidget> general = main->findChild<QWidget*>("dailyGeneralWindow");
+    ASSERT_TRUE(general);
+    EXPECT_TRUE(general->isVisible());
+    EXPECT_TRUE(screen.isVisible());
+
+    QPushButton* mainMenu = Child<QPushButton>(*general, "mainMenuButton");
+    QTest::mouseClick(mainMenu, Qt::LeftButton, {}, mainMenu->rect().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(general);
+    main->Action("Filemnu1")->trigger(); // File > New
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(screen, "Text1"));
+    EXPECT_EQ(QRect(screen.mapTo(main.get(), QPoint(0, 0)), screen.size()), before);
+}
+
 // Pictures of the screens for the documentation: written to ORI9_SCREENSHOT_DIR when it
 // is set, otherwise only taken.
 TEST_F(DailyWindowsTest, Screenshots) {

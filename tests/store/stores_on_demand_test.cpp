@@ -1,6 +1,6 @@
 // The stores opened on a thread of their own: the first Get() hands over what was opened
-// there, a failed opening reads as shut stores with its reason, and stores never asked for
-// are still closed properly.
+// there (or opens them itself when the opening has not started), a failed opening reads as
+// shut stores with its reason, and stores never asked for are still closed properly.
 #include "store/store_files.h"
 #include "store/stores.h"
 #include "support/temp_folder.h"
@@ -20,6 +20,7 @@ TEST(StoresOnDemand, HandsOverTheStoresOpenedOnTheirOwnThread) {
         openedOn = std::this_thread::get_id();
         return OpenStores(folder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data");
     });
+    stores.StartOpening();
     Stores& open = stores.Get();
     EXPECT_NE(openedOn, std::this_thread::get_id());
     ASSERT_TRUE(open.clients);
@@ -35,6 +36,7 @@ TEST(StoresOnDemand, HandsOverTheStoresOpenedOnTheirOwnThread) {
 
 TEST(StoresOnDemand, AnOpeningThatThrowsLeavesTheStoresShutWithItsReason) {
     StoresOnDemand stores([]() -> Stores { throw std::runtime_error("The disk went away"); });
+    stores.StartOpening();
     const Stores& shut = stores.Get();
     EXPECT_FALSE(shut.clients);
     EXPECT_FALSE(shut.babies);
@@ -43,12 +45,26 @@ TEST(StoresOnDemand, AnOpeningThatThrowsLeavesTheStoresShutWithItsReason) {
     EXPECT_EQ(shut.letterhead().Read(), Letterhead{});
 }
 
+TEST(StoresOnDemand, AskedForBeforeTheOpeningStartedTheyOpenOnTheAskingThread) {
+    TempFolder folder;
+    std::thread::id openedOn;
+    StoresOnDemand stores([&] {
+        openedOn = std::this_thread::get_id();
+        return OpenStores(folder.path(), folder.path());
+    });
+    EXPECT_TRUE(stores.Get().clients);
+    EXPECT_EQ(openedOn, std::this_thread::get_id());
+    stores.StartOpening(); // too late: nothing is opened twice
+    EXPECT_TRUE(stores.Get().clients);
+}
+
 TEST(StoresOnDemand, StoresNeverAskedForAreClosedBeforeTheirFolderGoes) {
     TempFolder folder;
     {
         StoresOnDemand stores([&] {
             return OpenStores(folder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data");
         });
+        stores.StartOpening();
     }
     // The opening finished before the holder went: the new store is whole and opens again.
     EXPECT_TRUE(OpenStores(folder.path(), folder.path()).clients);

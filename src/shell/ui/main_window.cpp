@@ -38,9 +38,11 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 
     frm2 = 0;
     lng = QStringLiteral("English");
-    m_form1 = new MainScreen(m_services, lng);
-    m_form1Window = m_mdi->addSubWindow(m_form1, Qt::FramelessWindowHint);
-    m_form1Window->showMaximized();
+    // The main screen lies on the child-window area itself, filling it, until the first
+    // child window opens; only then is it framed as a child window (the frame costs a good
+    // part of the start-up, and looks the same).
+    m_form1 = new MainScreen(m_services, lng, m_mdi->viewport());
+    m_form1->setGeometry(m_mdi->viewport()->rect());
 
     connect(m_form1, &MainScreen::closeMainWindowRequested, this, [this] { close(); });
     connect(m_form1, &MainScreen::helpRequested, this,
@@ -204,6 +206,9 @@ void MainWindow::UpdateKeyboardPanels() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_mdi->viewport() && !m_form1Window) {
+        m_form1->setGeometry(m_mdi->viewport()->rect());
+    }
     // The keyboard panels follow the lock keys as they are pressed in the program.
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -242,8 +247,23 @@ void MainWindow::OpenForButton(const QString& button) {
     }
 }
 
+QMdiArea& MainWindow::ChildWindowArea() {
+    if (!m_form1Window) {
+        QWidget* focused = QApplication::focusWidget();
+        m_form1Window = m_mdi->addSubWindow(m_form1, Qt::FramelessWindowHint);
+        m_form1Window->showMaximized();
+        m_form1->show();
+        if (focused && m_form1->isAncestorOf(focused)) {
+            focused->setFocus(); // framing moved the screen, not the operator's place on it
+        }
+    }
+    return *m_mdi;
+}
+
 void MainWindow::ShowMainScreen() {
-    m_form1Window->showMaximized();
+    if (m_form1Window) {
+        m_form1Window->showMaximized();
+    }
     m_form1->show();
     m_form1->FocusName();
 }

@@ -34,6 +34,8 @@ class MainWindow : public QMainWindow {
     MainScreen& Screen() { return *m_form1; }
     const Services& SharedServices() const { return m_services; }
 
+    // The area where child windows open beside the main screen (the daily screens).
+    QMdiArea& ChildWindowArea();
     // Shows the main screen again (File > New, "&Check Name" of the letter chart).
     void ShowMainScreen();
     // A Show-menu item: sets the selector and opens the report window, when the person on

@@ -228,7 +228,7 @@ void OpenAbout(MainWindow& host) {
 // The daily screens are ordinary child windows of the main window, one of each kind: a
 // second request brings the open one to the front.
 template <class Window> void OpenDailyWindow(MainWindow& host, const char* objectName) {
-    auto* area = host.findChild<QMdiArea*>();
+    QMdiArea* area = &host.ChildWindowArea();
     for (QMdiSubWindow* frame : area->subWindowList()) {
         if (frame->widget() && frame->widget()->objectName() == QLatin1String(objectName)) {
             area->setActiveSubWindow(frame);
