@@ -11,7 +11,6 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
-#include <type_traits>
 #include <utility>
 
 namespace ori9 {
@@ -152,127 +151,27 @@ struct Utf8Text {
     constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
 
-constexpr Utf8Text kViramaUtf8{U"्"};
-constexpr Utf8Text kNuktaUtf8{U"़"};
-constexpr Utf8Text kLetterRaUtf8{U"र"};
-
-// Writes the decoder's characters as UTF-8 in NFC as they come, each in constant time, so any
-// input decodes in linear time. A nukta that arrives after viramas of the same run of marks is
-// written in front of them (the run stays nuktas, then viramas); the first nukta after न र ळ
-// joins the letter instead.
-class NfcWriter {
-  public:
-    explicit NfcWriter(std::size_t expected_bytes) { text_.resize(expected_bytes); }
-
-    void Put(char32_t cp) {
-        if (cp == kNukta) {
-            PutNukta();
-        } else if (cp == kVirama) {
-            PutUtf8(kVirama);
-            ++viramas_;
-        } else {
-            starter_ = cp;
-            starter_at_ = size_;
-            viramas_ = 0;
-            PutUtf8(cp);
-        }
+// Everything the decoder writes is a Unicode scalar value in the Basic Multilingual Plane.
+std::size_t WriteUtf8(char* out, char32_t cp) {
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
     }
-
-    void Put(std::u32string_view text) {
-        for (const char32_t cp : text) {
-            Put(cp);
-        }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
     }
-
-    // Writes UTF-8 that is already in NFC and that no nukta or virama will follow before the
-    // next starter: punctuation, and the consonants of a syllable (see Decoder::Render).
-    void PutInOrder(const Utf8Text& utf8) {
-        std::memcpy(Room(utf8.bytes.size()), utf8.bytes.data(), utf8.bytes.size());
-        Wrote(utf8.size);
-    }
-    // The same in two steps, for a caller that copies more than it means to write: room for at
-    // least `size` bytes, then how many of them were written.
-    char* Room(std::size_t size) {
-        if (text_.size() - size_ < size) {
-            text_.resize(text_.size() * 2 + size);
-        }
-        return text_.data() + size_;
-    }
-    void Wrote(std::size_t size) {
-        size_ += size;
-        starter_ = 0;
-        viramas_ = 0;
-    }
-
-    // Writes characters that are neither nuktas nor viramas nor letters a nukta joins (vowels,
-    // signs, ं ँ ः, punctuation): nothing before or after them needs reordering.
-    void PutLetters(std::u32string_view letters) {
-        if (text_.size() - size_ < 3 * letters.size()) {
-            text_.resize(text_.size() * 2 + 3 * letters.size());
-        }
-        for (const char32_t cp : letters) {
-            size_ += WriteUtf8(text_.data() + size_, cp);
-        }
-        starter_ = 0;
-        viramas_ = 0;
-    }
-
-    std::string Finish() {
-        text_.resize(size_);
-        return std::move(text_);
-    }
-
-  private:
-    void PutNukta() {
-        if (const char32_t joined = JoinedWithNukta(starter_); joined != 0) {
-            // न र ळ and the nukta after them are one character; all three take three bytes.
-            starter_ = joined;
-            WriteUtf8(text_.data() + starter_at_, joined);
-            return;
-        }
-        PutUtf8(kNukta);
-        if (viramas_ > 0) { // swap the new nukta with the first virama of the run
-            char* const first_virama = text_.data() + size_ - 3 * (viramas_ + 1);
-            WriteUtf8(first_virama, kNukta);
-            WriteUtf8(text_.data() + size_ - 3, kVirama);
-        }
-    }
-
-    void PutUtf8(char32_t cp) {
-        if (text_.size() - size_ < 4) {
-            text_.resize(text_.size() * 2 + 16);
-        }
-        size_ += WriteUtf8(text_.data() + size_, cp);
-    }
-
-    // Everything the decoder writes is a Unicode scalar value in the Basic Multilingual Plane.
-    static std::size_t WriteUtf8(char* out, char32_t cp) {
-        if (cp < 0x80) {
-            out[0] = static_cast<char>(cp);
-            return 1;
-        }
-        if (cp < 0x800) {
-            out[0] = static_cast<char>(0xC0 | (cp >> 6));
-            out[1] = static_cast<char>(0x80 | (cp & 0x3F));
-            return 2;
-        }
-        out[0] = static_cast<char>(0xE0 | (cp >> 12));
-        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
-        return 3;
-    }
-
-    std::string text_; // size_ bytes written, the rest room to write in
-    std::size_t size_ = 0;
-    char32_t starter_ = 0;       // the last character that is not a nukta or a virama
-    std::size_t starter_at_ = 0; // where its bytes begin
-    std::size_t viramas_ = 0;    // viramas written since it
-};
+    out[0] = static_cast<char>(0xE0 | (cp >> 12));
+    out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Decoding.
 
-enum class Glyph {
+enum class Glyph : unsigned char {
     Unassigned,       // no glyph in the font
     IndependentVowel, // अ आ ओ ... (text)
     HalfConsonant,    // g = ग्, x = क्ष् ... (text without the virama)
@@ -287,19 +186,10 @@ enum class Glyph {
     Rakar,
     Reph,
     Punctuation, // . ‚ – digits space ... (text)
+    EndOfText,   // not a byte: what the decoder reads after the last one
 };
 
-constexpr Utf8Text kRephUtf8{U"र्"};
-
-struct Token {
-    Glyph glyph = Glyph::Unassigned;
-    std::u32string_view text;
-    char32_t sign = 0;
-    std::size_t length = 1; // bytes read
-    Utf8Text utf8{};        // text as UTF-8
-};
-
-// What each single byte draws. The multi-byte vowels are handled in ReadToken.
+// What each single byte draws. The multi-byte vowels are handled in Decoder::Run.
 struct ByteGlyph {
     unsigned char byte;
     Glyph glyph;
@@ -413,429 +303,530 @@ constexpr ByteGlyph kByteGlyphs[] = {
     {'9', Glyph::Punctuation, U"9"},
 };
 
-// kByteGlyphs by byte, so that reading a byte is one look-up; bytes not listed are Unassigned.
-constexpr std::array<Token, 256> MakeGlyphTable() {
-    std::array<Token, 256> table{};
+// Every sign, mark and independent vowel lies in U+0900..U+097F, so the decoder keeps one as a
+// single byte, its place in that block; as UTF-8 it is always three bytes.
+using BlockCode = unsigned char;
+
+constexpr BlockCode ToBlockCode(char32_t cp) {
+    return static_cast<BlockCode>(cp - 0x900);
+}
+
+void WriteBlockCode(char* out, BlockCode code) {
+    out[0] = static_cast<char>(0xE0);
+    out[1] = static_cast<char>(0xA4 | (code >> 6));
+    out[2] = static_cast<char>(0x80 | (code & 0x3F));
+}
+
+constexpr BlockCode kCodeAa = ToBlockCode(kSignAa);
+constexpr BlockCode kCodeI = ToBlockCode(kSignI);
+constexpr BlockCode kCodeVirama = ToBlockCode(kVirama);
+constexpr BlockCode kCodeNukta = ToBlockCode(kNukta);
+constexpr BlockCode kCodeVowelAa = ToBlockCode(U'आ');
+constexpr BlockCode kCodeVowelIi = ToBlockCode(U'ई');
+constexpr BlockCode kCodeVowelO = ToBlockCode(U'ओ');
+constexpr BlockCode kCodeVowelAu = ToBlockCode(U'औ');
+constexpr BlockCode kCodeVowelCandraO = ToBlockCode(U'ऑ');
+constexpr char kRephUtf8[] = "\xE0\xA4\xB0\xE0\xA5\x8D"; // र्
+constexpr char kLetterRaUtf8[] = "\xE0\xA4\xB0";         // र
+
+// A byte's reading, ready to use: one 16-byte look-up gives everything the decoder needs.
+struct alignas(16) ByteReading {
+    Glyph glyph = Glyph::Unassigned;
+    BlockCode code = 0;          // the sign or mark it adds, or the independent vowel
+    unsigned char size = 0;      // bytes of `utf8` in use
+    std::array<char, 12> utf8{}; // its letters or punctuation as UTF-8 (at most 9 bytes: क्ष)
+};
+
+constexpr std::array<ByteReading, 256> MakeByteReadings() {
+    std::array<ByteReading, 256> table{};
     for (const ByteGlyph& entry : kByteGlyphs) {
-        table[entry.byte] = Token{entry.glyph, entry.text, entry.sign, 1, Utf8Text(entry.text)};
+        ByteReading& reading = table[entry.byte];
+        reading.glyph = entry.glyph;
+        if (entry.sign != 0) {
+            reading.code = ToBlockCode(entry.sign);
+        } else if (entry.glyph == Glyph::IndependentVowel) {
+            reading.code = ToBlockCode(entry.text[0]);
+        }
+        const Utf8Text utf8(entry.text);
+        reading.utf8 = utf8.bytes;
+        reading.size = static_cast<unsigned char>(utf8.size);
     }
     return table;
 }
-constexpr std::array<Token, 256> kGlyphTable = MakeGlyphTable();
+constexpr std::array<ByteReading, 256> kByteReadings = MakeByteReadings();
+constexpr ByteReading kEndOfText{Glyph::EndOfText};
 
-// The vowels the font writes with more than one byte.
-constexpr Token kVowelAa{Glyph::IndependentVowel, U"आ", 0, 2};
-constexpr Token kVowelO{Glyph::IndependentVowel, U"ओ", 0, 3};
-constexpr Token kVowelAu{Glyph::IndependentVowel, U"औ", 0, 3};
-constexpr Token kVowelCandraO{Glyph::IndependentVowel, U"ऑ", 0, 3};
-constexpr Token kVowelIi{Glyph::IndependentVowel, U"ई", 0, 2}; // इ + curl; the '-' is no reph
-
-// The token at `pos`, trying the longest spelling first (AaO before Aa before A).
-const Token& ReadToken(std::string_view bytes, std::size_t pos) {
-    auto next = [&](std::size_t ahead) {
-        return pos + ahead < bytes.size() ? static_cast<unsigned char>(bytes[pos + ahead]) : 0;
-    };
-    const unsigned char byte = next(0);
-    if (byte == 'A' && next(1) == 'a') {
-        switch (next(2)) {
-        case 'O':
-            return kVowelAu;
-        case 'o':
-            return kVowelO;
-        case 0xD1:
-            return kVowelCandraO;
-        default:
-            return kVowelAa;
-        }
+// ा followed by े ै ॅ is how the font writes ो ौ ॉ; 0 for any other sign.
+constexpr BlockCode FoldedAfterAa(BlockCode sign) {
+    switch (sign) {
+    case ToBlockCode(U'े'):
+        return ToBlockCode(U'ो');
+    case ToBlockCode(U'ै'):
+        return ToBlockCode(U'ौ');
+    case ToBlockCode(U'ॅ'):
+        return ToBlockCode(U'ॉ');
+    default:
+        return 0;
     }
-    if (byte == '[' && next(1) == '-') {
-        return kVowelIi;
-    }
-    return kGlyphTable[byte];
 }
 
-// A short run of characters kept in place; it moves to the heap only when it outgrows its room,
-// which the syllables of real text never do.
-template <typename Char, std::size_t kRoom> class SmallRun {
-  public:
-    bool empty() const { return size() == 0; }
-    std::size_t size() const { return spilled_ ? heap_.size() : size_; }
-    Char* data() { return spilled_ ? heap_.data() : room_.data(); }
-    std::basic_string_view<Char> view() const {
-        return spilled_ ? std::basic_string_view<Char>(heap_)
-                        : std::basic_string_view<Char>(room_.data(), size_);
-    }
-
-    void Add(Char c) {
-        if (!spilled_ && size_ < kRoom) {
-            room_[size_++] = c;
-        } else {
-            Spill(c);
-        }
-    }
-    void Add(std::basic_string_view<Char> text) {
-        if (!spilled_ && kRoom - size_ >= text.size()) {
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                room_[size_ + i] = text[i];
-            }
-            size_ += text.size();
-            return;
-        }
-        for (const Char c : text) {
-            Add(c);
-        }
-    }
-    // Copies all twelve bytes of the text's room when they fit: a fixed-size copy is a couple of
-    // moves, where a loop over the few real bytes is not.
-    void Add(const Utf8Text& text) requires std::is_same_v<Char, char> {
-        if (!spilled_ && kRoom - size_ >= text.bytes.size()) {
-            std::memcpy(room_.data() + size_, text.bytes.data(), text.bytes.size());
-            size_ += text.size;
-        } else {
-            Add(text.view());
-        }
-    }
-    // Copies the run to `out`, which has room for size() + 16 bytes: a short run as sixteen bytes
-    // at once, a fixed-size copy that costs less than copying the few real ones.
-    void CopyTo(Char* out) const {
-        static_assert(kRoom >= 16);
-        if (!spilled_ && size_ <= 16) {
-            std::memcpy(out, room_.data(), 16 * sizeof(Char));
-        } else {
-            const std::basic_string_view<Char> all = view();
-            std::memcpy(out, all.data(), all.size() * sizeof(Char));
-        }
-    }
-    void Shorten(std::size_t size) {
-        if (spilled_) {
-            heap_.resize(size);
-        } else {
-            size_ = size;
-        }
-    }
-    void Clear() {
-        size_ = 0;
-        if (spilled_) {
-            spilled_ = false;
-            heap_.clear();
-        }
-    }
-
-  private:
-    void Spill(Char c) {
-        if (!spilled_) {
-            heap_.assign(room_.data(), size_);
-            spilled_ = true;
-        }
-        heap_ += c;
-    }
-
-    std::array<Char, kRoom> room_{};
-    std::size_t size_ = 0;
-    bool spilled_ = false;
-    std::basic_string<Char> heap_;
-};
-
-// One syllable as it is being read: an independent vowel, or a consonant cluster with its signs.
-// The decoder keeps one and clears it for the next syllable, so its buffers are reused.
-struct Syllable {
-    bool open = false; // a syllable is being read
-    bool is_vowel = false;
-    std::u32string_view vowel;    // the independent vowel
-    SmallRun<char, 96> cluster;   // UTF-8 in NFC: the consonants, left to right, joined by
-                                  // viramas, each with its nuktas (ऩ ऱ ऴ joined)
-    bool half = false;            // the last consonant is still a bare half form
-    bool pre_i = false;           // a ि was written in front of the cluster
-    SmallRun<char32_t, 16> signs; // vowel signs in byte order
-    SmallRun<char32_t, 16> marks; // ं ँ ः
-    bool reph = false;
-
-    void Clear() {
-        open = is_vowel = half = pre_i = reph = false;
-        vowel = {};
-        cluster.Clear();
-        signs.Clear();
-        marks.Clear();
-    }
-    void AddConsonant(const Utf8Text& consonant) {
-        if (!cluster.empty()) {
-            cluster.Add(kViramaUtf8);
-        }
-        cluster.Add(consonant);
-    }
-    // The nukta goes on the last consonant (every character of the cluster takes three bytes).
-    void AddNukta() {
-        const std::size_t size = cluster.size();
-        const char* last = cluster.data() + size - 3;
-        const char32_t cp = static_cast<char32_t>(((last[0] & 0x0F) << 12) |
-                                                  ((last[1] & 0x3F) << 6) | (last[2] & 0x3F));
-        if (const char32_t joined = JoinedWithNukta(cp); joined != 0) {
-            cluster.Shorten(size - 3);
-            cluster.Add(Utf8Text(std::u32string_view(&joined, 1)));
-        } else {
-            cluster.Add(kNuktaUtf8);
-        }
-    }
-};
-
-// Two signs, or an independent vowel and a sign, that the font writes for a single character.
-struct Fold {
-    char32_t first;
-    char32_t second;
-    char32_t result;
-};
-
-// ा followed by े ै ॅ is how the font writes ो ौ ॉ.
-constexpr Fold kSignFolds[] = {{U'ा', U'े', U'ो'}, {U'ा', U'ै', U'ौ'}, {U'ा', U'ॅ', U'ॉ'}};
-
 // An independent vowel with a sign on it that makes another vowel (अ + ा = आ ...).
-constexpr Fold kVowelFolds[] = {
-    {U'अ', U'ा', U'आ'}, {U'आ', U'े', U'ओ'},  {U'आ', U'ै', U'औ'}, {U'आ', U'ॅ', U'ऑ'},
-    {U'अ', U'ो', U'ओ'}, {U'अ', U'ौ', U'औ'}, {U'ए', U'े', U'ऐ'},
+struct VowelFold {
+    BlockCode vowel;
+    BlockCode sign;
+    BlockCode result;
+};
+constexpr VowelFold kVowelFolds[] = {
+    {ToBlockCode(U'अ'), ToBlockCode(U'ा'), ToBlockCode(U'आ')},
+    {ToBlockCode(U'आ'), ToBlockCode(U'े'), ToBlockCode(U'ओ')},
+    {ToBlockCode(U'आ'), ToBlockCode(U'ै'), ToBlockCode(U'औ')},
+    {ToBlockCode(U'आ'), ToBlockCode(U'ॅ'), ToBlockCode(U'ऑ')},
+    {ToBlockCode(U'अ'), ToBlockCode(U'ो'), ToBlockCode(U'ओ')},
+    {ToBlockCode(U'अ'), ToBlockCode(U'ौ'), ToBlockCode(U'औ')},
+    {ToBlockCode(U'ए'), ToBlockCode(U'े'), ToBlockCode(U'ऐ')},
 };
 
-// The single character `first` + `second` fold into, or 0.
-char32_t Folded(std::span<const Fold> folds, char32_t first, char32_t second) {
-    for (const Fold& fold : folds) {
-        if (fold.first == first && fold.second == second) {
+// The vowel `vowel` + `sign` make, or 0.
+BlockCode FoldedVowel(BlockCode vowel, BlockCode sign) {
+    for (const VowelFold& fold : kVowelFolds) {
+        if (fold.vowel == vowel && fold.sign == sign) {
             return fold.result;
         }
     }
     return 0;
 }
 
-// Folds pairs of signs left to right, in place.
-void FoldSigns(SmallRun<char32_t, 16>& run) {
-    const std::size_t size = run.size();
-    char32_t* const signs = run.data();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        if (i + 1 < size) {
-            if (const char32_t folded = Folded(kSignFolds, signs[i], signs[i + 1]); folded != 0) {
-                signs[kept++] = folded;
-                ++i;
-                continue;
-            }
-        }
-        signs[kept++] = signs[i];
-    }
-    run.Shorten(kept);
-}
-
-// Reads the bytes left to right, gathering one syllable at a time (see Render for the output
-// order). Lives only for one call, so the codec keeps no state between calls. Warnings are
-// written only when the caller gave somewhere to put them.
-class Decoder {
+// The signs or the marks of one syllable, in byte order. Real syllables have one or two; any
+// beyond the room go to a string the decoder keeps, which only garbled bytes ever need.
+class CodeRun {
   public:
-    Decoder(std::string_view bytes, std::vector<std::string>* warnings)
-        : bytes_(bytes), out_(bytes.size() * 3 + 8), warnings_(warnings) {}
+    explicit CodeRun(std::string& overflow) : overflow_(overflow) {}
 
-    std::string Run() {
-        while (pos_ < bytes_.size()) {
-            const Token& token = ReadToken(bytes_, pos_);
-            Take(token);
-            pos_ += token.length;
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    BlockCode front() const { return room_[0]; }
+
+    void Add(BlockCode code) {
+        if (size_ < kRoom) {
+            room_[size_] = code;
+        } else {
+            overflow_.push_back(static_cast<char>(code));
         }
-        Flush();
-        Dangle();
-        return out_.Finish();
+        ++size_;
+    }
+    void ReplaceLast(BlockCode code) {
+        if (size_ <= kRoom) {
+            room_[size_ - 1] = code;
+        } else {
+            overflow_.back() = static_cast<char>(code);
+        }
+    }
+    // Writes the codes from `first` on as UTF-8 and returns how many bytes that took.
+    std::size_t WriteFrom(std::size_t first, char* out) const {
+        char* const start = out;
+        for (std::size_t i = first; i < size_ && i < kRoom; ++i, out += 3) {
+            WriteBlockCode(out, room_[i]);
+        }
+        for (std::size_t i = std::max(first, kRoom); i < size_; ++i, out += 3) {
+            WriteBlockCode(out, static_cast<BlockCode>(overflow_[i - kRoom]));
+        }
+        return static_cast<std::size_t>(out - start);
+    }
+    void Clear() {
+        if (size_ > kRoom) {
+            overflow_.clear();
+        }
+        size_ = 0;
     }
 
   private:
-    bool InConsonant() const { return cur_.open && !cur_.is_vowel; }
+    static constexpr std::size_t kRoom = 8;
+    std::array<BlockCode, kRoom> room_{};
+    std::size_t size_ = 0;
+    std::string& overflow_;
+};
 
-    void Take(const Token& token) {
-        switch (token.glyph) {
-        case Glyph::HalfConsonant:
-        case Glyph::FullConsonant:
-        case Glyph::ConsonantAndSign:
-            if (InConsonant() && cur_.half) {
-                cur_.AddConsonant(token.utf8); // the conjunct goes on
-            } else {
-                StartConsonant(token.utf8);
-            }
-            cur_.half = token.glyph == Glyph::HalfConsonant;
-            if (token.glyph == Glyph::ConsonantAndSign) {
-                cur_.signs.Add(token.sign);
-            }
-            // Most letters are a half form and the stem: take the stem now, as Glyph::Stem
-            // would, to save a step.
-            if (cur_.half && cur_.signs.empty() && pos_ + 1 < bytes_.size() &&
-                bytes_[pos_ + 1] == 'a') {
-                cur_.half = false;
-                ++pos_;
-            }
-            break;
-        case Glyph::Stem:
-            if (InConsonant() && cur_.half && cur_.signs.empty()) {
-                cur_.half = false; // the stem completes the half form
-            } else if (cur_.open) {
-                cur_.signs.Add(kSignAa);
-            } else {
-                Stray(kSignAa);
-            }
-            break;
-        case Glyph::VowelSign:
-            if (cur_.open) {
-                cur_.half = false;
-                cur_.signs.Add(token.sign);
-            } else {
-                Stray(token.sign);
-            }
-            break;
-        case Glyph::Mark:
-            if (cur_.open) {
-                cur_.marks.Add(token.sign);
-            } else {
-                Stray(token.sign);
-            }
-            break;
-        case Glyph::Nukta:
-            if (InConsonant()) {
-                cur_.AddNukta(); // wherever it was typed in the syllable
-            } else {
-                Stray(kNukta);
-            }
-            break;
-        case Glyph::Virama:
-            if (InConsonant()) {
-                cur_.half = true;
-            } else {
-                Stray(kVirama);
-            }
-            break;
-        case Glyph::Rakar:
-            if (InConsonant()) {
-                cur_.AddConsonant(kLetterRaUtf8);
-            } else {
-                Stray(U"्र");
-            }
-            break;
-        case Glyph::Reph:
-            if (InConsonant()) {
-                cur_.reph = true;
-            } else {
-                Flush();
-                Dangle();
-                out_.Put(U'-');
-                Warn(pos_, {"reph '-' has no letter before it; shown as '-'"});
-            }
-            break;
-        case Glyph::PreBaseI:
-            Flush();
-            Dangle();
-            pending_i_ = true;
-            pending_i_pos_ = pos_;
-            break;
-        case Glyph::IndependentVowel:
-            Flush();
-            Dangle();
-            cur_.open = true;
-            cur_.is_vowel = true;
-            cur_.vowel = token.text;
-            break;
-        case Glyph::Punctuation:
-            Flush();
-            Dangle();
-            out_.PutInOrder(token.utf8);
-            break;
-        case Glyph::Unassigned:
-            Flush();
-            Dangle();
-            CopyUnassigned();
-            break;
-        }
-    }
+// Reads the bytes left to right, one syllable at a time, and writes UTF-8 in NFC as it goes, so
+// any input decodes in linear time. A consonant syllable's letters go straight to the output;
+// its signs and marks wait until the syllable ends, because a later byte can still add a letter
+// (a conjunct), a nukta or a reph (र् in front of the cluster, moved in once at the end).
+// Lives only for one call, so the codec keeps no state between calls. Warnings are written only
+// when the caller gave somewhere to put them.
+//
+// The loop keeps its state in local variables and writes through a plain pointer; everything
+// rare (stray signs, unassigned bytes, warnings, growing the output) is a separate function.
+class Decoder {
+  public:
+    Decoder(std::string_view bytes, std::vector<std::string>* warnings)
+        : bytes_(bytes), warnings_(warnings) {}
 
-    void StartConsonant(const Utf8Text& first) {
-        Flush();
-        cur_.open = true;
-        cur_.AddConsonant(first);
-        cur_.pre_i = std::exchange(pending_i_, false);
-    }
+    std::string Run() {
+        const char* const in = bytes_.data();
+        const std::size_t length = bytes_.size();
+        // Room for what one byte can write outside a syllable's end: a half ligature and its
+        // virama (3 + 9), plus the 12 bytes a letter's copy always moves.
+        constexpr std::size_t kRoomPerByte = 64;
+        char* out = Grow(3 * length + kRoomPerByte);
+        std::size_t room_end = text_.size();
+        std::size_t size = 0;
+        auto make_room = [&](std::size_t bytes) __attribute__((always_inline)) {
+            if (room_end - size < bytes) {
+                out = Grow(size + bytes);
+                room_end = text_.size();
+            }
+        };
 
-    void Flush() {
-        if (cur_.open) {
-            Render();
-            cur_.Clear();
-        }
-    }
+        enum class Open : unsigned char { Nothing, Vowel, Consonant };
+        Open open = Open::Nothing;
+        std::size_t cluster_at = 0; // where the consonant syllable's letters begin in `out`
+        bool half = false;          // its last consonant is still a bare half form
+        bool pre_i = false;         // a ि was written in front of it
+        bool reph = false;
+        BlockCode vowel = 0;          // the independent vowel syllable's vowel
+        bool last_sign_is_aa = false; // the last sign is a ा that no fold has taken yet
+        bool pending_i = false;       // a ि waiting for its cluster
+        CodeRun signs(spilled_signs_);
+        CodeRun marks(spilled_marks_);
 
-    // Writes the syllable in Unicode's logical order.
-    void Render() {
-        FoldSigns(cur_.signs);
-        std::u32string_view signs = cur_.signs.view();
-        if (cur_.is_vowel) {
-            std::u32string_view vowel = cur_.vowel;
-            if (!signs.empty() && vowel.size() == 1) {
-                if (const char32_t folded = Folded(kVowelFolds, vowel[0], signs[0]); folded != 0) {
-                    out_.PutLetters(std::u32string_view(&folded, 1));
-                    vowel = {};
-                    signs.remove_prefix(1);
+        // Signs fold in pairs left to right (ा + े = ो), as they arrive.
+        auto add_sign = [&](BlockCode sign) __attribute__((always_inline)) {
+            if (last_sign_is_aa) {
+                if (const BlockCode folded = FoldedAfterAa(sign); folded != 0) {
+                    signs.ReplaceLast(folded);
+                    last_sign_is_aa = false;
+                    return;
                 }
             }
-            out_.PutLetters(vowel);
-            if (!signs.empty()) {
-                out_.PutLetters(signs);
+            signs.Add(sign);
+            last_sign_is_aa = sign == kCodeAa;
+        };
+        // Most letters are a half form and the stem: take the stem with the letter, as
+        // Glyph::Stem would, to save a step.
+        auto take_stem = [&](std::size_t pos) __attribute__((always_inline)) {
+            if (half && signs.empty() && pos + 1 < length && in[pos + 1] == 'a') {
+                half = false;
+                return std::size_t{1};
             }
-            if (!cur_.marks.empty()) {
-                out_.PutLetters(cur_.marks.view());
+            return std::size_t{0};
+        };
+
+        std::size_t pos = 0;
+        while (true) {
+            make_room(kRoomPerByte);
+            const ByteReading& reading =
+                pos < length ? kByteReadings[static_cast<unsigned char>(in[pos])] : kEndOfText;
+
+            // A byte that adds to the open syllable.
+            if (open == Open::Consonant) {
+                switch (reading.glyph) {
+                case Glyph::HalfConsonant:
+                case Glyph::FullConsonant:
+                case Glyph::ConsonantAndSign:
+                    if (!half) {
+                        break; // a new syllable
+                    }
+                    WriteBlockCode(out + size, kCodeVirama); // the conjunct goes on
+                    std::memcpy(out + size + 3, reading.utf8.data(), reading.utf8.size());
+                    size += 3 + reading.size;
+                    half = reading.glyph == Glyph::HalfConsonant;
+                    if (reading.glyph == Glyph::ConsonantAndSign) {
+                        add_sign(reading.code);
+                    }
+                    pos += 1 + take_stem(pos);
+                    continue;
+                case Glyph::Stem:
+                    if (half && signs.empty()) {
+                        half = false; // the stem completes the half form
+                    } else {
+                        add_sign(kCodeAa);
+                    }
+                    ++pos;
+                    continue;
+                case Glyph::VowelSign:
+                    half = false;
+                    add_sign(reading.code);
+                    ++pos;
+                    continue;
+                case Glyph::Mark:
+                    marks.Add(reading.code);
+                    ++pos;
+                    continue;
+                case Glyph::Nukta: {
+                    // On the last consonant, wherever it was typed in the syllable. न र ळ and the
+                    // nukta are one character in NFC (ऩ ऱ ऴ), the next code point up.
+                    char* const last = out + size - 3;
+                    if (last[1] == '\xA4' &&
+                        (last[2] == '\xA8' || last[2] == '\xB0' || last[2] == '\xB3')) {
+                        last[2] = static_cast<char>(last[2] + 1);
+                    } else {
+                        WriteBlockCode(out + size, kCodeNukta);
+                        size += 3;
+                    }
+                    ++pos;
+                    continue;
+                }
+                case Glyph::Virama:
+                    half = true;
+                    ++pos;
+                    continue;
+                case Glyph::Rakar:
+                    WriteBlockCode(out + size, kCodeVirama);
+                    std::memcpy(out + size + 3, kLetterRaUtf8, 3);
+                    size += 6;
+                    ++pos;
+                    continue;
+                case Glyph::Reph:
+                    reph = true;
+                    ++pos;
+                    continue;
+                default:
+                    break;
+                }
+            } else if (open == Open::Vowel) {
+                if (reading.glyph == Glyph::Stem) {
+                    add_sign(kCodeAa);
+                    ++pos;
+                    continue;
+                }
+                if (reading.glyph == Glyph::VowelSign) {
+                    add_sign(reading.code);
+                    ++pos;
+                    continue;
+                }
+                if (reading.glyph == Glyph::Mark) {
+                    marks.Add(reading.code);
+                    ++pos;
+                    continue;
+                }
             }
-            return;
+
+            // Anything else ends the open syllable: write the rest of it in Unicode's logical
+            // order. What follows a syllable always starts with a starter, so it is in NFC.
+            if (open == Open::Consonant) {
+                make_room(6 + 3 + 3 + 3 * (signs.size() + marks.size()) + kRoomPerByte);
+                if (reph) {
+                    std::memmove(out + cluster_at + 6, out + cluster_at, size - cluster_at);
+                    std::memcpy(out + cluster_at, kRephUtf8, 6);
+                    size += 6;
+                }
+                // A sign or mark typed on a bare half form completes it (lenient reading).
+                if (half && signs.empty() && marks.empty() && !pre_i) {
+                    WriteBlockCode(out + size, kCodeVirama);
+                    size += 3;
+                }
+                if (pre_i) {
+                    WriteBlockCode(out + size, kCodeI);
+                    size += 3;
+                }
+                size += signs.WriteFrom(0, out + size);
+                size += marks.WriteFrom(0, out + size);
+            } else if (open == Open::Vowel) {
+                make_room(3 + 3 * (signs.size() + marks.size()) + kRoomPerByte);
+                BlockCode first = vowel;
+                std::size_t first_sign = 0;
+                if (!signs.empty()) {
+                    if (const BlockCode folded = FoldedVowel(vowel, signs.front()); folded != 0) {
+                        first = folded;
+                        first_sign = 1;
+                    }
+                }
+                WriteBlockCode(out + size, first);
+                size += 3;
+                size += signs.WriteFrom(first_sign, out + size);
+                size += marks.WriteFrom(0, out + size);
+            }
+            if (open != Open::Nothing) {
+                open = Open::Nothing;
+                signs.Clear();
+                marks.Clear();
+                last_sign_is_aa = false;
+            }
+
+            // The byte with no syllable open.
+            switch (reading.glyph) {
+            case Glyph::HalfConsonant:
+            case Glyph::FullConsonant:
+            case Glyph::ConsonantAndSign:
+                open = Open::Consonant;
+                cluster_at = size;
+                std::memcpy(out + size, reading.utf8.data(), reading.utf8.size());
+                size += reading.size;
+                pre_i = std::exchange(pending_i, false);
+                reph = false;
+                half = reading.glyph == Glyph::HalfConsonant;
+                if (reading.glyph == Glyph::ConsonantAndSign) {
+                    add_sign(reading.code);
+                }
+                pos += 1 + take_stem(pos);
+                continue;
+            case Glyph::EndOfText:
+                if (pending_i) {
+                    size = DanglingI(out, size);
+                }
+                text_.resize(size);
+                return std::move(text_);
+            default:
+                break;
+            }
+            if (pending_i) {
+                size = DanglingI(out, size);
+                pending_i = false;
+            }
+            switch (reading.glyph) {
+            case Glyph::PreBaseI:
+                pending_i = true;
+                pending_i_at_ = pos++;
+                break;
+            case Glyph::IndependentVowel:
+                open = Open::Vowel;
+                vowel = reading.code;
+                pos += ReadLongVowel(pos, vowel);
+                break;
+            case Glyph::Punctuation:
+                std::memcpy(out + size, reading.utf8.data(), reading.utf8.size());
+                size += reading.size;
+                ++pos;
+                break;
+            case Glyph::Unassigned:
+                size = CopyUnassigned(out, size, pos++);
+                break;
+            case Glyph::Reph:
+                size = Put(out, size, U'-');
+                Warn(pos++, {"reph '-' has no letter before it; shown as '-'"});
+                break;
+            default: // a sign, mark, nukta, virama or rakar with no letter
+                size = Stray(out, size, pos++, reading);
+                break;
+            }
         }
-        // In NFC as it stands, and what follows a consonant syllable always starts with a
-        // starter, so the writer need not look at it.
-        if (cur_.reph) {
-            out_.PutInOrder(kRephUtf8);
+    }
+
+  private:
+    // Makes the output at least `size` bytes long (at least twice as long as it was, so that
+    // growing stays linear) and returns where it now is.
+    char* Grow(std::size_t size) {
+        text_.resize(std::max(size, 2 * text_.size()));
+        return text_.data();
+    }
+
+    // The vowels the font writes with more than one byte, trying the longest spelling first
+    // (AaO before Aa before A): sets `vowel` and returns how many bytes it took.
+    std::size_t ReadLongVowel(std::size_t pos, BlockCode& vowel) const {
+        auto next = [&](std::size_t ahead) {
+            return pos + ahead < bytes_.size() ? static_cast<unsigned char>(bytes_[pos + ahead])
+                                               : 0;
+        };
+        const unsigned char byte = next(0);
+        if (byte == 'A' && next(1) == 'a') {
+            switch (next(2)) {
+            case 'O':
+                vowel = kCodeVowelAu;
+                return 3;
+            case 'o':
+                vowel = kCodeVowelO;
+                return 3;
+            case 0xD1:
+                vowel = kCodeVowelCandraO;
+                return 3;
+            default:
+                vowel = kCodeVowelAa;
+                return 2;
+            }
         }
-        cur_.cluster.CopyTo(out_.Room(cur_.cluster.size() + 16));
-        out_.Wrote(cur_.cluster.size());
-        // A sign or mark typed on a bare half form completes it (lenient reading).
-        if (cur_.half && signs.empty() && cur_.marks.empty() && !cur_.pre_i) {
-            out_.PutInOrder(kViramaUtf8);
+        if (byte == '[' && next(1) == '-') {
+            vowel = kCodeVowelIi; // इ + curl; the '-' is no reph
+            return 2;
         }
-        if (cur_.pre_i) {
-            out_.PutLetters(std::u32string_view(&kSignI, 1));
+        return 1;
+    }
+
+    // Writes one character at `size`, keeping NFC across the characters written this way one
+    // after another (the only place a nukta or virama can follow another mark): a nukta after
+    // viramas of the same run goes in front of them, and the first nukta after न र ळ joins the
+    // letter. Anything else written since forgets what came before, as the syllables written
+    // in between start with a starter. Returns the new size.
+    std::size_t Put(char* out, std::size_t size, char32_t cp) {
+        if (put_end_ != size) {
+            starter_ = 0;
+            viramas_ = 0;
         }
-        if (!signs.empty()) {
-            out_.PutLetters(signs);
+        if (cp == kNukta) {
+            if (const char32_t joined = JoinedWithNukta(starter_); joined != 0) {
+                // न र ळ and the nukta after them are one character; all three take three bytes.
+                starter_ = joined;
+                WriteUtf8(out + starter_at_, joined);
+            } else {
+                size += WriteUtf8(out + size, kNukta);
+                if (viramas_ > 0) { // swap the new nukta with the first virama of the run
+                    WriteUtf8(out + size - 3 * (viramas_ + 1), kNukta);
+                    WriteUtf8(out + size - 3, kVirama);
+                }
+            }
+        } else if (cp == kVirama) {
+            size += WriteUtf8(out + size, kVirama);
+            ++viramas_;
+        } else {
+            starter_ = cp;
+            starter_at_ = size;
+            viramas_ = 0;
+            size += WriteUtf8(out + size, cp);
         }
-        if (!cur_.marks.empty()) {
-            out_.PutLetters(cur_.marks.view());
-        }
+        put_end_ = size;
+        return size;
     }
 
     // A ि whose cluster never came: on a dotted circle, so it cannot join the letter before it.
-    void Dangle() {
-        if (pending_i_) {
-            out_.Put(kDottedCircle);
-            out_.Put(kSignI);
-            pending_i_ = false;
-            Warn(pending_i_pos_, {"vowel sign 'i' has no letter after it"});
-        }
+    std::size_t DanglingI(char* out, std::size_t size) {
+        size = Put(out, size, kDottedCircle);
+        size = Put(out, size, kSignI);
+        Warn(pending_i_at_, {"vowel sign 'i' has no letter after it"});
+        return size;
     }
 
     // A sign or mark with no letter to sit on: kept where it was, and reported.
-    void Stray(std::u32string_view sign) {
-        Flush();
-        Dangle();
-        out_.Put(sign);
-        if (warnings_) {
-            Warn(pos_, {"'", Cp1252ToUtf8(bytes_.substr(pos_, 1)), "' has no letter to sit on"});
+    std::size_t Stray(char* out, std::size_t size, std::size_t pos, const ByteReading& reading) {
+        switch (reading.glyph) {
+        case Glyph::Stem:
+            size = Put(out, size, kSignAa);
+            break;
+        case Glyph::Nukta:
+            size = Put(out, size, kNukta);
+            break;
+        case Glyph::Virama:
+            size = Put(out, size, kVirama);
+            break;
+        case Glyph::Rakar:
+            size = Put(out, size, kVirama);
+            size = Put(out, size, kLetterRa);
+            break;
+        default: // a vowel sign or a mark
+            size = Put(out, size, static_cast<char32_t>(0x900 + reading.code));
+            break;
         }
+        if (warnings_) {
+            char shown[4];
+            const auto byte = static_cast<unsigned char>(bytes_[pos]);
+            Warn(pos, {"'", std::string_view(shown, WriteUtf8(shown, Cp1252CodePoint(byte))),
+                       "' has no letter to sit on"});
+        }
+        return size;
     }
-    void Stray(char32_t sign) { Stray(std::u32string_view(&sign, 1)); }
 
-    void CopyUnassigned() {
-        const auto byte = static_cast<unsigned char>(bytes_[pos_]);
+    std::size_t CopyUnassigned(char* out, std::size_t size, std::size_t pos) {
+        const auto byte = static_cast<unsigned char>(bytes_[pos]);
         const char32_t cp = Cp1252CodePoint(byte);
         // Control bytes and the bytes Windows-1252 leaves undefined would be invisible.
         const bool invisible = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-        out_.Put(invisible ? U'\uFFFD' : cp);
+        size = Put(out, size, invisible ? U'\uFFFD' : cp);
         if (warnings_) {
-            Warn(pos_, {"byte 0x", Hex(byte, 2), " has no Bhasha glyph; shown as ",
-                        invisible ? std::string("U+FFFD") : Cp1252ToUtf8(bytes_.substr(pos_, 1))});
+            static constexpr char kHexDigits[] = "0123456789ABCDEF";
+            const char hex[2] = {kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
+            char shown[4];
+            Warn(pos, {"byte 0x", std::string_view(hex, 2), " has no Bhasha glyph; shown as ",
+                       invisible ? std::string_view("U+FFFD")
+                                 : std::string_view(shown, WriteUtf8(shown, cp))});
         }
+        return size;
     }
 
     // "offset N: " and the pieces, made with one allocation: garbled bytes can raise a warning
@@ -852,21 +843,29 @@ class Decoder {
         for (const std::string_view piece : pieces) {
             size += piece.size();
         }
-        std::string& line = warnings_->emplace_back();
-        line.reserve(size);
-        line.append("offset ").append(digits).append(": ");
+        std::string& line = warnings_->emplace_back(size, '\0');
+        char* at = line.data();
+        for (const std::string_view piece :
+             {std::string_view("offset "), digits, std::string_view(": ")}) {
+            at = std::copy(piece.begin(), piece.end(), at);
+        }
         for (const std::string_view piece : pieces) {
-            line += piece;
+            at = std::copy(piece.begin(), piece.end(), at);
         }
     }
 
     std::string_view bytes_;
-    std::size_t pos_ = 0;
-    NfcWriter out_;
-    Syllable cur_;
-    bool pending_i_ = false;
-    std::size_t pending_i_pos_ = 0;
     std::vector<std::string>* warnings_; // null when the caller wants none
+    std::string text_;                   // the output and the room to write more
+    std::string spilled_signs_;          // signs and marks beyond a CodeRun's room
+    std::string spilled_marks_;
+    std::size_t pending_i_at_ = 0; // where the waiting ि was read
+    // What Put wrote last: the last starter, where it is, the viramas after it, and where
+    // Put stopped (anything else written since makes the rest void).
+    char32_t starter_ = 0;
+    std::size_t starter_at_ = 0;
+    std::size_t viramas_ = 0;
+    std::size_t put_end_ = static_cast<std::size_t>(-1);
 };
 
 // ---------------------------------------------------------------------------------------------
