@@ -44,32 +44,6 @@ std::string Hex(unsigned value, int digits) {
 // letters U+0958..U+095F are always split into consonant + nukta; and ऩ ऱ ऴ are always joined
 // into U+0929 U+0931 U+0934.
 
-bool IsCombiningMark(char32_t cp) {
-    return cp == kNukta || cp == kVirama; // every other character this codec handles is a starter
-}
-
-// Sorts each run of combining marks by combining class, keeping equal classes in order. The
-// only marks are the nukta and the virama, so a sorted run is its nuktas, then its viramas:
-// counting them keeps a long run linear.
-void PutMarksInCanonicalOrder(std::u32string& text) {
-    for (std::size_t start = 0; start < text.size();) {
-        if (!IsCombiningMark(text[start])) {
-            ++start;
-            continue;
-        }
-        std::size_t end = start;
-        std::size_t nuktas = 0;
-        for (; end < text.size() && IsCombiningMark(text[end]); ++end) {
-            nuktas += text[end] == kNukta ? 1 : 0;
-        }
-        std::fill(text.begin() + static_cast<std::ptrdiff_t>(start),
-                  text.begin() + static_cast<std::ptrdiff_t>(start + nuktas), kNukta);
-        std::fill(text.begin() + static_cast<std::ptrdiff_t>(start + nuktas),
-                  text.begin() + static_cast<std::ptrdiff_t>(end), kVirama);
-        start = end;
-    }
-}
-
 // The precomposed nukta letters. NFC splits all of them into consonant + nukta except the
 // first three, which it keeps (and makes) whole.
 struct NuktaLetter {
@@ -94,34 +68,58 @@ char32_t JoinedWithNukta(char32_t base) {
     return 0;
 }
 
+// The consonant a nukta letter splits into, by the letter's place in U+0900..U+097F (0 for
+// any other character).
+constexpr std::array<char32_t, 0x80> MakeNuktaLetterBases() {
+    std::array<char32_t, 0x80> bases{};
+    for (const NuktaLetter& nukta_letter : kNuktaLetters) {
+        bases[nukta_letter.letter - 0x900] = nukta_letter.base;
+    }
+    return bases;
+}
+constexpr std::array<char32_t, 0x80> kNuktaLetterBases = MakeNuktaLetterBases();
+
 // Encoder input: every nukta letter split into consonant + nukta (what NFC gives for most of
 // them, and the form the syllable reader expects), marks in order, ZWJ and ZWNJ dropped.
 // Other characters are left as they are: none of them can be encoded whatever their form,
 // except the Greek question mark, which NFC turns into ';'.
+//
+// One pass. The only combining marks are the nukta (class 7) and the virama (class 9), so a
+// run of them in canonical order is its nuktas, then its viramas: a nukta that joins a run goes
+// in front of the run's viramas. ZWJ and ZWNJ end a run, although they are dropped.
 std::u32string ForEncoding(std::u32string_view text) {
-    std::u32string split;
-    split.reserve(text.size() + 4);
-    for (const char32_t cp : text) {
-        const NuktaLetter* nukta_letter = nullptr;
-        for (const NuktaLetter& candidate : kNuktaLetters) {
-            if (candidate.letter == cp) {
-                nukta_letter = &candidate;
-            }
-        }
-        if (nukta_letter) {
-            split += nukta_letter->base;
-            split += kNukta;
-        } else if (cp == U'\u037E') {
-            split += U';';
-        } else {
-            split += cp;
-        }
-    }
-    PutMarksInCanonicalOrder(split);
     std::u32string out;
-    out.reserve(split.size());
-    for (const char32_t cp : split) {
-        if (cp != kZwj && cp != kZwnj) {
+    out.reserve(text.size() + 4);
+    bool in_run = false;
+    std::size_t run_start = 0; // where the run of marks begins in `out`
+    std::size_t run_nuktas = 0;
+    auto add_mark = [&](char32_t mark) {
+        if (!in_run) {
+            in_run = true;
+            run_start = out.size();
+            run_nuktas = 0;
+        }
+        out += kVirama;
+        if (mark == kNukta) {
+            out[run_start + run_nuktas++] = kNukta;
+        }
+    };
+    for (const char32_t cp : text) {
+        if (cp == kNukta || cp == kVirama) {
+            add_mark(cp);
+            continue;
+        }
+        in_run = false;
+        if (cp == kZwj || cp == kZwnj) {
+            continue;
+        }
+        const char32_t base = cp >= 0x900 && cp < 0x980 ? kNuktaLetterBases[cp - 0x900] : 0;
+        if (base != 0) {
+            out += base;
+            add_mark(kNukta);
+        } else if (cp == U'\u037E') {
+            out += U';';
+        } else {
             out += cp;
         }
     }
@@ -875,7 +873,7 @@ class Decoder {
 struct UnitGlyphs {
     std::string_view full; // the whole letter
     std::string_view half; // its half form; empty when the font has none (then full + "\")
-    bool round;            // no stem: the rakar goes under it as '/', not '`'
+    bool round = false;    // no stem: the rakar goes under it as '/', not '`'
 };
 
 struct ConsonantEntry {
@@ -915,13 +913,17 @@ constexpr LigatureEntry kLigatures[] = {
 
 // Every consonant U+0915..U+0939 is in the table except ऩ ऱ ऴ, which never get here because
 // ForEncoding splits off their nukta.
-UnitGlyphs ConsonantGlyphs(char32_t cp) {
+constexpr std::array<UnitGlyphs, 0x80> MakeConsonantGlyphs() {
+    std::array<UnitGlyphs, 0x80> glyphs{};
     for (const ConsonantEntry& entry : kConsonants) {
-        if (entry.letter == cp) {
-            return entry.glyphs;
-        }
+        glyphs[entry.letter - 0x900] = entry.glyphs;
     }
-    return {"", "", false};
+    return glyphs;
+}
+constexpr std::array<UnitGlyphs, 0x80> kConsonantGlyphs = MakeConsonantGlyphs();
+
+UnitGlyphs ConsonantGlyphs(char32_t cp) {
+    return kConsonantGlyphs[cp - 0x900]; // a consonant, so inside the block
 }
 
 std::optional<UnitGlyphs> LigatureGlyphs(char32_t first, char32_t second) {
@@ -969,12 +971,55 @@ constexpr CharBytes kPunctuation[] = {
     {U'\'', "'"},   {U'?', "?"},    {U'!', "!"},    {U';', ";"},    {U'"', "\""},   {U' ', " "},
 };
 
+// A table by place in U+0900..U+097F, so that a look-up is one index; an empty entry is none.
+using BlockTable = std::array<std::string_view, 0x80>;
+
+constexpr BlockTable MakeBlockTable(std::span<const CharBytes> table) {
+    BlockTable by_place{};
+    for (const CharBytes& entry : table) {
+        by_place[entry.cp - 0x900] = entry.bytes;
+    }
+    return by_place;
+}
+constexpr BlockTable kSignBytes = MakeBlockTable(kSigns);
+constexpr BlockTable kMarkBytes = MakeBlockTable(kMarks);
+constexpr BlockTable kIndependentVowelBytes = MakeBlockTable(kIndependentVowels);
+
+std::optional<std::string_view> Lookup(const BlockTable& table, char32_t cp) {
+    if (cp < 0x900 || cp >= 0x980 || table[cp - 0x900].empty()) {
+        return std::nullopt;
+    }
+    return table[cp - 0x900];
+}
+
 bool IsVowelSign(char32_t cp) {
-    return cp == kSignI || Lookup(kSigns, cp).has_value();
+    return cp == kSignI || Lookup(kSignBytes, cp).has_value();
 }
 
 bool IsMark(char32_t cp) {
-    return Lookup(kMarks, cp).has_value();
+    return Lookup(kMarkBytes, cp).has_value();
+}
+
+// The ASCII punctuation by character (the rest, । and –, are looked up in kPunctuation).
+constexpr std::array<std::string_view, 0x80> MakeAsciiPunctuation() {
+    std::array<std::string_view, 0x80> by_char{};
+    for (const CharBytes& entry : kPunctuation) {
+        if (entry.cp < 0x80) {
+            by_char[entry.cp] = entry.bytes;
+        }
+    }
+    return by_char;
+}
+constexpr std::array<std::string_view, 0x80> kAsciiPunctuation = MakeAsciiPunctuation();
+
+// A character that no place in any text can encode: outside the Devanagari block, and no
+// digit, punctuation or joiner. The encoder stops at the first one of these at the latest.
+bool NeverEncoded(char32_t cp) {
+    if (cp < 0x80) {
+        return !(cp >= U'0' && cp <= U'9') && kAsciiPunctuation[cp].empty();
+    }
+    return (cp < 0x900 || cp >= 0x980) && cp != U'–' && cp != kZwj && cp != kZwnj &&
+           cp != U'\u037E';
 }
 
 // Digits (Devanagari digits become ASCII), punctuation and space.
@@ -985,6 +1030,12 @@ std::optional<std::string_view> OtherBytes(char32_t cp) {
     }
     if (cp >= U'०' && cp <= U'९') {
         return kAsciiDigits.substr(cp - U'०', 1);
+    }
+    if (cp < 0x80) {
+        if (kAsciiPunctuation[cp].empty()) {
+            return std::nullopt;
+        }
+        return kAsciiPunctuation[cp];
     }
     return Lookup(kPunctuation, cp);
 }
@@ -1011,11 +1062,19 @@ struct Unit {
     bool plain_ra; // र with no nukta: may become a rakar, or रु रू
 };
 
+// The lists EncodeSyllable fills, kept for the whole text so that a syllable allocates nothing.
+struct SyllableLists {
+    std::vector<Letter> cluster;
+    std::vector<Unit> units;
+};
+
 // Encodes the syllable that starts with the consonant at text[pos] and moves pos past it:
 // a cluster C [nukta] { virama C [nukta] }, then (unless it ends in a virama) at most one vowel
 // sign and any ं ँ ः.
-void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out) {
-    std::vector<Letter> cluster;
+void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out,
+                    SyllableLists& lists) {
+    std::vector<Letter>& cluster = lists.cluster;
+    cluster.clear();
     bool dead = false;
     while (true) {
         Letter letter{text[pos++], false};
@@ -1034,21 +1093,24 @@ void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out
         break;
     }
     char32_t sign = 0;
-    std::string marks;
+    std::size_t marks_from = pos; // the marks are text[marks_from, marks_to)
     // Nothing attaches to a dead consonant: the font could only show क्ं as कं, so a sign or mark
     // after a virama is left to fail as a character on its own.
     if (!dead) {
         if (pos < text.size() && IsVowelSign(text[pos])) {
             sign = text[pos++];
         }
+        marks_from = pos;
         while (pos < text.size() && IsMark(text[pos])) {
-            marks += *Lookup(kMarks, text[pos++]);
+            ++pos;
         }
     }
+    const std::size_t marks_to = pos;
 
     // A र at the head of a conjunct is the reph, written after the syllable.
     const bool reph = cluster.size() >= 2 && cluster[0].cp == kLetterRa && !cluster[0].nukta;
-    std::vector<Unit> units;
+    std::vector<Unit>& units = lists.units;
+    units.clear();
     for (std::size_t i = reph ? 1 : 0; i < cluster.size(); ++i) {
         const Letter& letter = cluster[i];
         if (i + 1 < cluster.size() && !letter.nukta && !cluster[i + 1].nukta) {
@@ -1104,12 +1166,14 @@ void EncodeSyllable(std::u32string_view text, std::size_t& pos, std::string& out
         out += last.glyphs.round ? '/' : '`';
     }
     if (sign != 0) {
-        out += *Lookup(kSigns, sign);
+        out += *Lookup(kSignBytes, sign);
     }
     if (reph) {
         out += '-'; // after the vowel sign, before ं ँ ः
     }
-    out += marks;
+    for (std::size_t i = marks_from; i < marks_to; ++i) {
+        out += *Lookup(kMarkBytes, text[i]);
+    }
 }
 
 } // namespace
@@ -1127,27 +1191,40 @@ std::string DecodeBhasha(std::string_view bytes) {
 BhashaEncoded EncodeBhasha(std::string_view utf8) {
     std::u32string decoded;
     decoded.reserve(utf8.size());
+    // Encoding stops at the first character that can never be encoded, if not before, so the
+    // text is kept only up to there; the rest is still read, as malformed UTF-8 anywhere is
+    // the error to report.
+    bool keep = true;
     for (std::size_t pos = 0; pos < utf8.size();) {
+        if (!keep && static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         const std::size_t start = pos;
         const std::optional<char32_t> cp = NextUtf8CodePoint(utf8, pos);
         if (!cp) {
             return {"", "malformed UTF-8 at byte " + std::to_string(start)};
         }
-        decoded += *cp;
+        if (keep) {
+            decoded += *cp;
+            keep = !NeverEncoded(*cp);
+        }
     }
     const std::u32string text = ForEncoding(decoded);
 
     BhashaEncoded result;
+    result.bytes.reserve(text.size() + 16);
+    SyllableLists lists;
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char32_t cp = text[pos];
         if (IsConsonant(cp)) {
-            EncodeSyllable(text, pos, result.bytes);
-        } else if (const auto vowel = Lookup(kIndependentVowels, cp)) {
+            EncodeSyllable(text, pos, result.bytes, lists);
+        } else if (const auto vowel = Lookup(kIndependentVowelBytes, cp)) {
             result.bytes += *vowel;
             ++pos;
             while (pos < text.size() && IsMark(text[pos])) {
-                result.bytes += *Lookup(kMarks, text[pos++]);
+                result.bytes += *Lookup(kMarkBytes, text[pos++]);
             }
         } else if (const auto other = OtherBytes(cp)) {
             result.bytes += *other;
