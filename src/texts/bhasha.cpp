@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -827,29 +826,33 @@ class Decoder {
         return size;
     }
 
-    // "offset N: " and the pieces, made with one allocation: garbled bytes can raise a warning
-    // for nearly every byte.
+    // "offset N: " and the pieces, put together on the stack and stored with one allocation:
+    // garbled bytes can raise a warning for nearly every byte.
     void Warn(std::size_t offset, std::initializer_list<std::string_view> pieces) {
         if (!warnings_) {
             return;
         }
-        char number[24];
-        const std::string_view digits(
-            number, static_cast<std::size_t>(
-                        std::to_chars(number, number + sizeof number, offset).ptr - number));
-        std::size_t size = 9 + digits.size();
+        char digits[20];
+        char* const digits_end = digits + sizeof digits;
+        char* first_digit = digits_end;
+        do {
+            *--first_digit = static_cast<char>('0' + offset % 10);
+            offset /= 10;
+        } while (offset != 0);
+        char line[160]; // every warning is far shorter
+        std::size_t size = 0;
+        auto add = [&](const char* text, std::size_t length) {
+            length = std::min(length, sizeof line - size);
+            std::memcpy(line + size, text, length);
+            size += length;
+        };
+        add("offset ", 7);
+        add(first_digit, static_cast<std::size_t>(digits_end - first_digit));
+        add(": ", 2);
         for (const std::string_view piece : pieces) {
-            size += piece.size();
+            add(piece.data(), piece.size());
         }
-        std::string& line = warnings_->emplace_back(size, '\0');
-        char* at = line.data();
-        for (const std::string_view piece :
-             {std::string_view("offset "), digits, std::string_view(": ")}) {
-            at = std::copy(piece.begin(), piece.end(), at);
-        }
-        for (const std::string_view piece : pieces) {
-            at = std::copy(piece.begin(), piece.end(), at);
-        }
+        warnings_->emplace_back(line, size);
     }
 
     std::string_view bytes_;
