@@ -183,7 +183,6 @@ enum class Glyph : unsigned char {
     Rakar,
     Reph,
     Punctuation, // . ‚ – digits space ... (text)
-    EndOfText,   // not a byte: what the decoder reads after the last one
 };
 
 // What each single byte draws. The multi-byte vowels are handled in Decoder::Run.
@@ -343,6 +342,8 @@ constexpr std::array<ByteReading, 256> MakeByteReadings() {
             reading.code = ToBlockCode(entry.sign);
         } else if (entry.glyph == Glyph::IndependentVowel) {
             reading.code = ToBlockCode(entry.text[0]);
+        } else if (entry.glyph == Glyph::Stem) {
+            reading.code = kCodeAa; // the stem that completes nothing is ा
         }
         const Utf8Text utf8(entry.text);
         reading.utf8 = utf8.bytes;
@@ -351,7 +352,6 @@ constexpr std::array<ByteReading, 256> MakeByteReadings() {
     return table;
 }
 constexpr std::array<ByteReading, 256> kByteReadings = MakeByteReadings();
-constexpr ByteReading kEndOfText{Glyph::EndOfText};
 
 // ा followed by े ै ॅ is how the font writes ो ौ ॉ; 0 for any other sign.
 constexpr BlockCode FoldedAfterAa(BlockCode sign) {
@@ -393,55 +393,182 @@ BlockCode FoldedVowel(BlockCode vowel, BlockCode sign) {
     return 0;
 }
 
-// The signs or the marks of one syllable, in byte order. Real syllables have one or two; any
-// beyond the room go to a string the decoder keeps, which only garbled bytes ever need.
+// The signs or the marks of one syllable, in byte order, kept as the UTF-8 they will be
+// written as (three bytes each), so that writing them is one fixed-size copy. Real syllables
+// have one or two; any beyond the room go to a string the decoder keeps, which only garbled
+// bytes ever need.
 class CodeRun {
   public:
     explicit CodeRun(std::string& overflow) : overflow_(overflow) {}
 
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    BlockCode front() const { return room_[0]; }
+    std::size_t size() const { return bytes_ / 3; }
+    bool empty() const { return bytes_ == 0; }
+    BlockCode front() const {
+        return static_cast<BlockCode>(((room_[1] & 0x03) << 6) | (room_[2] & 0x3F));
+    }
 
     void Add(BlockCode code) {
-        if (size_ < kRoom) {
-            room_[size_] = code;
+        if (bytes_ < kRoom) {
+            WriteBlockCode(room_.data() + bytes_, code);
         } else {
-            overflow_.push_back(static_cast<char>(code));
+            char utf8[3];
+            WriteBlockCode(utf8, code);
+            overflow_.append(utf8, 3);
         }
-        ++size_;
+        bytes_ += 3;
     }
     void ReplaceLast(BlockCode code) {
-        if (size_ <= kRoom) {
-            room_[size_ - 1] = code;
-        } else {
-            overflow_.back() = static_cast<char>(code);
-        }
+        WriteBlockCode(bytes_ <= kRoom ? room_.data() + bytes_ - 3
+                                       : overflow_.data() + overflow_.size() - 3,
+                       code);
     }
-    // Writes the codes from `first` on as UTF-8 and returns how many bytes that took.
+    // Writes the codes from the `first` on to `out`, which has room for 3 * size() + kRoom
+    // bytes, and returns how many bytes that took.
     std::size_t WriteFrom(std::size_t first, char* out) const {
-        char* const start = out;
-        for (std::size_t i = first; i < size_ && i < kRoom; ++i, out += 3) {
-            WriteBlockCode(out, room_[i]);
+        if (bytes_ <= kRoom && first == 0) {
+            std::memcpy(out, room_.data(), kRoom);
+            return bytes_;
         }
-        for (std::size_t i = std::max(first, kRoom); i < size_; ++i, out += 3) {
-            WriteBlockCode(out, static_cast<BlockCode>(overflow_[i - kRoom]));
+        const std::size_t skip = 3 * first;
+        const std::size_t in_room = std::min(bytes_, kRoom);
+        std::size_t written = 0;
+        if (skip < in_room) {
+            std::memcpy(out, room_.data() + skip, in_room - skip);
+            written = in_room - skip;
         }
-        return static_cast<std::size_t>(out - start);
+        if (bytes_ > kRoom) {
+            const std::size_t overflow_skip = skip > kRoom ? skip - kRoom : 0;
+            std::memcpy(out + written, overflow_.data() + overflow_skip,
+                        overflow_.size() - overflow_skip);
+            written += overflow_.size() - overflow_skip;
+        }
+        return written;
     }
     void Clear() {
-        if (size_ > kRoom) {
+        if (bytes_ > kRoom) {
             overflow_.clear();
         }
-        size_ = 0;
+        bytes_ = 0;
     }
 
+    static constexpr std::size_t kRoom = 24; // bytes: eight codes
+
   private:
-    static constexpr std::size_t kRoom = 8;
-    std::array<BlockCode, kRoom> room_{};
-    std::size_t size_ = 0;
+    std::array<char, kRoom> room_{};
+    std::size_t bytes_ = 0;
     std::string& overflow_;
 };
+
+// What the decoder is in the middle of, between two bytes.
+enum class State : unsigned char {
+    Nothing,       // no syllable open
+    WaitingI,      // no syllable open, and a ि waits for its cluster
+    Vowel,         // an independent vowel
+    Consonant,     // a consonant syllable
+    HalfConsonant, // a consonant syllable whose last consonant is still a bare half form
+};
+constexpr std::size_t kStates = 5;
+
+// What a byte does in each state; see Decoder::Run.
+enum class Step : unsigned char {
+    // with a syllable open
+    Conjunct,     // a letter after a half form: the conjunct goes on
+    Stem,         // the stem after a half form: completes it, or is ा when signs came first
+    AddSign,      // a vowel sign (the stem is ा)
+    CompleteHalf, // a vowel sign on a bare half form
+    AddMark,
+    AddNukta,
+    MakeHalf, // the virama
+    AddRakar,
+    AddReph,
+    EndSyllable,  // anything else: the open syllable is written, and the byte read again
+    EndThenStart, // the same, for the two commonest bytes after a syllable: a letter,
+    EndThenCopy,  // and punctuation or a space, taken at once
+    // with nothing open
+    StartConsonant,
+    DangleI, // anything but a letter after a waiting ि: the ि is written on a dotted circle
+    WaitForI,
+    StartVowel,
+    CopyPunctuation,
+    CopyUnassigned,
+    StrayReph,
+    Stray, // a sign, mark, nukta, virama or rakar with no letter
+};
+
+constexpr Step StepFor(State state, Glyph glyph) {
+    const bool letter = glyph == Glyph::HalfConsonant || glyph == Glyph::FullConsonant ||
+                        glyph == Glyph::ConsonantAndSign;
+    switch (state) {
+    case State::Nothing:
+        switch (glyph) {
+        case Glyph::PreBaseI:
+            return Step::WaitForI;
+        case Glyph::IndependentVowel:
+            return Step::StartVowel;
+        case Glyph::Punctuation:
+            return Step::CopyPunctuation;
+        case Glyph::Unassigned:
+            return Step::CopyUnassigned;
+        case Glyph::Reph:
+            return Step::StrayReph;
+        default:
+            return letter ? Step::StartConsonant : Step::Stray;
+        }
+    case State::WaitingI:
+        return letter ? Step::StartConsonant : Step::DangleI;
+    case State::Vowel:
+        switch (glyph) {
+        case Glyph::Stem:
+        case Glyph::VowelSign:
+            return Step::AddSign;
+        case Glyph::Mark:
+            return Step::AddMark;
+        case Glyph::Punctuation:
+            return Step::EndThenCopy;
+        default:
+            return letter ? Step::EndThenStart : Step::EndSyllable;
+        }
+    case State::Consonant:
+    case State::HalfConsonant:
+        break;
+    }
+    const bool half = state == State::HalfConsonant;
+    switch (glyph) {
+    case Glyph::Stem:
+        return half ? Step::Stem : Step::AddSign;
+    case Glyph::VowelSign:
+        return half ? Step::CompleteHalf : Step::AddSign;
+    case Glyph::Mark:
+        return Step::AddMark;
+    case Glyph::Nukta:
+        return Step::AddNukta;
+    case Glyph::Virama:
+        return Step::MakeHalf;
+    case Glyph::Rakar:
+        return Step::AddRakar;
+    case Glyph::Reph:
+        return Step::AddReph;
+    case Glyph::Punctuation:
+        return Step::EndThenCopy;
+    default:
+        if (letter) {
+            return half ? Step::Conjunct : Step::EndThenStart;
+        }
+        return Step::EndSyllable;
+    }
+}
+
+// The step of every byte in every state: reading a byte is one look-up and one jump.
+constexpr std::array<std::array<Step, 256>, kStates> MakeSteps() {
+    std::array<std::array<Step, 256>, kStates> steps{};
+    for (std::size_t state = 0; state < kStates; ++state) {
+        for (std::size_t byte = 0; byte < 256; ++byte) {
+            steps[state][byte] = StepFor(static_cast<State>(state), kByteReadings[byte].glyph);
+        }
+    }
+    return steps;
+}
+constexpr std::array<std::array<Step, 256>, kStates> kSteps = MakeSteps();
 
 // Reads the bytes left to right, one syllable at a time, and writes UTF-8 in NFC as it goes, so
 // any input decodes in linear time. A consonant syllable's letters go straight to the output;
@@ -460,28 +587,24 @@ class Decoder {
     std::string Run() {
         const char* const in = bytes_.data();
         const std::size_t length = bytes_.size();
-        // Room for what one byte can write outside a syllable's end: a half ligature and its
-        // virama (3 + 9), plus the 12 bytes a letter's copy always moves.
-        constexpr std::size_t kRoomPerByte = 64;
-        char* out = Grow(3 * length + kRoomPerByte);
+        // No byte adds more than 12 bytes of output, counting what it leaves for the end of its
+        // syllable (a half ligature: 9, and a virama before or after it). So the room is
+        // checked once per stretch of bytes, not once per byte: at `limit` the loop makes
+        // room for a new stretch. 32 more bytes let a letter's copy always move 12.
+        constexpr std::size_t kMostPerByte = 12;
+        constexpr std::size_t kSpare = 32;
+        char* out = Grow(3 * length + 64);
         std::size_t room_end = text_.size();
         std::size_t size = 0;
-        auto make_room = [&](std::size_t bytes) __attribute__((always_inline)) {
-            if (room_end - size < bytes) {
-                out = Grow(size + bytes);
-                room_end = text_.size();
-            }
-        };
+        std::size_t pos = 0;
+        std::size_t limit = 0;
 
-        enum class Open : unsigned char { Nothing, Vowel, Consonant };
-        Open open = Open::Nothing;
+        State state = State::Nothing;
         std::size_t cluster_at = 0; // where the consonant syllable's letters begin in `out`
-        bool half = false;          // its last consonant is still a bare half form
         bool pre_i = false;         // a ि was written in front of it
         bool reph = false;
         BlockCode vowel = 0;          // the independent vowel syllable's vowel
         bool last_sign_is_aa = false; // the last sign is a ा that no fold has taken yet
-        bool pending_i = false;       // a ि waiting for its cluster
         CodeRun signs(spilled_signs_);
         CodeRun marks(spilled_marks_);
 
@@ -497,128 +620,27 @@ class Decoder {
             signs.Add(sign);
             last_sign_is_aa = sign == kCodeAa;
         };
-        // Most letters are a half form and the stem: take the stem with the letter, as
-        // Glyph::Stem would, to save a step.
-        auto take_stem = [&](std::size_t pos) __attribute__((always_inline)) {
-            if (half && signs.empty() && pos + 1 < length && in[pos + 1] == 'a') {
-                half = false;
-                return std::size_t{1};
+        // After a letter: most letters are a half form and the stem, so take the stem now, as
+        // Step::Stem would, to save a step.
+        auto after_letter = [&](const ByteReading& reading) __attribute__((always_inline)) {
+            if (reading.glyph == Glyph::HalfConsonant) {
+                state = State::HalfConsonant;
+                if (signs.empty() && pos + 1 < length && in[pos + 1] == 'a') {
+                    state = State::Consonant;
+                    ++pos;
+                }
+            } else {
+                state = State::Consonant;
+                if (reading.glyph == Glyph::ConsonantAndSign) {
+                    add_sign(reading.code);
+                }
             }
-            return std::size_t{0};
+            ++pos;
         };
-
-        std::size_t pos = 0;
-        while (true) {
-            make_room(kRoomPerByte);
-            const ByteReading& reading =
-                pos < length ? kByteReadings[static_cast<unsigned char>(in[pos])] : kEndOfText;
-
-            // A byte that adds to the open syllable.
-            if (open == Open::Consonant) {
-                switch (reading.glyph) {
-                case Glyph::HalfConsonant:
-                case Glyph::FullConsonant:
-                case Glyph::ConsonantAndSign:
-                    if (!half) {
-                        break; // a new syllable
-                    }
-                    WriteBlockCode(out + size, kCodeVirama); // the conjunct goes on
-                    std::memcpy(out + size + 3, reading.utf8.data(), reading.utf8.size());
-                    size += 3 + reading.size;
-                    half = reading.glyph == Glyph::HalfConsonant;
-                    if (reading.glyph == Glyph::ConsonantAndSign) {
-                        add_sign(reading.code);
-                    }
-                    pos += 1 + take_stem(pos);
-                    continue;
-                case Glyph::Stem:
-                    if (half && signs.empty()) {
-                        half = false; // the stem completes the half form
-                    } else {
-                        add_sign(kCodeAa);
-                    }
-                    ++pos;
-                    continue;
-                case Glyph::VowelSign:
-                    half = false;
-                    add_sign(reading.code);
-                    ++pos;
-                    continue;
-                case Glyph::Mark:
-                    marks.Add(reading.code);
-                    ++pos;
-                    continue;
-                case Glyph::Nukta: {
-                    // On the last consonant, wherever it was typed in the syllable. न र ळ and the
-                    // nukta are one character in NFC (ऩ ऱ ऴ), the next code point up.
-                    char* const last = out + size - 3;
-                    if (last[1] == '\xA4' &&
-                        (last[2] == '\xA8' || last[2] == '\xB0' || last[2] == '\xB3')) {
-                        last[2] = static_cast<char>(last[2] + 1);
-                    } else {
-                        WriteBlockCode(out + size, kCodeNukta);
-                        size += 3;
-                    }
-                    ++pos;
-                    continue;
-                }
-                case Glyph::Virama:
-                    half = true;
-                    ++pos;
-                    continue;
-                case Glyph::Rakar:
-                    WriteBlockCode(out + size, kCodeVirama);
-                    std::memcpy(out + size + 3, kLetterRaUtf8, 3);
-                    size += 6;
-                    ++pos;
-                    continue;
-                case Glyph::Reph:
-                    reph = true;
-                    ++pos;
-                    continue;
-                default:
-                    break;
-                }
-            } else if (open == Open::Vowel) {
-                if (reading.glyph == Glyph::Stem) {
-                    add_sign(kCodeAa);
-                    ++pos;
-                    continue;
-                }
-                if (reading.glyph == Glyph::VowelSign) {
-                    add_sign(reading.code);
-                    ++pos;
-                    continue;
-                }
-                if (reading.glyph == Glyph::Mark) {
-                    marks.Add(reading.code);
-                    ++pos;
-                    continue;
-                }
-            }
-
-            // Anything else ends the open syllable: write the rest of it in Unicode's logical
-            // order. What follows a syllable always starts with a starter, so it is in NFC.
-            if (open == Open::Consonant) {
-                make_room(6 + 3 + 3 + 3 * (signs.size() + marks.size()) + kRoomPerByte);
-                if (reph) {
-                    std::memmove(out + cluster_at + 6, out + cluster_at, size - cluster_at);
-                    std::memcpy(out + cluster_at, kRephUtf8, 6);
-                    size += 6;
-                }
-                // A sign or mark typed on a bare half form completes it (lenient reading).
-                if (half && signs.empty() && marks.empty() && !pre_i) {
-                    WriteBlockCode(out + size, kCodeVirama);
-                    size += 3;
-                }
-                if (pre_i) {
-                    WriteBlockCode(out + size, kCodeI);
-                    size += 3;
-                }
-                size += signs.WriteFrom(0, out + size);
-                size += marks.WriteFrom(0, out + size);
-            } else if (open == Open::Vowel) {
-                make_room(3 + 3 * (signs.size() + marks.size()) + kRoomPerByte);
+        // Writes the open syllable in Unicode's logical order. What follows a syllable always
+        // starts with a starter, so it is in NFC.
+        auto end_syllable = [&]() __attribute__((always_inline)) {
+            if (state == State::Vowel) {
                 BlockCode first = vowel;
                 std::size_t first_sign = 0;
                 if (!signs.empty()) {
@@ -630,72 +652,160 @@ class Decoder {
                 WriteBlockCode(out + size, first);
                 size += 3;
                 size += signs.WriteFrom(first_sign, out + size);
-                size += marks.WriteFrom(0, out + size);
+            } else {
+                if (reph) {
+                    std::memmove(out + cluster_at + 6, out + cluster_at, size - cluster_at);
+                    std::memcpy(out + cluster_at, kRephUtf8, 6);
+                    size += 6;
+                }
+                // A sign or mark typed on a bare half form completes it (lenient reading).
+                if (state == State::HalfConsonant && signs.empty() && marks.empty() && !pre_i) {
+                    WriteBlockCode(out + size, kCodeVirama);
+                    size += 3;
+                }
+                if (pre_i) {
+                    WriteBlockCode(out + size, kCodeI);
+                    size += 3;
+                }
+                size += signs.WriteFrom(0, out + size);
             }
-            if (open != Open::Nothing) {
-                open = Open::Nothing;
-                signs.Clear();
-                marks.Clear();
-                last_sign_is_aa = false;
-            }
+            size += marks.WriteFrom(0, out + size);
+            state = State::Nothing;
+            signs.Clear();
+            marks.Clear();
+            last_sign_is_aa = false;
+        };
 
-            // The byte with no syllable open.
-            switch (reading.glyph) {
-            case Glyph::HalfConsonant:
-            case Glyph::FullConsonant:
-            case Glyph::ConsonantAndSign:
-                open = Open::Consonant;
+        while (true) {
+            if (pos >= limit) {
+                if (pos >= length) {
+                    break;
+                }
+                // Room for a new stretch, besides what the open syllable still has to write.
+                const std::size_t owed =
+                    3 * (signs.size() + marks.size()) + 24 + 2 * CodeRun::kRoom;
+                if (room_end - size < owed + kSpare + kMostPerByte) {
+                    out = Grow(size + owed + kSpare +
+                               kMostPerByte * std::min<std::size_t>(length - pos, 256));
+                    room_end = text_.size();
+                }
+                limit =
+                    pos + std::min(length - pos, (room_end - size - owed - kSpare) / kMostPerByte);
+            }
+            const auto byte = static_cast<unsigned char>(in[pos]);
+            const ByteReading& reading = kByteReadings[byte];
+            switch (kSteps[static_cast<std::size_t>(state)][byte]) {
+            case Step::Conjunct:
+                WriteBlockCode(out + size, kCodeVirama);
+                std::memcpy(out + size + 3, reading.utf8.data(), reading.utf8.size());
+                size += 3 + reading.size;
+                after_letter(reading);
+                break;
+            case Step::Stem:
+                if (signs.empty()) {
+                    state = State::Consonant; // the stem completes the half form
+                } else {
+                    add_sign(kCodeAa);
+                }
+                ++pos;
+                break;
+            case Step::CompleteHalf:
+                state = State::Consonant;
+                add_sign(reading.code);
+                ++pos;
+                break;
+            case Step::AddSign:
+                add_sign(reading.code);
+                ++pos;
+                break;
+            case Step::AddMark:
+                marks.Add(reading.code);
+                ++pos;
+                break;
+            case Step::AddNukta: {
+                // On the last consonant, wherever it was typed in the syllable. न र ळ and the
+                // nukta are one character in NFC (ऩ ऱ ऴ), the next code point up.
+                char* const last = out + size - 3;
+                if (last[1] == '\xA4' &&
+                    (last[2] == '\xA8' || last[2] == '\xB0' || last[2] == '\xB3')) {
+                    last[2] = static_cast<char>(last[2] + 1);
+                } else {
+                    WriteBlockCode(out + size, kCodeNukta);
+                    size += 3;
+                }
+                ++pos;
+                break;
+            }
+            case Step::MakeHalf:
+                state = State::HalfConsonant;
+                ++pos;
+                break;
+            case Step::AddRakar:
+                WriteBlockCode(out + size, kCodeVirama);
+                std::memcpy(out + size + 3, kLetterRaUtf8, 3);
+                size += 6;
+                ++pos;
+                break;
+            case Step::AddReph:
+                reph = true;
+                ++pos;
+                break;
+            case Step::EndSyllable:
+                end_syllable(); // and read the byte again with nothing open
+                break;
+            case Step::EndThenStart:
+                end_syllable();
+                [[fallthrough]];
+            case Step::StartConsonant:
+                pre_i = state == State::WaitingI;
+                reph = false;
                 cluster_at = size;
                 std::memcpy(out + size, reading.utf8.data(), reading.utf8.size());
                 size += reading.size;
-                pre_i = std::exchange(pending_i, false);
-                reph = false;
-                half = reading.glyph == Glyph::HalfConsonant;
-                if (reading.glyph == Glyph::ConsonantAndSign) {
-                    add_sign(reading.code);
-                }
-                pos += 1 + take_stem(pos);
-                continue;
-            case Glyph::EndOfText:
-                if (pending_i) {
-                    size = DanglingI(out, size);
-                }
-                text_.resize(size);
-                return std::move(text_);
-            default:
+                after_letter(reading);
                 break;
-            }
-            if (pending_i) {
+            case Step::DangleI:
                 size = DanglingI(out, size);
-                pending_i = false;
-            }
-            switch (reading.glyph) {
-            case Glyph::PreBaseI:
-                pending_i = true;
+                state = State::Nothing; // and read the byte again
+                break;
+            case Step::WaitForI:
+                state = State::WaitingI;
                 pending_i_at_ = pos++;
                 break;
-            case Glyph::IndependentVowel:
-                open = Open::Vowel;
+            case Step::StartVowel:
+                state = State::Vowel;
                 vowel = reading.code;
                 pos += ReadLongVowel(pos, vowel);
                 break;
-            case Glyph::Punctuation:
+            case Step::EndThenCopy:
+                end_syllable();
+                [[fallthrough]];
+            case Step::CopyPunctuation:
                 std::memcpy(out + size, reading.utf8.data(), reading.utf8.size());
                 size += reading.size;
                 ++pos;
                 break;
-            case Glyph::Unassigned:
-                size = CopyUnassigned(out, size, pos++);
+            case Step::CopyUnassigned:
+                size = CopyUnassigned(out, size, pos);
+                ++pos;
                 break;
-            case Glyph::Reph:
+            case Step::StrayReph:
                 size = Put(out, size, U'-');
                 Warn(pos++, {"reph '-' has no letter before it; shown as '-'"});
                 break;
-            default: // a sign, mark, nukta, virama or rakar with no letter
-                size = Stray(out, size, pos++, reading);
+            case Step::Stray:
+                size = Stray(out, size, pos, reading);
+                ++pos;
                 break;
             }
         }
+        if (state == State::WaitingI) {
+            size = DanglingI(out, size);
+        } else if (state != State::Nothing) {
+            end_syllable();
+        }
+        text_.resize(size);
+        return std::move(text_);
     }
 
   private:
