@@ -1303,7 +1303,8 @@ std::string DecodeBhasha(std::string_view bytes) {
 
 BhashaEncoded EncodeBhasha(std::string_view utf8) {
     std::u32string decoded;
-    decoded.reserve(utf8.size());
+    // Enough for a line; most input that fails does so within it, and need not pay for more.
+    decoded.reserve(std::min<std::size_t>(utf8.size(), 256));
     // Encoding stops at the first character that can never be encoded, if not before, so the
     // text is kept only up to there; the rest is still read, as malformed UTF-8 anywhere is
     // the error to report.
