@@ -459,6 +459,28 @@ class CodeRun {
     std::string& overflow_;
 };
 
+// How a byte with no glyph is shown: its Windows-1252 character, or U+FFFD for the control
+// bytes and the bytes Windows-1252 leaves undefined, which would be invisible.
+struct UnassignedByte {
+    std::array<char, 4> utf8{};
+    unsigned char size = 0;
+    bool invisible = false;
+};
+
+const std::array<UnassignedByte, 256>& UnassignedBytes() {
+    static const std::array<UnassignedByte, 256> table = [] {
+        std::array<UnassignedByte, 256> bytes{};
+        for (std::size_t byte = 0; byte < 256; ++byte) {
+            const char32_t cp = Cp1252CodePoint(static_cast<unsigned char>(byte));
+            bytes[byte].invisible = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+            bytes[byte].size = static_cast<unsigned char>(
+                WriteUtf8(bytes[byte].utf8.data(), bytes[byte].invisible ? U'\uFFFD' : cp));
+        }
+        return bytes;
+    }();
+    return table;
+}
+
 // What the decoder is in the middle of, between two bytes.
 enum class State : unsigned char {
     Nothing,       // no syllable open
@@ -919,21 +941,20 @@ class Decoder {
         return size;
     }
 
+    // A byte with no glyph, shown as its Windows-1252 character. It is a starter that no nukta
+    // joins, so Put need not remember it.
     std::size_t CopyUnassigned(char* out, std::size_t size, std::size_t pos) {
         const auto byte = static_cast<unsigned char>(bytes_[pos]);
-        const char32_t cp = Cp1252CodePoint(byte);
-        // Control bytes and the bytes Windows-1252 leaves undefined would be invisible.
-        const bool invisible = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
-        size = Put(out, size, invisible ? U'\uFFFD' : cp);
+        const UnassignedByte& shown = UnassignedBytes()[byte];
+        std::memcpy(out + size, shown.utf8.data(), shown.utf8.size());
         if (warnings_) {
             static constexpr char kHexDigits[] = "0123456789ABCDEF";
             const char hex[2] = {kHexDigits[byte >> 4], kHexDigits[byte & 0x0F]};
-            char shown[4];
             Warn(pos, {"byte 0x", std::string_view(hex, 2), " has no Bhasha glyph; shown as ",
-                       invisible ? std::string_view("U+FFFD")
-                                 : std::string_view(shown, WriteUtf8(shown, cp))});
+                       shown.invisible ? std::string_view("U+FFFD")
+                                       : std::string_view(shown.utf8.data(), shown.size)});
         }
-        return size;
+        return size + shown.size;
     }
 
     // "offset N: " and the pieces, put together on the stack and stored with one allocation:
