@@ -401,7 +401,7 @@ class CodeRun {
   public:
     explicit CodeRun(std::string& overflow) : overflow_(overflow) {}
 
-    std::size_t size() const { return bytes_ / 3; }
+    std::size_t bytes() const { return bytes_; }
     bool empty() const { return bytes_ == 0; }
     BlockCode front() const {
         return static_cast<BlockCode>(((room_[1] & 0x03) << 6) | (room_[2] & 0x3F));
@@ -609,17 +609,14 @@ class Decoder {
     std::string Run() {
         const char* const in = bytes_.data();
         const std::size_t length = bytes_.size();
-        // No byte adds more than 12 bytes of output, counting what it leaves for the end of its
-        // syllable (a half ligature: 9, and a virama before or after it). So the room is
-        // checked once per stretch of bytes, not once per byte: at `limit` the loop makes
-        // room for a new stretch. 32 more bytes let a letter's copy always move 12.
-        constexpr std::size_t kMostPerByte = 12;
-        constexpr std::size_t kSpare = 32;
-        char* out = Grow(3 * length + 64);
+        // A step writes at most 12 bytes at once (a virama and a half ligature); 32 more let a
+        // letter's copy always move 12. Ending a syllable makes its own room, as its signs and
+        // marks can be any number.
+        constexpr std::size_t kRoomPerStep = 12 + 32;
+        char* out = Grow(3 * length + kRoomPerStep);
         std::size_t room_end = text_.size();
         std::size_t size = 0;
         std::size_t pos = 0;
-        std::size_t limit = 0;
 
         State state = State::Nothing;
         std::size_t cluster_at = 0; // where the consonant syllable's letters begin in `out`
@@ -661,7 +658,15 @@ class Decoder {
         };
         // Writes the open syllable in Unicode's logical order. What follows a syllable always
         // starts with a starter, so it is in NFC.
+        // (Room: the reph, a virama and a ि, the signs and marks and the spare bytes their
+        // fixed-size copies move, and a step's room after them.)
         auto end_syllable = [&]() __attribute__((always_inline)) {
+            const std::size_t needed =
+                12 + signs.bytes() + marks.bytes() + 2 * CodeRun::kRoom + kRoomPerStep;
+            if (room_end - size < needed) {
+                out = Grow(size + needed);
+                room_end = text_.size();
+            }
             if (state == State::Vowel) {
                 BlockCode first = vowel;
                 std::size_t first_sign = 0;
@@ -698,21 +703,10 @@ class Decoder {
             last_sign_is_aa = false;
         };
 
-        while (true) {
-            if (pos >= limit) {
-                if (pos >= length) {
-                    break;
-                }
-                // Room for a new stretch, besides what the open syllable still has to write.
-                const std::size_t owed =
-                    3 * (signs.size() + marks.size()) + 24 + 2 * CodeRun::kRoom;
-                if (room_end - size < owed + kSpare + kMostPerByte) {
-                    out = Grow(size + owed + kSpare +
-                               kMostPerByte * std::min<std::size_t>(length - pos, 256));
-                    room_end = text_.size();
-                }
-                limit =
-                    pos + std::min(length - pos, (room_end - size - owed - kSpare) / kMostPerByte);
+        while (pos < length) {
+            if (room_end - size < kRoomPerStep) {
+                out = Grow(size + kRoomPerStep);
+                room_end = text_.size();
             }
             const auto byte = static_cast<unsigned char>(in[pos]);
             const ByteReading& reading = kByteReadings[byte];
