@@ -185,7 +185,7 @@ enum class Glyph : unsigned char {
     Punctuation, // . ‚ – digits space ... (text)
 };
 
-// What each single byte draws. The multi-byte vowels are handled in Decoder::Run.
+// What each single byte draws. The multi-byte vowels are read by Decoder::ReadLongVowel.
 struct ByteGlyph {
     unsigned char byte;
     Glyph glyph;
