@@ -1,6 +1,6 @@
 // Speed of turning stored text bytes into Unicode: the Hindi font decoder beside the
 // Windows-1252 reader on the same amount of text, and the decoder on runs of stray marks,
-// which must cost no more per byte than real text.
+// which must cost no more per byte than real text. Also the encoder on the same text.
 #include "texts/bhasha.h"
 #include "texts/cp1252.h"
 #include "texts/section_reader.h"
@@ -77,6 +77,25 @@ void BM_DecodeCp1252Megabyte(benchmark::State& state) {
     DecodeLines(state, [](const std::string& line) { return Cp1252ToUtf8(line); });
 }
 BENCHMARK(BM_DecodeCp1252Megabyte)->Unit(benchmark::kMillisecond);
+
+// The same text decoded, encoded back into font bytes as the data tools do; bytes counted are
+// the UTF-8 read.
+void BM_EncodeHindiMegabyte(benchmark::State& state) {
+    std::vector<std::string> texts;
+    std::size_t bytes = 0;
+    for (const std::string& line : HindiLines()) {
+        texts.push_back(DecodeBhasha(line));
+        bytes += texts.back().size();
+    }
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            BhashaEncoded encoded = EncodeBhasha(text);
+            benchmark::DoNotOptimize(encoded.bytes.data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_EncodeHindiMegabyte)->Unit(benchmark::kMillisecond);
 
 // Stray viramas and nuktas with no letter, alternating, so that every nukta has to be put
 // before the viramas in front of it: the worst case for ordering marks.

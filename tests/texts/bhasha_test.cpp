@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ori9 {
@@ -343,6 +344,39 @@ TEST(Bhasha, MarksComeOutInCanonicalOrderWhereverTheyWereTyped) {
         ordered += "्";
     }
     EXPECT_TRUE(DecodeBhasha(run) == ordered);
+}
+
+std::string Repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// Syllables far longer than real ones: every sign and mark is kept (and folded) however many
+// there are, and the output grows as far as the worst byte needs (a half ligature in a
+// conjunct writes four characters).
+TEST(Bhasha, LongSyllablesAndLongConjunctsComeOutWhole) {
+    struct Case {
+        std::string bytes;
+        std::string unicode;
+    };
+    const Case cases[] = {
+        {"k" + Repeated("I", 10) + Repeated("M", 10), "क" + Repeated("ी", 10) + Repeated("ं", 10)},
+        {"ik" + Repeated("I", 10) + "-", "र्कि" + Repeated("ी", 10)},
+        {"k" + Repeated("a", 8) + "o", "क" + Repeated("ा", 7) + "ो"},
+        {"k" + Repeated("a", 9) + "o", "क" + Repeated("ा", 8) + "ो"},
+        {"e" + Repeated("o", 10), "ऐ" + Repeated("े", 9)},
+        {Repeated("x", 50000), "क्ष" + Repeated("्क्ष", 49999) + "्"},
+        {Repeated("g", 20000) + "a-", "र्ग" + Repeated("्ग", 19999)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(DecodeBhasha(c.bytes) == c.unicode) << Shown(c.bytes.substr(0, 40));
+        const BhashaDecoded decoded = DecodeBhashaWithWarnings(c.bytes);
+        EXPECT_TRUE(decoded.unicode == c.unicode) << Shown(c.bytes.substr(0, 40));
+        EXPECT_TRUE(decoded.warnings.empty()) << Shown(c.bytes.substr(0, 40));
+    }
 }
 
 // Properties any decoder output has: valid UTF-8, NFC for the nukta (no U+0958..U+095F, nukta
