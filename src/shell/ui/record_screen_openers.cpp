@@ -20,11 +20,12 @@ namespace {
 // The record screens need the client store; when it could not be opened the operator is
 // told why and the screen stays shut.
 bool ClientStoreOpen(const Services& services) {
-    if (services.stores.Get().clients) {
+    const Stores& stores = services.stores.Get();
+    if (stores.clients) {
         return true;
     }
     QString why;
-    for (const std::string& problem : services.stores.Get().problems) {
+    for (const std::string& problem : stores.problems) {
         why += QString::fromStdString(problem) + QLatin1Char(' ');
     }
     services.messages.Inform(Latin(messages::kNoClientStore) + why.trimmed());
@@ -93,18 +94,17 @@ void OpenFooterEditor(MainWindow& host) {
 
 void OpenBabyNameFinder(MainWindow& host) {
     const Services& services = host.SharedServices();
-    if (!services.stores.Get().babies) {
-        const std::string why = services.stores.Get().problems.empty()
-                                    ? std::string()
-                                    : services.stores.Get().problems.back();
+    const Stores& stores = services.stores.Get();
+    if (!stores.babies) {
+        const std::string why = stores.problems.empty() ? std::string() : stores.problems.back();
         services.messages.Inform(Latin(messages::kNoBabyStore) + QString::fromStdString(why));
         return;
     }
     std::vector<BabyName> boys;
     std::vector<BabyName> girls;
     try {
-        boys = services.stores.Get().babies->Names(BabyList::Boys);
-        girls = services.stores.Get().babies->Names(BabyList::Girls);
+        boys = stores.babies->Names(BabyList::Boys);
+        girls = stores.babies->Names(BabyList::Girls);
     } catch (const StoreError& error) {
         services.messages.Inform(Latin(messages::kNoBabyStore) +
                                  QString::fromStdString(error.what()));
