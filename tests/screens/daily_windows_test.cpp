@@ -1,3 +1,4 @@
+#include "support/accepted_person.h"
 #include "support/qt_app.h"
 #include "support/test_services.h"
 #include "support/widgets.h"
@@ -30,11 +31,7 @@ namespace {
 const Date kBirth{15, 8, 1975};
 
 CurrentPerson Person() {
-    CurrentPerson person;
-    person.accepted = true;
-    person.nameOk = "RAM KUMAR";
-    person.dateOfBirth = kBirth;
-    return person;
+    return AcceptedPerson("RAM KUMAR", kBirth);
 }
 
 class DailyWindowsTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "daily/ui/daily_window.h"
 
 #include "core/message_texts.h"
+#include "ui/button_row.h"
 #include "ui/fonts.h"
 
 #include <QEvent>
@@ -138,12 +139,8 @@ void DailyWindow::BuildControls(const Captions& captions) {
     days->addStretch();
     days->addWidget(mainMenuButton);
 
-    auto* printing = new QHBoxLayout;
-    for (QPushButton* b : {selectToPrintButton, goToPrintButton, previewButton, pdfButton}) {
-        printing->addWidget(b);
-    }
-    printing->addStretch();
-    printing->addWidget(selectedDaysLabel);
+    QHBoxLayout* printing = ButtonRow(
+        {selectToPrintButton, goToPrintButton, previewButton, pdfButton}, selectedDaysLabel);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(titleLabel);

@@ -3,6 +3,7 @@
 #include "core/message_texts.h"
 #include "daily/daily_list.h"
 #include "tools/printed_tools.h"
+#include "ui/button_row.h"
 #include "ui/fonts.h"
 #include "ui/printout_buttons.h"
 
@@ -165,12 +166,7 @@ void LuckyDaysWindow::BuildControls() {
     search->addWidget(findButton);
     search->addStretch();
 
-    auto* printing = new QHBoxLayout;
-    for (QPushButton* b : {printButton, previewButton, pdfButton}) {
-        printing->addWidget(b);
-    }
-    printing->addStretch();
-    printing->addWidget(mainMenuButton);
+    QHBoxLayout* printing = ButtonRow({printButton, previewButton, pdfButton}, mainMenuButton);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(titleLabel);

@@ -3,6 +3,7 @@
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "tools/printed_tools.h"
+#include "ui/button_row.h"
 #include "ui/fonts.h"
 
 #include <QGridLayout>
@@ -116,12 +117,7 @@ void NumberScreeningWindow::BuildControls() {
     lists->setColumnStretch(0, 1);
     lists->setColumnStretch(1, 2);
 
-    auto* printing = new QHBoxLayout;
-    for (QPushButton* b : {printButton, previewButton, pdfButton}) {
-        printing->addWidget(b);
-    }
-    printing->addStretch();
-    printing->addWidget(mainMenuButton);
+    QHBoxLayout* printing = ButtonRow({printButton, previewButton, pdfButton}, mainMenuButton);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(titleLabel);
