@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace ori9 {
 namespace {
 
@@ -84,6 +86,45 @@ TEST_F(PaintingDeviceTest, ThePdfHasThePagesTheRecordingDeviceCounts) {
     EXPECT_EQ(content.count("/Type /Page\n") + content.count("/Type /Page\r") +
                   content.count("/Type /Page "),
               painted);
+}
+
+int PdfPageCount(const QString& file) {
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray content = pdf.readAll();
+    return static_cast<int>(content.count("/Type /Page\n") + content.count("/Type /Page\r") +
+                            content.count("/Type /Page "));
+}
+
+// A section that ends with a new page and is followed by one that prints nothing (the
+// repetitions of a name without any) must not cost a blank sheet at the end.
+TEST_F(PaintingDeviceTest, ANewPageThatNothingFollowsLeavesNoBlankSheet) {
+    const auto line = [](PrintDevice& device) {
+        device.Print(15, "SURESH GUPTA");
+        device.EndLine();
+    };
+    const struct {
+        const char* what;
+        std::function<void(PrintDevice&)> routine;
+        int pages;
+    } cases[] = {
+        {"a page, then a new page", [&](PrintDevice& d) { line(d), d.NewPage(); }, 1},
+        {"a page, two new pages", [&](PrintDevice& d) { line(d), d.NewPage(), d.NewPage(); }, 2},
+        {"two pages", [&](PrintDevice& d) { line(d), d.NewPage(), line(d); }, 2},
+        {"a new page first", [&](PrintDevice& d) { d.NewPage(), line(d); }, 2},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        RecordingDevice recorded;
+        c.routine(recorded);
+        recorded.EndDocument();
+        EXPECT_EQ(static_cast<int>(recorded.pages().size()), c.pages) << c.what;
+        const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+        EXPECT_TRUE(ExportPdf(file, c.routine).isEmpty()) << c.what;
+        EXPECT_EQ(PdfPageCount(file), c.pages) << c.what;
+    }
 }
 
 TEST_F(PaintingDeviceTest, AnUnwritableFileIsReportedAndNothingIsPainted) {

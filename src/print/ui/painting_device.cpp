@@ -100,6 +100,7 @@ void PaintingDevice::Decorate(Decoration decoration, int column) {
 }
 
 void PaintingDevice::EndLine() {
+    OpenPage();
     int points = m_line.empty() ? m_font->points : 0;
     for (const Item& item : m_line) {
         points = std::max(points, item.font->points);
@@ -144,13 +145,27 @@ void PaintingDevice::DrawWithinPage(const Item& item, double baseline) {
     m_painter.drawText(QPointF(item.x, baseline), item.text);
 }
 
+// A page is taken from the printer when something is put on it, so a new page that nothing
+// follows leaves no blank sheet at the end; a new page called for twice in a row leaves a
+// blank one, as the layout records it.
+void PaintingDevice::OpenPage() {
+    if (m_pageOpen) {
+        return;
+    }
+    if (m_pagesStarted > 0) {
+        m_pages.newPage(); // the printer starts on its first page by itself
+    }
+    ++m_pagesStarted;
+    m_pageOpen = true;
+    m_top = 0;
+}
+
 void PaintingDevice::NewPage() {
     if (!m_line.empty()) {
         EndLine();
     }
-    m_pages.newPage();
-    ++m_pagesStarted;
-    m_top = 0;
+    OpenPage();
+    m_pageOpen = false;
 }
 
 void PaintingDevice::EndDocument() {

@@ -58,6 +58,7 @@ class PaintingDevice final : public PrintDevice {
     // column or the tallest page; 1 when it is large enough.
     double columnScale() const { return m_columnScale; }
     double lineScale() const { return m_lineScale; }
+    // The pages something was put on (or left blank on purpose).
     int pagesStarted() const { return m_pagesStarted; }
 
   private:
@@ -68,6 +69,7 @@ class PaintingDevice final : public PrintDevice {
         std::optional<Decoration> decoration;
     };
     void DrawWithinPage(const Item& item, double baseline);
+    void OpenPage();
 
     const QFont& QtFont(const PrintFont& font);
     double ColumnX(int column, const PrintFont& font) const;
@@ -80,7 +82,8 @@ class PaintingDevice final : public PrintDevice {
     double m_columnScale = 1;
     double m_lineScale = 1;
     double m_top = 0; // top of the next line
-    int m_pagesStarted = 1;
+    int m_pagesStarted = 0;
+    bool m_pageOpen = false;
     bool m_ended = false;
     const PrintFont* m_font = nullptr; // the font in force, an entry of m_fonts
     std::map<std::string, std::pair<PrintFont, QFont>> m_fonts; // by a key of the font
