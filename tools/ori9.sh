@@ -10,9 +10,11 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
     build-essential cmake g++ pkg-config
     qt6-base-dev libgl-dev libsqlcipher-dev
+    libpango1.0-dev libcairo2-dev libcli11-dev nlohmann-json3-dev
+    libpq-dev postgresql
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-liberation2
-    xvfb xauth x11-apps xdotool imagemagick poppler-utils desktop-file-utils
+    xvfb xauth x11-apps xdotool openbox imagemagick poppler-utils desktop-file-utils
 )
 
 install_missing() {
