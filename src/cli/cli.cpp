@@ -3,8 +3,10 @@
 #include "babynames/baby_name_list.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/cli_batch.h"
 #include "cli/cli_clients.h"
+#include "cli/cli_stores.h"
 #include "cli/cli_daily.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_match.h"
@@ -35,55 +37,6 @@
 namespace ori9 {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: ori9-cli COMMAND ...\n"
-    "  name TEXT\n"
-    "  date TEXT\n"
-    "  person --name N --dob D [--lang English|Hindi]\n"
-    "  day --dob D --date D [--lang English|Hindi]\n"
-    "  match --male D --female D [--lang English|Hindi]\n"
-    "  number --number TEXT --dob D [--lang English|Hindi]\n"
-    "  schedule --dob D (--yearly SY EY | --monthly SM SY EY [--paper] | --daily FROM TO)\n"
-    "           [--today D] [--lang English|Hindi]\n"
-    "  baby-number DAYTEXT\n"
-    "  hindi --decode HEX | --encode TEXT\n"
-    "  section FILE KEY\n"
-    "  characteristics --name N [--lang English|Hindi]\n"
-    "  suggest-names --name N --dob D [--limit K] [--lang English|Hindi]\n"
-    "  report --name N --dob D --select SELECTOR [--lang English|Hindi] [--years SY EY]\n"
-    "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--text]\n"
-    "  print --name N --dob D --select ITEM[,ITEM...] [--lang English|Hindi] [--years SY EY]\n"
-    "        [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--start-page N]\n"
-    "        (--pdf FILE | --layout)\n"
-    "        ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred Dpred, or All\n"
-    "  batch --clients FILE.csv --select ITEM[,ITEM...] --out DIR [--lang English|Hindi]\n"
-    "        [--years SY EY] [--yearly] [--monthly SM] [--daily FROM TO] [--today D]\n"
-    "        [--start-page N]\n"
-    "  daily --kind general|share --dob D --date D [--lang English|Hindi]\n"
-    "  print-days --kind general|share --dob D --name N --dates D1,D2,... [--lang English|Hindi]\n"
-    "             (--pdf FILE | --layout)\n"
-    "  calendar --dob D --month M --year Y\n"
-    "  lucky-days --dob D --from D --count N\n"
-    "  screen-numbers --dob D --numbers FILE|-\n";
-
-struct Command {
-    std::map<std::string, int> options;
-    std::function<void(const CliArgs&, const CliContext&, JsonWriter&)> run;
-    // Commands that print plain lines instead of one JSON object.
-    std::function<void(const CliArgs&, const CliContext&, std::ostream&)> runText = nullptr;
-    // Commands that also tell their progress on stderr.
-    std::function<void(const CliArgs&, const CliContext&, JsonWriter&, std::ostream&)>
-        runWithProgress = nullptr;
-};
-
-int ParseWholeNumber(const std::string& text, const std::string& what) {
-    if (text.empty() || text.size() > 6 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        throw Refusal{"Please give a whole number for " + what};
-    }
-    return std::stoi(text);
-}
 
 // The character at a byte offset, whole when it is a UTF-8 sequence.
 std::string CharacterAt(const std::string& text, std::size_t at) {
@@ -123,7 +76,7 @@ void RunName(const CliArgs& args, const CliContext&, JsonWriter& json) {
     if (args.positional().size() != 1) {
         throw UsageError{"name takes one TEXT"};
     }
-    const std::string& text = args.positional()[0];
+    const std::string text = NameText(args.positional()[0]);
     const NameReading name = ReadName(text);
     WriteName(json, name);
     WriteWorking(json, WorkingOf(text));
@@ -153,7 +106,7 @@ void RunDate(const CliArgs& args, const CliContext&, JsonWriter& json) {
 
 void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const std::string nameText = Required(args, cli::kName);
+    const std::string nameText = NameOption(args, cli::kName);
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
@@ -205,7 +158,7 @@ void RunMatch(const CliArgs& args, const CliContext&, JsonWriter& json) {
 
 void RunNumber(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const std::string number = Required(args, "--number");
+    const std::string number = PlainText(Required(args, "--number"), "number");
     const std::string dobText = Required(args, cli::kDob);
     if (number.empty()) {
         throw Refusal{messages::kTypeNumber};
@@ -241,14 +194,17 @@ void RunSchedule(const CliArgs& args, const CliContext& context, JsonWriter& jso
     }
     std::vector<Period> periods;
     if (args.Has(cli::kYearly)) {
-        periods = YearlySchedule(
-            birth, ParseWholeNumber(*args.Value(cli::kYearly, 0), "the start year"),
-            ParseWholeNumber(*args.Value(cli::kYearly, 1), "the end year"), language);
+        const auto [start, end] =
+            YearRangeOrRefuse(*args.Value(cli::kYearly, 0), *args.Value(cli::kYearly, 1),
+                              messages::kEndYearBeforeStart);
+        periods = YearlySchedule(birth, start, end, language);
     } else if (args.Has(cli::kMonthly)) {
+        const int month = MonthOrRefuse(*args.Value(cli::kMonthly, 0), messages::kChooseBirthMonth);
+        const auto [start, end] =
+            YearRangeOrRefuse(*args.Value(cli::kMonthly, 1), *args.Value(cli::kMonthly, 2),
+                              cli::kMonthlyEndYearBeforeStart);
         periods = MonthlySchedule(
-            birth, ParseWholeNumber(*args.Value(cli::kMonthly, 0), "the start month"),
-            ParseWholeNumber(*args.Value(cli::kMonthly, 1), "the start year"),
-            ParseWholeNumber(*args.Value(cli::kMonthly, 2), "the end year"), today,
+            birth, month, start, end, today,
             args.Has("--paper") ? MonthlyVariant::Paper : MonthlyVariant::Screen, language);
     } else if (args.Has(cli::kDaily)) {
         const Date from = DateOrRefuse(*args.Value(cli::kDaily, 0), messages::kProperDailyStart);
@@ -353,7 +309,7 @@ void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json
 
 void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const NameReading name = ReadName(Required(args, cli::kName));
+    const NameReading name = ReadName(NameOption(args, cli::kName));
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
@@ -373,10 +329,12 @@ void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWrit
 // The personal report as the report window shows it, one list line per output line.
 ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     const Language language = LanguageOption(args);
-    const NameReading name = ReadName(Required(args, cli::kName));
+    const std::string nameText = NameOption(args, cli::kName);
+    const NameReading name = ReadName(nameText);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
+    CheckPeriodOptions(args);
     const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
     Date today = context.today;
@@ -388,7 +346,7 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     (selector == "All2" ? request.shw1 : request.shw) = selector;
     request.luckyNumber = name.total;
     request.birthNumber = BirthNumber(birth.day);
-    request.nameOk = Required(args, cli::kName);
+    request.nameOk = nameText;
     request.birthDateText = birthText;
     request.language = language;
     request.startYearText = args.Value(cli::kYears, 0).value_or(std::to_string(today.year));
@@ -432,156 +390,266 @@ void RunReportText(const CliArgs& args, const CliContext& context, std::ostream&
     }
 }
 
-const std::map<std::string, Command>& Commands() {
-    static const std::map<std::string, Command> commands = {
-        {"name", {{}, RunName}},
-        {"date", {{}, RunDate}},
-        {"person", {{{cli::kName, 1}, {cli::kDob, 1}, {cli::kLang, 1}}, RunPerson}},
-        {"day", {{{cli::kDob, 1}, {"--date", 1}, {cli::kLang, 1}}, RunDay}},
-        {"match", {{{"--male", 1}, {"--female", 1}, {cli::kLang, 1}}, RunMatch}},
-        {"number", {{{"--number", 1}, {cli::kDob, 1}, {cli::kLang, 1}}, RunNumber}},
-        {"schedule",
-         {{{cli::kDob, 1},
-           {cli::kYearly, 2},
-           {cli::kMonthly, 3},
-           {"--paper", 0},
-           {cli::kDaily, 2},
-           {cli::kToday, 1},
-           {cli::kLang, 1}},
-          RunSchedule}},
-        {"baby-number", {{}, RunBabyNumber}},
-        {"hindi", {{{"--decode", 1}, {"--encode", 1}}, RunHindi}},
-        {"section", {{}, RunSection}},
-        {"characteristics", {{{cli::kName, 1}, {cli::kLang, 1}}, RunCharacteristics}},
-        {"suggest-names",
-         {{{cli::kName, 1}, {cli::kDob, 1}, {"--limit", 1}, {cli::kLang, 1}}, RunSuggestNames}},
-        {"report",
-         {{{cli::kName, 1},
-           {cli::kDob, 1},
-           {cli::kLang, 1},
-           {"--select", 1},
-           {cli::kYears, 2},
-           {cli::kYearly, 0},
-           {cli::kMonthly, 1},
-           {cli::kDaily, 2},
-           {cli::kToday, 1},
-           {"--text", 0}},
-          RunReport,
-          RunReportText}},
-        {"print",
-         {{{"--name", 1},
-           {"--dob", 1},
-           {"--lang", 1},
-           {"--select", 1},
-           {"--years", 2},
-           {"--yearly", 0},
-           {"--monthly", 1},
-           {"--daily", 2},
-           {"--today", 1},
-           {"--start-page", 1},
-           {"--pdf", 1},
-           {"--layout", 0}},
-          RunPrint}},
-        {"batch",
-         {{{"--clients", 1},
-           {"--select", 1},
-           {"--out", 1},
-           {cli::kLang, 1},
-           {cli::kYears, 2},
-           {cli::kYearly, 0},
-           {cli::kMonthly, 1},
-           {cli::kDaily, 2},
-           {cli::kToday, 1},
-           {"--start-page", 1}},
-          nullptr,
-          nullptr,
-          RunBatch}},
-        {"daily", {{{"--kind", 1}, {cli::kDob, 1}, {"--date", 1}, {cli::kLang, 1}}, RunDaily}},
-        {"print-days",
-         {{{"--kind", 1},
-           {cli::kDob, 1},
-           {cli::kName, 1},
-           {"--dates", 1},
-           {cli::kLang, 1},
-           {"--pdf", 1},
-           {"--layout", 0}},
-          RunPrintDays}},
-        {"print-match",
-         {{{"--male-name", 1},
-           {"--male", 1},
-           {"--female-name", 1},
-           {"--female", 1},
-           {cli::kLang, 1},
-           {"--pdf", 1},
-           {"--layout", 0}},
-          RunPrintMatch}},
-        {"letters",
-         {{{"--store", 1},
-           {"--month", 1},
-           {"--ref", 1},
-           {cli::kToday, 1},
-           {cli::kLang, 1},
-           {"--pdf", 1},
-           {"--layout", 0}},
-          RunLetters}},
-        {"calendar", {{{cli::kDob, 1}, {"--month", 1}, {"--year", 1}}, RunCalendar}},
-        {"lucky-days", {{{cli::kDob, 1}, {"--from", 1}, {"--count", 1}}, RunLuckyDays}},
-        {"screen-numbers", {{{cli::kDob, 1}, {"--numbers", 1}}, RunScreenNumbers}},
+// --text: the lines alone, as the window shows them; otherwise one JSON object.
+void RunReportCommand(const CliArgs& args, const CliContext& context, CommandOutput& output) {
+    if (args.Has("--text")) {
+        output.plainText = true;
+        std::ostringstream text; // nothing is printed when the report is refused
+        RunReportText(args, context, text);
+        output.out << text.str();
+        return;
+    }
+    RunReport(args, context, output.json);
+}
+
+// Commands that also write notes or progress on stderr.
+using NotingHandler = void (*)(const CliArgs&, const CliContext&, JsonWriter&, std::ostream&);
+CommandHandler WithNotes(NotingHandler handler) {
+    return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
+        handler(args, context, output.json, output.err);
     };
-    return commands;
+}
+
+const CliOption kLangOption{cli::kLang, 1, "English|Hindi", "language of the texts (English)"};
+const CliOption kDobOption{cli::kDob, 1, "D", "date of birth, dd/mm/yyyy"};
+const CliOption kNameOption{cli::kName, 1, "N", "the name (small letters become capitals)"};
+const CliOption kTodayOption{cli::kToday, 1, "D", "the date taken as today"};
+const CliOption kStoreOption{"--store", 1, "DIR", "the folder of the stores Base and Baby"};
+const CliOption kPdfOption{"--pdf", 1, "FILE", "write the printout into a PDF file"};
+const CliOption kLayoutOption{"--layout", kFlag, "", "list the printed lines as JSON"};
+
+// The period options of the report and the printed report.
+std::vector<CliOption> PeriodOptions() {
+    return {{"--select", 1, "ITEM", ""},
+            {cli::kYears, 2, "SY EY", "start and end year of the yearly and monthly readings"},
+            {cli::kYearly, kFlag, "", "add the yearly readings"},
+            {cli::kMonthly, 1, "SM", "add the monthly readings from month SM"},
+            {cli::kDaily, 2, "FROM TO", "add the daily readings of these dates"},
+            kTodayOption,
+            kLangOption};
+}
+
+std::vector<CliOption> With(std::vector<CliOption> options, std::vector<CliOption> more) {
+    options.insert(options.end(), more.begin(), more.end());
+    return options;
 }
 
 } // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-           const CliContext& context) {
-    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        (args.empty() ? err : out) << kUsage << kStoreUsage;
-        return args.empty() ? 1 : 0;
-    }
-    if (IsStoreCommand(args[0])) {
-        return RunStoreCommand(args, out, err, context);
-    }
-    const auto command = Commands().find(args[0]);
-    if (command == Commands().end()) {
-        err << "unknown command " << args[0] << "\n" << kUsage;
-        return 1;
-    }
-    std::string parseError;
-    const auto parsed =
-        CliArgs::Parse({args.begin() + 1, args.end()}, command->second.options, parseError);
-    if (!parsed) {
-        err << parseError << "\n";
-        return 1;
-    }
-    JsonWriter json;
-    json.BeginObject();
-    std::ostringstream text;
-    try {
-        if (command->second.runText && (!command->second.run || parsed->Has("--text"))) {
-            command->second.runText(*parsed, context, text);
-            out << text.str();
-            return 0;
-        }
-        if (command->second.runWithProgress) {
-            command->second.runWithProgress(*parsed, context, json, err);
-        } else {
-            command->second.run(*parsed, context, json);
-        }
-    } catch (const Refusal& refusal) {
-        if (refusal.withJson) {
-            json.EndObject();
-            out << json.text() << "\n";
-        }
-        err << refusal.message << "\n";
-        return 2;
-    } catch (const UsageError& usage) {
-        err << usage.message << "\n" << kUsage;
-        return 1;
-    }
-    json.EndObject();
-    out << json.text() << "\n";
-    return 0;
+CommandHandler Json(JsonHandler handler) {
+    return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
+        handler(args, context, output.json);
+    };
+}
+
+const std::vector<CliCommand>& CliCommands() {
+    static const std::vector<CliCommand> commands = {
+        {"name", "the numbers of a name", {}, "TEXT", 1, Json(RunName)},
+        {"date", "whether a date of birth is accepted, and its birth number", {}, "TEXT", 1,
+         Json(RunDate)},
+        {"person",
+         "what the main screen shows for a name and a date of birth",
+         {kNameOption, kDobOption, kLangOption},
+         "",
+         0,
+         Json(RunPerson)},
+        {"day",
+         "the daily number and class of a day",
+         {kDobOption, {"--date", 1, "D", "the day"}, kLangOption},
+         "",
+         0,
+         Json(RunDay)},
+        {"match",
+         "match making of a couple",
+         {{"--male", 1, "D", "his date of birth"},
+          {"--female", 1, "D", "her date of birth"},
+          kLangOption},
+         "",
+         0,
+         Json(RunMatch)},
+        {"number",
+         "a house, vehicle or telephone number against a date of birth",
+         {{"--number", 1, "TEXT", "the number"}, kDobOption, kLangOption},
+         "",
+         0,
+         Json(RunNumber)},
+        {"schedule",
+         "the yearly, monthly or daily periods of a date of birth",
+         {kDobOption,
+          {cli::kYearly, 2, "SY EY", "the years from SY to before EY"},
+          {cli::kMonthly, 3, "SM SY EY", "the months from SM of SY"},
+          {"--paper", kFlag, "", "the months as the printed report counts them"},
+          {cli::kDaily, 2, "FROM TO", "every day from FROM to TO"},
+          kTodayOption,
+          kLangOption},
+         "",
+         0,
+         Json(RunSchedule)},
+        {"baby-number", "the birth number of a baby's day of birth, and the suitable numbers",
+         {}, "DAYTEXT", 1, Json(RunBabyNumber)},
+        {"hindi",
+         "Hindi text to the Hindi font bytes and back",
+         {{"--decode", 1, "HEX", "font bytes as hexadecimal pairs"},
+          {"--encode", 1, "TEXT", "Hindi text in Unicode"}},
+         "",
+         0,
+         Json(RunHindi)},
+        {"section", "the lines of one key of a prediction file", {}, "FILE KEY", 2,
+         Json(RunSection)},
+        {"characteristics",
+         "the main characteristics of a name",
+         {kNameOption, kLangOption},
+         "",
+         0,
+         Json(RunCharacteristics)},
+        {"suggest-names",
+         "spellings of a name that suit the birth number",
+         {kNameOption, kDobOption, {"--limit", 1, "K", "at most K spellings"}, kLangOption},
+         "",
+         0,
+         Json(RunSuggestNames)},
+        {"report",
+         "the personal report as the report window shows it",
+         With({kNameOption, kDobOption, {"--text", kFlag, "", "the lines alone, not JSON"}},
+              PeriodOptions()),
+         "",
+         0,
+         RunReportCommand},
+        {"print",
+         "the printed report (ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred "
+         "Dpred, several joined by commas, or All)",
+         With({kNameOption, kDobOption, {"--start-page", 1, "N", "number of the first page"},
+               kPdfOption, kLayoutOption, kStoreOption},
+              PeriodOptions()),
+         "",
+         0,
+         WithNotes(RunPrint)},
+        {"batch",
+         "one printed report per client of a register CSV file, as PDFs in a folder",
+         With({{"--clients", 1, "FILE.csv", "the register file"},
+               {"--out", 1, "DIR", "the folder of the PDFs"},
+               {"--start-page", 1, "N", "number of the first page"},
+               kStoreOption},
+              PeriodOptions()),
+         "",
+         0,
+         WithNotes(RunBatch)},
+        {"daily",
+         "the daily general or share-market prediction of a day",
+         {{"--kind", 1, "general|share", ""}, kDobOption, {"--date", 1, "D", "the day"},
+          kLangOption},
+         "",
+         0,
+         Json(RunDaily)},
+        {"print-days",
+         "the daily predictions of several days, printed as one job",
+         {{"--kind", 1, "general|share", ""},
+          kDobOption,
+          kNameOption,
+          {"--dates", 1, "D1,D2,...", "the days"},
+          kLangOption,
+          kPdfOption,
+          kLayoutOption,
+          kStoreOption},
+         "",
+         0,
+         WithNotes(RunPrintDays)},
+        {"print-match",
+         "the printed match report of a couple",
+         {{"--male-name", 1, "N", "his name"},
+          {"--male", 1, "D", "his date of birth"},
+          {"--female-name", 1, "N", "her name"},
+          {"--female", 1, "D", "her date of birth"},
+          kLangOption,
+          kPdfOption,
+          kLayoutOption,
+          kStoreOption},
+         "",
+         0,
+         WithNotes(RunPrintMatch)},
+        {"letters",
+         "the birthday letters of the clients born in a month, or of one client",
+         {{"--month", 1, "M", "the month of birth, 1 to 12"},
+          {"--ref", 1, "R", "the registration number of one client"},
+          kTodayOption,
+          kLangOption,
+          kPdfOption,
+          kLayoutOption,
+          kStoreOption},
+         "",
+         0,
+         WithNotes(RunLetters)},
+        {"calendar",
+         "every day of a month with its daily number and class",
+         {kDobOption, {"--month", 1, "M", "1 to 12"}, {"--year", 1, "Y", "the year"}},
+         "",
+         0,
+         Json(RunCalendar)},
+        {"lucky-days",
+         "the next favourable days from a date",
+         {kDobOption, {"--from", 1, "D", "the first day"}, {"--count", 1, "N", "how many"}},
+         "",
+         0,
+         Json(RunLuckyDays)},
+        {"screen-numbers",
+         "a list of numbers judged for a date of birth, one number a line",
+         {kDobOption, {"--numbers", 1, "FILE|-", "the list, - for standard input"}},
+         "",
+         0,
+         Json(RunScreenNumbers)},
+        {"clients add",
+         "save a client in the register",
+         {{cli::kName, 1, "N", "the name (small letters become capitals)"},
+          kDobOption,
+          {"--add1", 1, "A1", "address"},
+          {"--add2", 1, "A2", "address"},
+          {"--add3", 1, "A3", "city"},
+          {"--ref", 1, "R", "registration number (the next one)"},
+          kTodayOption,
+          kStoreOption},
+         "",
+         0,
+         WithNotes(RunClientsAdd)},
+        {"clients list",
+         "the clients, all or by number, name or month of birth",
+         {{"--ref", 1, "PREFIX", "numbers starting so"},
+          {cli::kName, 1, "PREFIX", "names starting so"},
+          {"--month", 1, "M", "born in month M"},
+          kStoreOption},
+         "",
+         0,
+         WithNotes(RunClientsList)},
+        {"clients next-ref", "the next registration number", {kStoreOption}, "", 0,
+         WithNotes(RunClientsNextRef)},
+        {"clients delete",
+         "delete the first client of a number",
+         {{"--ref", 1, "R", "the registration number"}, kStoreOption},
+         "",
+         0,
+         WithNotes(RunClientsDelete)},
+        {"clients export", "write the register into a CSV file", {kStoreOption}, "FILE", 1,
+         WithNotes(RunClientsExport)},
+        {"clients import", "add every client of a CSV file, or none", {kTodayOption, kStoreOption},
+         "FILE", 1, WithNotes(RunClientsImport)},
+        {"clients backup", "a copy of the client store", {kStoreOption}, "FILE", 1,
+         WithNotes(RunClientsBackup)},
+        {"letterhead",
+         "show the letterhead, or change its lines (FIELD: HEADER H1 H2 H3 F1 F2)",
+         {{"--set", kRepeatable, "FIELD=VALUE", "one or more lines to change"}, kStoreOption},
+         "",
+         0,
+         WithNotes(RunLetterhead)},
+        {"baby-names",
+         "the baby names of one sex, or those for a day of birth and first letter",
+         {{"--gender", 1, "Male|Female", ""},
+          {"--day", 1, "DAYTEXT", "the day of birth"},
+          {"--alpha", 1, "A", "the first letter group"},
+          kStoreOption},
+         "",
+         0,
+         Json(RunBabyNames)},
+    };
+    return commands;
 }
 
 } // namespace ori9

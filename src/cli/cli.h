@@ -29,7 +29,8 @@ struct CliContext {
 
 // Runs one ori9-cli command (args without the program name). Prints one JSON object
 // on `out` and returns 0; a refused input prints the program's message on `err` and
-// returns 2; a usage error returns 1.
+// returns 2; a usage error returns 1. The help and the version go to `out` (0). It
+// throws nothing: an unexpected failure is a message and 2.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliContext& context);
 

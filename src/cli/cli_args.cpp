@@ -1,34 +1,12 @@
 #include "cli/cli_args.h"
 
+#include <utility>
+
 namespace ori9 {
 
-std::optional<CliArgs> CliArgs::Parse(const std::vector<std::string>& words,
-                                      const std::map<std::string, int>& valueCounts,
-                                      std::string& error) {
-    CliArgs args;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string& word = words[i];
-        if (word.rfind("--", 0) != 0 || word.size() == 2) {
-            args.m_positional.push_back(word);
-            continue;
-        }
-        const auto known = valueCounts.find(word);
-        if (known == valueCounts.end()) {
-            error = "unknown option " + word;
-            return std::nullopt;
-        }
-        std::vector<std::string> values;
-        for (int n = 0; n < known->second; ++n) {
-            if (++i >= words.size()) {
-                error = "option " + word + " needs " + std::to_string(known->second) + " value(s)";
-                return std::nullopt;
-            }
-            values.push_back(words[i]);
-        }
-        args.m_options[word] = values;
-    }
-    return args;
-}
+CliArgs::CliArgs(std::vector<std::string> positional,
+                 std::map<std::string, std::vector<std::string>> options)
+    : m_positional(std::move(positional)), m_options(std::move(options)) {}
 
 std::optional<std::string> CliArgs::Value(const std::string& option, std::size_t i) const {
     const auto found = m_options.find(option);
@@ -36,6 +14,11 @@ std::optional<std::string> CliArgs::Value(const std::string& option, std::size_t
         return std::nullopt;
     }
     return found->second[i];
+}
+
+std::vector<std::string> CliArgs::Values(const std::string& option) const {
+    const auto found = m_options.find(option);
+    return found == m_options.end() ? std::vector<std::string>{} : found->second;
 }
 
 } // namespace ori9

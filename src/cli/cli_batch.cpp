@@ -2,26 +2,17 @@
 
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
+#include "cli/cli_stores.h"
 #include "cli/print_command.h"
 #include "core/date.h"
 #include "records/client_csv.h"
 
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <set>
 
 namespace ori9 {
 
 namespace {
-
-std::string ReadCsvFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw Refusal{"The file " + file + " cannot be read"};
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A name no earlier client of this run took: a second "0007-RAM.pdf" becomes "0007-RAM-2.pdf".
 std::string UnusedName(const std::string& name, std::set<std::string>& used) {
@@ -68,10 +59,12 @@ void RunBatch(const CliArgs& args, const CliContext& context, JsonWriter& json,
     const std::filesystem::path outFolder = Required(args, "--out");
     const PrintJob job = PrintJobFromArgs(args);
     LanguageOption(args);
+    CheckPeriodOptions(args);
     if (!context.writePdf) {
         throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
     }
-    const std::vector<ClientCsvRow> rows = ReadClientsCsvRows(ReadCsvFile(csvFile), context.today);
+    const FixedLetterhead letterhead(PrintingLetterhead(args, context, progress));
+    const std::vector<ClientCsvRow> rows = ReadClientsCsvRows(ReadInputFile(csvFile), context.today);
     std::error_code error;
     std::filesystem::create_directories(outFolder, error);
     if (error || !std::filesystem::is_directory(outFolder)) {
@@ -94,7 +87,7 @@ void RunBatch(const CliArgs& args, const CliContext& context, JsonWriter& json,
             const PrintPerson person =
                 PrintPersonFromArgs(args, context, client.name, FormatDate(client.dob));
             const std::string name = UnusedName(BatchFileName(client.refNo, client.name), used);
-            PrintReportToPdf(job, person, context, outFolder / name);
+            PrintReportToPdf(job, person, letterhead, context, outFolder / name);
             written.push_back(name);
             progress << counter << name << "\n";
         } catch (const Refusal& refusal) {

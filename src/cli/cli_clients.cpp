@@ -3,6 +3,8 @@
 #include "babynames/baby_name_finder.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
+#include "cli/cli_errors.h"
+#include "cli/cli_stores.h"
 #include "cli/cli_options.h"
 #include "cli/json.h"
 #include "records/client_csv.h"
@@ -20,66 +22,11 @@
 
 namespace ori9 {
 
-const char* const kStoreUsage =
-    "  clients add --name N --dob D --add1 A1 [--add2 A2] --add3 A3 [--ref R] [--today D]\n"
-    "  clients list [--ref PREFIX | --name PREFIX | --month M]\n"
-    "  clients next-ref | clients delete --ref R\n"
-    "  clients export FILE | clients import FILE [--today D] | clients backup FILE\n"
-    "  letterhead [--set FIELD=VALUE ...]   (FIELD: HEADER H1 H2 H3 F1 F2)\n"
-    "  baby-names --gender Male|Female\n"
-    "  baby-names --day DAYTEXT --alpha A --gender G\n"
-    "  (every store command takes --store DIR, the folder of Base and Baby)\n";
-
 namespace {
-
-struct Refusal {
-    std::string message;
-};
-
-struct UsageError {
-    std::string message;
-};
-
-// Where the two stores are, and what the operator is to be told about it.
-struct StorePaths {
-    std::filesystem::path base;
-    std::filesystem::path baby;
-    std::string note;
-    bool makeFolder = false; // the program's own folders are made; a given one must exist
-};
-
-StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
-    if (const auto folder = args.Value("--store")) {
-        const std::filesystem::path dir = *folder;
-        return {dir / kClientStoreFileName, dir / kBabyStoreFileName, "", false};
-    }
-    const std::filesystem::path program = context.storeFolder;
-    const std::filesystem::path user = UserDataFolderFromEnvironment();
-    const ClientStoreFolder choice =
-        ChooseClientStoreFolder(program, user, ClientStoreMayLiveIn(program),
-                                std::filesystem::exists(user / kClientStoreFileName));
-    return {choice.folder / kClientStoreFileName, program / kBabyStoreFileName,
-            choice.tellUser ? UserStoreFolderMessage(choice.folder) : "", true};
-}
-
-// Opens the client store, making its folder when it is missing.
-ClientStore OpenClients(const StorePaths& paths, std::ostream& err) {
-    std::error_code error;
-    const std::filesystem::path folder = paths.base.parent_path();
-    if (paths.makeFolder) {
-        std::filesystem::create_directories(folder, error);
-    } else if (!std::filesystem::is_directory(folder, error)) {
-        throw Refusal{"The folder " + folder.string() + " does not exist"};
-    }
-    if (!paths.note.empty()) {
-        err << paths.note << "\n";
-    }
-    return ClientStore(paths.base);
-}
 
 // Operator text arrives as UTF-8; the program keeps Windows-1252 bytes.
 std::string Bytes(const std::string& utf8, const std::string& what) {
-    auto bytes = Utf8ToCp1252(utf8);
+    auto bytes = Utf8ToCp1252(PlainText(utf8, what));
     if (!bytes) {
         throw Refusal{"The " + what + " holds a character the program cannot keep"};
     }
@@ -115,107 +62,108 @@ void WriteClient(JsonWriter& json, const ClientRecord& record) {
         .Field("add3", Cp1252ToUtf8(record.add3));
 }
 
-std::string ReadWholeFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw Refusal{"The file " + file + " cannot be read"};
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string OnePositional(const CliArgs& args, const char* what) {
-    if (args.positional().size() != 2) {
+    if (args.positional().size() != 1) {
         throw UsageError{std::string("clients ") + what + " takes one FILE"};
     }
-    return args.positional()[1];
+    return args.positional()[0];
 }
 
-void RunClients(const CliArgs& args, const CliContext& context, JsonWriter& json,
-                std::ostream& err) {
-    if (args.positional().empty()) {
-        throw UsageError{"clients needs add, list, next-ref, delete, export, import or backup"};
+} // namespace
+
+void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                   std::ostream& err) {
+    SaveForm form;
+    form.name = Bytes(NameOption(args, "--name"), "name");
+    form.dobText = Required(args, "--dob");
+    form.add1 = Bytes(Required(args, "--add1"), "address");
+    form.add2 = Bytes(args.Value("--add2").value_or(""), "address");
+    form.add3 = Bytes(Required(args, "--add3"), "address");
+    const Date today = TodayOption(args, context);
+    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    form.refText = args.Value("--ref").value_or(std::to_string(store.NextReferenceNumber()));
+    const SaveProblem problem = CheckSave(form);
+    if (problem != SaveProblem::None) {
+        throw Refusal{SaveProblemMessage(problem)};
     }
-    const std::string action = args.positional()[0];
-    const StorePaths paths = ResolveStores(args, context);
-    if (action == "add") {
-        SaveForm form;
-        form.name = Bytes(Required(args, "--name"), "name");
-        form.dobText = Required(args, "--dob");
-        form.add1 = Bytes(Required(args, "--add1"), "address");
-        form.add2 = Bytes(args.Value("--add2").value_or(""), "address");
-        form.add3 = Bytes(Required(args, "--add3"), "address");
-        const Date today = TodayOption(args, context);
-        ClientStore store = OpenClients(paths, err);
-        form.refText = args.Value("--ref").value_or(std::to_string(store.NextReferenceNumber()));
-        const SaveProblem problem = CheckSave(form);
-        if (problem != SaveProblem::None) {
-            throw Refusal{SaveProblemMessage(problem)};
-        }
-        WriteClient(json, store.Append(RecordFromForm(form, today)).record);
-    } else if (action == "list") {
-        const int given = args.Has("--ref") + args.Has("--name") + args.Has("--month");
-        if (given > 1) {
-            throw UsageError{"clients list takes one of --ref, --name and --month"};
-        }
-        ClientFilter filter = ClientFilter::All();
-        if (const auto ref = args.Value("--ref")) {
-            filter = ClientFilter::RefPrefix(*ref);
-        } else if (const auto name = args.Value("--name")) {
-            filter = ClientFilter::NamePrefix(Bytes(*name, "name"));
-        } else if (const auto month = args.Value("--month")) {
-            const auto number = ReadRegistrationNumber(*month);
-            if (!number || *number < 1 || *number > 12) {
-                throw Refusal{"Please give a month from 1 to 12"};
-            }
-            filter = ClientFilter::BirthMonth(static_cast<int>(*number));
-        }
-        ClientStore store = OpenClients(paths, err);
-        json.Key("clients").BeginArray();
-        for (const StoredClient& client : store.Find(filter)) {
-            json.BeginObject();
-            WriteClient(json, client.record);
-            json.EndObject();
-        }
-        json.EndArray();
-    } else if (action == "next-ref") {
-        ClientStore store = OpenClients(paths, err);
-        json.Field("ref_no", store.NextReferenceNumber());
-    } else if (action == "delete") {
-        const long long refNo = RefOrRefuse(Required(args, "--ref"));
-        ClientStore store = OpenClients(paths, err);
-        json.Field("deleted", store.DeleteFirstWithRef(refNo).has_value());
-    } else if (action == "export") {
-        const std::string file = OnePositional(args, "export");
-        ClientStore store = OpenClients(paths, err);
-        std::vector<ClientRecord> records;
-        for (const StoredClient& client : store.Find(ClientFilter::All())) {
-            records.push_back(client.record);
-        }
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << WriteClientsCsv(records);
-        out.close();
-        if (!out) {
-            throw Refusal{"The file " + file + " cannot be written"};
-        }
-        json.Field("count", static_cast<long long>(records.size()));
-    } else if (action == "import") {
-        const std::string file = OnePositional(args, "import");
-        const ClientCsv csv = ReadClientsCsv(ReadWholeFile(file), TodayOption(args, context));
-        if (!csv.ok()) {
-            throw Refusal{"The file " + file + " cannot be imported: line " +
-                          std::to_string(csv.errorLine) + ": " + csv.error};
-        }
-        ClientStore store = OpenClients(paths, err);
-        json.Field("count", static_cast<long long>(store.AppendAll(csv.records)));
-    } else if (action == "backup") {
-        const std::string file = OnePositional(args, "backup");
-        ClientStore store = OpenClients(paths, err);
-        store.BackupTo(file);
-        json.Field("backup", file);
-    } else {
-        throw UsageError{"unknown clients command " + action};
-    }
+    WriteClient(json, store.Append(RecordFromForm(form, today)).record);
 }
+
+void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                    std::ostream& err) {
+    const int given = args.Has("--ref") + args.Has("--name") + args.Has("--month");
+    if (given > 1) {
+        throw UsageError{"clients list takes one of --ref, --name and --month"};
+    }
+    ClientFilter filter = ClientFilter::All();
+    if (const auto ref = args.Value("--ref")) {
+        filter = ClientFilter::RefPrefix(PlainText(*ref, "registration number"));
+    } else if (args.Has("--name")) {
+        filter = ClientFilter::NamePrefix(Bytes(NameOption(args, "--name"), "name"));
+    } else if (const auto month = args.Value("--month")) {
+        filter = ClientFilter::BirthMonth(MonthOrRefuse(*month, "Please give a month from 1 to 12"));
+    }
+    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    json.Key("clients").BeginArray();
+    for (const StoredClient& client : store.Find(filter)) {
+        json.BeginObject();
+        WriteClient(json, client.record);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void RunClientsNextRef(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                       std::ostream& err) {
+    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    json.Field("ref_no", store.NextReferenceNumber());
+}
+
+void RunClientsDelete(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                      std::ostream& err) {
+    const long long refNo = RefOrRefuse(Required(args, "--ref"));
+    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    json.Field("deleted", store.DeleteFirstWithRef(refNo).has_value());
+}
+
+void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                      std::ostream& err) {
+    const std::string file = OnePositional(args, "export");
+    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    std::vector<ClientRecord> records;
+    for (const StoredClient& client : store.Find(ClientFilter::All())) {
+        records.push_back(client.record);
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << WriteClientsCsv(records);
+    out.close();
+    if (!out) {
+        throw Refusal{"The file " + file + " cannot be written"};
+    }
+    json.Field("count", static_cast<long long>(records.size()));
+}
+
+void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                      std::ostream& err) {
+    const std::string file = OnePositional(args, "import");
+    const ClientCsv csv = ReadClientsCsv(ReadInputFile(file), TodayOption(args, context));
+    if (!csv.ok()) {
+        throw Refusal{"The file " + file + " cannot be imported: line " +
+                      std::to_string(csv.errorLine) + ": " + csv.error};
+    }
+    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    json.Field("count", static_cast<long long>(store.AppendAll(csv.records)));
+}
+
+void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                      std::ostream& err) {
+    const std::string file = OnePositional(args, "backup");
+    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    store.BackupTo(file);
+    json.Field("backup", file);
+}
+
+namespace {
 
 void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
     json.Field("HEADER", Cp1252ToUtf8(letterhead.header))
@@ -226,8 +174,12 @@ void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
         .Field("F2", Cp1252ToUtf8(letterhead.f2));
 }
 
-void RunLetterhead(const CliArgs& args, const std::vector<std::string>& settings,
-                   const CliContext& context, JsonWriter& json, std::ostream& err) {
+} // namespace
+
+// Every FIELD=VALUE pair is checked before the store changes: one bad pair changes nothing.
+void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                   std::ostream& err) {
+    const std::vector<std::string> settings = args.Values("--set");
     ClientStore store = OpenClients(ResolveStores(args, context), err);
     Letterhead letterhead = store.Read();
     for (const std::string& setting : settings) {
@@ -244,7 +196,8 @@ void RunLetterhead(const CliArgs& args, const std::vector<std::string>& settings
                               : field == "F2"   ? &letterhead.f2
                                                 : nullptr;
         if (equals == std::string::npos || target == nullptr) {
-            throw UsageError{"--set takes FIELD=VALUE with FIELD one of HEADER H1 H2 H3 F1 F2"};
+            throw UsageError{"--set takes FIELD=VALUE with FIELD one of HEADER H1 H2 H3 F1 F2, not " +
+                             setting};
         }
         *target = Bytes(setting.substr(equals + 1), "letterhead line");
     }
@@ -290,78 +243,6 @@ void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& js
             .EndObject();
     }
     json.EndArray();
-}
-
-const std::map<std::string, std::map<std::string, int>>& Options() {
-    static const std::map<std::string, std::map<std::string, int>> options = {
-        {"clients",
-         {{"--store", 1},
-          {"--name", 1},
-          {"--dob", 1},
-          {"--add1", 1},
-          {"--add2", 1},
-          {"--add3", 1},
-          {"--ref", 1},
-          {"--today", 1},
-          {"--month", 1}}},
-        {"letterhead", {{"--store", 1}}},
-        {"baby-names", {{"--store", 1}, {"--gender", 1}, {"--day", 1}, {"--alpha", 1}}},
-    };
-    return options;
-}
-
-} // namespace
-
-bool IsStoreCommand(const std::string& command) {
-    return Options().contains(command);
-}
-
-int RunStoreCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const CliContext& context) {
-    const std::string& command = args.at(0);
-    // "--set FIELD=VALUE" may be given many times; it is taken out before parsing.
-    std::vector<std::string> words;
-    std::vector<std::string> settings;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (command == "letterhead" && args[i] == "--set") {
-            if (i + 1 >= args.size()) {
-                err << "option --set needs 1 value(s)\n";
-                return 1;
-            }
-            settings.push_back(args[++i]);
-            continue;
-        }
-        words.push_back(args[i]);
-    }
-    std::string parseError;
-    const auto parsed = CliArgs::Parse(words, Options().at(command), parseError);
-    if (!parsed) {
-        err << parseError << "\n";
-        return 1;
-    }
-    JsonWriter json;
-    json.BeginObject();
-    try {
-        if (command == "clients") {
-            RunClients(*parsed, context, json, err);
-        } else if (command == "letterhead") {
-            RunLetterhead(*parsed, settings, context, json, err);
-        } else {
-            RunBabyNames(*parsed, context, json);
-        }
-    } catch (const Refusal& refusal) {
-        err << refusal.message << "\n";
-        return 2;
-    } catch (const StoreError& error) {
-        err << error.what() << "\n";
-        return 2;
-    } catch (const UsageError& usage) {
-        err << usage.message << "\n" << kStoreUsage;
-        return 1;
-    }
-    json.EndObject();
-    out << json.text() << "\n";
-    return 0;
 }
 
 } // namespace ori9

@@ -1,20 +1,33 @@
 #pragma once
 
 #include "cli/cli.h"
+#include "cli/cli_args.h"
+#include "cli/json.h"
 
 #include <iosfwd>
-#include <string>
-#include <vector>
 
+// The commands on the stores: the client register, the letterhead and the baby names.
+// Each takes --store DIR (the folder of Base and Baby); without it the program's own
+// store folder is used. Notes about where the store is go to `err`.
 namespace ori9 {
 
-// The commands that work on the stores: "clients", "letterhead" and "baby-names".
-bool IsStoreCommand(const std::string& command);
-
-// Runs one of them, with the same exit codes as RunCli.
-int RunStoreCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const CliContext& context);
-
-extern const char* const kStoreUsage;
+void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                   std::ostream& err);
+void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                    std::ostream& err);
+void RunClientsNextRef(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                       std::ostream& err);
+void RunClientsDelete(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                      std::ostream& err);
+void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                      std::ostream& err);
+void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                      std::ostream& err);
+void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                      std::ostream& err);
+// letterhead [--set FIELD=VALUE...]: the letterhead, after changing the given lines.
+void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                   std::ostream& err);
+void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& json);
 
 } // namespace ori9

@@ -2,10 +2,12 @@
 
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
+#include "cli/cli_stores.h"
 #include "cli/cli_texts.h"
 #include "cli/print_command.h"
 #include "core/date.h"
 #include "core/message_texts.h"
+#include "core/person.h"
 #include "daily/daily_list.h"
 #include "daily/daily_prediction.h"
 #include "daily/printed_days.h"
@@ -66,7 +68,8 @@ void RunDaily(const CliArgs& args, const CliContext& context, JsonWriter& json) 
         .StringList("lines", lines);
 }
 
-void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                  std::ostream& err) {
     if (args.Has("--pdf") == args.Has("--layout")) {
         throw UsageError{"print-days needs one of --pdf FILE and --layout"};
     }
@@ -74,7 +77,11 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
     const Language language = LanguageOption(args);
     const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kDailyProperBirthDate);
-    const std::string nameText = Required(args, cli::kName);
+    const std::string nameText = NameOption(args, cli::kName);
+    const NameReading name = ReadName(nameText);
+    if (!name.accepted) {
+        throw Refusal{NameRefusalText(name.refusal)};
+    }
     const PersonBlockTexts person{Utf8ToCp1252(nameText).value_or(nameText), birthText};
 
     std::vector<SelectedDay> days;
@@ -84,7 +91,7 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
     }
 
     const DataFolder data(context.dataFolder);
-    const Letterhead letterhead = EmptyLetterhead().Read(); // ori9-cli opens no client store
+    const Letterhead letterhead = PrintingLetterhead(args, context, err);
     if (args.Has("--layout")) {
         RecordingDevice device;
         const PrintedDaysOutcome outcome = PrintDays(days, data, letterhead, device);

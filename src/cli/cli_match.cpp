@@ -2,6 +2,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
+#include "cli/cli_stores.h"
 #include "cli/cli_texts.h"
 #include "cli/print_command.h"
 #include "core/date.h"
@@ -18,10 +19,15 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace ori9 {
 
 namespace {
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
 
 void NeedOneOutput(const CliArgs& args, const char* command) {
     if (args.Has("--pdf") == args.Has("--layout")) {
@@ -43,17 +49,18 @@ void WritePdfOrRefuse(const CliArgs& args, const CliContext& context,
 
 } // namespace
 
-void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                   std::ostream& err) {
     NeedOneOutput(args, "print-match");
     const Language language = LanguageOption(args);
     MatchCouple couple;
-    couple.maleName = Required(args, "--male-name");
-    if (couple.maleName.empty()) {
+    couple.maleName = PlainText(Required(args, "--male-name"), "name");
+    if (IsBlank(couple.maleName)) {
         throw Refusal{messages::kTypeMaleName};
     }
     couple.maleBirth = DateOrRefuse(Required(args, "--male"), messages::kProperMaleDate);
-    couple.femaleName = Required(args, "--female-name");
-    if (couple.femaleName.empty()) {
+    couple.femaleName = PlainText(Required(args, "--female-name"), "name");
+    if (IsBlank(couple.femaleName)) {
         throw Refusal{messages::kTypeFemaleName};
     }
     couple.femaleBirth = DateOrRefuse(Required(args, "--female"), messages::kProperFemaleDate);
@@ -61,7 +68,7 @@ void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& j
     const MatchResult result = Match(couple.maleBirth, couple.femaleBirth, language);
     const DataFolder data(context.dataFolder);
     const std::vector<std::string> text = data.ReadSection(kMatchFile, result.key).lines;
-    const EmptyLetterhead letterhead;
+    const FixedLetterhead letterhead(PrintingLetterhead(args, context, err));
     const auto routine = [&](PrintDevice& device) {
         PrintMatchReport(couple, result, language, text, letterhead.Read(), device);
     };
@@ -75,7 +82,8 @@ void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& j
     WritePdfOrRefuse(args, context, routine, json);
 }
 
-void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                std::ostream& err) {
     NeedOneOutput(args, "letters");
     if (args.Has("--month") == args.Has("--ref")) {
         throw UsageError{"letters needs one of --month M and --ref R"};
@@ -85,22 +93,15 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
     if (const auto text = args.Value(cli::kToday)) {
         today = DateOrRefuse(*text, cli::kProperToday);
     }
-    const std::filesystem::path file =
-        std::filesystem::path(Required(args, "--store")) / kClientStoreFileName;
-    if (!std::filesystem::exists(file)) {
-        throw Refusal{"There is no client store " + file.string()};
+    std::optional<int> month;
+    if (const auto text = args.Value("--month")) {
+        month = MonthOrRefuse(*text, messages::kChooseBirthMonth);
     }
-    ClientStore store(file);
+    ClientStore store = OpenStoreToPrint(args, context, err);
 
     std::vector<ClientRecord> clients;
-    if (const auto month = args.Value("--month")) {
-        const bool isMonth = month->size() <= 2 && !month->empty() &&
-                             month->find_first_not_of("0123456789") == std::string::npos &&
-                             std::stoi(*month) >= 1 && std::stoi(*month) <= 12;
-        if (!isMonth) {
-            throw Refusal{messages::kChooseBirthMonth};
-        }
-        for (const StoredClient& client : store.Find(ClientFilter::BirthMonth(std::stoi(*month)))) {
+    if (month) {
+        for (const StoredClient& client : store.Find(ClientFilter::BirthMonth(*month))) {
             clients.push_back(client.record);
         }
     } else {

@@ -45,7 +45,7 @@ void WriteWorking(JsonWriter& json, const NameWorking& working) {
 
 void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const std::string nameText = Required(args, cli::kName);
+    const std::string nameText = NameOption(args, cli::kName);
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};

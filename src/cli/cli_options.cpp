@@ -2,8 +2,25 @@
 
 #include "cli/cli_errors.h"
 #include "cli/cli_texts.h"
+#include "core/message_texts.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace ori9 {
+
+namespace {
+
+int WholeNumber(const std::string& text, const std::string& what) {
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        throw Refusal{"Please give a whole number for " + what};
+    }
+    return std::stoi(text);
+}
+
+} // namespace
 
 std::string Required(const CliArgs& args, const std::string& option) {
     const auto value = args.Value(option);
@@ -27,6 +44,93 @@ Date DateOrRefuse(const std::string& text, const char* message) {
         throw Refusal{message};
     }
     return *date;
+}
+
+std::string PlainText(const std::string& text, const std::string& field) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            throw Refusal{cli::ControlCharacter(field)};
+        }
+    }
+    return text;
+}
+
+std::string NameText(const std::string& text) {
+    std::string name = PlainText(text, "name");
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 'a' && byte <= 'z') {
+            name[i] = static_cast<char>(byte - 'a' + 'A');
+        } else if (byte == 0xC3 && i + 1 < name.size()) {
+            // The small Latin-1 letters à to þ (not ÷) have their capitals 0x20 below.
+            const auto next = static_cast<unsigned char>(name[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+                name[i + 1] = static_cast<char>(next - 0x20);
+            }
+            ++i;
+        }
+    }
+    return name;
+}
+
+std::string NameOption(const CliArgs& args, const std::string& option) {
+    return NameText(Required(args, option));
+}
+
+int MonthOrRefuse(const std::string& text, const char* message) {
+    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) {
+        throw Refusal{message};
+    }
+    const int month = std::stoi(text);
+    if (month < 1 || month > 12) {
+        throw Refusal{message};
+    }
+    return month;
+}
+
+std::pair<int, int> YearRangeOrRefuse(const std::string& start, const std::string& end,
+                                      const char* reversed) {
+    const int startYear = WholeNumber(start, "the start year");
+    const int endYear = WholeNumber(end, "the end year");
+    if (endYear < startYear) {
+        throw Refusal{reversed};
+    }
+    return {startYear, endYear};
+}
+
+void CheckPeriodOptions(const CliArgs& args) {
+    if (args.Has(cli::kYears)) {
+        YearRangeOrRefuse(*args.Value(cli::kYears, 0), *args.Value(cli::kYears, 1),
+                          messages::kEndYearBeforeStart);
+    }
+    if (const auto month = args.Value(cli::kMonthly)) {
+        MonthOrRefuse(*month, messages::kChooseBirthMonth);
+    }
+}
+
+std::string ReadInputFile(const std::string& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    const std::string cannot = "The file " + file + " cannot be read: ";
+    if (!std::filesystem::exists(status)) {
+        throw Refusal{cannot + "it does not exist"};
+    }
+    if (std::filesystem::is_directory(status)) {
+        throw Refusal{cannot + "it is a folder"};
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        throw Refusal{cannot + "it is not a regular file"};
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw Refusal{cannot + "permission denied"};
+    }
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw Refusal{cannot + "a read error"};
+    }
+    return content;
 }
 
 } // namespace ori9

@@ -16,6 +16,13 @@ inline constexpr const char* kDaily = "--daily";
 
 inline constexpr const char* kProperToday = "Please enter a PROPER date for --today - dd/mm/yyyy";
 
+inline constexpr const char* kMonthlyEndYearBeforeStart =
+    "The ending year of the Monthly Predictions is before the starting year";
+
+inline std::string ControlCharacter(const std::string& field) {
+    return "The " + field + " must not hold tabs, line breaks or other control characters";
+}
+
 inline std::string MissingDataFile(const std::string& file) {
     return "The file " + file + " is not in the data folder";
 }

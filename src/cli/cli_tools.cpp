@@ -11,7 +11,6 @@
 #include "tools/printed_tools.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -53,12 +52,7 @@ std::string ReadList(const std::string& source) {
         text << std::cin.rdbuf();
         return text.str();
     }
-    std::ifstream file(source, std::ios::binary);
-    if (!file) {
-        throw Refusal{"Cannot read the number list " + source};
-    }
-    text << file.rdbuf();
-    return text.str();
+    return ReadInputFile(source);
 }
 
 } // namespace

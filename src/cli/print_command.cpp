@@ -3,6 +3,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
+#include "cli/cli_stores.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
@@ -105,6 +106,7 @@ PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
         throw Refusal{NameRefusalText(name.refusal)};
     }
     const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
+    CheckPeriodOptions(args);
     Date today = context.today;
     if (const auto text = args.Value(cli::kToday)) {
         today = DateOrRefuse(*text, "Please enter a PROPER date for --today - dd/mm/yyyy");
@@ -130,12 +132,12 @@ PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
 }
 
 PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
-                              const CliContext& context, const std::filesystem::path& file) {
+                              const LetterheadSource& letterhead, const CliContext& context,
+                              const std::filesystem::path& file) {
     if (!context.writePdf) {
         throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
     }
     const DataFolder data(context.dataFolder);
-    const EmptyLetterhead letterhead;
     PrintOutcome outcome;
     const std::string error = context.writePdf(file, [&](PrintDevice& device) {
         outcome = PrintReport(job, person, data, letterhead, device);
@@ -146,26 +148,26 @@ PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
     return outcome;
 }
 
-void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, std::ostream& err) {
     if (args.Has("--pdf") == args.Has("--layout")) {
         throw UsageError{"print needs one of --pdf FILE and --layout"};
     }
     LanguageOption(args); // a bad --lang is told before a bad name
-    const std::string nameText = Required(args, cli::kName);
+    const std::string nameText = NameOption(args, cli::kName);
     const std::string birthText = Required(args, cli::kDob);
     const PrintPerson person = PrintPersonFromArgs(args, context, nameText, birthText);
     const PrintJob job = PrintJobFromArgs(args);
+    const FixedLetterhead letterhead(PrintingLetterhead(args, context, err));
 
     if (args.Has("--layout")) {
         const DataFolder data(context.dataFolder);
-        const EmptyLetterhead letterhead;
         RecordingDevice device;
         PrintReport(job, person, data, letterhead, device);
         WriteLayout(json, device);
         return;
     }
     const std::string file = *args.Value("--pdf");
-    const PrintOutcome outcome = PrintReportToPdf(job, person, context, file);
+    const PrintOutcome outcome = PrintReportToPdf(job, person, letterhead, context, file);
     std::vector<std::string> printed;
     for (PrintItem item : outcome.printed) {
         printed.emplace_back(PrintItemName(item));

@@ -6,10 +6,12 @@
 #include "reports/printed_report.h"
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 
 namespace ori9 {
 
+class LetterheadSource;
 class RecordingDevice;
 
 // The pages of a recording device as JSON: pages of lines of items with their fonts.
@@ -27,10 +29,12 @@ PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
 // Paints the printed report into a PDF file through context.writePdf; a Refusal when
 // there is no writer or the file cannot be written.
 PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
-                              const CliContext& context, const std::filesystem::path& file);
+                              const LetterheadSource& letterhead, const CliContext& context,
+                              const std::filesystem::path& file);
 
 // ori9-cli print: the printed report as the recording device keeps it (--layout, JSON),
 // or as a PDF file painted like the printer's pages (--pdf).
-void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json);
+// The letterhead is that of the client store (--store DIR, or the program's own).
+void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, std::ostream& err);
 
 } // namespace ori9

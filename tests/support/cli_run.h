@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/cli.h"
+#include "support/temp_folder.h"
 
 #include <sstream>
 #include <string>
@@ -21,10 +22,22 @@ inline CliRun RunCliWith(const std::vector<std::string>& args, const CliContext&
     return {code, out.str(), err.str()};
 }
 
-// The shipped data and stores of the build, on 12/12/2026.
+// The store folder of this test program: the build's baby-name store and a client store
+// of its own (made on first use), so that test programs running at once never share one.
+inline std::filesystem::path TestStoreFolder() {
+    static const TempFolder folder;
+    static const bool linked = [] {
+        std::error_code ignored;
+        std::filesystem::create_symlink(ORI9_BIN_DIR "/Data/Baby", folder / "Baby", ignored);
+        return true;
+    }();
+    (void)linked;
+    return folder.path();
+}
+
+// The shipped data and baby names of the build, on 12/12/2026.
 inline CliContext ShippedContext(PdfWriter writePdf = nullptr) {
-    return CliContext{ORI9_BUILT_DATA, Date{12, 12, 2026}, ORI9_BIN_DIR "/Data",
-                      std::move(writePdf)};
+    return CliContext{ORI9_BUILT_DATA, Date{12, 12, 2026}, TestStoreFolder(), std::move(writePdf)};
 }
 
 } // namespace ori9

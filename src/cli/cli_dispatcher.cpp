@@ -1,0 +1,69 @@
+#include "cli/cli.h"
+#include "cli/cli_command.h"
+#include "cli/cli_errors.h"
+#include "cli/cli_parser.h"
+#include "cli/json.h"
+#include "store/sqlite_db.h"
+
+#include <ostream>
+
+// The one dispatcher of ori9-cli: parse, run the chosen command, and turn every error
+// into a message and an exit code, so that no input ends the program abnormally.
+namespace ori9 {
+
+namespace {
+
+void PrintObject(JsonWriter& json, std::ostream& out) {
+    json.EndObject();
+    out << json.text() << "\n";
+}
+
+int RunParsed(const ParsedCommandLine& parsed, std::ostream& out, std::ostream& err,
+              const CliContext& context) {
+    JsonWriter json;
+    json.BeginObject();
+    CommandOutput output{json, out, err};
+    try {
+        parsed.command->run(parsed.args, context, output);
+    } catch (const Refusal& refusal) {
+        if (refusal.withJson && !output.plainText) {
+            PrintObject(json, out);
+        }
+        throw;
+    } catch (const UsageError& usage) {
+        throw UsageError(usage.message + "\nRun 'ori9-cli " + parsed.command->name +
+                         " --help' for the options.");
+    }
+    if (!output.plainText) {
+        PrintObject(json, out);
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliContext& context) {
+    try {
+        const ParsedCommandLine parsed = ParseCommandLine(args, CliCommands());
+        if (parsed.kind != ParsedCommandLine::Kind::Run) {
+            out << parsed.text;
+            return 0;
+        }
+        return RunParsed(parsed, out, err, context);
+    } catch (const CliError& error) {
+        err << error.message << "\n";
+        return error.exitCode;
+    } catch (const StoreError& error) {
+        err << error.what() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        err << "ori9-cli could not finish: " << error.what() << "\n";
+        return 2;
+    } catch (...) {
+        err << "ori9-cli could not finish: an unexpected error\n";
+        return 2;
+    }
+}
+
+} // namespace ori9

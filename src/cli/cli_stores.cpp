@@ -1,0 +1,58 @@
+#include "cli/cli_stores.h"
+
+#include "cli/cli_errors.h"
+#include "records/store_location.h"
+#include "store/sqlite_db.h"
+#include "store/store_files.h"
+
+#include <ostream>
+
+namespace ori9 {
+
+StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
+    if (const auto folder = args.Value("--store")) {
+        const std::filesystem::path dir = *folder;
+        return {dir / kClientStoreFileName, dir / kBabyStoreFileName, "", true};
+    }
+    const std::filesystem::path program = context.storeFolder;
+    const std::filesystem::path user = UserDataFolderFromEnvironment();
+    const ClientStoreFolder choice =
+        ChooseClientStoreFolder(program, user, ClientStoreMayLiveIn(program),
+                                std::filesystem::exists(user / kClientStoreFileName));
+    return {choice.folder / kClientStoreFileName, program / kBabyStoreFileName,
+            choice.tellUser ? UserStoreFolderMessage(choice.folder) : "", false};
+}
+
+ClientStore OpenClients(const StorePaths& paths, std::ostream& err) {
+    std::error_code error;
+    const std::filesystem::path folder = paths.base.parent_path();
+    if (!paths.givenFolder) {
+        std::filesystem::create_directories(folder, error);
+    } else if (!std::filesystem::is_directory(folder, error)) {
+        throw Refusal{"The folder " + folder.string() + " does not exist"};
+    }
+    if (!paths.note.empty()) {
+        err << paths.note << "\n";
+    }
+    try {
+        return ClientStore(paths.base);
+    } catch (const StoreError& failure) {
+        throw Refusal{failure.what()};
+    }
+}
+
+ClientStore OpenStoreToPrint(const CliArgs& args, const CliContext& context, std::ostream& err) {
+    const StorePaths paths = ResolveStores(args, context);
+    std::error_code error;
+    if (paths.givenFolder && std::filesystem::is_directory(paths.base.parent_path(), error) &&
+        !std::filesystem::is_regular_file(paths.base, error)) {
+        throw Refusal{"There is no client store " + paths.base.string()};
+    }
+    return OpenClients(paths, err);
+}
+
+Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, std::ostream& err) {
+    return OpenStoreToPrint(args, context, err).Read();
+}
+
+} // namespace ori9

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cli/cli.h"
+#include "cli/cli_args.h"
+#include "records/letterhead.h"
+#include "store/client_store.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+// Where the ori9-cli commands find the two stores: the folder of --store DIR, or the
+// program's own store folder, as the screens use it.
+namespace ori9 {
+
+struct StorePaths {
+    std::filesystem::path base;
+    std::filesystem::path baby;
+    std::string note;        // what the operator is told about where the store is
+    bool givenFolder = true; // --store DIR: the folder must exist already
+};
+
+StorePaths ResolveStores(const CliArgs& args, const CliContext& context);
+
+// Opens the client store, creating it (and the program's folder) when it is missing.
+// A --store folder that does not exist, or a store that cannot be used, is refused.
+ClientStore OpenClients(const StorePaths& paths, std::ostream& err);
+
+// The client store a printing command reads: that of --store DIR, which must hold a
+// store already (nothing is created there), or the program's own.
+ClientStore OpenStoreToPrint(const CliArgs& args, const CliContext& context, std::ostream& err);
+
+// The letterhead a printing command prints: that of the client store of --store DIR
+// (which must hold a store), or of the program's store. Read before anything is printed,
+// so that a store that cannot be opened leaves no file behind.
+Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, std::ostream& err);
+
+// A letterhead read once, for a whole print job.
+class FixedLetterhead final : public LetterheadSource {
+  public:
+    explicit FixedLetterhead(Letterhead letterhead) : m_letterhead(std::move(letterhead)) {}
+    Letterhead Read() const override { return m_letterhead; }
+
+  private:
+    Letterhead m_letterhead;
+};
+
+} // namespace ori9
