@@ -3,6 +3,7 @@
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,14 +16,6 @@ CliRun Cli(const std::vector<std::string>& args) {
     CliContext context = ShippedContext();
     context.today = Date{10, 1, 2027};
     return RunCliWith(args, context);
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
 }
 
 TEST(CliPrintMatch, LayoutHasTheHeadingAndTheVerdict) {
@@ -84,14 +77,14 @@ class CliLetters : public testing::Test {
 TEST_F(CliLetters, OneEntryPerLetterOfTheMonth) {
     const CliRun run = Cli({"letters", "--store", folder.string(), "--month", "2", "--layout"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(Count(run.out, "\"ref_no\":"), 2u);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["letters"].size(), 2u);
     EXPECT_NE(run.out.find("{\"ref_no\":7,\"letter_date\":\"28/02/2027\",\"pages\":"),
               std::string::npos);
     EXPECT_NE(run.out.find("\"text\":\"Registration No.   : 9\""), std::string::npos);
     const CliRun leap = Cli(
         {"letters", "--store", folder.string(), "--ref", "7", "--today", "01/01/2028", "--layout"});
     ASSERT_EQ(leap.code, 0) << leap.err;
-    EXPECT_EQ(Count(leap.out, "\"ref_no\":"), 1u);
+    EXPECT_EQ(nlohmann::json::parse(leap.out)["letters"].size(), 1u);
     EXPECT_NE(leap.out.find("\"letter_date\":\"29/02/2028\""), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -12,14 +13,6 @@ namespace {
 CliRun RunPrint(std::vector<std::string> args, PdfWriter writePdf = nullptr) {
     args.insert(args.begin(), "print");
     return RunCliWith(args, ShippedContext(std::move(writePdf)));
-}
-
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
 }
 
 TEST(CliPrint, LayoutListsEveryLineWithItsItemsAndFonts) {
@@ -40,7 +33,7 @@ TEST(CliPrint, LayoutListsEveryLineWithItsItemsAndFonts) {
                            "{\"column\":118,\"text\":\"Page - 1\",\"font\":\"Times New "
                            "Roman\",\"points\":9"),
               std::string::npos);
-    EXPECT_EQ(Count(run.out, "{\"lines\":"), 1u);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["pages"].size(), 1u);
 }
 
 TEST(CliPrint, SeveralItemsActAsTickedBoxesAndHindiIsUnicode) {
@@ -48,7 +41,7 @@ TEST(CliPrint, SeveralItemsActAsTickedBoxesAndHindiIsUnicode) {
         RunPrint({"--name", "RAM", "--dob", "11/11/1999", "--select", "Title,Lucky,Rep", "--lang",
                   "Hindi", "--start-page", "3", "--layout"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(Count(run.out, "{\"lines\":"), 3u);
+    EXPECT_EQ(nlohmann::json::parse(run.out)["pages"].size(), 3u);
     EXPECT_NE(run.out.find("\"decoration\":\"emblem\""), std::string::npos);
     EXPECT_NE(run.out.find("\"text\":\"आपके  नामांक  7  का  फल\",\"font\":\"Bhasha\",\"points\":14"),
               std::string::npos);
