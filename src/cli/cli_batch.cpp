@@ -64,7 +64,8 @@ void RunBatch(const CliArgs& args, const CliContext& context, JsonWriter& json,
         throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
     }
     const FixedLetterhead letterhead(PrintingLetterhead(args, context, progress));
-    const std::vector<ClientCsvRow> rows = ReadClientsCsvRows(ReadInputFile(csvFile), context.today);
+    const std::vector<ClientCsvRow> rows =
+        ReadClientsCsvRows(ReadInputFile(csvFile), context.today);
     std::error_code error;
     std::filesystem::create_directories(outFolder, error);
     if (error || !std::filesystem::is_directory(outFolder)) {

@@ -4,8 +4,8 @@
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
 #include "cli/cli_errors.h"
-#include "cli/cli_stores.h"
 #include "cli/cli_options.h"
+#include "cli/cli_stores.h"
 #include "cli/json.h"
 #include "records/client_csv.h"
 #include "records/save_check.h"
@@ -101,7 +101,8 @@ void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& 
     } else if (args.Has("--name")) {
         filter = ClientFilter::NamePrefix(Bytes(NameOption(args, "--name"), "name"));
     } else if (const auto month = args.Value("--month")) {
-        filter = ClientFilter::BirthMonth(MonthOrRefuse(*month, "Please give a month from 1 to 12"));
+        filter =
+            ClientFilter::BirthMonth(MonthOrRefuse(*month, "Please give a month from 1 to 12"));
     }
     ClientStore store = OpenClients(ResolveStores(args, context), err);
     json.Key("clients").BeginArray();
@@ -196,8 +197,8 @@ void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& j
                               : field == "F2"   ? &letterhead.f2
                                                 : nullptr;
         if (equals == std::string::npos || target == nullptr) {
-            throw UsageError{"--set takes FIELD=VALUE with FIELD one of HEADER H1 H2 H3 F1 F2, not " +
-                             setting};
+            throw UsageError{
+                "--set takes FIELD=VALUE with FIELD one of HEADER H1 H2 H3 F1 F2, not " + setting};
         }
         *target = Bytes(setting.substr(equals + 1), "letterhead line");
     }

@@ -14,7 +14,6 @@
 #include "records/client_record.h"
 #include "records/greeting_letter.h"
 #include "store/client_store.h"
-#include "store/store_files.h"
 #include "texts/data_folder.h"
 
 #include <filesystem>

@@ -79,7 +79,8 @@ std::string NameOption(const CliArgs& args, const std::string& option) {
 }
 
 int MonthOrRefuse(const std::string& text, const char* message) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) {
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
         throw Refusal{message};
     }
     const int month = std::stoi(text);

@@ -146,11 +146,11 @@ void CheckCommandWords(const std::vector<std::string>& line,
             deeper = deeper || (samePath && words.size() > depth + 1);
         }
         if (!known) {
-            throw UsageError(depth == 0 ? "Unknown command " + word +
-                                              ". Run 'ori9-cli --help' for the list of commands."
-                                        : "Unknown action " + word + " of " + named +
-                                              ". Run 'ori9-cli " + named +
-                                              " --help' for its actions.");
+            throw UsageError(depth == 0
+                                 ? "Unknown command " + word +
+                                       ". Run 'ori9-cli --help' for the list of commands."
+                                 : "Unknown action " + word + " of " + named + ". Run 'ori9-cli " +
+                                       named + " --help' for its actions.");
         }
         if (!deeper) {
             return;

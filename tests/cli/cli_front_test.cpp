@@ -27,10 +27,13 @@ TEST(CliFront, HelpListsEveryCommandOnStandardOutput) {
         EXPECT_EQ(run.code, 0) << asking;
         EXPECT_EQ(run.err, "");
         for (const char* command :
-             {"name", "date", "person", "day", "match", "number", "schedule", "baby-number",
-              "hindi", "section", "characteristics", "suggest-names", "report", "print", "batch",
-              "daily", "print-days", "print-match", "letters", "calendar", "lucky-days",
-              "screen-numbers", "clients", "letterhead", "baby-names"}) {
+             {"name",       "date",           "person",          "day",
+              "match",      "number",         "schedule",        "baby-number",
+              "hindi",      "section",        "characteristics", "suggest-names",
+              "report",     "print",          "batch",           "daily",
+              "print-days", "print-match",    "letters",         "calendar",
+              "lucky-days", "screen-numbers", "clients",         "letterhead",
+              "baby-names"}) {
             EXPECT_NE(run.out.find("\n  " + std::string(command) + " "), std::string::npos)
                 << command;
         }
@@ -48,7 +51,8 @@ TEST(CliFront, HelpListsEveryCommandOnStandardOutput) {
 }
 
 TEST(CliFront, OptionsMayCarryTheirValueAndEndWithTwoDashes) {
-    const CliRun joined = RunCliWith({"person", "--name=ram", "--dob=11/11/1999"}, ShippedContext());
+    const CliRun joined =
+        RunCliWith({"person", "--name=ram", "--dob=11/11/1999"}, ShippedContext());
     ASSERT_EQ(joined.code, 0) << joined.err;
     EXPECT_EQ(OneObject(joined)["birth_number"], 2);
     const CliRun dashed = RunCliWith({"name", "--", "-RAM"}, ShippedContext());
@@ -103,18 +107,18 @@ TEST(CliFront, RefusesInputTheScreensRefuse) {
         {{"screen-numbers", "--dob", "24/05/1980", "--numbers", "/dev/null"},
          "cannot be read: it is not a regular file"},
         {{"clients", "import", dir, "--store", dir}, "cannot be read: it is a folder"},
-        {{"clients", "add", "--name", "RAM", "--dob", "05/08/1975", "--add1", "1\tMALL",
-          "--add3", "DELHI", "--store", dir},
+        {{"clients", "add", "--name", "RAM", "--dob", "05/08/1975", "--add1", "1\tMALL", "--add3",
+          "DELHI", "--store", dir},
          "The address must not hold"},
         {{"letterhead", "--set", "HEADER=A\nB", "--store", dir}, "must not hold"},
         {{"batch", "--clients", dir, "--select", "Lucky", "--out", dir + "/out"},
          "cannot be read: it is a folder"},
     };
     for (const auto& c : cases) {
-        const CliRun run = RunCliWith(c.args, ShippedContext(
-                                                  [](const std::filesystem::path&, const auto&) {
-                                                      return std::string();
-                                                  }));
+        const CliRun run =
+            RunCliWith(c.args, ShippedContext([](const std::filesystem::path&, const auto&) {
+                           return std::string();
+                       }));
         EXPECT_EQ(run.code, 2) << c.args[0] << " " << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
@@ -133,8 +137,9 @@ TEST(CliFront, NamesBecomeCapitalsAsTheNameFieldMakesThem) {
         EXPECT_EQ(OneObject(typed), OneObject(capitals)) << c.typed;
     }
     EXPECT_EQ(OneObject(RunCliWith({"name", "ram"}, ShippedContext()))["total"], 7);
-    const CliRun suggested = RunCliWith(
-        {"suggest-names", "--name", "ram", "--dob", "11/11/1999", "--limit", "1"}, ShippedContext());
+    const CliRun suggested =
+        RunCliWith({"suggest-names", "--name", "ram", "--dob", "11/11/1999", "--limit", "1"},
+                   ShippedContext());
     EXPECT_EQ(OneObject(suggested)["name"], "RAM");
     const CliRun accented = RunCliWith({"name", "jos\xc3\xa9"}, ShippedContext());
     EXPECT_EQ(OneObject(accented)["invalid_char"], "\xc3\x89");

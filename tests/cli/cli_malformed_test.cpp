@@ -53,11 +53,11 @@ class MalformedLines {
 
     std::string Value() {
         static const std::vector<std::string> values = {
-            "",           " ",          "RAM",         "ram kumar", "R-M",        "11/11/1999",
-            "31/02/2000", "00/00/0000", "1/1/1990",    "29/02/1900", "99/99/9999", "0",
-            "13",         "-5",         "99999999999", "2030",      "Lucky",      "All,Lucky",
-            "HEADER=",    "=",          "H9=X",        "Hindi",     "French",     "general",
-            "A\tB",       "x\ny",       "--",          "/etc",      "nowhere/at/all"};
+            "",           " ",          "RAM",         "ram kumar",  "R-M",           "11/11/1999",
+            "31/02/2000", "00/00/0000", "1/1/1990",    "29/02/1900", "99/99/9999",    "0",
+            "13",         "-5",         "99999999999", "2030",       "Lucky",         "All,Lucky",
+            "HEADER=",    "=",          "H9=X",        "Hindi",      "French",        "general",
+            "A\tB",       "x\ny",       "--",          "/etc",       "nowhere/at/all"};
         return Below(5) == 0 ? Junk() : Pick(values);
     }
 
@@ -81,8 +81,8 @@ class MalformedLines {
         case 2: // a word where no word belongs, or no word where one is needed
             return command.positionalCount > 0 ? Line{} : Line{Junk().append("x")};
         case 3: // a date of birth no calendar has
-            return {"--dob", Pick(std::vector<std::string>{"31/02/2000", "00/01/1990",
-                                                           "1/1/1990", "ab/cd/efgh"})};
+            return {"--dob", Pick(std::vector<std::string>{"31/02/2000", "00/01/1990", "1/1/1990",
+                                                           "ab/cd/efgh"})};
         case 4: // a misspelt command
             return {};
         default: // a date option that ends the line without its value
@@ -105,9 +105,8 @@ class MalformedLines {
         Line faulty = Fault(command);
         const bool endsLine = faulty == Line{"--dob"};
         for (std::size_t n = Below(5); n > 0; --n) {
-            const CliOption& option = command.options.empty()
-                                          ? CliOption{"--nothing", 1, "", ""}
-                                          : Pick(command.options);
+            const CliOption& option =
+                command.options.empty() ? CliOption{"--nothing", 1, "", ""} : Pick(command.options);
             if (option.name == "--dob" || option.name == "--numbers") {
                 continue; // the fault may give --dob; a list from stdin would wait
             }

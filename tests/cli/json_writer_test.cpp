@@ -9,8 +9,8 @@ namespace {
 TEST(JsonWriter, StringsComeBackAsWritten) {
     for (const std::string& text :
          {std::string(""), std::string("say \"hi\""), std::string("C:\\data\\LNE.TXT"),
-          std::string("tab\there\nline\r"), std::string("\x01\x1f\x7f"),
-          std::string("शुभ Café"), std::string(1, '\0') + "after"}) {
+          std::string("tab\there\nline\r"), std::string("\x01\x1f\x7f"), std::string("शुभ Café"),
+          std::string(1, '\0') + "after"}) {
         JsonWriter json;
         json.BeginObject().Field("text", text).EndObject();
         ASSERT_TRUE(nlohmann::json::accept(json.text())) << json.text();
