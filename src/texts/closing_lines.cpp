@@ -1,5 +1,8 @@
 #include "texts/closing_lines.h"
 
+#include "core/date.h"
+#include "core/digits.h"
+#include "core/relationship.h"
 #include "texts/section_reader.h"
 
 #include <set>
@@ -52,6 +55,16 @@ constexpr std::pair<std::string_view, std::string_view> kGlossary[] = {
 
 constexpr std::string_view kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
+
+// The planet number of a weekday of the glossary (Sunday 1, Tuesday 9, ...).
+int PlanetNumberOfWeekday(std::string_view day) {
+    for (int index = 1; index <= 7; ++index) {
+        if (kWeekdays[index - 1] == day) {
+            return WeekdayValue(index);
+        }
+    }
+    return 0;
+}
 
 // Gems written with "the" in English ("the ruby", but "red coral").
 constexpr std::string_view kGemsWithArticle[] = {"ruby",    "pearl",   "topaz", "hessonite",
@@ -158,6 +171,21 @@ ClosingTable ParseClosingTable(std::string_view tsv) {
                                      "that is not in the glossary");
             continue;
         }
+        // A day whose number the relationship table calls unfavourable to the total's root
+        // would contradict the less favourable days of the same report.
+        std::string clash;
+        for (const std::string& day : values.days) {
+            const int planet = PlanetNumberOfWeekday(day);
+            if (Relationship(RepeatedDigitSum(key), planet) == Verdict::Unfavourable) {
+                clash += (clash.empty() ? "" : ", ") + day + " (" + std::to_string(planet) + ")";
+            }
+        }
+        if (!clash.empty()) {
+            table.problems.push_back(where + clash + " is unfavourable to " +
+                                     std::to_string(RepeatedDigitSum(key)) + ", the root of " +
+                                     std::to_string(key));
+            continue;
+        }
         table.rows.emplace(key, std::move(values));
     }
     return table;
@@ -168,7 +196,7 @@ std::string EnglishClosingLine(const ClosingValues& values) {
     if (Contains(kGemsWithArticle, values.gems.front())) {
         gems = "the " + gems;
     }
-    std::string line = " Favourable: " + JoinList(values.days, " and ") + ", " +
+    std::string line = " Favourable for this name: " + JoinList(values.days, " and ") + ", " +
                        JoinList(values.colours, " and ") + ", " + gems + ".";
     if (!values.englishWords.empty()) {
         line += " " + values.englishWords;
@@ -180,11 +208,11 @@ std::string HindiClosingLine(const ClosingValues& values) {
     const std::vector<std::string> days = InHindi(values.days);
     const std::vector<std::string> colours = InHindi(values.colours);
     const std::vector<std::string> gems = InHindi(values.gems);
-    std::string line = " शुभ दिन " + JoinList(days, " और ") + " ";
+    std::string line = " इस नाम के लिए शुभ दिन " + JoinList(days, " और ") + " ";
     line += HindiVerb(days);
-    line += ", शुभ रंग " + JoinList(colours, " और ") + " ";
+    line += "; शुभ रंग " + JoinList(colours, " और ") + " ";
     line += HindiVerb(colours);
-    line += " और शुभ रत्न " + JoinList(gems, " या ") + " है।";
+    line += "; शुभ रत्न " + JoinList(gems, " या ") + " है।";
     return line;
 }
 

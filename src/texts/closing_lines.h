@@ -26,12 +26,15 @@ struct ClosingTable {
 };
 
 // Rows "KEY<TAB>days<TAB>colours<TAB>gems<TAB>words", values separated by ", ";
-// lines that are empty or begin with "#" are skipped. Every value must be in the glossary.
+// lines that are empty or begin with "#" are skipped. Every value must be in the glossary,
+// and no day may have a planet number that is unfavourable to the root of its key.
 ClosingTable ParseClosingTable(std::string_view tsv);
 
-// " Favourable: Wednesday and Thursday, light green and yellow, the emerald. Aim high."
+// " Favourable for this name: Wednesday and Thursday, light green and yellow, the emerald.
+// Aim high."
 std::string EnglishClosingLine(const ClosingValues& values);
-// " शुभ दिन बुधवार और गुरुवार हैं, शुभ रंग हल्का हरा और पीला हैं और शुभ रत्न पन्ना है।" (UTF-8)
+// " इस नाम के लिए शुभ दिन बुधवार और गुरुवार हैं; शुभ रंग हल्का हरा और पीला हैं; शुभ रत्न
+// पन्ना है।" (UTF-8)
 std::string HindiClosingLine(const ClosingValues& values);
 
 // The Hindi word of a weekday, colour or gem of the glossary; nullopt for other words.

@@ -176,7 +176,7 @@ TEST(HindiTexts, ColourListsWithAurTakeHain) {
              at = line.find("शुभ रंग", at + 1)) {
             const std::string rest = line.substr(at);
             std::smatch verb;
-            if (!std::regex_search(rest, verb, std::regex(" (हैं|है)( |,|।|$)"))) {
+            if (!std::regex_search(rest, verb, std::regex(" (हैं|है)( |,|;|।|$)"))) {
                 continue;
             }
             const std::string list = rest.substr(0, static_cast<std::size_t>(verb.position(0)));
