@@ -37,8 +37,18 @@ std::string EnglishClosingLine(const ClosingValues& values);
 // पन्ना है।" (UTF-8)
 std::string HindiClosingLine(const ClosingValues& values);
 
+// Fields of a table row: "a, b" -> {"a", "b"}; a line split at its tabs.
+std::vector<std::string> SplitTableValues(std::string_view field);
+std::vector<std::string_view> SplitTableFields(std::string_view line);
+// "a", "a and b", "a, b and c" with the given word for "and".
+std::string JoinWords(const std::vector<std::string>& words, std::string_view lastJoint);
+
 // The Hindi word of a weekday, colour or gem of the glossary; nullopt for other words.
 std::optional<std::string> HindiGlossaryWord(std::string_view english);
+// Every word of a list in Hindi (a word outside the glossary stays as it is).
+std::vector<std::string> HindiGlossaryWords(const std::vector<std::string>& english);
+// "the ruby or topaz", "red coral": gems of the glossary as the English lines name them.
+std::string EnglishGemList(const std::vector<std::string>& gems);
 
 // Puts the closing line of every key of the table at the end of its "LKY<key><code>"
 // section of a readable source. Keys of the table without a section are reported.

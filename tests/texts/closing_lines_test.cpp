@@ -12,9 +12,10 @@ TEST(ClosingLines, WriteTheSameValuesInBothLanguages) {
                                                  "21\tThursday\tyellow\tyellow sapphire, topaz\n");
     ASSERT_TRUE(table.problems.empty());
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(EnglishClosingLine(table.rows.at(23)),
-              " Favourable for this name: Wednesday and Thursday, light green and grey, the emerald. "
-              "Aim high.");
+    EXPECT_EQ(
+        EnglishClosingLine(table.rows.at(23)),
+        " Favourable for this name: Wednesday and Thursday, light green and grey, the emerald. "
+        "Aim high.");
     EXPECT_EQ(HindiClosingLine(table.rows.at(23)),
               " इस नाम के लिए शुभ दिन बुधवार और गुरुवार हैं; शुभ रंग हल्का हरा और स्लेटी हैं; शुभ रत्न "
               "पन्ना है।");
@@ -42,15 +43,15 @@ TEST(ClosingLines, RefuseADayUnfavourableToTheRootOfTheKey) {
         bool accepted;
     };
     const Case cases[] = {
-        {"46\tSunday, Friday\tgold\truby\n", false},      // 6 is unfavourable to 1
-        {"46\tSunday, Saturday\tgold\truby\n", true},     // 1 and 8 are favourable to 1
-        {"48\tSaturday\tyellow\ttopaz\n", false},         // 8 is unfavourable to 3
-        {"77\tMonday\twhite\temerald\n", false},          // 2 is unfavourable to 5
-        {"79\tTuesday\tred\tcat's eye\n", false},         // 9 is unfavourable to 7
-        {"25\tSunday\twhite\tcat's eye\n", false},        // 1 is unfavourable to 7
-        {"25\tWednesday\twhite\tcat's eye\n", true},      // 5 is neutral to 7
-        {"58\tWednesday\tgrey\thessonite\n", false},      // 5 is unfavourable to 4
-        {"51\tSunday\tgold\tdiamond\n", false},           // 1 is unfavourable to 6
+        {"46\tSunday, Friday\tgold\truby\n", false},       // 6 is unfavourable to 1
+        {"46\tSunday, Saturday\tgold\truby\n", true},      // 1 and 8 are favourable to 1
+        {"48\tSaturday\tyellow\ttopaz\n", false},          // 8 is unfavourable to 3
+        {"77\tMonday\twhite\temerald\n", false},           // 2 is unfavourable to 5
+        {"79\tTuesday\tred\tcat's eye\n", false},          // 9 is unfavourable to 7
+        {"25\tSunday\twhite\tcat's eye\n", false},         // 1 is unfavourable to 7
+        {"25\tWednesday\twhite\tcat's eye\n", true},       // 5 is neutral to 7
+        {"58\tWednesday\tgrey\thessonite\n", false},       // 5 is unfavourable to 4
+        {"51\tSunday\tgold\tdiamond\n", false},            // 1 is unfavourable to 6
         {"99\tTuesday, Thursday\tred\tred coral\n", true}, // 9 and 3 are favourable to 9
     };
     for (const Case& c : cases) {
