@@ -50,8 +50,8 @@ std::vector<std::string> Shown(const std::vector<std::string>& keys, Language la
     const char* file =
         language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
     const auto content = Shipped().ReadFile(file);
-    std::vector<std::string> lines = content ? CharacteristicsLines(*content, keys)
-                                             : std::vector<std::string>{};
+    std::vector<std::string> lines =
+        content ? CharacteristicsLines(*content, keys) : std::vector<std::string>{};
     if (language == Language::Hindi) {
         for (std::string& line : lines) {
             line = DecodeBhasha(line);
@@ -179,9 +179,9 @@ struct SignName {
     int day, month; // a date in the sign
 };
 constexpr SignName kSignNames[] = {
-    {"Capricorn", "मकर", 1, 1},  {"Aquarius", "कुंभ", 1, 2},     {"Pisces", "मीन", 1, 3},
-    {"Aries", "मेष", 1, 4},      {"Taurus", "वृष", 1, 5},        {"Gemini", "मिथुन", 1, 6},
-    {"Cancer", "कर्क", 1, 7},    {"Leo", "सिंह", 1, 8},          {"Virgo", "कन्या", 1, 9},
+    {"Capricorn", "मकर", 1, 1}, {"Aquarius", "कुंभ", 1, 2},    {"Pisces", "मीन", 1, 3},
+    {"Aries", "मेष", 1, 4},      {"Taurus", "वृष", 1, 5},      {"Gemini", "मिथुन", 1, 6},
+    {"Cancer", "कर्क", 1, 7},    {"Leo", "सिंह", 1, 8},        {"Virgo", "कन्या", 1, 9},
     {"Libra", "तुला", 1, 10},    {"Scorpio", "वृश्चिक", 1, 11}, {"Sagittarius", "धनु", 1, 12}};
 
 // The signs named as good company in the zodiac reading of a sign, by key number.
@@ -194,9 +194,9 @@ std::set<int> CompanySigns(int keyNumber, Language language) {
             continue;
         }
         for (const SignName& name : kSignNames) {
-            if (std::regex_search(line, std::regex(std::string("(^| )") +
-                                                   (english ? name.english : name.hindi) +
-                                                   "( |,|$)"))) {
+            if (std::regex_search(line,
+                                  std::regex(std::string("(^| )") +
+                                             (english ? name.english : name.hindi) + "( |,|$)"))) {
                 signs.insert(SunSignOf(name.day, name.month).keyNumber);
             }
         }
@@ -236,11 +236,11 @@ TEST_P(EachLanguage, EveryListOfDaysSaysWhereItComesFrom) {
         bool saysWhichFirst = false;
         for (const std::string& line : Reading(files::kZodiac, key, language)) {
             saysWhichFirst = saysWhichFirst || Has(line, signCountsFirst);
-            EXPECT_FALSE(std::regex_search(line, std::regex(english ? "[Ll]ucky numbers?"
-                                                                    : "शुभ अंक")))
+            EXPECT_FALSE(
+                std::regex_search(line, std::regex(english ? "[Ll]ucky numbers?" : "शुभ अंक")))
                 << key << ": " << line;
-            const bool dayList = english ? std::regex_search(line, std::regex("[Dd]ays?:"))
-                                         : Has(line, "शुभ दिन");
+            const bool dayList =
+                english ? std::regex_search(line, std::regex("[Dd]ays?:")) : Has(line, "शुभ दिन");
             if (dayList && NamesAWeekday(line, language)) {
                 EXPECT_TRUE(Has(line, signLabel)) << key << ": " << line;
             }
@@ -296,8 +296,8 @@ TEST_P(EachLanguage, CharacteristicsOpenOnlyWithTheReadersOwnTotal) {
     for (int total = 1; total <= 243; ++total) {
         shown.emplace_back(total, LkyTag(KeyNumber(total)));
     }
-    for (int bad : {11, 12, 16, 17, 18, 26, 29, 31, 35, 43, 44, 47, 49, 52, 53, 62, 68, 71, 72,
-                    75, 80, 89, 98, 107, 116, 125, 134}) {
+    for (int bad : {11, 12, 16, 17, 18, 26, 29, 31, 35, 43,  44,  47,  49, 52,
+                    53, 62, 68, 71, 72, 75, 80, 89, 98, 107, 116, 125, 134}) {
         shown.emplace_back(bad, BadNumberChartKey(bad));
     }
     for (const auto& [total, key] : shown) {
@@ -331,14 +331,13 @@ TEST_P(EachLanguage, ShareReadingsSayTheyAreNotInvestmentAdviceAndGiveNoOrders) 
         }
         EXPECT_EQ(disclaimers, 1) << key;
         // The sectors come from one table: both languages list as many.
-        EXPECT_EQ(lines.size(), Reading(files::kShares,
-                                        "NO_" + std::to_string(number) +
-                                            LanguageCode(language == Language::English
-                                                             ? Language::Hindi
-                                                             : Language::English),
-                                        language == Language::English ? Language::Hindi
-                                                                      : Language::English)
-                                    .size())
+        EXPECT_EQ(lines.size(),
+                  Reading(files::kShares,
+                          "NO_" + std::to_string(number) +
+                              LanguageCode(language == Language::English ? Language::Hindi
+                                                                         : Language::English),
+                          language == Language::English ? Language::Hindi : Language::English)
+                      .size())
             << key;
     }
 }
@@ -376,10 +375,9 @@ TEST_P(EachLanguage, RemediesAreOfferedNotPromised) {
 // Words of the Hindi texts spelled the one way the texts use: dates are तारीखें (तिथि is
 // a lunar day), one term per concept, and the nukta on Persian and English loans.
 TEST(HindiReadings, UseOneTermPerConceptAndTheNukta) {
-    const std::set<std::string> wrong = {"तिथियाँ", "तिथियों", "इंजीनियरी", "अभियांत्रिकी", "जिगर",
-                                         "चीज",     "चीजें",    "चीजों",     "जरूरत",       "जरूरतों",
-                                         "जरूरी",   "मजबूत",   "मजबूती",    "ताजगी",       "ताजा",
-                                         "कफ़",      "फिरोज़ा"};
+    const std::set<std::string> wrong = {
+        "तिथियाँ", "तिथियों", "इंजीनियरी", "अभियांत्रिकी", "जिगर",  "चीज",  "चीजें", "चीजों",  "जरूरत",
+        "जरूरतों",  "जरूरी",   "मजबूत",     "मजबूती",      "ताजगी", "ताजा", "कफ़",  "फिरोज़ा"};
     int words = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(ORI9_SOURCE_DATA) / "hindi")) {
         std::ifstream in(entry.path());
