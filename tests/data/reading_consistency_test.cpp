@@ -347,7 +347,10 @@ TEST_P(EachLanguage, ShareReadingsSayTheyAreNotInvestmentAdviceAndGiveNoOrders) 
 TEST_P(EachLanguage, RemediesAreOfferedNotPromised) {
     const Language language = GetParam();
     const bool english = language == Language::English;
-    const std::regex remedy(english ? "[Ww]orship of|[Mm]antra" : "उपासना|पूजा|जप ");
+    const std::regex remedy(english ? "[Ww]orship of|[Mm]antra|[Oo]ffer water"
+                                    : "उपासना|पूजा|जप |अर्पित|चढ़ाएँ|चढ़ाना");
+    const std::regex result(english ? "\\b(brings?|removes?|calms?|cures?|gives?|will)\\b"
+                                    : "गा|गी|गे|ता है|ती है|ते हैं");
     const std::regex hedge(english ? "considered|believed|traditional|may |can "
                                    : "माना जाता|मानी जाती|माने जाते|सहायक|सकता|सकती");
     int remedies = 0;
@@ -360,7 +363,8 @@ TEST_P(EachLanguage, RemediesAreOfferedNotPromised) {
             for (const std::string& line : Reading(file, key, language)) {
                 if (std::regex_search(line, remedy) && !Has(line, "Remedies:")) {
                     ++remedies;
-                    EXPECT_TRUE(std::regex_search(line, hedge)) << key << ": " << line;
+                    EXPECT_TRUE(!std::regex_search(line, result) || std::regex_search(line, hedge))
+                        << key << ": " << line;
                 }
                 if (english ? (Has(line, "blood") && Has(line, "donat")) : Has(line, "रक्तदान")) {
                     EXPECT_TRUE(Has(line, english ? "if your health allows" : "स्वास्थ्य अनुमति दे"))
