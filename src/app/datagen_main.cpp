@@ -5,11 +5,13 @@
 // English sections come from SOURCE_DIR/english, Hindi sections (UTF-8) from
 // SOURCE_DIR/hindi; a file present in both gets the English sections first. Every
 // Hindi line must decode back to its source, or the build stops with the line named.
-// The closing lines of the lucky-number readings come from SOURCE_DIR/closing_lines.tsv
-// and are written into both languages.
+// The closing lines of the lucky-number readings come from SOURCE_DIR/closing_lines.tsv,
+// the lucky colours and gems of the birth numbers from birth_numbers.tsv and the share
+// sectors from share_sectors.tsv; each is written into both languages.
 #include "texts/closing_lines.h"
 #include "texts/data_authoring.h"
 #include "texts/keys.h"
+#include "texts/list_tables.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -78,10 +80,26 @@ int main(int argc, char** argv) {
         std::cerr << "closing_lines.tsv: " << problem << "\n";
     }
     ok = closing.problems.empty() && !closing.rows.empty() && ok;
-    // The source text of a sectioned file, with the closing lines put in where they belong.
+    const ori9::BirthNumberLuckTable luck =
+        ori9::ParseBirthNumberLuckTable(ReadAll(source / "birth_numbers.tsv"));
+    ok = Report("birth_numbers.tsv", {"", luck.problems}) && luck.rows.size() == 9 && ok;
+    const ori9::ShareSectorTable sectors =
+        ori9::ParseShareSectorTable(ReadAll(source / "share_sectors.tsv"));
+    ok = Report("share_sectors.tsv", {"", sectors.problems}) && sectors.rows.size() == 9 && ok;
+    // The source text of a sectioned file, with the table lines put in where they belong.
     const auto withClosingLines = [&](const std::string& name, const std::string& folder,
                                       ori9::Language language) {
         std::string text = ReadAll(source / folder / name);
+        if (name == ori9::files::kGeneral2 || name == ori9::files::kShares) {
+            const bool general = name == ori9::files::kGeneral2;
+            auto inserted =
+                ori9::InsertSectionLines(text,
+                                         general ? ori9::LuckLinesByKey(luck, language)
+                                                 : ori9::SectorLinesByKey(sectors, language),
+                                         !general);
+            ok = Report(folder + "/" + name, {"", inserted.problems}) && ok;
+            return std::move(inserted.source);
+        }
         if (name != ori9::LuckyFile(language)) {
             return text;
         }

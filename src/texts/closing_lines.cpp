@@ -1,5 +1,8 @@
 #include "texts/closing_lines.h"
 
+#include "core/date.h"
+#include "core/digits.h"
+#include "core/relationship.h"
 #include "texts/section_reader.h"
 
 #include <set>
@@ -37,6 +40,8 @@ constexpr std::pair<std::string_view, std::string_view> kGlossary[] = {
     {"pale green", "धानी"},
     {"violet", "बैंगनी"},
     {"mauve", "हल्का बैंगनी"},
+    {"light brown", "हल्का भूरा"},
+    {"black", "काला"},
     {"ruby", "माणिक्य"},
     {"pearl", "मोती"},
     {"yellow sapphire", "पुखराज"},
@@ -48,10 +53,22 @@ constexpr std::pair<std::string_view, std::string_view> kGlossary[] = {
     {"opal", "ओपल"},
     {"cat's eye", "लहसुनिया"},
     {"red coral", "मूँगा"},
+    {"moonstone", "चंद्रकांत मणि"},
+    {"blue sapphire", "नीलम"},
 };
 
 constexpr std::string_view kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
+
+// The planet number of a weekday of the glossary (Sunday 1, Tuesday 9, ...).
+int PlanetNumberOfWeekday(std::string_view day) {
+    for (int index = 1; index <= 7; ++index) {
+        if (kWeekdays[index - 1] == day) {
+            return WeekdayValue(index);
+        }
+    }
+    return 0;
+}
 
 // Gems written with "the" in English ("the ruby", but "red coral").
 constexpr std::string_view kGemsWithArticle[] = {"ruby",    "pearl",   "topaz", "hessonite",
@@ -66,7 +83,9 @@ template <typename List> bool Contains(const List& list, std::string_view word) 
     return false;
 }
 
-std::vector<std::string> SplitValues(std::string_view field) {
+} // namespace
+
+std::vector<std::string> SplitTableValues(std::string_view field) {
     std::vector<std::string> values;
     while (!field.empty()) {
         const auto comma = field.find(", ");
@@ -76,7 +95,7 @@ std::vector<std::string> SplitValues(std::string_view field) {
     return values;
 }
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
+std::vector<std::string_view> SplitTableFields(std::string_view line) {
     std::vector<std::string_view> fields;
     for (;;) {
         const auto tab = line.find('\t');
@@ -88,8 +107,7 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     }
 }
 
-// "a", "a and b", "a, b and c" with the given word for "and".
-std::string JoinList(const std::vector<std::string>& words, std::string_view lastJoint) {
+std::string JoinWords(const std::vector<std::string>& words, std::string_view lastJoint) {
     std::string joined;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) {
@@ -99,6 +117,8 @@ std::string JoinList(const std::vector<std::string>& words, std::string_view las
     }
     return joined;
 }
+
+namespace {
 
 std::vector<std::string> InHindi(const std::vector<std::string>& words) {
     std::vector<std::string> hindi;
@@ -132,7 +152,7 @@ ClosingTable ParseClosingTable(std::string_view tsv) {
             continue;
         }
         const std::string where = "line " + std::to_string(number) + ": ";
-        const std::vector<std::string_view> fields = SplitTabs(line);
+        const std::vector<std::string_view> fields = SplitTableFields(line);
         if (fields.size() < 4 || fields.size() > 5) {
             table.problems.push_back(where + "needs key, days, colours, gems and closing words");
             continue;
@@ -141,7 +161,8 @@ ClosingTable ParseClosingTable(std::string_view tsv) {
         for (char c : fields[0]) {
             key = c >= '0' && c <= '9' && key < 1000 ? key * 10 + (c - '0') : -1;
         }
-        ClosingValues values{SplitValues(fields[1]), SplitValues(fields[2]), SplitValues(fields[3]),
+        ClosingValues values{SplitTableValues(fields[1]), SplitTableValues(fields[2]),
+                             SplitTableValues(fields[3]),
                              fields.size() == 5 ? std::string(fields[4]) : std::string()};
         bool ok = key >= 10 && !values.days.empty() && !values.colours.empty() &&
                   !values.gems.empty() && !table.rows.contains(key);
@@ -158,18 +179,39 @@ ClosingTable ParseClosingTable(std::string_view tsv) {
                                      "that is not in the glossary");
             continue;
         }
+        // A day whose number the relationship table calls unfavourable to the total's root
+        // would contradict the less favourable days of the same report.
+        std::string clash;
+        for (const std::string& day : values.days) {
+            const int planet = PlanetNumberOfWeekday(day);
+            if (Relationship(RepeatedDigitSum(key), planet) == Verdict::Unfavourable) {
+                clash += (clash.empty() ? "" : ", ") + day + " (" + std::to_string(planet) + ")";
+            }
+        }
+        if (!clash.empty()) {
+            table.problems.push_back(where + clash + " is unfavourable to " +
+                                     std::to_string(RepeatedDigitSum(key)) + ", the root of " +
+                                     std::to_string(key));
+            continue;
+        }
         table.rows.emplace(key, std::move(values));
     }
     return table;
 }
 
+std::string EnglishGemList(const std::vector<std::string>& gems) {
+    const std::string list = JoinWords(gems, " or ");
+    return !gems.empty() && Contains(kGemsWithArticle, gems.front()) ? "the " + list : list;
+}
+
+std::vector<std::string> HindiGlossaryWords(const std::vector<std::string>& english) {
+    return InHindi(english);
+}
+
 std::string EnglishClosingLine(const ClosingValues& values) {
-    std::string gems = JoinList(values.gems, " or ");
-    if (Contains(kGemsWithArticle, values.gems.front())) {
-        gems = "the " + gems;
-    }
-    std::string line = " Favourable: " + JoinList(values.days, " and ") + ", " +
-                       JoinList(values.colours, " and ") + ", " + gems + ".";
+    const std::string gems = EnglishGemList(values.gems);
+    std::string line = " Favourable for this name: " + JoinWords(values.days, " and ") + ", " +
+                       JoinWords(values.colours, " and ") + ", " + gems + ".";
     if (!values.englishWords.empty()) {
         line += " " + values.englishWords;
     }
@@ -180,11 +222,11 @@ std::string HindiClosingLine(const ClosingValues& values) {
     const std::vector<std::string> days = InHindi(values.days);
     const std::vector<std::string> colours = InHindi(values.colours);
     const std::vector<std::string> gems = InHindi(values.gems);
-    std::string line = " शुभ दिन " + JoinList(days, " और ") + " ";
+    std::string line = " इस नाम के लिए शुभ दिन " + JoinWords(days, " और ") + " ";
     line += HindiVerb(days);
-    line += ", शुभ रंग " + JoinList(colours, " और ") + " ";
+    line += "; शुभ रंग " + JoinWords(colours, " और ") + " ";
     line += HindiVerb(colours);
-    line += " और शुभ रत्न " + JoinList(gems, " या ") + " है।";
+    line += "; शुभ रत्न " + JoinWords(gems, " या ") + " है।";
     return line;
 }
 

@@ -26,16 +26,29 @@ struct ClosingTable {
 };
 
 // Rows "KEY<TAB>days<TAB>colours<TAB>gems<TAB>words", values separated by ", ";
-// lines that are empty or begin with "#" are skipped. Every value must be in the glossary.
+// lines that are empty or begin with "#" are skipped. Every value must be in the glossary,
+// and no day may have a planet number that is unfavourable to the root of its key.
 ClosingTable ParseClosingTable(std::string_view tsv);
 
-// " Favourable: Wednesday and Thursday, light green and yellow, the emerald. Aim high."
+// " Favourable for this name: Wednesday and Thursday, light green and yellow, the emerald.
+// Aim high."
 std::string EnglishClosingLine(const ClosingValues& values);
-// " शुभ दिन बुधवार और गुरुवार हैं, शुभ रंग हल्का हरा और पीला हैं और शुभ रत्न पन्ना है।" (UTF-8)
+// " इस नाम के लिए शुभ दिन बुधवार और गुरुवार हैं; शुभ रंग हल्का हरा और पीला हैं; शुभ रत्न
+// पन्ना है।" (UTF-8)
 std::string HindiClosingLine(const ClosingValues& values);
+
+// Fields of a table row: "a, b" -> {"a", "b"}; a line split at its tabs.
+std::vector<std::string> SplitTableValues(std::string_view field);
+std::vector<std::string_view> SplitTableFields(std::string_view line);
+// "a", "a and b", "a, b and c" with the given word for "and".
+std::string JoinWords(const std::vector<std::string>& words, std::string_view lastJoint);
 
 // The Hindi word of a weekday, colour or gem of the glossary; nullopt for other words.
 std::optional<std::string> HindiGlossaryWord(std::string_view english);
+// Every word of a list in Hindi (a word outside the glossary stays as it is).
+std::vector<std::string> HindiGlossaryWords(const std::vector<std::string>& english);
+// "the ruby or topaz", "red coral": gems of the glossary as the English lines name them.
+std::string EnglishGemList(const std::vector<std::string>& gems);
 
 // Puts the closing line of every key of the table at the end of its "LKY<key><code>"
 // section of a readable source. Keys of the table without a section are reported.

@@ -1,6 +1,7 @@
 // The Hindi texts keep one spelling per word, agree in number after colour lists and
 // describe a person's character in words that fit boys and girls alike.
 #include "texts/closing_lines.h"
+#include "texts/list_tables.h"
 #include "texts/section_reader.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ std::string ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Every Hindi text line as written (UTF-8): the sources and the generated closing lines.
+// Every Hindi text line as written (UTF-8): the sources and the lines made from the tables.
 std::vector<std::string> HindiLines() {
     std::vector<std::string> lines;
     for (const auto& entry : fs::directory_iterator(fs::path(ORI9_SOURCE_DATA) / "hindi")) {
@@ -39,6 +40,16 @@ std::vector<std::string> HindiLines() {
         ParseClosingTable(ReadAll(fs::path(ORI9_SOURCE_DATA) / "closing_lines.tsv"));
     for (const auto& row : table.rows) {
         lines.push_back(HindiClosingLine(row.second));
+    }
+    const fs::path data(ORI9_SOURCE_DATA);
+    for (const auto& byKey :
+         {LuckLinesByKey(ParseBirthNumberLuckTable(ReadAll(data / "birth_numbers.tsv")),
+                         Language::Hindi),
+          SectorLinesByKey(ParseShareSectorTable(ReadAll(data / "share_sectors.tsv")),
+                           Language::Hindi)}) {
+        for (const auto& entry : byKey) {
+            lines.insert(lines.end(), entry.second.begin(), entry.second.end());
+        }
     }
     return lines;
 }
@@ -176,7 +187,7 @@ TEST(HindiTexts, ColourListsWithAurTakeHain) {
              at = line.find("शुभ रंग", at + 1)) {
             const std::string rest = line.substr(at);
             std::smatch verb;
-            if (!std::regex_search(rest, verb, std::regex(" (हैं|है)( |,|।|$)"))) {
+            if (!std::regex_search(rest, verb, std::regex(" (हैं|है)( |,|;|।|$)"))) {
                 continue;
             }
             const std::string list = rest.substr(0, static_cast<std::size_t>(verb.position(0)));

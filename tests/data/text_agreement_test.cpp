@@ -213,7 +213,7 @@ TEST(LuckyNumberClosingLines, NameTheSameDaysColoursAndGemsInBothLanguages) {
         const auto row = table.rows.find(key);
         for (Language language : {Language::English, Language::Hindi}) {
             const std::string sectionKey = "LKY" + std::to_string(key) + LanguageCode(language);
-            const std::string marker = language == Language::English ? " Favourable:" : "शुभ रंग";
+            const std::string marker = language == Language::English ? " Favourable for" : "शुभ रंग";
             std::vector<std::string> closing;
             for (const std::string& line : Reading(LuckyFile(language), sectionKey, language)) {
                 if (Has(line, marker)) {

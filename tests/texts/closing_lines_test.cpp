@@ -12,14 +12,17 @@ TEST(ClosingLines, WriteTheSameValuesInBothLanguages) {
                                                  "21\tThursday\tyellow\tyellow sapphire, topaz\n");
     ASSERT_TRUE(table.problems.empty());
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(EnglishClosingLine(table.rows.at(23)),
-              " Favourable: Wednesday and Thursday, light green and grey, the emerald. Aim high.");
+    EXPECT_EQ(
+        EnglishClosingLine(table.rows.at(23)),
+        " Favourable for this name: Wednesday and Thursday, light green and grey, the emerald. "
+        "Aim high.");
     EXPECT_EQ(HindiClosingLine(table.rows.at(23)),
-              " शुभ दिन बुधवार और गुरुवार हैं, शुभ रंग हल्का हरा और स्लेटी हैं और शुभ रत्न पन्ना है।");
+              " इस नाम के लिए शुभ दिन बुधवार और गुरुवार हैं; शुभ रंग हल्का हरा और स्लेटी हैं; शुभ रत्न "
+              "पन्ना है।");
     EXPECT_EQ(EnglishClosingLine(table.rows.at(21)),
-              " Favourable: Thursday, yellow, yellow sapphire or topaz.");
+              " Favourable for this name: Thursday, yellow, yellow sapphire or topaz.");
     EXPECT_EQ(HindiClosingLine(table.rows.at(21)),
-              " शुभ दिन गुरुवार है, शुभ रंग पीला है और शुभ रत्न पुखराज या सुनैला है।");
+              " इस नाम के लिए शुभ दिन गुरुवार है; शुभ रंग पीला है; शुभ रत्न पुखराज या सुनैला है।");
 }
 
 TEST(ClosingLines, RejectWordsOutsideTheGlossaryAndRepeatedKeys) {
@@ -32,13 +35,40 @@ TEST(ClosingLines, RejectWordsOutsideTheGlossaryAndRepeatedKeys) {
     EXPECT_EQ(table.rows.size(), 1u);
 }
 
+// A day is refused when its planet number (Sunday 1, Monday 2, Tuesday 9, Wednesday 5,
+// Thursday 3, Friday 6, Saturday 8) is unfavourable to the root of the key.
+TEST(ClosingLines, RefuseADayUnfavourableToTheRootOfTheKey) {
+    struct Case {
+        const char* row;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"46\tSunday, Friday\tgold\truby\n", false},       // 6 is unfavourable to 1
+        {"46\tSunday, Saturday\tgold\truby\n", true},      // 1 and 8 are favourable to 1
+        {"48\tSaturday\tyellow\ttopaz\n", false},          // 8 is unfavourable to 3
+        {"77\tMonday\twhite\temerald\n", false},           // 2 is unfavourable to 5
+        {"79\tTuesday\tred\tcat's eye\n", false},          // 9 is unfavourable to 7
+        {"25\tSunday\twhite\tcat's eye\n", false},         // 1 is unfavourable to 7
+        {"25\tWednesday\twhite\tcat's eye\n", true},       // 5 is neutral to 7
+        {"58\tWednesday\tgrey\thessonite\n", false},       // 5 is unfavourable to 4
+        {"51\tSunday\tgold\tdiamond\n", false},            // 1 is unfavourable to 6
+        {"99\tTuesday, Thursday\tred\tred coral\n", true}, // 9 and 3 are favourable to 9
+    };
+    for (const Case& c : cases) {
+        const ClosingTable table = ParseClosingTable(c.row);
+        EXPECT_EQ(table.rows.size(), c.accepted ? 1u : 0u) << c.row;
+        EXPECT_EQ(table.problems.empty(), c.accepted) << c.row;
+    }
+}
+
 TEST(ClosingLines, GoAtTheEndOfTheirSectionAndMissingSectionsAreReported) {
     const ClosingTable table = ParseClosingTable("23\tWednesday\tgrey\temerald\n"
                                                  "24\tFriday\tpink\tdiamond\n");
     const ClosingInsertion inserted = InsertClosingLines(
         "LKY23H\nपहली पंक्ति\nLKY23H\n\nLKY23E\nx\nLKY23E\n", table, Language::Hindi);
     EXPECT_EQ(inserted.source, "LKY23H\nपहली पंक्ति\n"
-                               " शुभ दिन बुधवार है, शुभ रंग स्लेटी है और शुभ रत्न पन्ना है।\n"
+                               " इस नाम के लिए शुभ दिन बुधवार है; शुभ रंग स्लेटी है; शुभ रत्न पन्ना "
+                               "है।\n"
                                "LKY23H\n\nLKY23E\nx\nLKY23E\n");
     ASSERT_EQ(inserted.problems.size(), 1u);
     EXPECT_NE(inserted.problems[0].find("LKY24H"), std::string::npos);
