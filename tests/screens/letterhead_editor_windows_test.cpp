@@ -3,6 +3,7 @@
 #include "records/ui/header_editor_window.h"
 #include "screens/record_screens_support.h"
 #include "shell/ui/about_box.h"
+#include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "support/test_services.h"
 
@@ -194,7 +195,7 @@ TEST_F(EmptyLetterheadTest, TheFirstPrintOffersToFillItInAndPrintsWhatWasTyped) 
 TEST_F(EmptyLetterheadTest, NoPrintsAsItIsAndIsNotAskedAgain) {
     PressPrint(); // answered No
     PressPrint();
-    QTest::keyClick(Child<QLineEdit>(*match, "Text1"), Qt::Key_D, Qt::AltModifier); // a PDF
+    QTest::mouseClick(Child<QPushButton>(*match, "pdfButton"), Qt::LeftButton);
     EXPECT_EQ(fakes.messages.texts().size(), 1);
     EXPECT_EQ(fakes.printouts.kinds, (QStringList{"print", "print", "pdf"}));
     EXPECT_EQ(fakes.printouts.jobs.size(), 3u);

@@ -213,7 +213,7 @@ TEST_F(MatchMakingWindowTest, PreviewAndSaveAsPdfRunTheSameReportNamedForTheCoup
     Couple("05/04/1980", "10/12/1982");
     PressMatching();
     QTest::mouseClick(Button("previewButton"), Qt::LeftButton);
-    QTest::keyClick(Field("Text1"), Qt::Key_D, Qt::AltModifier); // Save as P&DF
+    PressAltKey(Field("Text1"), Qt::Key_D); // Save as P&DF
     QTest::mouseClick(Button("printButton"), Qt::LeftButton);
     EXPECT_EQ(fakes.printouts.kinds, (QStringList{"preview", "pdf", "print"}));
     EXPECT_EQ(fakes.printouts.fileNames,

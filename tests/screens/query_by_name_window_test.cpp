@@ -130,9 +130,9 @@ TEST_F(QueryByNameTest, AltKeysDeleteAndUndoAndNoOtherCaptionTakesThem) {
     ASSERT_EQ(CurrentRef(window), 2);
 
     fakes.messages.Script(Messages::Answer::Yes);
-    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    PressAltKey(&window, Qt::Key_D);
     EXPECT_EQ(StoredRefs(*fakes.stores.clients), (Refs{1, 3}));
-    QTest::keyClick(&window, Qt::Key_U, Qt::AltModifier);
+    PressAltKey(&window, Qt::Key_U);
     EXPECT_EQ(StoredRefs(*fakes.stores.clients), (Refs{1, 2, 3})); // back in its place
     EXPECT_EQ(CurrentRef(window), 2);
     EXPECT_FALSE(Child<QPushButton>(window, "undoButton")->isEnabled());
