@@ -196,8 +196,8 @@ TEST_F(MatchMakingWindowTest, NamesTypeInCapitalsAndTheSignsAndNumbersShowOnScre
     EXPECT_EQ(Field("Text1")->text(), "RAM KUMAR");
     EXPECT_EQ(Field("Text3")->text(), "SITA");
     const QString couple = Child<QLabel>(*window, "coupleLabel")->text();
-    for (const char* shown : {"RAM KUMAR", "ARIES", "Birth No. 5", "SITA", "SAGITARIUS",
-                              "Birth No. 1"}) {
+    for (const char* shown :
+         {"RAM KUMAR", "ARIES", "Birth No. 5", "SITA", "SAGITARIUS", "Birth No. 1"}) {
         EXPECT_TRUE(couple.contains(QString::fromLatin1(shown))) << couple.toStdString();
     }
     QTest::mouseClick(Button("printButton"), Qt::LeftButton);
