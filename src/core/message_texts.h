@@ -66,4 +66,17 @@ inline constexpr const char* kToolsNeedPerson =
 inline constexpr const char* kNoFavourableDays =
     "No favourable day was found in the next ten years";
 
+// The practice's own work: long names, the same client twice, deletes, the letterhead.
+inline constexpr const char* kNameCut =
+    "A name can be at most 120 characters long: the name was cut to its first 120 characters";
+inline constexpr const char* kSameClientSaved = "%1, born %2, is already saved as Reference No. "
+                                                "%3.\nSave this client again as a new record?";
+inline constexpr const char* kSameClientTitle = "Client Already Saved";
+inline constexpr const char* kDeleteClient = "Delete client %1, born %2 (Reference No. %3)?";
+inline constexpr const char* kDeleteClientTitle = "Delete Client";
+inline constexpr const char* kEmptyLetterhead =
+    "Your letterhead is empty, so this printout will carry no practice name or address.\n"
+    "Fill in the letterhead now?";
+inline constexpr const char* kEmptyLetterheadTitle = "Letterhead";
+
 } // namespace ori9::messages

@@ -1,14 +1,19 @@
 #include "records/letterhead.h"
 
+#include <algorithm>
+
 namespace ori9 {
 
-Letterhead SampleLetterhead() {
-    return {"SAMPLE NUMEROLOGY PRACTICE",
-            "12 Example Road, Sector 4",
-            "New Delhi - 110001",
-            "Phone: 011-2345 6789",
-            "With best wishes for the year ahead",
-            "Sample Numerology Practice, New Delhi"};
+Letterhead NewStoreLetterhead() {
+    return {};
+}
+
+bool LetterheadIsEmpty(const Letterhead& letterhead) {
+    const auto blank = [](const std::string& line) {
+        return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
+    };
+    return blank(letterhead.header) && blank(letterhead.h1) && blank(letterhead.h2) &&
+           blank(letterhead.h3) && blank(letterhead.f1) && blank(letterhead.f2);
 }
 
 } // namespace ori9

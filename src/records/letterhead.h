@@ -36,7 +36,11 @@ class EmptyLetterhead final : public LetterheadSource {
 
 namespace ori9 {
 
-// The lines a new client store starts with, until the operator types the practice's own.
-Letterhead SampleLetterhead();
+// The lines a new client store starts with: none, until the operator types the
+// practice's own (printouts never go out under another practice's name).
+Letterhead NewStoreLetterhead();
+
+// True when no line holds more than spaces: printouts would carry no name or address.
+bool LetterheadIsEmpty(const Letterhead& letterhead);
 
 } // namespace ori9

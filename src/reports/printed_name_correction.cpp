@@ -5,6 +5,7 @@
 #include "core/person.h"
 #include "core/relationship.h"
 #include "print/page_writer.h"
+#include "texts/bhasha_literal.h"
 
 namespace ori9 {
 
@@ -20,45 +21,68 @@ constexpr int kWorkingColumn = 18;
 } // namespace
 
 void PrintNameCorrection(const std::string& name, const Date& birth, int birthNumber,
-                         const std::vector<NameCandidate>& candidates, const Letterhead& letterhead,
-                         PrintDevice& device) {
-    PageWriter w(device, Language::English, letterhead, PersonBlockTexts{name, FormatDate(birth)});
+                         const std::vector<NameCandidate>& candidates, Language language,
+                         const Letterhead& letterhead, PrintDevice& device) {
+    const bool english = language == Language::English;
+    const auto text = [english](const char* englishText, const char* hindiUtf8) {
+        return english ? std::string(englishText) : HindiText(hindiUtf8);
+    };
+    PageWriter w(device, language, letterhead, PersonBlockTexts{name, FormatDate(birth)});
+    // Names, numbers and workings are Latin letters: the English face in either language.
+    const auto useLatin = [&w](int points) {
+        w.SetFace(faces::kTimes);
+        w.SetPoints(points);
+    };
     w.SetPage(1);
     w.PersonBlock();
     w.UseLanguageFont(kBasePoints + 2);
     w.SetBold(true);
     w.SetUnderline(true);
-    w.Print(kSpellingColumn, "NAME CORRECTION");
+    w.Print(kSpellingColumn, text("NAME CORRECTION", "नाम सुधार"));
     w.EndLine();
     w.SetUnderline(false);
-    w.UseLanguageFont();
     const NameReading given = ReadName(name);
-    w.Print(kSpellingColumn, "Birth Number " + std::to_string(birthNumber) + ", name total " +
-                                 std::to_string(given.total));
+    w.UseLanguageFont();
+    if (english) {
+        w.Print(kSpellingColumn, "Birth Number " + std::to_string(birthNumber) + ", name total " +
+                                     std::to_string(given.total));
+    } else {
+        // Hindi words in the Hindi face, the numbers between them in the English one.
+        w.Print(kSpellingColumn, HindiText("जन्मांक"));
+        useLatin(kBasePoints);
+        w.Print(kSpellingColumn + 10, std::to_string(birthNumber));
+        w.UseLanguageFont();
+        w.Print(kSpellingColumn + 14, HindiText("नाम का योग"));
+        useLatin(kBasePoints);
+        w.Print(kSpellingColumn + 28, std::to_string(given.total));
+    }
     w.EndLine();
     w.SetBold(false);
+    useLatin(kBasePoints);
     w.Print(kWorkingColumn, WorkingOf(name).text);
     w.EndLine();
     w.EmptyLines(1);
     w.SetBold(true);
-    w.Print(kSpellingColumn, "Spelling");
-    w.Print(kChangesColumn, "Changes");
-    w.Print(kTotalColumn, "Total");
-    w.Print(kNameNumberColumn, "Name No.");
-    w.Print(kVerdictColumn, "Verdict");
+    w.UseLanguageFont();
+    w.Print(kSpellingColumn, text("Spelling", "वर्तनी"));
+    w.Print(kChangesColumn, text("Changes", "बदलाव"));
+    w.Print(kTotalColumn, text("Total", "योग"));
+    w.Print(kNameNumberColumn, text("Name No.", "नामांक"));
+    w.Print(kVerdictColumn, text("Verdict", "फल"));
     w.EndLine();
     w.SetBold(false);
     w.AddLines(6);
     for (const NameCandidate& candidate : candidates) {
-        w.UseLanguageFont();
+        useLatin(kBasePoints);
         w.Print(kSpellingColumn, candidate.name);
         w.Print(kChangesColumn, std::to_string(candidate.changes));
         w.Print(kTotalColumn, std::to_string(candidate.total));
         w.Print(kNameNumberColumn, std::to_string(candidate.nameNumber));
-        w.Print(kVerdictColumn, ShortVerdictWord(candidate.verdict, Language::English));
+        w.UseLanguageFont();
+        w.Print(kVerdictColumn, ShortVerdictWord(candidate.verdict, language));
         w.EndLine();
         w.AfterTextLine();
-        w.UseLanguageFont(kBasePoints - 2);
+        useLatin(kBasePoints - 2);
         w.Print(kWorkingColumn, WorkingOf(candidate.name).text);
         w.EndLine();
         w.UseLanguageFont();

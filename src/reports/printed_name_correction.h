@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/language.h"
 #include "core/name_correction.h"
 #include "records/letterhead.h"
 
@@ -13,9 +14,10 @@ class PrintDevice;
 
 // The Name Correction sheet a numerologist hands over: the person, the working of the name
 // as given, and each suggested spelling with its changes, total, name number, verdict and
-// its own working. Page footers with the letterhead, as every printout has.
+// its own working. Page footers with the letterhead, as every printout has. Headings and
+// verdicts are in `language`; names, numbers and workings are Latin text in either.
 void PrintNameCorrection(const std::string& name, const Date& birth, int birthNumber,
-                         const std::vector<NameCandidate>& candidates, const Letterhead& letterhead,
-                         PrintDevice& device);
+                         const std::vector<NameCandidate>& candidates, Language language,
+                         const Letterhead& letterhead, PrintDevice& device);
 
 } // namespace ori9

@@ -18,14 +18,18 @@ class Printouts {
     using Routine = std::function<void(PrintDevice&)>;
 
     virtual ~Printouts() = default;
+    // `fileName` names the printout after the client and the sheet ("SURESH GUPTA - Daily
+    // predictions.pdf"): the file a print to file or a PDF starts as, in the user's
+    // documents folder.
     // False when the user cancels the print dialog: nothing is printed.
-    virtual bool Print(QWidget* parent, const Routine& routine) = 0;
+    virtual bool Print(QWidget* parent, const Routine& routine, const QString& fileName = {}) = 0;
     // On the default printer without the print dialog (letters printed in a run). False
     // when there is no printer: nothing is printed.
     virtual bool PrintWithoutDialog(QWidget* parent, const Routine& routine) = 0;
     virtual void Preview(QWidget* parent, const Routine& routine) = 0;
     // Asks for the file; returns an error text for a message, empty on success or cancel.
-    virtual QString ExportPdf(QWidget* parent, const Routine& routine) = 0;
+    virtual QString ExportPdf(QWidget* parent, const Routine& routine,
+                              const QString& fileName = {}) = 0;
 };
 
 } // namespace ori9

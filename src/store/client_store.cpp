@@ -114,7 +114,7 @@ void ClientStore::CreateSchema() {
                  "ADD3 TEXT NOT NULL)");
     m_db.Execute("CREATE TABLE head (HEADER TEXT, H1 TEXT, H2 TEXT, H3 TEXT, F1 TEXT, F2 TEXT)");
     m_db.Execute("CREATE TABLE form (id INTEGER PRIMARY KEY)");
-    const Letterhead sample = SampleLetterhead();
+    const Letterhead sample = NewStoreLetterhead();
     Statement insertHead = m_db.Prepare(
         "INSERT INTO head (HEADER, H1, H2, H3, F1, F2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     insertHead.Bind(1, ToStore(sample.header))
@@ -203,6 +203,14 @@ std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long lon
     }
     query->Reset();
     return clients;
+}
+
+std::optional<StoredClient> ClientStore::FindSame(const std::string& name, const Date& dob) {
+    Statement same =
+        m_db.Prepare(std::string("SELECT ") + kColumns +
+                     " FROM data WHERE M_NAME = ?1 AND D_O_B = ?2 ORDER BY id LIMIT 1");
+    same.Bind(1, ToStore(name)).Bind(2, IsoDate(dob));
+    return ReadOne(same);
 }
 
 std::optional<StoredClient> ClientStore::ReadOne(Statement& statement) {

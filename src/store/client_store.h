@@ -58,6 +58,10 @@ class ClientStore final : public LetterheadSource {
     std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
                                    long long limit = -1);
 
+    // The first client (in stored order) with this name and date of birth, if any: the
+    // same client saved before.
+    std::optional<StoredClient> FindSame(const std::string& name, const Date& dob);
+
     // Deletes one client; returns it so that the delete can be undone with Restore.
     std::optional<StoredClient> Delete(long long id);
     // Deletes the first client (in stored order) with this number.

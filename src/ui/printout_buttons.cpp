@@ -6,14 +6,17 @@ namespace ori9 {
 
 void ConnectPrintoutButtons(QWidget* screen, const Services& services, QPushButton* print,
                             QPushButton* preview, QPushButton* pdf,
-                            std::function<Printouts::Routine()> routine) {
-    QObject::connect(print, &QPushButton::clicked, screen,
-                     [screen, services, routine] { services.printouts.Print(screen, routine()); });
+                            std::function<Printouts::Routine()> routine,
+                            std::function<QString()> fileName) {
+    const auto name = [fileName] { return fileName ? fileName() : QString(); };
+    QObject::connect(print, &QPushButton::clicked, screen, [screen, services, routine, name] {
+        services.printouts.Print(screen, routine(), name());
+    });
     QObject::connect(preview, &QPushButton::clicked, screen, [screen, services, routine] {
         services.printouts.Preview(screen, routine());
     });
-    QObject::connect(pdf, &QPushButton::clicked, screen, [screen, services, routine] {
-        if (const QString error = services.printouts.ExportPdf(screen, routine());
+    QObject::connect(pdf, &QPushButton::clicked, screen, [screen, services, routine, name] {
+        if (const QString error = services.printouts.ExportPdf(screen, routine(), name());
             !error.isEmpty()) {
             services.messages.Inform(error);
         }

@@ -120,7 +120,7 @@ TEST_F(CliClients, ExportAndImportCarryTheRegisterAndABadFileChangesNothing) {
 TEST_F(CliClients, LetterheadShowsAndChangesItsLines) {
     const CliRun sample = Run({"letterhead"});
     ASSERT_EQ(sample.code, 0) << sample.err;
-    EXPECT_NE(sample.out.find("\"HEADER\":\"SAMPLE NUMEROLOGY PRACTICE\""), std::string::npos);
+    EXPECT_NE(sample.out.find("\"HEADER\":\"\""), std::string::npos); // a new store's is empty
     const CliRun changed =
         Run({"letterhead", "--set", "HEADER=SHARMA & SONS", "--set", "f2=Caf\xC3\xA9"});
     ASSERT_EQ(changed.code, 0) << changed.err;

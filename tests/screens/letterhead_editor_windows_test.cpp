@@ -1,12 +1,17 @@
+#include "matching/ui/match_making_window.h"
 #include "records/ui/footer_editor_window.h"
 #include "records/ui/header_editor_window.h"
 #include "screens/record_screens_support.h"
 #include "shell/ui/about_box.h"
+#include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "support/test_services.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,109 @@ TEST_F(LetterheadEditorsTest, HeaderMenuOpensBothEditorsAndTheAboutBoxShowsTheHe
     }
     EXPECT_TRUE(texts.contains("SHARMA NUMEROLOGY")) << texts.join('|').toStdString();
     about->close();
+}
+
+TEST_F(LetterheadEditorsTest, HeaderEditorEditsTheFourthLineToo) {
+    HeaderEditorWindow editor(fakes.services());
+    editor.show();
+    EXPECT_EQ(Child<QLineEdit>(editor, "Text4")->text(), "Phone 12345");
+    TypeInto(editor, "Text4", "Phone 0141-222 333, sharma@example.in");
+    Click(editor, "saveButton");
+    Letterhead expected = kStart;
+    expected.h3 = "Phone 0141-222 333, sharma@example.in";
+    EXPECT_EQ(Stored(), expected);
+}
+
+// A program over a new client store, whose letterhead is empty, with Match Making open.
+class EmptyLetterheadTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+
+    void SetUp() override {
+        main = std::make_unique<MainWindow>(fakes.services());
+        main->show();
+        fakes.messages.Clear();
+        QTest::mouseClick(Child<QPushButton>(main->Screen(), "matchButton"), Qt::LeftButton);
+        match = main->findChild<MatchMakingWindow*>();
+        ASSERT_NE(match, nullptr);
+    }
+    void PressPrint() {
+        QTest::mouseClick(Child<QPushButton>(*match, "printButton"), Qt::LeftButton);
+    }
+    // Whether a printed page carries the line among its items.
+    static bool Carries(const RecordingDevice& job, const std::string& line) {
+        for (const auto& page : job.pages())
+            for (const auto& printed : page.lines)
+                if (printed.Text() == line)
+                    return true;
+        return false;
+    }
+
+    TestServices fakes;
+    std::unique_ptr<MainWindow> main;
+    MatchMakingWindow* match = nullptr;
+};
+
+TEST_F(EmptyLetterheadTest, TheFirstPrintOffersToFillItInAndPrintsWhatWasTyped) {
+    ASSERT_TRUE(LetterheadIsEmpty(fakes.stores.clients->Read()));
+    fakes.messages.Script(Messages::Answer::Yes);
+    // The editors open over the printing screen, one after the other.
+    QStringList editorsSeen;
+    QTimer editors;
+    editors.setInterval(10);
+    QObject::connect(&editors, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (auto* header = qobject_cast<HeaderEditorWindow*>(top)) {
+                editorsSeen << "header";
+                TypeInto(*header, "Text1", "SHARMA NUMEROLOGY");
+                TypeInto(*header, "Text4", "Phone 0141-222 333");
+                Click(*header, "saveButton");
+            } else if (auto* footer = qobject_cast<FooterEditorWindow*>(top)) {
+                editorsSeen << "footer";
+                TypeInto(*footer, "Text2", "Sharma Numerology, Jaipur");
+                Click(*footer, "saveButton");
+            }
+        }
+    });
+    editors.start();
+    PressPrint();
+    editors.stop();
+
+    ASSERT_EQ(fakes.messages.shown().size(), 1u);
+    EXPECT_EQ(fakes.messages.shown()[0].kind, "yes-no");
+    EXPECT_EQ(fakes.messages.shown()[0].text,
+              "Your letterhead is empty, so this printout will carry no practice name or "
+              "address.\nFill in the letterhead now?");
+    EXPECT_EQ(editorsSeen, (QStringList{"header", "footer"}));
+    const Letterhead stored = fakes.stores.clients->Read();
+    EXPECT_EQ(stored.header, "SHARMA NUMEROLOGY");
+    EXPECT_EQ(stored.h3, "Phone 0141-222 333");
+    EXPECT_EQ(stored.f2, "Sharma Numerology, Jaipur");
+    ASSERT_EQ(fakes.printouts.jobs.size(), 1u);
+    EXPECT_TRUE(Carries(fakes.printouts.jobs[0], "SHARMA NUMEROLOGY")); // the new footer
+}
+
+TEST_F(EmptyLetterheadTest, NoPrintsAsItIsAndIsNotAskedAgain) {
+    PressPrint(); // answered No
+    PressPrint();
+    QTest::mouseClick(Child<QPushButton>(*match, "pdfButton"), Qt::LeftButton);
+    EXPECT_EQ(fakes.messages.texts().size(), 1);
+    EXPECT_EQ(fakes.printouts.kinds, (QStringList{"print", "print", "pdf"}));
+    EXPECT_EQ(fakes.printouts.jobs.size(), 3u);
+    EXPECT_TRUE(LetterheadIsEmpty(fakes.stores.clients->Read()));
+}
+
+TEST_F(EmptyLetterheadTest, AFilledLetterheadIsNotAskedAboutAndThePreviewNeverAsks) {
+    QTest::mouseClick(Child<QPushButton>(*match, "previewButton"), Qt::LeftButton);
+    EXPECT_TRUE(fakes.messages.shown().empty());
+    Letterhead own;
+    own.header = "SHARMA NUMEROLOGY";
+    fakes.stores.clients->WriteLetterhead(own);
+    PressPrint();
+    EXPECT_TRUE(fakes.messages.shown().empty());
+    EXPECT_EQ(fakes.printouts.jobs.size(), 2u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "daily/daily_list.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
+#include "texts/bhasha_literal.h"
 #include "tools/lucky_calendar.h"
 #include "tools/ui/lucky_days_window.h"
 #include "ui/fonts.h"
@@ -162,6 +163,30 @@ TEST_F(LuckyDaysWindowTest, ClickingADayShowsItsReadingInTheLanguage) {
     EXPECT_TRUE(DayShown().contains("20/12/2026"));
     EXPECT_EQ(Items("List1"), ReadingOf({20, 12, 2026}, Language::Hindi));
     ExpectGridOf(12, 2026);
+}
+
+TEST_F(LuckyDaysWindowTest, InHindiTheLegendAndTheChosenDayAreHindi) {
+    Open(Language::Hindi);
+    ClickDay(20); // Sunday 20/12/2026
+    const QString day = DayShown();
+    EXPECT_TRUE(day.contains("20/12/2026"));
+    for (const char* hindi : {"रविवार", "दैनिक अंक"}) {
+        EXPECT_TRUE(day.contains(Shown(HindiText(hindi), Language::Hindi).toHtmlEscaped()))
+            << hindi << " in " << day.toStdString();
+    }
+    EXPECT_FALSE(day.contains("Sunday") || day.contains("daily number") ||
+                 day.contains("avourable"));
+    const QString legend = Child<QLabel>(*window, "legendLabel")->text();
+    for (const char* hindi : {"शुभ", "सम", "अशुभ"}) {
+        EXPECT_TRUE(legend.contains(Shown(HindiText(hindi), Language::Hindi).toHtmlEscaped()))
+            << hindi;
+    }
+    EXPECT_FALSE(legend.contains("Favourable") || legend.contains("Neutral"));
+
+    // Back in English the same screen speaks English again.
+    m_language = Language::English;
+    ClickDay(20);
+    EXPECT_TRUE(DayShown().startsWith("Sunday 20/12/2026 - daily number "));
 }
 
 TEST_F(LuckyDaysWindowTest, FindsTheNextFavourableDays) {

@@ -4,8 +4,6 @@
 
 #include "reports/ui/report_window.h"
 
-#include <QStatusBar>
-
 namespace ori9 {
 namespace {
 
@@ -87,17 +85,63 @@ TEST_F(MainScreenFaultsTest, PickingAMonthByTypingShowsItsName) {
     EXPECT_EQ(Text8()->text(), "March");
 }
 
-TEST_F(MainScreenFaultsTest, APastedNameLongerThanTheFieldIsCutAndTheStatusBarSaysSo) {
+TEST_F(MainScreenFaultsTest, ANameLongerThanTheFieldIsCutAndAMessageSaysSo) {
+    const QString cutMessage =
+        "A name can be at most 120 characters long: the name was cut to its first 120 characters";
     Text1()->setFocus(Qt::MouseFocusReason);
     Text1()->clear();
     Text1()->insert(QString(130, QChar('Z'))); // what a paste puts in the field
-    EXPECT_EQ(Text1()->text().size(), 120);
-    EXPECT_EQ(window->statusBar()->currentMessage(), "The name was cut to 120 characters");
+    EXPECT_EQ(Text1()->text(), QString(120, QChar('Z')));
+    EXPECT_EQ(fakes.messages.texts(), QStringList{cutMessage});
+
+    // Typing on at the end: the key is refused with the same message.
+    fakes.messages.Clear();
+    QTest::keyClick(Text1(), Qt::Key_Y);
+    EXPECT_EQ(Text1()->text(), QString(120, QChar('Z')));
+    EXPECT_EQ(fakes.messages.texts(), QStringList{cutMessage});
+}
+
+TEST_F(MainScreenFaultsTest, ADateTypedAfterABadNameIsKeptAndTheQuestionComesAfterIt) {
+    // The previous client, SURESH GUPTA 19/03/1975, is on the screen. A new name, Tab and
+    // the date typed straight on, as a practitioner does.
+    fakes.messages.Script(Answer::No); // keep the name
+    Text1()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(Text1(), Qt::Key_A, Qt::ControlModifier); // select the old name
+    QTest::keyClicks(Text1(), "priya verma");                 // 31, a bad total
+    QTest::keyClick(Text1(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Text2());
+    EXPECT_TRUE(fakes.messages.shown().empty()); // nothing takes the keys typed next
+    QTest::keyClicks(QApplication::focusWidget(), "15/08/1990");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_EQ(Text2()->text(), "15/08/1990");
+    EXPECT_EQ(screen().name_ok, "PRIYA VERMA");
+    EXPECT_EQ(screen().LKY_NO, 31);
+    EXPECT_EQ(screen().Current().dateOfBirth, (Date{15, 8, 1990}));
+    EXPECT_EQ(Text4()->text(), "6"); // 15 gives 6
+
+    // Leaving the date again asks nothing more.
+    fakes.messages.Clear();
+    Text2()->setFocus(Qt::TabFocusReason);
+    Combo1()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(fakes.messages.shown().empty());
+}
+
+TEST_F(MainScreenFaultsTest, ABadNameWithTheDateKeptIsAskedAboutWhenTheDateIsLeft) {
+    fakes.messages.Script(Answer::Yes); // change the name
+    TypeAndLeave(Text1(), "priya verma", Text2());
+    EXPECT_TRUE(fakes.messages.shown().empty());
+    QTest::keyClick(Text2(), Qt::Key_Tab); // the date stays as it was
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_EQ(screen().name_ok, " ");
+    EXPECT_EQ(QApplication::focusWidget(), Text1());
 }
 
 TEST_F(MainScreenFaultsTest, TheBadTotalQuestionIsAskedOnceAndTheClickThatLeftTheNameStillTicks) {
     fakes.messages.Script(Answer::No); // keep the name
     TypeAndLeave(Text1(), "SURESHK", Text2());
+    Combo1()->setFocus(Qt::TabFocusReason); // asked once the date field is left
     ASSERT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
     EXPECT_EQ(screen().name_ok, "SURESHK");
 
@@ -112,6 +156,7 @@ TEST_F(MainScreenFaultsTest, TheBadTotalQuestionIsAskedOnceAndTheClickThatLeftTh
     // A changed name is a new question.
     fakes.messages.Clear();
     TypeAndLeave(Text1(), "MOHAN LAL", Text2()); // 29, also bad
+    Combo1()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
 }
 

@@ -53,6 +53,7 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     // M4 O7 H5 A1 N5 space L3 A1 L3 = 29, a bad number.
     fakes.messages.Script(Answer::No);
     TypeAndLeave(Text1(), "MOHAN LAL", Text2());
+    Combo1()->setFocus(Qt::TabFocusReason); // the question waits until the date is left
     ASSERT_EQ(fakes.messages.shown().size(), 1u);
     EXPECT_EQ(fakes.messages.shown()[0].text, "Wish to change name - Suggestion Yes");
     EXPECT_EQ(fakes.messages.shown()[0].title, "Bad Lucky Number");
@@ -63,6 +64,7 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     fakes.messages.Clear();
     fakes.messages.Script(Answer::Yes);
     TypeAndLeave(Text1(), "MOHAN  LAL", Text2());
+    Combo1()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
     EXPECT_EQ(screen().name_ok, " ");
     EXPECT_EQ(screen().LKY_NO, 29); // the previous name's total stays

@@ -5,6 +5,7 @@
 #include "support/widgets.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -184,6 +185,50 @@ TEST_F(MatchMakingWindowTest, MainMenuClosesTheScreen) {
     Open();
     QTest::keyClick(Field("Text1"), Qt::Key_M, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MatchMakingWindowTest, NamesTypeInCapitalsAndTheSignsAndNumbersShowOnScreen) {
+    Open();
+    Type("Text1", "ram kumar");
+    Type("Text3", "sita");
+    Couple("05/04/1980", "10/12/1982");
+    PressMatching();
+    EXPECT_EQ(Field("Text1")->text(), "RAM KUMAR");
+    EXPECT_EQ(Field("Text3")->text(), "SITA");
+    const QString couple = Child<QLabel>(*window, "coupleLabel")->text();
+    for (const char* shown :
+         {"RAM KUMAR", "ARIES", "Birth No. 5", "SITA", "SAGITARIUS", "Birth No. 1"}) {
+        EXPECT_TRUE(couple.contains(QString::fromLatin1(shown))) << couple.toStdString();
+    }
+    QTest::mouseClick(Button("printButton"), Qt::LeftButton);
+    ASSERT_EQ(fakes.printouts.jobs.size(), 1u);
+    EXPECT_EQ(fakes.printouts.jobs[0].pages()[0].lines.at(3).Text(),
+              "Male RAM KUMAR 05/04/1980 ARIES 5");
+}
+
+TEST_F(MatchMakingWindowTest, PreviewAndSaveAsPdfRunTheSameReportNamedForTheCouple) {
+    Open();
+    Type("Text1", "ram");
+    Type("Text3", "sita");
+    Couple("05/04/1980", "10/12/1982");
+    PressMatching();
+    QTest::mouseClick(Button("previewButton"), Qt::LeftButton);
+    PressAltKey(Field("Text1"), Qt::Key_D); // Save as P&DF
+    QTest::mouseClick(Button("printButton"), Qt::LeftButton);
+    EXPECT_EQ(fakes.printouts.kinds, (QStringList{"preview", "pdf", "print"}));
+    EXPECT_EQ(fakes.printouts.fileNames,
+              (QStringList{"RAM and SITA - Match making.pdf", "RAM and SITA - Match making.pdf"}));
+    ASSERT_EQ(fakes.printouts.jobs.size(), 3u);
+    for (const RecordingDevice& job : fakes.printouts.jobs) {
+        EXPECT_EQ(job.pages()[0].lines.at(3).Text(), "Male RAM 05/04/1980 ARIES 5");
+    }
+
+    // Reset: nothing to print, preview or save.
+    QTest::mouseClick(Button("resetButton"), Qt::LeftButton);
+    for (const char* button : {"printButton", "previewButton", "pdfButton"}) {
+        EXPECT_FALSE(Button(button)->isEnabled()) << button;
+    }
+    EXPECT_TRUE(Child<QLabel>(*window, "coupleLabel")->text().isEmpty());
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "core/name_working.h"
 #include "core/relationship.h"
 #include "reports/ui/name_correction_window.h"
+#include "texts/bhasha_literal.h"
+#include "ui/fonts.h"
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -107,6 +110,50 @@ TEST_F(NameCorrectionTest, PrintGivesTheSheetWithEachSpellingAndItsWorking) {
     EXPECT_TRUE(has(candidates.front().name));
     EXPECT_TRUE(has(WorkingOf(candidates.front().name).text));
     EXPECT_NE(texts.back().find("Page - 1"), std::string::npos);
+    correction->close();
+}
+
+TEST_F(NameCorrectionTest, InHindiTheColumnsTheVerdictsAndTheSheetAreHindi) {
+    TypeAndLeave(Text1(), "RAM KUMAR", Text2());
+    TypeAndLeave(Text2(), "11/05/1990", Combo1());
+    Combo1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Combo1(), "Hindi"); // typing picks the item
+    ASSERT_EQ(Combo1()->currentText(), "Hindi");
+    Text1()->setFocus(Qt::TabFocusReason);
+    NameCorrectionWindow* correction = OpenFromToolsMenu();
+    ASSERT_NE(correction, nullptr);
+
+    auto* list = Child<QTreeWidget>(*correction, "candidateList");
+    const std::pair<int, const char*> heads[] = {
+        {0, "वर्तनी"}, {1, "बदलाव"}, {2, "योग"}, {3, "नामांक"}, {4, "फल"}};
+    for (const auto& [column, hindi] : heads) {
+        EXPECT_EQ(list->headerItem()->text(column), Shown(HindiText(hindi), Language::Hindi))
+            << hindi;
+    }
+    EXPECT_EQ(list->header()->font().family(), TextFont(Language::Hindi, 13).family());
+    const QString person = Child<QLabel>(*correction, "personLabel")->text();
+    const char* const verdictWords[] = {"शुभ", "अशुभ", "सम"};
+    EXPECT_TRUE(std::any_of(std::begin(verdictWords), std::end(verdictWords),
+                            [&](const char* word) {
+                                return person.contains(
+                                    Shown(HindiText(word), Language::Hindi).toHtmlEscaped() +
+                                    QStringLiteral("</span>"));
+                            }))
+        << person.toStdString();
+    EXPECT_FALSE(person.contains("avourable") || person.contains("Neutral"));
+
+    QTest::mouseClick(Child<QPushButton>(*correction, "printButton"), Qt::LeftButton);
+    ASSERT_EQ(fakes.printouts.jobs.size(), 1u);
+    std::string printed;
+    for (const RecordedLine& line : fakes.printouts.jobs[0].pages().front().lines) {
+        printed += line.Text() + "\n";
+    }
+    for (const char* hindi : {"नाम सुधार", "जन्मांक", "वर्तनी", "नामांक"}) {
+        EXPECT_NE(printed.find(hindi), std::string::npos) << hindi; // recorded as Devanagari
+    }
+    EXPECT_EQ(printed.find("NAME CORRECTION"), std::string::npos);
+    EXPECT_EQ(printed.find("Favourable"), std::string::npos);      // the verdicts are Hindi too
+    EXPECT_NE(printed.find("R 2 + A 1 + M 4"), std::string::npos); // the working stays Latin
     correction->close();
 }
 

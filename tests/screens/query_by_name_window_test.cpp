@@ -29,6 +29,12 @@ class QueryByNameTest : public ::testing::Test {
                    : -1;
     }
 
+    // Delete pressed and its question answered Yes.
+    void DeleteConfirmed(QWidget& window) {
+        fakes.messages.Script(Messages::Answer::Yes);
+        Click(window, "deleteButton");
+    }
+
     TestServices fakes;
 };
 
@@ -49,7 +55,7 @@ TEST_F(QueryByNameTest, DeleteMovesToTheNextClientOrBackToTheFirst) {
     QueryByNameWindow window(fakes.services());
     window.show();
     EXPECT_EQ(CurrentRef(window), 1);
-    Click(window, "deleteButton"); // no question asked
+    DeleteConfirmed(window);
     EXPECT_EQ(StoredRefs(*fakes.stores.clients), (Refs{2, 3}));
     EXPECT_EQ(CurrentRef(window), 2);
 
@@ -57,12 +63,12 @@ TEST_F(QueryByNameTest, DeleteMovesToTheNextClientOrBackToTheFirst) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                       grid->visualRect(grid->model()->index(1, 1)).center());
     EXPECT_EQ(CurrentRef(window), 3);
-    Click(window, "deleteButton");
+    DeleteConfirmed(window);
     EXPECT_EQ(ListedRefs(window), (Refs{2}));
     EXPECT_EQ(CurrentRef(window), 2); // past the last client: the first
-    Click(window, "deleteButton");
+    DeleteConfirmed(window);
     EXPECT_EQ(ListedRefs(window), Refs{});
-    EXPECT_TRUE(fakes.messages.shown().empty());
+    fakes.messages.Clear();
 
     Click(window, "deleteButton");
     EXPECT_EQ(fakes.messages.texts(), QStringList{"No Record To Delete"});
@@ -72,8 +78,8 @@ TEST_F(QueryByNameTest, CtrlZPutsDeletedClientsBackInTheirPlaces) {
     Add({1, 2, 3});
     QueryByNameWindow window(fakes.services());
     window.show();
-    Click(window, "deleteButton");
-    Click(window, "deleteButton");
+    DeleteConfirmed(window);
+    DeleteConfirmed(window);
     EXPECT_EQ(StoredRefs(*fakes.stores.clients), (Refs{3}));
 
     QTest::keyClick(Child<QLineEdit>(window, "Text1"), Qt::Key_Z, Qt::ControlModifier);
@@ -93,9 +99,58 @@ TEST_F(QueryByNameTest, DeletesOnlyWithinTheSearchedList) {
     window.show();
     TypeInto(window, "Text2", "s");
     EXPECT_EQ(ListedRefs(window), (Refs{2, 3}));
-    Click(window, "deleteButton");
+    DeleteConfirmed(window);
     EXPECT_EQ(StoredRefs(*fakes.stores.clients), (Refs{1, 3}));
     EXPECT_EQ(ListedRefs(window), (Refs{3}));
+}
+
+TEST_F(QueryByNameTest, DeleteAsksNamingTheClientAndNoKeepsIt) {
+    fakes.stores.clients->Append(Client(4, "SITA DEVI", Date{9, 1, 1980}));
+    QueryByNameWindow window(fakes.services());
+    window.show();
+    Click(window, "deleteButton"); // answered No
+    ASSERT_EQ(fakes.messages.shown().size(), 1u);
+    EXPECT_EQ(fakes.messages.shown()[0].kind, "yes-no");
+    EXPECT_EQ(fakes.messages.shown()[0].text,
+              "Delete client SITA DEVI, born 09/01/1980 (Reference No. 4)?");
+    EXPECT_EQ(fakes.messages.shown()[0].title, "Delete Client");
+    EXPECT_EQ(StoredRefs(*fakes.stores.clients), Refs{4});
+    EXPECT_FALSE(Child<QPushButton>(window, "undoButton")->isEnabled());
+}
+
+TEST_F(QueryByNameTest, AltKeysDeleteAndUndoAndNoOtherCaptionTakesThem) {
+    Add({1, 2, 3});
+    QueryByNameWindow window(fakes.services());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* grid = Child<QTableView>(window, "clientGrid");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(1, 1)).center());
+    ASSERT_EQ(CurrentRef(window), 2);
+
+    fakes.messages.Script(Messages::Answer::Yes);
+    PressAltKey(&window, Qt::Key_D);
+    EXPECT_EQ(StoredRefs(*fakes.stores.clients), (Refs{1, 3}));
+    PressAltKey(&window, Qt::Key_U);
+    EXPECT_EQ(StoredRefs(*fakes.stores.clients), (Refs{1, 2, 3})); // back in its place
+    EXPECT_EQ(CurrentRef(window), 2);
+    EXPECT_FALSE(Child<QPushButton>(window, "undoButton")->isEnabled());
+
+    // Each Alt letter marks one caption only.
+    QStringList marked;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const QString text = button->text();
+        if (const qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0 && amp + 1 < text.size())
+            marked << text.mid(amp + 1, 1).toUpper();
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (const qsizetype amp = text.indexOf(QLatin1Char('&')); amp >= 0 && amp + 1 < text.size())
+            marked << text.mid(amp + 1, 1).toUpper();
+    }
+    EXPECT_EQ(marked.count("D"), 1);
+    EXPECT_EQ(marked.count("U"), 1);
 }
 
 } // namespace

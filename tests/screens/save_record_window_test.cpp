@@ -12,6 +12,8 @@
 namespace ori9 {
 namespace {
 
+using Answer = Messages::Answer;
+
 class SaveRecordTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
@@ -136,6 +138,67 @@ TEST_F(SaveRecordTest, MainScreensSaveButtonSavesItsPerson) {
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].record.name, person.nameOk);
     EXPECT_EQ(stored[0].record.dob, person.dateOfBirth);
+}
+
+TEST_F(SaveRecordTest, TheSameClientAgainIsAskedAboutNamingItsNumberAndNoStoresNothing) {
+    fakes.stores.clients->AppendAll({Client(7, "RAM KUMAR", Date{5, 8, 1975}),
+                                     Client(8, "RAM KUMAR", Date{6, 8, 1975}),
+                                     Client(9, "RAM KUMARI", Date{5, 8, 1975})});
+    const QString question = "RAM KUMAR, born 05/08/1975, is already saved as Reference No. 7.\n"
+                             "Save this client again as a new record?";
+    struct Case {
+        Answer answer;
+        std::vector<long long> storedAfter;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {Answer::No, {7, 8, 9}, {question}},
+        {Answer::Yes, {7, 8, 9, 10}, {question, "Record Saved"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer == Answer::Yes ? "Yes" : "No");
+        fakes.messages.Clear();
+        fakes.messages.Script(c.answer);
+        Open();
+        TypeInto(*window, "Text4", "12 MG Road");
+        TypeInto(*window, "Text6", "Jaipur");
+        Click(*window, "saveButton");
+        EXPECT_EQ(fakes.messages.texts(), c.messages);
+        EXPECT_EQ(fakes.messages.shown().front().title, "Client Already Saved");
+        EXPECT_EQ(StoredRefs(*fakes.stores.clients), c.storedAfter);
+        EXPECT_EQ(window->isVisible(), c.answer == Answer::No); // No: the boxes stay as typed
+    }
+}
+
+TEST_F(SaveRecordTest, AnotherDateOrNameIsNotTheSameClient) {
+    fakes.stores.clients->AppendAll(
+        {Client(1, "RAM KUMAR", Date{6, 8, 1975}), Client(2, "RAM KUMARI", Date{5, 8, 1975})});
+    Open();
+    TypeInto(*window, "Text4", "12 MG Road");
+    TypeInto(*window, "Text6", "Jaipur");
+    Click(*window, "saveButton");
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    EXPECT_EQ(StoredRefs(*fakes.stores.clients), (std::vector<long long>{1, 2, 3}));
+}
+
+TEST_F(SaveRecordTest, ADateTypedOverAndNotLeftIsTheOneSaved) {
+    MainWindow main(fakes.services());
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    TypeInto(main.Screen(), "Text2", "15/08/1990"); // typed over, the field not left
+    QString shownDate;
+    const bool shown = WhileModalShown<SaveRecordWindow>(
+        [&] {
+            QTest::keyClick(Child<QLineEdit>(main.Screen(), "Text2"), Qt::Key_S,
+                            Qt::ControlModifier);
+        },
+        [&](SaveRecordWindow& save) {
+            shownDate = Child<QLineEdit>(save, "Text3")->text();
+            save.reject();
+        });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shownDate, "15/08/1990");
 }
 
 } // namespace

@@ -156,15 +156,36 @@ TEST_F(ClientStoreTest, DeletingTakesTheFirstClientWithTheNumber) {
     EXPECT_EQ(Names(m_store.Find(ClientFilter::All())), (std::vector<std::string>{"SECOND"}));
 }
 
-TEST_F(ClientStoreTest, ANewStoreHasTheSampleLetterheadAndKeepsItsChanges) {
-    EXPECT_EQ(m_store.Read(), SampleLetterhead());
+TEST_F(ClientStoreTest, ANewStoreHasAnEmptyLetterheadAndKeepsItsChanges) {
+    EXPECT_EQ(m_store.Read(), Letterhead{}); // no other practice's name on the printouts
+    EXPECT_TRUE(LetterheadIsEmpty(m_store.Read()));
     Letterhead changed = m_store.Read();
     changed.header = "SHARMA NUMEROLOGY";
-    changed.h1 = "";
+    changed.h3 = "Phone 0141-222 333";
     m_store.WriteLetterhead(changed);
     ClientStore reopened(m_store.file());
     EXPECT_EQ(reopened.Read(), changed);
-    EXPECT_EQ(reopened.Read().h3, SampleLetterhead().h3);
+    EXPECT_FALSE(LetterheadIsEmpty(reopened.Read()));
+}
+
+TEST_F(ClientStoreTest, AnExistingStoreKeepsTheLetterheadItHolds) {
+    const Letterhead held{"SAMPLE NUMEROLOGY PRACTICE", "12 Example Road",  "New Delhi",
+                          "Phone: 011-2345 6789",       "With best wishes", "Sample"};
+    m_store.WriteLetterhead(held);
+    EXPECT_EQ(ClientStore(m_store.file()).Read(), held);
+}
+
+TEST(LetterheadTest, OnlyLinesOfSpacesCountAsEmpty) {
+    const std::pair<Letterhead, bool> cases[] = {
+        {Letterhead{}, true},
+        {Letterhead{"  ", " ", "", "", "   ", ""}, true},
+        {Letterhead{"", "", "", "Phone 12345", "", ""}, false},
+        {Letterhead{"", "", "", "", "", "x"}, false},
+        {Letterhead{"SHARMA", "", "", "", "", ""}, false},
+    };
+    for (const auto& [letterhead, empty] : cases) {
+        EXPECT_EQ(LetterheadIsEmpty(letterhead), empty) << letterhead.header << letterhead.h3;
+    }
 }
 
 TEST_F(ClientStoreTest, ImportingAppendsAllOrNothing) {
@@ -324,7 +345,7 @@ TEST(OpenStores, OpensWhatItCanAndNamesTheFilesItCannot) {
     EXPECT_TRUE(stores.clients);
     EXPECT_TRUE(stores.babies);
     EXPECT_TRUE(stores.problems.empty());
-    EXPECT_EQ(stores.letterhead().Read(), SampleLetterhead());
+    EXPECT_EQ(stores.letterhead().Read(), Letterhead{});
 }
 
 } // namespace

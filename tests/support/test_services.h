@@ -94,8 +94,9 @@ class RecordingFarewell final : public Farewell {
 // `Print` answers as the user would in the print dialog: `printDialogAnswer`.
 class RecordingPrintouts final : public Printouts {
   public:
-    bool Print(QWidget*, const Routine& routine) override {
+    bool Print(QWidget*, const Routine& routine, const QString& fileName) override {
         kinds << "print";
+        fileNames << fileName;
         if (!printDialogAnswer) {
             return false;
         }
@@ -114,8 +115,9 @@ class RecordingPrintouts final : public Printouts {
         kinds << "preview";
         Record(routine);
     }
-    QString ExportPdf(QWidget*, const Routine& routine) override {
+    QString ExportPdf(QWidget*, const Routine& routine, const QString& fileName) override {
         kinds << "pdf";
+        fileNames << fileName;
         Record(routine);
         return {};
     }
@@ -123,6 +125,7 @@ class RecordingPrintouts final : public Printouts {
     bool printDialogAnswer = true;
     bool hasPrinter = true;            // whether a default printer is there for PrintWithoutDialog
     QStringList kinds;                 // "print", "default-printer", "preview", "pdf", in order
+    QStringList fileNames;             // the names proposed by each print and PDF, in order
     std::vector<RecordingDevice> jobs; // one per printout that ran
 
   private:

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,13 @@ template <class Widget> Widget* Child(const QObject& parent, const char* objectN
     auto* child = parent.findChild<Widget*>(QString::fromLatin1(objectName));
     EXPECT_NE(child, nullptr) << "no " << objectName << " in " << qPrintable(parent.objectName());
     return child;
+}
+
+// Alt+letter pressed as a user does. A button's Alt key clicks it after the press is
+// shown, so the time that takes is let pass.
+inline void PressAltKey(QWidget* target, Qt::Key key) {
+    QTest::keyClick(target, key, Qt::AltModifier);
+    QTest::qWait(250);
 }
 
 // Runs `open`, which is expected to show a modal window of type Window; `whileShown` is

@@ -3,6 +3,7 @@
 #include "core/message_texts.h"
 #include "ui/button_row.h"
 #include "ui/fonts.h"
+#include "ui/printout_file_name.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -242,9 +243,18 @@ Printouts::Routine DailyWindow::JobRoutine() const {
                PrintDevice& device) { PrintDays(days, data, letterhead.Read(), device); };
 }
 
+QString DailyWindow::JobFileName() const {
+    // Named for the person of the job (the first day's), or the one on the screen.
+    const QString client =
+        m_job.empty() ? Text1->text() : Shown(m_job.front().person.name, Language::English);
+    return PrintoutFileName(client, m_kind == DailyKind::Share
+                                        ? QStringLiteral("Daily share predictions")
+                                        : QStringLiteral("Daily predictions"));
+}
+
 void DailyWindow::GoToPrint() {
     // Cancelling the print dialog keeps the job open with every selected day.
-    if (!m_services.printouts.Print(this, JobRoutine())) {
+    if (!m_services.printouts.Print(this, JobRoutine(), JobFileName())) {
         return;
     }
     m_job.clear();
@@ -256,7 +266,7 @@ void DailyWindow::PreviewJob() {
 }
 
 void DailyWindow::SaveJobAsPdf() {
-    if (const QString error = m_services.printouts.ExportPdf(this, JobRoutine());
+    if (const QString error = m_services.printouts.ExportPdf(this, JobRoutine(), JobFileName());
         !error.isEmpty()) {
         m_services.messages.Inform(error);
     }

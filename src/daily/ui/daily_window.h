@@ -62,6 +62,7 @@ class DailyWindow : public QWidget {
     void CloseScreen();
     void ShowSelectedCount();
     Printouts::Routine JobRoutine() const;
+    QString JobFileName() const;
     bool HandleShortcut(int key);
 
     DailyKind m_kind;

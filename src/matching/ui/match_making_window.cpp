@@ -4,6 +4,9 @@
 #include "matching/match_texts.h"
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
+#include "ui/printout_buttons.h"
+#include "ui/printout_file_name.h"
+#include "ui/upper_case_line_edit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,8 +26,9 @@ constexpr int kHindiPoints = 12;
 constexpr std::size_t kScreenKeyWidth = 6;
 constexpr std::size_t kScreenLineWidth = 170;
 
-QLineEdit* Field(const char* name, const QString& text, const QString& hint, QWidget* parent) {
-    auto* field = new QLineEdit(text, parent);
+template <class Box = QLineEdit>
+Box* Field(const char* name, const QString& text, const QString& hint, QWidget* parent) {
+    auto* field = new Box(text, parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setToolTip(hint);
     field->setPlaceholderText(hint);
@@ -61,15 +65,20 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
 
     const QString today = QString::fromStdString(FormatDate(m_services.clock.Today()));
     const QString dateHint = QStringLiteral("Enter date of birth as dd/mm/yyyy");
-    Text1 = Field("Text1", QStringLiteral("Male"), QStringLiteral("Enter name of Male"), this);
+    // Names in capitals as typed, as on the main screen.
+    Text1 = Field<UpperCaseLineEdit>("Text1", QStringLiteral("Male"),
+                                     QStringLiteral("Enter name of Male"), this);
     Text2 = Field("Text2", today, dateHint, this);
-    Text3 = Field("Text3", QStringLiteral("Female"), QStringLiteral("Enter name of Female"), this);
+    Text3 = Field<UpperCaseLineEdit>("Text3", QStringLiteral("Female"),
+                                     QStringLiteral("Enter name of Female"), this);
     Text4 = Field("Text4", today, dateHint, this);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     m_matching = Button("matchingButton", "Mat&ching", this);
     m_reset = Button("resetButton", "&Reset", this);
     m_print = Button("printButton", "&Print", this);
+    m_preview = Button("previewButton", "Pre&view", this);
+    m_pdf = Button("pdfButton", "Save as P&DF", this);
     m_mainMenu = Button("mainMenuButton", "&Main Menu", this);
 
     auto* title = new QLabel(QStringLiteral("MATCHING REPORT"), this);
@@ -86,22 +95,30 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
         fields->addWidget(label, i / 2, (i % 2) * 2);
         fields->addWidget(boxes[i], i / 2, (i % 2) * 2 + 1);
     }
+    // The signs and birth numbers the verdict rests on, as the printout shows them.
+    coupleLabel = new QLabel(this);
+    coupleLabel->setObjectName(QStringLiteral("coupleLabel"));
+    coupleLabel->setFont(CaptionFont(10, true));
+    coupleLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* detailed = new QLabel(QStringLiteral("Detailed Matching"), this);
     detailed->setFont(CaptionFont(11, true));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {m_matching, m_reset, m_print, m_mainMenu}) {
+    for (QPushButton* button : {m_matching, m_reset, m_print, m_preview, m_pdf, m_mainMenu}) {
         buttons->addWidget(button);
     }
     auto* page = new QVBoxLayout(this);
     page->addWidget(title);
     page->addLayout(fields);
+    page->addWidget(coupleLabel);
     page->addWidget(detailed);
     page->addWidget(List1, 1);
     page->addLayout(buttons);
 
     connect(m_matching, &QPushButton::clicked, this, &MatchMakingWindow::Matching);
     connect(m_reset, &QPushButton::clicked, this, &MatchMakingWindow::Reset);
-    connect(m_print, &QPushButton::clicked, this, &MatchMakingWindow::Print);
+    ConnectPrintoutButtons(
+        this, m_services, m_print, m_preview, m_pdf, [this] { return ReportRoutine(); },
+        [this] { return ReportFileName(); });
     connect(m_mainMenu, &QPushButton::clicked, this, &MatchMakingWindow::close);
 
     auto* keys = new ControlKeys(this);
@@ -118,7 +135,7 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
     }
     keys->Install();
 
-    m_print->setEnabled(false);
+    EnablePrintouts(false);
     Matching(); // the screen opens with the report of the two presets
 }
 
@@ -162,6 +179,11 @@ void MatchMakingWindow::Matching() {
     m_shown = ShownReport{
         {TypedBytes(Text1->text()), *male, TypedBytes(Text3->text()), *female}, result, language};
     List1->clear();
+    coupleLabel->setText(QStringLiteral("%1:  %2,  Birth No. %3        %4:  %5,  Birth No. %6")
+                             .arg(Text1->text(), Latin(result.maleSign.c_str()),
+                                  QString::number(result.maleNumber), Text3->text(),
+                                  Latin(result.femaleSign.c_str()),
+                                  QString::number(result.femaleNumber)));
     for (const std::string& line : VerdictBanner(result.keyBase, language)) {
         List1->addItem(Shown(line, language));
     }
@@ -173,26 +195,44 @@ void MatchMakingWindow::Matching() {
     for (const std::string& line : section.lines) {
         List1->addItem(QStringLiteral("  ") + Shown(line.substr(0, kScreenLineWidth), language));
     }
-    m_print->setEnabled(true);
+    EnablePrintouts(true);
 }
 
 void MatchMakingWindow::Reset() {
     List1->clear();
-    m_print->setEnabled(false);
+    coupleLabel->clear();
+    EnablePrintouts(false);
     Text1->setFocus();
 }
 
-void MatchMakingWindow::Print() {
+void MatchMakingWindow::EnablePrintouts(bool enabled) {
+    for (QPushButton* button : {m_print, m_preview, m_pdf}) {
+        button->setEnabled(enabled);
+    }
+}
+
+Printouts::Routine MatchMakingWindow::ReportRoutine() const {
     if (!m_shown) {
-        return;
+        return [](PrintDevice& device) { device.EndDocument(); };
     }
     const ShownReport shown = *m_shown;
     const std::vector<std::string> text =
         m_services.data.ReadSection(kMatchFile, shown.result.key).lines;
-    const Letterhead letterhead = m_letterhead.Read();
-    m_services.printouts.Print(this, [shown, text, letterhead](PrintDevice& device) {
-        PrintMatchReport(shown.couple, shown.result, shown.language, text, letterhead, device);
-    });
+    // The letterhead is read at printing: the first print may have filled it in.
+    return [shown, text, &letterhead = m_letterhead](PrintDevice& device) {
+        PrintMatchReport(shown.couple, shown.result, shown.language, text, letterhead.Read(),
+                         device);
+    };
+}
+
+QString MatchMakingWindow::ReportFileName() const {
+    if (!m_shown) {
+        return PrintoutFileName({}, QStringLiteral("Match making"));
+    }
+    return PrintoutFileName(Shown(m_shown->couple.maleName, Language::English) +
+                                QStringLiteral(" and ") +
+                                Shown(m_shown->couple.femaleName, Language::English),
+                            QStringLiteral("Match making"));
 }
 
 } // namespace ori9

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -29,9 +30,11 @@ class MatchMakingWindow : public QDialog {
     // "Mat&ching": checks the four fields (one message per fault) and shows the report.
     void Matching();
     void Reset();
-    void Print();
 
   private:
+    void EnablePrintouts(bool enabled);
+    Printouts::Routine ReportRoutine() const;
+    QString ReportFileName() const;
     void CheckField(bool ok, const char* message, bool& flag);
     void FocusFirstFault();
 
@@ -47,6 +50,9 @@ class MatchMakingWindow : public QDialog {
     QPushButton* m_matching = nullptr;
     QPushButton* m_reset = nullptr;
     QPushButton* m_print = nullptr;
+    QPushButton* m_preview = nullptr;
+    QPushButton* m_pdf = nullptr;
+    QLabel* coupleLabel = nullptr; // the two signs and birth numbers
     QPushButton* m_mainMenu = nullptr;
 
     // The four check flags: man's name, man's date, woman's name, woman's date.

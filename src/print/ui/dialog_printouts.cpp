@@ -4,8 +4,8 @@
 
 namespace ori9 {
 
-bool DialogPrintouts::Print(QWidget* parent, const Routine& routine) {
-    return PrintWithDialog(parent, routine);
+bool DialogPrintouts::Print(QWidget* parent, const Routine& routine, const QString& fileName) {
+    return PrintWithDialog(parent, routine, fileName);
 }
 
 bool DialogPrintouts::PrintWithoutDialog(QWidget* parent, const Routine& routine) {
@@ -16,8 +16,9 @@ void DialogPrintouts::Preview(QWidget* parent, const Routine& routine) {
     PreviewPrintout(parent, routine);
 }
 
-QString DialogPrintouts::ExportPdf(QWidget* parent, const Routine& routine) {
-    const QString file = AskPdfFileName(parent);
+QString DialogPrintouts::ExportPdf(QWidget* parent, const Routine& routine,
+                                   const QString& fileName) {
+    const QString file = AskPdfFileName(parent, fileName);
     return file.isEmpty() ? QString() : ori9::ExportPdf(file, routine);
 }
 

@@ -1,16 +1,27 @@
 #include "print/ui/print_runner.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace ori9 {
 
-bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine) {
+bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine, const QString& fileName) {
     QPrinter printer(QPrinter::HighResolution);
     UsePrintPage(printer);
+    if (!fileName.isEmpty()) {
+        printer.setDocName(QFileInfo(fileName).completeBaseName());
+        // With no printer the dialog can only print to a file: propose the printout's own
+        // name in the documents folder, not "print.pdf" wherever the program was started.
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            printer.setOutputFileName(InDocumentsFolder(fileName));
+        }
+    }
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
@@ -39,8 +50,18 @@ void PreviewPrintout(QWidget* parent, const PrintRoutine& routine) {
     preview.exec();
 }
 
-QString AskPdfFileName(QWidget* parent) {
-    QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Export to PDF"), QString(),
+QString InDocumentsFolder(const QString& fileName) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::homePath();
+    }
+    QDir().mkpath(folder);
+    return fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
+}
+
+QString AskPdfFileName(QWidget* parent, const QString& fileName) {
+    QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Export to PDF"),
+                                                InDocumentsFolder(fileName),
                                                 QStringLiteral("PDF files (*.pdf)"));
     if (!file.isEmpty() && !file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         file += QLatin1String(".pdf");

@@ -14,7 +14,8 @@ namespace ori9 {
 
 // The standard print dialog, then the job on the chosen printer. False when the user
 // cancels: nothing is printed.
-bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine);
+// `fileName` is what a print to file proposes (in the documents folder).
+bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine, const QString& fileName = {});
 
 // The job on the default printer, without a dialog. False when there is no printer.
 bool PrintOnDefaultPrinter(QWidget* parent, const PrintRoutine& routine);
@@ -22,8 +23,12 @@ bool PrintOnDefaultPrinter(QWidget* parent, const PrintRoutine& routine);
 // The job in the print preview window (A4 unless the user picks another paper there).
 void PreviewPrintout(QWidget* parent, const PrintRoutine& routine);
 
-// Asks for a PDF file name; empty when the user cancels.
-QString AskPdfFileName(QWidget* parent);
+// Asks for a PDF file name, proposing `fileName` in the user's documents folder; empty
+// when the user cancels.
+QString AskPdfFileName(QWidget* parent, const QString& fileName = {});
+
+// The user's documents folder (made when missing) with `fileName` in it.
+QString InDocumentsFolder(const QString& fileName);
 
 // The job as a PDF file. Returns an error text for a message, empty on success.
 QString ExportPdf(const QString& file, const PrintRoutine& routine);

@@ -4,6 +4,7 @@
 #include "records/ui/client_table_model.h"
 #include "store/client_store.h"
 #include "ui/fonts.h"
+#include "ui/printout_file_name.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -204,14 +205,14 @@ void BirthdayLettersWindow::PrintLetters(const std::vector<GreetingLetter>& lett
     if (letters.empty()) {
         return;
     }
-    const Letterhead head = m_letterhead.Read();
     const Language language = m_language();
     const Date today = m_services.clock.Today();
     // One print job per letter, each on the default printer.
     for (const GreetingLetter& letter : letters) {
         const bool printed =
             m_services.printouts.PrintWithoutDialog(this, [&](PrintDevice& device) {
-                PrintGreetingLetters({letter}, head, language, today, device);
+                // Read at printing: the first print may have filled in the letterhead.
+                PrintGreetingLetters({letter}, m_letterhead.Read(), language, today, device);
             });
         if (printed) {
             continue;
@@ -221,9 +222,14 @@ void BirthdayLettersWindow::PrintLetters(const std::vector<GreetingLetter>& lett
                                       Latin(messages::kProgramTitle)) != Messages::Answer::Yes) {
             return;
         }
-        const QString error = m_services.printouts.ExportPdf(this, [&](PrintDevice& device) {
-            PrintGreetingLetters(letters, head, language, today, device);
-        });
+        const QString error = m_services.printouts.ExportPdf(
+            this,
+            [&](PrintDevice& device) {
+                PrintGreetingLetters(letters, m_letterhead.Read(), language, today, device);
+            },
+            PrintoutFileName(letters.size() == 1 ? Shown(letters.front().name, Language::English)
+                                                 : QString(),
+                             QStringLiteral("Birthday letters")));
         if (!error.isEmpty()) {
             m_services.messages.Inform(error);
         }

@@ -6,6 +6,7 @@
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,9 +20,14 @@ HeaderEditorWindow::HeaderEditorWindow(Services services, QWidget* parent)
     Text1 = LetterheadLineBox("Text1", letterhead.header);
     Text2 = LetterheadLineBox("Text2", letterhead.h1);
     Text3 = LetterheadLineBox("Text3", letterhead.h2);
+    Text4 = LetterheadLineBox("Text4", letterhead.h3);
+    // The fourth line is printed in the greeting letters and shown above the client list.
+    auto* fourthCaption = new QLabel(QStringLiteral("Fourth line (phone, e-mail) for letters"));
+    fourthCaption->setBuddy(Text4);
     saveButton = LetterheadEditorButton("&Save", "saveButton");
     mainMenuButton = LetterheadEditorButton("&Main Menu", "mainMenuButton");
-    LetterheadEditorLayout(this, "Enter Three Lines of Header", {Text1, Text2, Text3},
+    LetterheadEditorLayout(this, "Enter Three Lines of Header",
+                           {Text1, Text2, Text3, fourthCaption, Text4},
                            {saveButton, mainMenuButton});
 
     connect(saveButton, &QPushButton::clicked, this, &HeaderEditorWindow::Save);
@@ -37,6 +43,7 @@ void HeaderEditorWindow::Save() {
         letterhead.header = TypedBytes(Text1->text());
         letterhead.h1 = TypedBytes(Text2->text());
         letterhead.h2 = TypedBytes(Text3->text());
+        letterhead.h3 = TypedBytes(Text4->text());
     });
     if (stored) {
         accept();

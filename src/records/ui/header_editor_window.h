@@ -9,8 +9,8 @@ class QPushButton;
 
 namespace ori9 {
 
-// The header editor: the practice's name and two address lines of the letterhead
-// (HEADER, H1, H2). H3 and the footer lines are kept as they are.
+// The header editor: the practice's name, two address lines and the fourth line (phone,
+// e-mail) of the letterhead (HEADER, H1, H2, H3). The footer lines are kept as they are.
 class HeaderEditorWindow : public QDialog {
     Q_OBJECT
   public:
@@ -23,6 +23,7 @@ class HeaderEditorWindow : public QDialog {
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr; // H3
     QPushButton* saveButton = nullptr;
     QPushButton* mainMenuButton = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "records/ui/query_by_name_window.h"
 
+#include "core/date.h"
 #include "core/message_texts.h"
 #include "records/ui/client_search_list.h"
 #include "ui/control_keys.h"
@@ -41,21 +42,29 @@ QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
     m_list = new ClientSearchList(*m_services.stores.Get().clients, m_services.messages,
                                   QStringLiteral("Search Reference No."),
                                   QStringLiteral("Search Name of Client"));
-    deleteButton = new QPushButton(QStringLiteral("Delete"));
+    // Alt+D and Alt+U: no other caption of this window marks either letter.
+    deleteButton = new QPushButton(QStringLiteral("&Delete"));
     deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    undoButton = new QPushButton(QStringLiteral("&Undo Delete"));
+    undoButton->setObjectName(QStringLiteral("undoButton"));
+    undoButton->setToolTip(
+        QStringLiteral("Put the last deleted client back in its place (Ctrl+Z)"));
+    undoButton->setEnabled(false);
     exitButton = new QPushButton(QStringLiteral("Exit"));
     exitButton->setObjectName(QStringLiteral("exitButton"));
-    for (QPushButton* button : {deleteButton, exitButton}) {
+    for (QPushButton* button : {deleteButton, undoButton, exitButton}) {
         button->setAutoDefault(false);
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(deleteButton);
+    buttons->addWidget(undoButton);
     buttons->addWidget(exitButton);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 
     connect(deleteButton, &QPushButton::clicked, this, &QueryByNameWindow::DeleteCurrent);
+    connect(undoButton, &QPushButton::clicked, this, &QueryByNameWindow::UndoDelete);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
     auto* keys = new ControlKeys(this);
     keys->Add(Qt::Key_Z, [this] { UndoDelete(); });
@@ -68,6 +77,14 @@ void QueryByNameWindow::DeleteCurrent() {
         m_services.messages.Inform(Latin(messages::kNoRecordToDelete));
         return;
     }
+    const QString question = Latin(messages::kDeleteClient)
+                                 .arg(Shown(client->record.name, Language::English),
+                                      QString::fromStdString(FormatDate(client->record.dob)),
+                                      QString::number(client->record.refNo));
+    if (m_services.messages.YesNo(question, Latin(messages::kDeleteClientTitle)) !=
+        Messages::Answer::Yes) {
+        return;
+    }
     const int row = m_list->CurrentRow();
     try {
         if (auto deleted = m_services.stores.Get().clients->Delete(client->id)) {
@@ -76,6 +93,7 @@ void QueryByNameWindow::DeleteCurrent() {
     } catch (const StoreError& error) {
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
     }
+    undoButton->setEnabled(!m_deleted.empty());
     // The next client takes the deleted one's row; past the last, the list starts again.
     m_list->RefreshAt(row);
 }
@@ -87,6 +105,7 @@ void QueryByNameWindow::UndoDelete() {
     try {
         const StoredClient restored = m_services.stores.Get().clients->Restore(m_deleted.back());
         m_deleted.pop_back();
+        undoButton->setEnabled(!m_deleted.empty());
         m_list->RefreshAtClient(restored.id);
     } catch (const StoreError& error) {
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));

@@ -15,8 +15,8 @@ namespace ori9 {
 class ClientSearchList;
 
 // "Qurrey by Name": the letterhead above the client list, the same search as the open
-// screen, and Delete for the current client. Ctrl+Z puts the last deleted client back
-// while the screen is open.
+// screen, and Delete for the current client once the operator confirms it. Undo Delete
+// (or Ctrl+Z) puts the last deleted client back in its place while the screen is open.
 class QueryByNameWindow : public QDialog {
     Q_OBJECT
   public:
@@ -31,6 +31,7 @@ class QueryByNameWindow : public QDialog {
     ClientSearchList* m_list = nullptr;
     std::vector<StoredClient> m_deleted; // the last one is undone first
     QPushButton* deleteButton = nullptr;
+    QPushButton* undoButton = nullptr;
     QPushButton* exitButton = nullptr;
 };
 

@@ -119,7 +119,12 @@ void SaveRecordWindow::Save() {
         return;
     }
     try {
-        m_services.stores.Get().clients->Append(RecordFromForm(form, m_services.clock.Today()));
+        ClientStore& clients = *m_services.stores.Get().clients;
+        const ClientRecord record = RecordFromForm(form, m_services.clock.Today());
+        if (!SameClientMaySaveAgain(clients, record)) {
+            return; // nothing stored; the boxes stay as typed
+        }
+        clients.Append(record);
     } catch (const StoreError& error) {
         // Nothing was stored: the boxes stay as typed so the operator can try again.
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
@@ -127,6 +132,19 @@ void SaveRecordWindow::Save() {
     }
     m_services.messages.Inform(Latin(messages::kRecordSaved));
     accept();
+}
+
+bool SaveRecordWindow::SameClientMaySaveAgain(ClientStore& clients, const ClientRecord& record) {
+    const auto same = clients.FindSame(record.name, record.dob);
+    if (!same) {
+        return true;
+    }
+    const QString question = Latin(messages::kSameClientSaved)
+                                 .arg(Shown(record.name, Language::English),
+                                      QString::fromStdString(FormatDate(record.dob)),
+                                      QString::number(same->record.refNo));
+    return m_services.messages.YesNo(question, Latin(messages::kSameClientTitle)) ==
+           Messages::Answer::Yes;
 }
 
 void SaveRecordWindow::Cancel() {

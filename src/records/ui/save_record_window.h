@@ -10,8 +10,10 @@ class QPushButton;
 
 namespace ori9 {
 
+class ClientStore;
 class UpperCaseLineEdit;
 enum class SaveProblem;
+struct ClientRecord;
 
 // "Save a Record": stores the person of the main screen as a client, with a registration
 // number (the next one, proposed on opening) and a postal address.
@@ -26,6 +28,9 @@ class SaveRecordWindow : public QDialog {
 
   private:
     QLineEdit* FieldFor(SaveProblem problem) const;
+    // True when no client of this name and date of birth is stored yet, or the operator
+    // answers Yes to saving the same client again.
+    bool SameClientMaySaveAgain(ClientStore& clients, const ClientRecord& record);
 
     Services m_services;
     QLineEdit* Text1 = nullptr;         // registration number

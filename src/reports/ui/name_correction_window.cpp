@@ -4,9 +4,11 @@
 #include "core/name_correction.h"
 #include "core/person.h"
 #include "reports/printed_name_correction.h"
+#include "texts/bhasha_literal.h"
 #include "texts/characteristics.h"
 #include "ui/fonts.h"
 #include "ui/printout_buttons.h"
+#include "ui/printout_file_name.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +44,15 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     candidateList->setHeaderLabels({QStringLiteral("Spelling"), QStringLiteral("Changes"),
                                     QStringLiteral("Total"), QStringLiteral("Name No."),
                                     QStringLiteral("Verdict"), QStringLiteral("Characteristics")});
+    if (m_person.language != Language::English) {
+        // The column heads follow the main screen's language, as the verdicts below do.
+        const char* const heads[] = {"वर्तनी", "बदलाव", "योग", "नामांक", "फल", "मुख्य विशेषता"};
+        for (int column = 0; column < kColumns; ++column) {
+            candidateList->headerItem()->setText(column,
+                                                 Shown(HindiText(heads[column]), Language::Hindi));
+        }
+        candidateList->header()->setFont(TextFont(Language::Hindi, 13, true));
+    }
     candidateList->setRootIsDecorated(false);
     candidateList->setUniformRowHeights(true);
     candidateList->setFont(TextFont(Language::English, 11));
@@ -68,8 +79,12 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     for (QPushButton* button : {printButton, previewButton, pdfButton}) {
         button->setAutoDefault(false);
     }
-    ConnectPrintoutButtons(this, m_services, printButton, previewButton, pdfButton,
-                           [this] { return Sheet(); });
+    ConnectPrintoutButtons(
+        this, m_services, printButton, previewButton, pdfButton, [this] { return Sheet(); },
+        [this] {
+            return PrintoutFileName(Shown(m_person.nameOk, Language::English),
+                                    QStringLiteral("Name correction"));
+        });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(
@@ -92,7 +107,7 @@ Printouts::Routine NameCorrectionWindow::Sheet() const {
     return [person = m_person, &letterhead](PrintDevice& device) {
         PrintNameCorrection(person.nameOk, person.dateOfBirth, person.birthNumber,
                             SuggestNames(person.nameOk, person.birthNumber, kDefaultCandidateLimit),
-                            letterhead.Read(), device);
+                            person.language, letterhead.Read(), device);
     };
 }
 
@@ -113,8 +128,17 @@ void NameCorrectionWindow::Fill() {
             .arg(m_person.birthNumber)
             .arg(given.total)
             .arg(given.nameNumber)
-            .arg(Shown(ShortVerdictWord(verdict, Language::English), Language::English),
-                 given.bad ? QStringLiteral(", a bad number") : QString()));
+            .arg(QStringLiteral("%1"), given.bad ? QStringLiteral(", a bad number") : QString()));
+    // The verdict word in the main screen's language (a Hindi word needs the Hindi face).
+    const QString word = Shown(ShortVerdictWord(verdict, language), language);
+    if (language == Language::English) {
+        personLabel->setText(personLabel->text().arg(word));
+    } else {
+        personLabel->setTextFormat(Qt::RichText);
+        personLabel->setText(personLabel->text().toHtmlEscaped().arg(
+            QStringLiteral("<span style=\"font-family:'%1'; font-size:14pt\">%2</span>")
+                .arg(TextFont(language, 14).family(), word.toHtmlEscaped())));
+    }
 
     const char* file =
         language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;

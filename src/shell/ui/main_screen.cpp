@@ -69,12 +69,11 @@ void MainScreen::BuildControls() {
     Text1 = new UpperCaseLineEdit(this);
     Text1->setToolTip(
         Latin("Enter Name (name can be Firm's name, Trade mark, Partner's name also)"));
-    // A name is at most 120 characters; a longer paste is cut, and the status bar says so.
+    // A name is at most 120 characters; a longer one is cut, and a message says so.
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.size() > kLongestName) {
             Text1->setText(text.left(kLongestName));
-            emit statusMessage(
-                QStringLiteral("The name was cut to %1 characters").arg(kLongestName));
+            m_services.messages.Inform(Latin(messages::kNameCut));
         }
     });
     Text2 = new QLineEdit(this);
@@ -327,6 +326,10 @@ void MainScreen::RequestScreen(QPushButton* button) {
     } else if (button == saveButton || button == dailyGeneralButton || button == dailyShareButton) {
         if (Text1->text().isEmpty()) {
             EmptyNameReaction();
+            return;
+        }
+        // Save stores the name and date on the screen, even when typed over and not left.
+        if (button == saveButton && !ConfirmPersonOnScreen()) {
             return;
         }
     }

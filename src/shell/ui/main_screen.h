@@ -114,6 +114,9 @@ class MainScreen : public QWidget {
     void SetResultFont();
     bool AskToChangeBadName(const QString& name);
     bool PeriodsOk();
+    // The name and date on the screen are checked and accepted (checked now when they
+    // changed since); false when a message was shown.
+    bool ConfirmPersonOnScreen();
     void Inform(const char* text, QWidget* focus);
 
     Services m_services;
@@ -167,6 +170,9 @@ class MainScreen : public QWidget {
     bool m_inFocusHandler = false;
     // The bad-total question, answered once per name: the name and whether it is kept.
     std::optional<std::pair<QString, bool>> m_badNameAnswer;
+    bool m_putOffBadNameQuestion = false; // the name was left for the date field
+    bool m_badNamePending = false;        // the question waits until the date is left
+    QString m_checkedName;                // the name text the last check read
 
     QList<QWidget*> m_resultWidgets;
 };

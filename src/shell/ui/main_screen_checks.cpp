@@ -12,6 +12,7 @@
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ void MainScreen::Inform(const char* text, QWidget* focus) {
 
 void MainScreen::CheckN() {
     name_ok.assign(1, ' '); // (assign, not = " ": GCC 12 warns falsely on the latter)
+    m_checkedName = Text1->text();
     m_dobErr = false;
     m_nameAcc = true;
     m_checkSpoke = false;
@@ -54,9 +56,15 @@ void MainScreen::CheckN() {
         break;
     }
     case NameRefusal::None:
-        if (bad2 != 1 && reading.bad && AskToChangeBadName(Text1->text())) {
-            m_nameAcc = false;
-            Text1->setFocus();
+        m_badNamePending = false;
+        if (bad2 != 1 && reading.bad) {
+            const bool answered = m_badNameAnswer && m_badNameAnswer->first == Text1->text();
+            if (m_putOffBadNameQuestion && !answered) {
+                m_badNamePending = true; // asked once the date has been typed
+            } else if (AskToChangeBadName(Text1->text())) {
+                m_nameAcc = false;
+                Text1->setFocus();
+            }
         }
         break;
     }
@@ -188,7 +196,11 @@ void MainScreen::NameLeft() {
                 m_services.messages.Inform(Latin(messages::kProperBirthDate));
                 Text2->setFocus();
             } else {
+                // On the way into the date field the user goes on typing the date: a
+                // question now would take those keys, so it waits until the date is left.
+                m_putOffBadNameQuestion = QApplication::focusWidget() == Text2;
                 CheckN();
+                m_putOffBadNameQuestion = false;
             }
         } else if (!Text2->text().isEmpty()) {
             if (Text1->text() != QStringLiteral("EXIT")) {
@@ -213,6 +225,9 @@ void MainScreen::DateLeft() {
     Text2->setText(Text2->text().trimmed());
     m_dobNew = Text2->text();
     if (m_dobNew == m_dobTxt) {
+        if (m_badNamePending || Text1->text() != m_checkedName) {
+            CheckN(); // the name changed and the date stays: the pair is checked now
+        }
         return; // not changed since it was last tested
     }
     if (m_dobNew.size() == 10) {
@@ -245,6 +260,10 @@ void MainScreen::MonthLeft() {
 }
 
 bool MainScreen::ConfirmPersonForReport() {
+    return ConfirmPersonOnScreen() && PeriodsOk();
+}
+
+bool MainScreen::ConfirmPersonOnScreen() {
     if (Text1->text().trimmed().isEmpty()) {
         Inform(messages::kTypeYourName, Text1);
         return false;
@@ -258,7 +277,8 @@ bool MainScreen::ConfirmPersonForReport() {
         Inform(messages::kProperBirthDate, Text2);
         return false;
     }
-    if (!m_accepted || Text1->text() != m_acceptedName || dateText != m_acceptedDate) {
+    if (!m_accepted || m_badNamePending || Text1->text() != m_acceptedName ||
+        dateText != m_acceptedDate) {
         CheckN();
         if (!m_accepted) {
             if (!m_checkSpoke) {
@@ -267,7 +287,7 @@ bool MainScreen::ConfirmPersonForReport() {
             return false;
         }
     }
-    return PeriodsOk();
+    return true;
 }
 
 bool MainScreen::PeriodsOk() {

@@ -2,6 +2,7 @@
 
 #include "core/message_texts.h"
 #include "shell/ui/main_screen.h"
+#include "shell/ui/record_screen_openers.h"
 #include "shell/ui/screen_openers.h"
 #include "ui/fonts.h"
 
@@ -22,7 +23,11 @@
 namespace ori9 {
 
 MainWindow::MainWindow(Services services, QWidget* parent)
-    : QMainWindow(parent), m_services(services) {
+    : QMainWindow(parent),
+      m_printouts(services.printouts, services.messages, services.stores,
+                  [this](QWidget* printing) { FillInLetterhead(*this, printing); }),
+      m_services{services.messages, services.clock, services.displayMode, services.help,
+                 services.farewell, services.data,  m_printouts,          services.stores} {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QString::fromLatin1(messages::kMainWindowCaption));
     // The display-settings step: remember the screen, work at 800 x 600.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/services.h"
+#include "shell/ui/letterhead_first_printouts.h"
 
 #include <QMainWindow>
 
@@ -57,6 +58,8 @@ class MainWindow : public QMainWindow {
     QAction* AddItem(QMenu* menu, const QString& caption, const QString& name,
                      std::function<void()> action, bool enabled = true);
 
+    // Every printout of the screens goes through it (m_services.printouts).
+    LetterheadFirstPrintouts m_printouts;
     Services m_services;
     QMdiArea* m_mdi = nullptr;
     MainScreen* m_form1 = nullptr;

@@ -92,6 +92,19 @@ void OpenFooterEditor(MainWindow& host) {
     editor.exec();
 }
 
+void FillInLetterhead(MainWindow& host, QWidget* parent) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    HeaderEditorWindow header(services, parent ? parent : &host);
+    if (header.exec() != QDialog::Accepted) {
+        return;
+    }
+    FooterEditorWindow footer(services, parent ? parent : &host);
+    footer.exec();
+}
+
 void OpenBabyNameFinder(MainWindow& host) {
     const Services& services = host.SharedServices();
     const Stores& stores = services.stores.Get();

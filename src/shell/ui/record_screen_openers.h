@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace ori9 {
 
 class MainWindow;
@@ -10,6 +12,9 @@ void OpenOpenMenu(MainWindow& host);
 void OpenQueryByName(MainWindow& host);
 void OpenHeaderEditor(MainWindow& host);
 void OpenFooterEditor(MainWindow& host);
+// The header editor and, once it is saved, the footer editor: every line of the
+// letterhead, over `parent` (the screen that is printing).
+void FillInLetterhead(MainWindow& host, QWidget* parent);
 void OpenBabyNameFinder(MainWindow& host);
 void OpenBirthdayLetters(MainWindow& host);
 

@@ -21,6 +21,7 @@
 #include "tools/ui/lucky_days_window.h"
 #include "tools/ui/number_screening_window.h"
 #include "ui/fonts.h"
+#include "ui/printout_file_name.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -97,18 +98,25 @@ Printouts::Routine ReportRoutine(MainWindow& host, PrintJob job) {
                PrintDevice& device) { PrintReport(job, person, data, letterhead, device); };
 }
 
+// The printed report's file: "SURESH GUPTA - Predictions.pdf".
+QString ReportFileName(MainWindow& host) {
+    return PrintoutFileName(Shown(host.Screen().Current().nameOk, Language::English),
+                            QStringLiteral("Predictions"));
+}
+
 void RunPrintout(MainWindow& host, PrintOptionsWindow::Action action,
                  const Printouts::Routine& routine) {
     Printouts& printouts = host.SharedServices().printouts;
+    const QString fileName = ReportFileName(host);
     switch (action) {
     case PrintOptionsWindow::Action::Print:
-        printouts.Print(&host, routine);
+        printouts.Print(&host, routine, fileName);
         break;
     case PrintOptionsWindow::Action::Preview:
         printouts.Preview(&host, routine);
         break;
     case PrintOptionsWindow::Action::Pdf:
-        if (const QString error = printouts.ExportPdf(&host, routine); !error.isEmpty()) {
+        if (const QString error = printouts.ExportPdf(&host, routine, fileName); !error.isEmpty()) {
             host.SharedServices().messages.Inform(error);
         }
         break;
@@ -174,10 +182,13 @@ void OpenReportWindow(MainWindow& host) {
         const PrintJob job = PrintJobForScreenReport(request);
         const PrintPerson printed = PrintPersonOf(host);
         const DataFolder& data = host.SharedServices().data;
-        host.SharedServices().printouts.Print(&window, [&](PrintDevice& device) {
-            PrintReport(job, printed, data, host.SharedServices().stores.Get().letterhead(),
-                        device);
-        });
+        host.SharedServices().printouts.Print(
+            &window,
+            [&](PrintDevice& device) {
+                PrintReport(job, printed, data, host.SharedServices().stores.Get().letterhead(),
+                            device);
+            },
+            ReportFileName(host));
     });
     QObject::connect(&window, &ReportWindow::mainMenuRequested, &host,
                      [&host] { host.ShowMainScreen(); });

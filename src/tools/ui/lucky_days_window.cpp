@@ -2,10 +2,12 @@
 
 #include "core/message_texts.h"
 #include "daily/daily_list.h"
+#include "texts/bhasha_literal.h"
 #include "tools/printed_tools.h"
 #include "ui/button_row.h"
 #include "ui/fonts.h"
 #include "ui/printout_buttons.h"
+#include "ui/printout_file_name.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +26,16 @@
 namespace ori9 {
 
 namespace {
+
+// Rich text of a word of the program: a Hindi word (font bytes) in the Hindi face.
+QString InLanguageFace(const std::string& bytes, Language language) {
+    const QString shown = Shown(bytes, language).toHtmlEscaped();
+    if (language == Language::English) {
+        return shown;
+    }
+    return QStringLiteral("<span style=\"font-family:'%1'; font-size:13pt\">%2</span>")
+        .arg(TextFont(language, 13).family(), shown);
+}
 
 constexpr int kWeeks = 6;
 constexpr int kDateRole = Qt::UserRole;
@@ -97,11 +109,8 @@ void LuckyDaysWindow::BuildControls() {
     calendarGrid->setSelectionMode(QAbstractItemView::NoSelection);
     calendarGrid->setMinimumHeight(250);
 
-    QLabel* legend = new QLabel(
-        QStringLiteral("<span style='background:#a6e2a6'>&nbsp;Favourable&nbsp;</span> "
-                       "<span style='background:#f6ecb6'>&nbsp;Neutral&nbsp;</span> "
-                       "<span style='background:#f0a8a8'>&nbsp;Un-Favourable&nbsp;</span>"),
-        this);
+    legend = new QLabel(this);
+    legend->setObjectName(QStringLiteral("legendLabel"));
     legend->setFont(CaptionFont(9));
     dayLabel = new QLabel(this);
     dayLabel->setFont(CaptionFont(10, true));
@@ -205,8 +214,12 @@ void LuckyDaysWindow::BuildControls() {
             ShowMonth({day.month, day.year}, day);
         }
     });
-    ConnectPrintoutButtons(this, m_services, printButton, previewButton, pdfButton,
-                           [this] { return MonthRoutine(); });
+    ConnectPrintoutButtons(
+        this, m_services, printButton, previewButton, pdfButton, [this] { return MonthRoutine(); },
+        [this] {
+            return PrintoutFileName(Shown(m_person.nameOk, Language::English),
+                                    QStringLiteral("Lucky days"));
+        });
     connect(mainMenuButton, &QPushButton::clicked, this, &LuckyDaysWindow::CloseScreen);
 }
 
@@ -215,6 +228,7 @@ void LuckyDaysWindow::ShowMonth(CalendarMonth month, const Date& selected) {
     m_days = MonthCalendar(m_person.dateOfBirth, month.month, month.year);
     const Language language = CurrentLanguage();
     monthLabel->setText(QString::fromStdString(MonthHeading(month.month, month.year)));
+    ShowLegend(language);
     previousMonthButton->setEnabled(month.year > kFirstCalendarYear || month.month > 1);
     nextMonthButton->setEnabled(month.year < kLastCalendarYear || month.month < 12);
     calendarGrid->clearContents();
@@ -256,17 +270,33 @@ void LuckyDaysWindow::Select(const Date& day) {
     }
     calendarGrid->setCurrentCell(cell / 7, cell % 7);
     const Language language = CurrentLanguage();
+    // Hindi words in the Hindi face, the date and the number in the caption face.
     dayLabel->setText(
-        QStringLiteral("%1 %2 - daily number %3 - %4")
-            .arg(QString::fromStdString(EnglishWeekday(shown.reading.weekday)), DateText(day))
-            .arg(shown.reading.dailyNumber)
-            .arg(Latin(ShortVerdictWord(shown.reading.verdict, Language::English).c_str())));
+        QStringLiteral("%1 %2 - %3 %4 - %5")
+            .arg(InLanguageFace(WeekdayWord(shown.reading.weekday, language), language),
+                 DateText(day),
+                 language == Language::English ? QStringLiteral("daily number")
+                                               : InLanguageFace(HindiText("दैनिक अंक"), language),
+                 QString::number(shown.reading.dailyNumber),
+                 InLanguageFace(DayClassWord(shown.reading.verdict, language), language)));
     const DailyList list = GeneralDailyList(shown.reading, language, m_services.data);
     List1->setFont(TextFont(language, language == Language::English ? 11 : 13, list.bold));
     List1->clear();
     for (const std::string& item : list.items) {
         List1->addItem(Shown(item, language));
     }
+}
+
+void LuckyDaysWindow::ShowLegend(Language language) {
+    const std::pair<const char*, Verdict> classes[] = {{"#a6e2a6", Verdict::Favourable},
+                                                       {"#f6ecb6", Verdict::Neutral},
+                                                       {"#f0a8a8", Verdict::Unfavourable}};
+    QString text;
+    for (const auto& [colour, verdict] : classes) {
+        text += QStringLiteral("<span style='background:%1'>&nbsp;%2&nbsp;</span> ")
+                    .arg(Latin(colour), InLanguageFace(DayClassWord(verdict, language), language));
+    }
+    legend->setText(text.trimmed());
 }
 
 void LuckyDaysWindow::FindFavourableDays() {

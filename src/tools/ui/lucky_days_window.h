@@ -39,6 +39,7 @@ class LuckyDaysWindow final : public QWidget {
     void BuildControls();
     void ShowMonth(CalendarMonth month, const Date& selected);
     void Select(const Date& day);
+    void ShowLegend(Language language);
     void FindFavourableDays();
     Printouts::Routine MonthRoutine() const;
     void CloseScreen();
@@ -61,6 +62,7 @@ class LuckyDaysWindow final : public QWidget {
     QPushButton* nextMonthButton = nullptr;
     QTableWidget* calendarGrid = nullptr;
     QLabel* dayLabel = nullptr;
+    QLabel* legend = nullptr;     // the three classes, in the main screen's language
     QListWidget* List1 = nullptr; // the chosen day's reading
     QLineEdit* fromDate = nullptr;
     QSpinBox* countBox = nullptr;

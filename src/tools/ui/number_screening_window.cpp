@@ -5,6 +5,7 @@
 #include "tools/printed_tools.h"
 #include "ui/button_row.h"
 #include "ui/fonts.h"
+#include "ui/printout_file_name.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -129,7 +130,8 @@ void NumberScreeningWindow::BuildControls() {
     connect(screenButton, &QPushButton::clicked, this, &NumberScreeningWindow::Screen);
     connect(printButton, &QPushButton::clicked, this, [this] {
         if (ReadyToPrint()) {
-            m_services.printouts.Print(this, ListRoutine());
+            m_services.printouts.Print(this, ListRoutine(),
+                                       PrintoutFileName({}, QStringLiteral("Number screening")));
         }
     });
     connect(previewButton, &QPushButton::clicked, this, [this] {
@@ -141,7 +143,8 @@ void NumberScreeningWindow::BuildControls() {
         if (!ReadyToPrint()) {
             return;
         }
-        if (const QString error = m_services.printouts.ExportPdf(this, ListRoutine());
+        if (const QString error = m_services.printouts.ExportPdf(
+                this, ListRoutine(), PrintoutFileName({}, QStringLiteral("Number screening")));
             !error.isEmpty()) {
             m_services.messages.Inform(error);
         }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "services/messages.h"
+#include "services/printouts.h"
+#include "store/stores.h"
+
+#include <functional>
+
+namespace ori9 {
+
+// The printouts of the program, which the first time something is printed (or saved as a
+// PDF) while the letterhead is still empty offer to fill it in first: Yes opens the
+// letterhead editor, No prints as it is. Asked once a run; the preview only shows.
+class LetterheadFirstPrintouts final : public Printouts {
+  public:
+    using FillIn = std::function<void(QWidget* parent)>;
+
+    LetterheadFirstPrintouts(Printouts& printouts, Messages& messages, StoresOnDemand& stores,
+                             FillIn fillIn);
+
+    bool Print(QWidget* parent, const Routine& routine, const QString& fileName) override;
+    bool PrintWithoutDialog(QWidget* parent, const Routine& routine) override;
+    void Preview(QWidget* parent, const Routine& routine) override;
+    QString ExportPdf(QWidget* parent, const Routine& routine, const QString& fileName) override;
+
+  private:
+    void OfferToFillIn(QWidget* parent);
+
+    Printouts& m_printouts;
+    Messages& m_messages;
+    StoresOnDemand& m_stores;
+    FillIn m_fillIn;
+    bool m_offered = false;
+};
+
+} // namespace ori9
