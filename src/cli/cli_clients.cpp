@@ -5,6 +5,9 @@
 #include "cli/cli_args.h"
 #include "cli/cli_options.h"
 #include "cli/json.h"
+#include "cli/register_access.h"
+#include "cli/store_safety_commands.h"
+#include "core/safe_file_writer.h"
 #include "records/client_csv.h"
 #include "records/save_check.h"
 #include "records/store_location.h"
@@ -25,6 +28,9 @@ const char* const kStoreUsage =
     "  clients list [--ref PREFIX | --name PREFIX | --month M]\n"
     "  clients next-ref | clients delete --ref R\n"
     "  clients export FILE | clients import FILE [--today D] | clients backup FILE\n"
+    "  clients check\n"
+    "  store passphrase [--remove]   (the passphrase is read twice from the terminal or\n"
+    "                                 standard input; ORI9_PASSPHRASE gives the current one)\n"
     "  letterhead [--set FIELD=VALUE ...]   (FIELD: HEADER H1 H2 H3 F1 F2)\n"
     "  baby-names --gender Male|Female\n"
     "  baby-names --day DAYTEXT --alpha A --gender G\n"
@@ -62,20 +68,25 @@ StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
             choice.tellUser ? UserStoreFolderMessage(choice.folder) : "", true};
 }
 
-// Opens the client store, making its folder when it is missing.
-ClientStore OpenClients(const StorePaths& paths, std::ostream& err) {
+// Opens the client store. Commands that write create it (and the program's own folder)
+// when it is missing; commands that only read never make one.
+ClientStore OpenClients(const StorePaths& paths, std::ostream& err, const CliContext& context,
+                        ClientStore::Opening opening = ClientStore::Opening::ExistingOnly) {
     std::error_code error;
     const std::filesystem::path folder = paths.base.parent_path();
-    if (paths.makeFolder) {
-        std::filesystem::create_directories(folder, error);
+    const bool writes = opening == ClientStore::Opening::CreateWhenMissing;
+    if (paths.makeFolder && writes) {
+        MakePrivateFolders(folder);
     } else if (!std::filesystem::is_directory(folder, error)) {
         throw Refusal{"The folder " + folder.string() + " does not exist"};
     }
     if (!paths.note.empty()) {
         err << paths.note << "\n";
     }
-    return ClientStore(paths.base);
+    return OpenClientRegister(paths.base, opening, context);
 }
+
+constexpr ClientStore::Opening kCreate = ClientStore::Opening::CreateWhenMissing;
 
 // Operator text arrives as UTF-8; the program keeps Windows-1252 bytes.
 std::string Bytes(const std::string& utf8, const std::string& what) {
@@ -133,7 +144,8 @@ std::string OnePositional(const CliArgs& args, const char* what) {
 void RunClients(const CliArgs& args, const CliContext& context, JsonWriter& json,
                 std::ostream& err) {
     if (args.positional().empty()) {
-        throw UsageError{"clients needs add, list, next-ref, delete, export, import or backup"};
+        throw UsageError{
+            "clients needs add, list, next-ref, delete, export, import, backup or check"};
     }
     const std::string action = args.positional()[0];
     const StorePaths paths = ResolveStores(args, context);
@@ -145,13 +157,17 @@ void RunClients(const CliArgs& args, const CliContext& context, JsonWriter& json
         form.add2 = Bytes(args.Value("--add2").value_or(""), "address");
         form.add3 = Bytes(Required(args, "--add3"), "address");
         const Date today = TodayOption(args, context);
-        ClientStore store = OpenClients(paths, err);
-        form.refText = args.Value("--ref").value_or(std::to_string(store.NextReferenceNumber()));
+        const auto typedRef = args.Value("--ref");
+        // The number is checked as typed; an automatic one is only known when it is saved.
+        form.refText = typedRef.value_or("1");
         const SaveProblem problem = CheckSave(form);
         if (problem != SaveProblem::None) {
             throw Refusal{SaveProblemMessage(problem)};
         }
-        WriteClient(json, store.Append(RecordFromForm(form, today)).record);
+        ClientStore store = OpenClients(paths, err, context, kCreate);
+        const ClientRecord record = RecordFromForm(form, today);
+        WriteClient(json,
+                    (typedRef ? store.Append(record) : store.AppendWithNextNumber(record)).record);
     } else if (action == "list") {
         const int given = args.Has("--ref") + args.Has("--name") + args.Has("--month");
         if (given > 1) {
@@ -169,7 +185,7 @@ void RunClients(const CliArgs& args, const CliContext& context, JsonWriter& json
             }
             filter = ClientFilter::BirthMonth(static_cast<int>(*number));
         }
-        ClientStore store = OpenClients(paths, err);
+        ClientStore store = OpenClients(paths, err, context);
         json.Key("clients").BeginArray();
         for (const StoredClient& client : store.Find(filter)) {
             json.BeginObject();
@@ -178,24 +194,23 @@ void RunClients(const CliArgs& args, const CliContext& context, JsonWriter& json
         }
         json.EndArray();
     } else if (action == "next-ref") {
-        ClientStore store = OpenClients(paths, err);
+        ClientStore store = OpenClients(paths, err, context);
         json.Field("ref_no", store.NextReferenceNumber());
     } else if (action == "delete") {
         const long long refNo = RefOrRefuse(Required(args, "--ref"));
-        ClientStore store = OpenClients(paths, err);
+        ClientStore store = OpenClients(paths, err, context);
         json.Field("deleted", store.DeleteFirstWithRef(refNo).has_value());
     } else if (action == "export") {
         const std::string file = OnePositional(args, "export");
-        ClientStore store = OpenClients(paths, err);
+        ClientStore store = OpenClients(paths, err, context);
         std::vector<ClientRecord> records;
         for (const StoredClient& client : store.Find(ClientFilter::All())) {
             records.push_back(client.record);
         }
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << WriteClientsCsv(records);
-        out.close();
-        if (!out) {
-            throw Refusal{"The file " + file + " cannot be written"};
+        const std::string problem =
+            WriteFileSafely(file, WriteClientsCsv(records), {paths.base, paths.baby});
+        if (!problem.empty()) {
+            throw Refusal{problem};
         }
         json.Field("count", static_cast<long long>(records.size()));
     } else if (action == "import") {
@@ -205,13 +220,23 @@ void RunClients(const CliArgs& args, const CliContext& context, JsonWriter& json
             throw Refusal{"The file " + file + " cannot be imported: line " +
                           std::to_string(csv.errorLine) + ": " + csv.error};
         }
-        ClientStore store = OpenClients(paths, err);
+        ClientStore store = OpenClients(paths, err, context, kCreate);
         json.Field("count", static_cast<long long>(store.AppendAll(csv.records)));
     } else if (action == "backup") {
         const std::string file = OnePositional(args, "backup");
-        ClientStore store = OpenClients(paths, err);
+        const std::string problem = WriteTargetProblem(file, {paths.baby});
+        if (!problem.empty()) {
+            throw Refusal{problem};
+        }
+        ClientStore store = OpenClients(paths, err, context);
         store.BackupTo(file);
         json.Field("backup", file);
+    } else if (action == "check") {
+        ClientStore store = OpenClients(paths, err, context);
+        const std::string problem = RunClientsCheck(store, json);
+        if (!problem.empty()) {
+            throw Refusal{problem};
+        }
     } else {
         throw UsageError{"unknown clients command " + action};
     }
@@ -228,7 +253,9 @@ void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
 
 void RunLetterhead(const CliArgs& args, const std::vector<std::string>& settings,
                    const CliContext& context, JsonWriter& json, std::ostream& err) {
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    ClientStore store =
+        OpenClients(ResolveStores(args, context), err, context,
+                    settings.empty() ? ClientStore::Opening::ExistingOnly : kCreate);
     Letterhead letterhead = store.Read();
     for (const std::string& setting : settings) {
         const auto equals = setting.find('=');
@@ -292,6 +319,17 @@ void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& js
     json.EndArray();
 }
 
+void RunStore(const CliArgs& args, const CliContext& context, JsonWriter& json, std::ostream& err) {
+    if (args.positional().size() != 1 || args.positional()[0] != "passphrase") {
+        throw UsageError{"store needs passphrase"};
+    }
+    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
+    const std::string problem = RunStorePassphrase(store, args.Has("--remove"), context, json);
+    if (!problem.empty()) {
+        throw Refusal{problem};
+    }
+}
+
 const std::map<std::string, std::map<std::string, int>>& Options() {
     static const std::map<std::string, std::map<std::string, int>> options = {
         {"clients",
@@ -305,6 +343,7 @@ const std::map<std::string, std::map<std::string, int>>& Options() {
           {"--today", 1},
           {"--month", 1}}},
         {"letterhead", {{"--store", 1}}},
+        {"store", {{"--store", 1}, {"--remove", 0}}},
         {"baby-names", {{"--store", 1}, {"--gender", 1}, {"--day", 1}, {"--alpha", 1}}},
     };
     return options;
@@ -346,6 +385,8 @@ int RunStoreCommand(const std::vector<std::string>& args, std::ostream& out, std
             RunClients(*parsed, context, json, err);
         } else if (command == "letterhead") {
             RunLetterhead(*parsed, settings, context, json, err);
+        } else if (command == "store") {
+            RunStore(*parsed, context, json, err);
         } else {
             RunBabyNames(*parsed, context, json);
         }

@@ -4,6 +4,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
 #include "cli/print_command.h"
+#include "cli/register_access.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "matching/match.h"
@@ -90,7 +91,7 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
     if (!std::filesystem::exists(file)) {
         throw Refusal{"There is no client store " + file.string()};
     }
-    ClientStore store(file);
+    ClientStore store = OpenClientRegister(file, ClientStore::Opening::ExistingOnly, context);
 
     std::vector<ClientRecord> clients;
     if (const auto month = args.Value("--month")) {
