@@ -83,6 +83,9 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
     } else if (!S_ISREG(info.st_mode)) {
         throw StoreError(StoreError::Kind::Failed, file,
                          "The store file " + file.string() + " is not a regular file");
+    } else if (info.st_size == 0) {
+        // An empty file is a register that lost everything, not a new one.
+        ThrowDamagedFile(file, "the file is empty");
     }
     m_db = Database::Open(file, m_key, Database::Mode::ReadWrite);
     CreateSchema();
@@ -212,12 +215,16 @@ std::filesystem::path LatestBackupNote(const std::filesystem::path& store) {
 } // namespace
 
 void ClientStore::ThrowDamaged(const std::string& what) const {
+    ThrowDamagedFile(file(), what);
+}
+
+void ClientStore::ThrowDamagedFile(const std::filesystem::path& file, const std::string& what) {
     std::string backup;
-    std::ifstream note(LatestBackupNote(file()), std::ios::binary);
+    std::ifstream note(LatestBackupNote(file), std::ios::binary);
     std::getline(note, backup);
     throw StoreError(
-        StoreError::Kind::Damaged, file(),
-        "The client register " + file().string() + " is damaged (" + what +
+        StoreError::Kind::Damaged, file,
+        "The client register " + file.string() + " is damaged (" + what +
             "). Nothing was written to it. Restore it from " +
             (backup.empty() ? std::string("your latest backup") : "the backup " + backup) + ".");
 }

@@ -118,6 +118,8 @@ class ClientStore final : public LetterheadSource {
     void CheckBeforeWriting();
     void PrepareStatements();
     [[noreturn]] void ThrowDamaged(const std::string& what) const;
+    [[noreturn]] static void ThrowDamagedFile(const std::filesystem::path& file,
+                                              const std::string& what);
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
 
