@@ -71,7 +71,8 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     Text2->setText(Shown(person.nameOk, Language::English));
     Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
     try {
-        Text1->setText(QString::number(m_services.stores.Get().clients->NextReferenceNumber()));
+        m_proposedRef = QString::number(m_services.stores.Get().clients->NextReferenceNumber());
+        Text1->setText(m_proposedRef);
     } catch (const StoreError& error) {
         Text1->setText(QStringLiteral("1"));
         m_services.messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
@@ -119,7 +120,15 @@ void SaveRecordWindow::Save() {
         return;
     }
     try {
-        m_services.stores.Get().clients->Append(RecordFromForm(form, m_services.clock.Today()));
+        ClientStore& clients = *m_services.stores.Get().clients;
+        const ClientRecord record = RecordFromForm(form, m_services.clock.Today());
+        // The number left as proposed is handed out as the save is written, so that a
+        // save made meanwhile by another copy of the program cannot take it as well.
+        if (!m_proposedRef.isEmpty() && Text1->text() == m_proposedRef) {
+            clients.AppendWithNextNumber(record);
+        } else {
+            clients.Append(record);
+        }
     } catch (const StoreError& error) {
         // Nothing was stored: the boxes stay as typed so the operator can try again.
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));

@@ -28,6 +28,7 @@ class SaveRecordWindow : public QDialog {
     QLineEdit* FieldFor(SaveProblem problem) const;
 
     Services m_services;
+    QString m_proposedRef;              // the automatic number shown on opening
     QLineEdit* Text1 = nullptr;         // registration number
     UpperCaseLineEdit* Text2 = nullptr; // name
     QLineEdit* Text3 = nullptr;         // date of birth

@@ -1,5 +1,7 @@
 #include "shell/ui/main_window.h"
 
+#include "services/client_store_passphrase.h"
+
 #include "core/message_texts.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/screen_openers.h"
@@ -84,6 +86,10 @@ void MainWindow::BuildMenus() {
     AddItem(file, QStringLiteral("&New"), QStringLiteral("Filemnu1"), [this] { ShowMainScreen(); });
     AddItem(file, QStringLiteral("&Open"), QStringLiteral("Filemnu2"), screen, false);
     AddItem(file, QStringLiteral("Print Pre&view"), QStringLiteral("Filemnu4"), screen, false);
+    AddItem(file, QStringLiteral("Pass&phrase..."), QStringLiteral("passphraseItem"), [this] {
+        ChangeClientStorePassphrase(m_services.stores.Get(), m_services.passphrases,
+                                    m_services.messages);
+    });
     AddItem(file, QStringLiteral("&Exit"), QStringLiteral("Filemnu3"), [this] {
         frm2 = 1;
         close();
