@@ -71,13 +71,14 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     Text2->setText(Shown(person.nameOk, Language::English));
     Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
     try {
-        m_proposedRef = QString::number(m_services.stores.Get().clients->NextReferenceNumber());
-        Text1->setText(m_proposedRef);
+        Text1->setText(QString::number(m_services.stores.Get().clients->NextReferenceNumber()));
+        m_refProposed = true;
     } catch (const StoreError& error) {
         Text1->setText(QStringLiteral("1"));
         m_services.messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
     }
 
+    connect(Text1, &QLineEdit::textEdited, this, [this] { m_refProposed = false; });
     connect(saveButton, &QPushButton::clicked, this, &SaveRecordWindow::Save);
     connect(cancelButton, &QPushButton::clicked, this, &SaveRecordWindow::Cancel);
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -124,7 +125,7 @@ void SaveRecordWindow::Save() {
         const ClientRecord record = RecordFromForm(form, m_services.clock.Today());
         // The number left as proposed is handed out as the save is written, so that a
         // save made meanwhile by another copy of the program cannot take it as well.
-        if (!m_proposedRef.isEmpty() && Text1->text() == m_proposedRef) {
+        if (m_refProposed) {
             clients.AppendWithNextNumber(record);
         } else {
             clients.Append(record);

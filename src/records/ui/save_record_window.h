@@ -28,7 +28,7 @@ class SaveRecordWindow : public QDialog {
     QLineEdit* FieldFor(SaveProblem problem) const;
 
     Services m_services;
-    QString m_proposedRef;              // the automatic number shown on opening
+    bool m_refProposed = false;         // the box shows the automatic number, as proposed
     QLineEdit* Text1 = nullptr;         // registration number
     UpperCaseLineEdit* Text2 = nullptr; // name
     QLineEdit* Text3 = nullptr;         // date of birth
