@@ -1,5 +1,6 @@
 // ori9-cli: the command-line front to the numerology rules.
 #include "cli/cli.h"
+#include "store/private_process.h"
 #include "store/store_files.h"
 #include "texts/data_folder.h"
 
@@ -8,9 +9,14 @@
 #endif
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,15 +33,51 @@ std::filesystem::path ProgramPath(const char* argv0) {
     return error ? std::filesystem::absolute(argv0) : path;
 }
 
+// One line from the terminal with its echo off, or (unless `terminalOnly`) from standard
+// input when that is no terminal. Nothing when the input ends first.
+std::optional<std::string> ReadSecretLine(const std::string& prompt, bool terminalOnly) {
+    const bool terminal = isatty(STDIN_FILENO) != 0;
+    if (!terminal && terminalOnly) {
+        return std::nullopt;
+    }
+    termios saved{};
+    if (terminal) {
+        std::cerr << prompt << std::flush;
+        tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= static_cast<tcflag_t>(~ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    const bool read = static_cast<bool>(std::getline(std::cin, line));
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::cerr << "\n";
+    }
+    if (!read) {
+        return std::nullopt;
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    return line;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::filesystem::path program = ProgramPath(argv[0]);
+    ori9::KeepProcessPrivate();
     ori9::CliContext context{ori9::ShippedFolder(program, ori9::kShippedDataName),
                              Today(),
                              ori9::ShippedFolder(program, ori9::kStoreFolderName),
                              {}};
+    if (const char* passphrase = std::getenv("ORI9_PASSPHRASE")) {
+        context.passphrase = passphrase;
+    }
+    context.askPassphrase = [](const std::string& prompt) { return ReadSecretLine(prompt, true); };
+    context.readSecret = [](const std::string& prompt) { return ReadSecretLine(prompt, false); };
 #ifdef ORI9_CLI_PDF
     context.writePdf = ori9::WritePdfWithoutDisplay;
 #endif

@@ -2,9 +2,11 @@
 
 #include "print/ui/dialog_printouts.h"
 #include "records/store_location.h"
+#include "services/client_store_passphrase.h"
 #include "services/clock.h"
 #include "services/display_mode.h"
 #include "services/messages.h"
+#include "services/passphrases.h"
 #include "shell/ui/goodbye_screen.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/main_window.h"
@@ -88,15 +90,21 @@ int RunProgram(QApplication& app) {
     const DataFolder data(
         ShippedFolder(QApplication::applicationFilePath().toStdString(), kShippedDataName));
     DialogPrintouts printouts;
+    DialogPassphrases passphrases;
 
     // The stores open on a thread of their own once the window is up (deriving their keys
     // would hold up the first frame). When they are open, what the operator must be told
     // of them is told over the window, from the program's own thread.
     std::vector<std::string> storeNotes;
     QObject storeNotesTeller;
-    const auto tellStoreNotes = [&messages, &storeNotes] {
+    StoresOnDemand* openedStores = nullptr;
+    const auto tellStoreNotes = [&messages, &storeNotes, &passphrases, &openedStores] {
         for (const std::string& note : storeNotes) {
             messages.Inform(QString::fromStdString(note), QString());
+        }
+        // A register protected by a passphrase is opened here, asking the operator once.
+        if (openedStores != nullptr) {
+            UnlockClientStore(openedStores->Get(), passphrases, messages);
         }
     };
     StoresOnDemand stores(
@@ -105,10 +113,13 @@ int RunProgram(QApplication& app) {
             QMetaObject::invokeMethod(&storeNotesTeller, tellStoreNotes, Qt::QueuedConnection);
             return open;
         });
-    const Services services{messages, clock, displayMode, help, farewell, data, printouts, stores};
+    openedStores = &stores;
+    const Services services{messages, clock,     displayMode, help,       farewell,
+                            data,     printouts, stores,      passphrases};
 
     MainWindow window(services);
     messages.SetParent(&window);
+    passphrases.SetParent(&window);
     const AfterFirstFrame openStores(window, [&stores] { stores.StartOpening(); });
     window.show();
     return app.exec();

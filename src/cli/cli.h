@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ struct CliContext {
     Date today;
     std::filesystem::path storeFolder;
     PdfWriter writePdf = nullptr; // empty when ori9-cli is built without Qt
+    // The client register's passphrase, from the environment (ORI9_PASSPHRASE); never
+    // taken from an argument, where other users could read it.
+    std::optional<std::string> passphrase = std::nullopt;
+    // Asks the operator for a passphrase on the terminal, without echo; empty when there
+    // is no terminal. Gives nothing when the operator ends the input.
+    std::function<std::optional<std::string>(const std::string& prompt)> askPassphrase = nullptr;
+    // Reads one secret line (a new passphrase): from the terminal without echo, else
+    // from standard input.
+    std::function<std::optional<std::string>(const std::string& prompt)> readSecret = nullptr;
 };
 
 // Runs one ori9-cli command (args without the program name). Prints one JSON object

@@ -7,6 +7,8 @@
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
 #include "cli/json.h"
+#include "cli/store_safety_commands.h"
+#include "core/safe_file_writer.h"
 #include "records/client_csv.h"
 #include "records/save_check.h"
 #include "records/store_location.h"
@@ -23,6 +25,8 @@
 namespace ori9 {
 
 namespace {
+
+constexpr ClientStore::Opening kCreate = ClientStore::Opening::CreateWhenMissing;
 
 // Operator text arrives as UTF-8; the program keeps Windows-1252 bytes.
 std::string Bytes(const std::string& utf8, const std::string& what) {
@@ -80,13 +84,17 @@ void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& j
     form.add2 = Bytes(args.Value("--add2").value_or(""), "address");
     form.add3 = Bytes(Required(args, "--add3"), "address");
     const Date today = TodayOption(args, context);
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
-    form.refText = args.Value("--ref").value_or(std::to_string(store.NextReferenceNumber()));
+    const auto typedRef = args.Value("--ref");
+    // The number is checked as typed; an automatic one is only known when it is saved.
+    form.refText = typedRef.value_or("1");
     const SaveProblem problem = CheckSave(form);
     if (problem != SaveProblem::None) {
         throw Refusal{SaveProblemMessage(problem)};
     }
-    WriteClient(json, store.Append(RecordFromForm(form, today)).record);
+    ClientStore store = OpenClients(ResolveStores(args, context), err, context, kCreate);
+    const ClientRecord record = RecordFromForm(form, today);
+    WriteClient(json,
+                (typedRef ? store.Append(record) : store.AppendWithNextNumber(record)).record);
 }
 
 void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& json,
@@ -104,7 +112,7 @@ void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& 
         filter =
             ClientFilter::BirthMonth(MonthOrRefuse(*month, "Please give a month from 1 to 12"));
     }
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
     json.Key("clients").BeginArray();
     for (const StoredClient& client : store.Find(filter)) {
         json.BeginObject();
@@ -116,30 +124,30 @@ void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& 
 
 void RunClientsNextRef(const CliArgs& args, const CliContext& context, JsonWriter& json,
                        std::ostream& err) {
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
     json.Field("ref_no", store.NextReferenceNumber());
 }
 
 void RunClientsDelete(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const long long refNo = RefOrRefuse(Required(args, "--ref"));
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
     json.Field("deleted", store.DeleteFirstWithRef(refNo).has_value());
 }
 
 void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const std::string file = OnePositional(args, "export");
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    const StorePaths paths = ResolveStores(args, context);
+    ClientStore store = OpenClients(paths, err, context);
     std::vector<ClientRecord> records;
     for (const StoredClient& client : store.Find(ClientFilter::All())) {
         records.push_back(client.record);
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << WriteClientsCsv(records);
-    out.close();
-    if (!out) {
-        throw Refusal{"The file " + file + " cannot be written"};
+    const std::string problem =
+        WriteFileSafely(file, WriteClientsCsv(records), {paths.base, paths.baby});
+    if (!problem.empty()) {
+        throw Refusal{problem};
     }
     json.Field("count", static_cast<long long>(records.size()));
 }
@@ -152,16 +160,39 @@ void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter
         throw Refusal{"The file " + file + " cannot be imported: line " +
                       std::to_string(csv.errorLine) + ": " + csv.error};
     }
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    ClientStore store = OpenClients(ResolveStores(args, context), err, context, kCreate);
     json.Field("count", static_cast<long long>(store.AppendAll(csv.records)));
 }
 
 void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const std::string file = OnePositional(args, "backup");
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    const StorePaths paths = ResolveStores(args, context);
+    const std::string problem = WriteTargetProblem(file, {paths.baby});
+    if (!problem.empty()) {
+        throw Refusal{problem};
+    }
+    ClientStore store = OpenClients(paths, err, context);
     store.BackupTo(file);
     json.Field("backup", file);
+}
+
+void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                     std::ostream& err) {
+    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
+    const std::string problem = RunClientsCheck(store, json);
+    if (!problem.empty()) {
+        throw Refusal{problem};
+    }
+}
+
+void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                        std::ostream& err) {
+    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
+    const std::string problem = RunStorePassphrase(store, args.Has("--remove"), context, json);
+    if (!problem.empty()) {
+        throw Refusal{problem};
+    }
 }
 
 namespace {
@@ -181,7 +212,9 @@ void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
 void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& json,
                    std::ostream& err) {
     const std::vector<std::string> settings = args.Values("--set");
-    ClientStore store = OpenClients(ResolveStores(args, context), err);
+    ClientStore store =
+        OpenClients(ResolveStores(args, context), err, context,
+                    settings.empty() ? ClientStore::Opening::ExistingOnly : kCreate);
     Letterhead letterhead = store.Read();
     for (const std::string& setting : settings) {
         const auto equals = setting.find('=');

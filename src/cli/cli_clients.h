@@ -25,6 +25,12 @@ void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter
                       std::ostream& err);
 void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err);
+// clients check: the full check of the file, and numbers held by more than one client.
+void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                     std::ostream& err);
+// store passphrase [--remove]: gives the register a passphrase read twice, or removes it.
+void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                        std::ostream& err);
 // letterhead [--set FIELD=VALUE...]: the letterhead, after changing the given lines.
 void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& json,
                    std::ostream& err);

@@ -1,6 +1,7 @@
 #include "cli/cli_stores.h"
 
 #include "cli/cli_errors.h"
+#include "cli/register_access.h"
 #include "records/store_location.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
@@ -23,11 +24,13 @@ StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
             choice.tellUser ? UserStoreFolderMessage(choice.folder) : "", false};
 }
 
-ClientStore OpenClients(const StorePaths& paths, std::ostream& err) {
+ClientStore OpenClients(const StorePaths& paths, std::ostream& err, const CliContext& context,
+                        ClientStore::Opening opening) {
     std::error_code error;
     const std::filesystem::path folder = paths.base.parent_path();
-    if (!paths.givenFolder) {
-        std::filesystem::create_directories(folder, error);
+    const bool writes = opening == ClientStore::Opening::CreateWhenMissing;
+    if (!paths.givenFolder && writes) {
+        MakePrivateFolders(folder);
     } else if (!std::filesystem::is_directory(folder, error)) {
         throw Refusal{"The folder " + folder.string() + " does not exist"};
     }
@@ -35,7 +38,7 @@ ClientStore OpenClients(const StorePaths& paths, std::ostream& err) {
         err << paths.note << "\n";
     }
     try {
-        return ClientStore(paths.base);
+        return OpenClientRegister(paths.base, opening, context);
     } catch (const StoreError& failure) {
         throw Refusal{failure.what()};
     }
@@ -48,7 +51,10 @@ ClientStore OpenStoreToPrint(const CliArgs& args, const CliContext& context, std
         !std::filesystem::is_regular_file(paths.base, error)) {
         throw Refusal{"There is no client store " + paths.base.string()};
     }
-    return OpenClients(paths, err);
+    // The program's own store is made when missing, as the screens make it.
+    return OpenClients(paths, err, context,
+                       paths.givenFolder ? ClientStore::Opening::ExistingOnly
+                                         : ClientStore::Opening::CreateWhenMissing);
 }
 
 Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, std::ostream& err) {

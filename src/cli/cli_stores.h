@@ -22,9 +22,12 @@ struct StorePaths {
 
 StorePaths ResolveStores(const CliArgs& args, const CliContext& context);
 
-// Opens the client store, creating it (and the program's folder) when it is missing.
-// A --store folder that does not exist, or a store that cannot be used, is refused.
-ClientStore OpenClients(const StorePaths& paths, std::ostream& err);
+// Opens the client store with the key it was given (ORI9_PASSPHRASE, or asked on the
+// terminal). Commands that write create it (and the program's own folder) when it is
+// missing; commands that only read never make one. A --store folder that does not exist,
+// or a store that cannot be used, is refused.
+ClientStore OpenClients(const StorePaths& paths, std::ostream& err, const CliContext& context,
+                        ClientStore::Opening opening = ClientStore::Opening::ExistingOnly);
 
 // The client store a printing command reads: that of --store DIR, which must hold a
 // store already (nothing is created there), or the program's own.

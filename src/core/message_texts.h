@@ -50,6 +50,24 @@ inline constexpr const char* kNoClientStore =
 inline constexpr const char* kNoBabyStore = "The baby-name list cannot be used: ";
 inline constexpr const char* kStoreFailed = "The client register could not be changed: ";
 
+// The client register's passphrase.
+inline constexpr const char* kAskPassphrase =
+    "The client register is protected by a passphrase. Please type it:";
+inline constexpr const char* kWrongPassphrase =
+    "This passphrase does not open the client register. Please type it again:";
+inline constexpr const char* kRegisterStaysClosed =
+    "The client register stays closed; start the program again to type its passphrase. ";
+inline constexpr const char* kNewPassphrase =
+    "Type a new passphrase for the client register, twice. Leave both boxes empty to remove "
+    "the passphrase. The register and the backups made from now on open only with it: keep "
+    "it safe, it cannot be recovered.";
+inline constexpr const char* kPassphrasesDiffer = "The two passphrases differ; nothing was changed";
+inline constexpr const char* kRemovePassphrase =
+    "Remove the passphrase? The register then opens without one, as it did at first.";
+inline constexpr const char* kPassphraseSet =
+    "The passphrase is set. The register and its new backups open only with it.";
+inline constexpr const char* kPassphraseRemoved = "The passphrase is removed.";
+
 // Birthday greetings.
 inline constexpr const char* kNoRecordToPrintAll = "No Record to print";
 inline constexpr const char* kNoRecordToPrintSelect = "No Record to Print";

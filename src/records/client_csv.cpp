@@ -27,8 +27,28 @@ int Number(std::string_view digits) {
     return value;
 }
 
+// A spreadsheet takes a cell that starts with one of these for a formula.
+bool StartsLikeFormula(std::string_view text) {
+    const std::size_t first = text.find_first_not_of('\'');
+    return first != std::string_view::npos &&
+           std::string_view("=+-@\t\r").find(text[first]) != std::string_view::npos;
+}
+
+// Such a cell is written behind one more quote ('), which a spreadsheet shows as text;
+// the quotes already in front are counted in, so that reading takes exactly one away.
+std::string Defused(const std::string& text) {
+    return StartsLikeFormula(text) ? "'" + text : text;
+}
+
+std::string Restored(std::string text) {
+    if (text.size() > 1 && text.front() == '\'' && StartsLikeFormula(text)) {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
 void AppendField(std::string& out, const std::string& bytes) {
-    const std::string text = Cp1252ToUtf8(bytes);
+    const std::string text = Defused(Cp1252ToUtf8(bytes));
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         out += text;
         return;
@@ -167,6 +187,9 @@ std::optional<ClientRecord> RowRecord(const std::vector<std::string>& fields, co
         return std::nullopt;
     }
     record.refNo = *refNo;
+    for (const std::size_t text : {1u, 4u, 5u, 6u}) {
+        bytes[text] = Restored(std::move(bytes[text]));
+    }
     record.name = bytes[1];
     if (record.name.empty()) {
         error = "M_NAME is blank";

@@ -11,6 +11,9 @@
 namespace ori9 {
 
 // The client register as CSV: UTF-8, RFC 4180 quoting, this header row, CRLF line ends.
+// A text cell that a spreadsheet would take for a formula (starting with =, +, -, @, tab
+// or CR, after any quotes ') is written behind one more quote ', and reading takes
+// exactly that quote away again, so what is exported imports unchanged.
 inline constexpr std::string_view kClientCsvHeader = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3";
 
 // Writes the records with their dates as dd/mm/yyyy.

@@ -1,5 +1,6 @@
 #include "records/client_record.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ori9 {
@@ -24,6 +25,22 @@ std::optional<int> Digits(std::string_view text) {
 
 long long NextReferenceNumber(std::optional<long long> lastStoredRefNo) {
     return lastStoredRefNo ? *lastStoredRefNo + 1 : 1;
+}
+
+std::optional<long long> LowestFreeReferenceNumber(std::vector<long long> used) {
+    std::sort(used.begin(), used.end());
+    long long candidate = 1;
+    for (const long long number : used) {
+        if (number == candidate) {
+            ++candidate;
+        } else if (number > candidate) {
+            break;
+        }
+    }
+    if (candidate > kLargestReferenceNumber) {
+        return std::nullopt;
+    }
+    return candidate;
 }
 
 std::string IsoDate(const Date& date) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ori9 {
 
@@ -24,6 +25,13 @@ struct ClientRecord {
 // The number proposed for a new client: 1 for an empty register, otherwise the
 // number of the last stored record plus 1 (whatever numbers came before it).
 long long NextReferenceNumber(std::optional<long long> lastStoredRefNo);
+
+// The largest registration number: nine digits.
+inline constexpr long long kLargestReferenceNumber = 999999999;
+
+// The lowest number from 1 to kLargestReferenceNumber that no client holds (in any
+// order, repeats allowed); empty when every number is taken.
+std::optional<long long> LowestFreeReferenceNumber(std::vector<long long> used);
 
 // Dates are stored as "yyyy-mm-dd" so that they sort and their month can be selected.
 std::string IsoDate(const Date& date);

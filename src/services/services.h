@@ -5,6 +5,7 @@
 #include "services/farewell.h"
 #include "services/help_viewer.h"
 #include "services/messages.h"
+#include "services/passphrases.h"
 #include "services/printouts.h"
 #include "store/stores.h"
 #include "texts/data_folder.h"
@@ -20,7 +21,8 @@ struct Services {
     Farewell& farewell;
     const DataFolder& data;
     Printouts& printouts;
-    StoresOnDemand& stores; // the client and baby-name stores, opened once at start-up
+    StoresOnDemand& stores;   // the client and baby-name stores, opened once at start-up
+    Passphrases& passphrases; // asks for the client register's passphrase
 };
 
 } // namespace ori9

@@ -1,9 +1,21 @@
 #include "store/client_store.h"
 
+#include "core/safe_file_writer.h"
 #include "store/store_files.h"
 #include "texts/cp1252.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace ori9 {
 
@@ -57,9 +69,31 @@ StoredClient RowClient(const Statement& row) {
 
 } // namespace
 
-ClientStore::ClientStore(const std::filesystem::path& file)
-    : m_db(Database::Open(file, kClientStoreKey, Database::Mode::Create)) {
+ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std::string key)
+    : m_key(std::move(key)) {
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) {
+        if (opening == Opening::ExistingOnly) {
+            const std::filesystem::path folder = file.parent_path();
+            throw StoreError(StoreError::Kind::Missing, file,
+                             "No client register in " +
+                                 (folder.empty() ? std::string(".") : folder.string()));
+        }
+        CreateAtomically(file);
+    } else if (!S_ISREG(info.st_mode)) {
+        throw StoreError(StoreError::Kind::Failed, file,
+                         "The store file " + file.string() + " is not a regular file");
+    } else if (info.st_size == 0) {
+        // An empty file is a register that lost everything, not a new one.
+        ThrowDamagedFile(file, "the file is empty");
+    }
+    m_db = Database::Open(file, m_key, Database::Mode::ReadWrite);
     CreateSchema();
+    CheckOnOpen();
+    PrepareStatements();
+}
+
+void ClientStore::PrepareStatements() {
     const std::string insert =
         "INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
@@ -82,6 +116,47 @@ ClientStore::ClientStore(const std::filesystem::path& file)
                                 "F2 = ?6 WHERE rowid = (SELECT min(rowid) FROM head)");
     m_insertHead = m_db.Prepare(
         "INSERT INTO head (HEADER, H1, H2, H3, F1, F2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+}
+
+void ClientStore::CreateAtomically(const std::filesystem::path& file) {
+    const std::filesystem::path folder =
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::string pattern = (folder / ("." + file.filename().string() + ".new.XXXXXX")).string();
+    const int fd = mkostemp(pattern.data(), O_CLOEXEC); // new and the owner's alone
+    if (fd < 0) {
+        throw StoreError(StoreError::Kind::Failed, file,
+                         "The store file " + file.string() +
+                             " cannot be created: " + std::strerror(errno));
+    }
+    close(fd);
+    const std::filesystem::path made = pattern;
+    struct Remover {
+        std::filesystem::path path;
+        ~Remover() { unlink(path.c_str()); }
+    } remover{made};
+    {
+        m_db = Database::Open(made, m_key, Database::Mode::Create);
+        CreateSchema();
+        m_db = Database();
+    }
+    const int synced = open(made.c_str(), O_RDONLY | O_CLOEXEC);
+    if (synced >= 0) {
+        fsync(synced);
+        close(synced);
+    }
+    // Put in place only where nothing is yet: a register another process made meanwhile
+    // is kept, and this one goes.
+    if (renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) {
+        return;
+    }
+    if (errno == EEXIST) {
+        return;
+    }
+    if (link(made.c_str(), file.c_str()) != 0 && errno != EEXIST) {
+        throw StoreError(StoreError::Kind::Failed, file,
+                         "The store file " + file.string() +
+                             " cannot be created: " + std::strerror(errno));
+    }
 }
 
 void ClientStore::CreateSchema() {
@@ -128,6 +203,82 @@ void ClientStore::CreateSchema() {
     transaction.Commit();
 }
 
+namespace {
+
+// The file beside the store that names its latest backup.
+std::filesystem::path LatestBackupNote(const std::filesystem::path& store) {
+    std::filesystem::path note = store;
+    note += ".last-backup";
+    return note;
+}
+
+} // namespace
+
+void ClientStore::ThrowDamaged(const std::string& what) const {
+    ThrowDamagedFile(file(), what);
+}
+
+void ClientStore::ThrowDamagedFile(const std::filesystem::path& file, const std::string& what) {
+    std::string backup;
+    std::ifstream note(LatestBackupNote(file), std::ios::binary);
+    std::getline(note, backup);
+    throw StoreError(
+        StoreError::Kind::Damaged, file,
+        "The client register " + file.string() + " is damaged (" + what +
+            "). Nothing was written to it. Restore it from " +
+            (backup.empty() ? std::string("your latest backup") : "the backup " + backup) + ".");
+}
+
+void ClientStore::CheckOnOpen() {
+    // Cheap: the tables the program needs, and a file as long as its pages say. Read
+    // under one shared lock, so that no other process grows the file in between.
+    m_db.Execute("BEGIN");
+    struct Finish {
+        Database& db;
+        ~Finish() { sqlite3_exec(db.handle(), "COMMIT", nullptr, nullptr, nullptr); }
+    } finish{m_db};
+    Statement tables = m_db.Prepare(
+        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('data', 'head')");
+    tables.Step();
+    const long long found = tables.Int64(0);
+    tables = Statement();
+    Statement pages = m_db.Prepare("PRAGMA page_count");
+    pages.Step();
+    const long long pageCount = pages.Int64(0);
+    pages = m_db.Prepare("PRAGMA page_size");
+    pages.Step();
+    const long long pageSize = pages.Int64(0);
+    pages = Statement();
+    struct stat info {};
+    if (found != 2) {
+        ThrowDamaged("its client or letterhead table is missing");
+    }
+    if (stat(file().c_str(), &info) != 0 || pageSize <= 0 || info.st_size < pageCount * pageSize ||
+        info.st_size % pageSize != 0) {
+        ThrowDamaged("the file is shorter than its pages or cut in the middle of one");
+    }
+}
+
+void ClientStore::CheckBeforeWriting() {
+    if (m_checkedForWriting) {
+        return;
+    }
+    // A damaged page elsewhere must not be buried under new records.
+    std::string result;
+    try {
+        result = m_db.QuickCheck();
+    } catch (const StoreError& error) {
+        if (error.kind() != StoreError::Kind::Damaged) {
+            throw;
+        }
+        result = "its pages cannot be read";
+    }
+    if (result != "ok") {
+        ThrowDamaged(result.substr(0, result.find('\n')));
+    }
+    m_checkedForWriting = true;
+}
+
 long long ClientStore::NextReferenceNumber() {
     m_lastRef.Reset();
     std::optional<long long> last;
@@ -135,7 +286,50 @@ long long ClientStore::NextReferenceNumber() {
         last = m_lastRef.Int64(0);
     }
     m_lastRef.Reset();
-    return ori9::NextReferenceNumber(last);
+    const long long next = ori9::NextReferenceNumber(last);
+    if (next >= 1 && next <= kLargestReferenceNumber) {
+        return next;
+    }
+    std::vector<long long> used;
+    Statement all = m_db.Prepare("SELECT REF_NO FROM data");
+    while (all.Step()) {
+        used.push_back(all.Int64(0));
+    }
+    const auto free = LowestFreeReferenceNumber(std::move(used));
+    if (!free) {
+        throw StoreError(StoreError::Kind::Failed, file(),
+                         "Every registration number of " + file().string() + " is taken");
+    }
+    return *free;
+}
+
+StoredClient ClientStore::AppendWithNextNumber(const ClientRecord& record) {
+    CheckBeforeWriting();
+    Transaction transaction(m_db);
+    ClientRecord numbered = record;
+    numbered.refNo = NextReferenceNumber();
+    StoredClient stored = Insert(numbered, std::nullopt);
+    transaction.Commit();
+    return stored;
+}
+
+ClientStoreCheck ClientStore::Check() {
+    ClientStoreCheck check;
+    try {
+        check.integrity = m_db.IntegrityCheck();
+    } catch (const StoreError& error) {
+        check.integrity = error.what();
+    }
+    Statement shared = m_db.Prepare("SELECT REF_NO, count(*) FROM data GROUP BY REF_NO "
+                                    "HAVING count(*) > 1 ORDER BY REF_NO");
+    try {
+        while (shared.Step()) {
+            check.sharedNumbers.push_back({shared.Int64(0), shared.Int64(1)});
+        }
+    } catch (const StoreError&) {
+        // A file too damaged to list its numbers has said so in its integrity result.
+    }
+    return check;
 }
 
 StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long long> id) {
@@ -157,6 +351,7 @@ StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long 
 }
 
 StoredClient ClientStore::Append(const ClientRecord& record) {
+    CheckBeforeWriting();
     Transaction transaction(m_db);
     StoredClient stored = Insert(record, std::nullopt);
     transaction.Commit();
@@ -164,6 +359,7 @@ StoredClient ClientStore::Append(const ClientRecord& record) {
 }
 
 std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
+    CheckBeforeWriting();
     Transaction transaction(m_db);
     for (const ClientRecord& record : records) {
         Insert(record, std::nullopt);
@@ -223,6 +419,7 @@ std::optional<StoredClient> ClientStore::ReadOne(Statement& statement) {
 }
 
 std::optional<StoredClient> ClientStore::Delete(long long id) {
+    CheckBeforeWriting();
     Transaction transaction(m_db);
     m_byId.Reset().Bind(1, id);
     const auto client = ReadOne(m_byId);
@@ -235,6 +432,7 @@ std::optional<StoredClient> ClientStore::Delete(long long id) {
 }
 
 std::optional<StoredClient> ClientStore::DeleteFirstWithRef(long long refNo) {
+    CheckBeforeWriting();
     Transaction transaction(m_db);
     m_firstWithRef.Reset().Bind(1, refNo);
     const auto client = ReadOne(m_firstWithRef);
@@ -247,6 +445,7 @@ std::optional<StoredClient> ClientStore::DeleteFirstWithRef(long long refNo) {
 }
 
 StoredClient ClientStore::Restore(const StoredClient& client) {
+    CheckBeforeWriting();
     Transaction transaction(m_db);
     m_exists.Reset().Bind(1, client.id);
     const bool taken = m_exists.Step();
@@ -274,6 +473,7 @@ Letterhead ClientStore::Read() const {
 }
 
 void ClientStore::WriteLetterhead(const Letterhead& letterhead) {
+    CheckBeforeWriting();
     Transaction transaction(m_db);
     // Edit the first record in place; a store whose letterhead was lost gets one again.
     for (Statement* write : {&m_updateHead, &m_insertHead}) {
@@ -294,7 +494,44 @@ void ClientStore::WriteLetterhead(const Letterhead& letterhead) {
 }
 
 void ClientStore::BackupTo(const std::filesystem::path& target) {
-    m_db.BackupTo(target, kClientStoreKey);
+    m_db.BackupTo(target, m_key, {file(), LatestBackupNote(file())});
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(target, error);
+    // The note only helps; a backup is not failed for it.
+    WriteFileSafely(LatestBackupNote(file()), (error ? target : absolute).string() + "\n");
+}
+
+void ClientStore::ChangeKey(const std::string& newKey) {
+    CheckBeforeWriting();
+    SafeFileWriter writer(file());
+    if (!writer.ok()) {
+        throw StoreError(StoreError::Kind::Failed, file(), writer.error());
+    }
+    m_db.ExportWithKey(writer.temporaryFile(), newKey);
+    {
+        // The old file stays until the copy opens with the new key and holds the same.
+        Database copy = Database::Open(writer.temporaryFile(), newKey, Database::Mode::ReadOnly);
+        const char* const kCount =
+            "SELECT (SELECT count(*) FROM data) || '/' || (SELECT count(*) FROM head) || '/' || "
+            "(SELECT total(REF_NO) FROM data)";
+        Statement before = m_db.Prepare(kCount);
+        Statement after = copy.Prepare(kCount);
+        before.Step();
+        after.Step();
+        if (before.Text(0) != after.Text(0) || copy.IntegrityCheck() != "ok") {
+            throw StoreError(StoreError::Kind::Failed, file(),
+                             "The client register " + file().string() +
+                                 " could not be copied under the new passphrase; it is "
+                                 "unchanged");
+        }
+    }
+    const std::filesystem::path path = file();
+    if (!writer.Commit()) {
+        throw StoreError(StoreError::Kind::Failed, path, writer.error());
+    }
+    m_db = Database::Open(path, newKey, Database::Mode::ReadWrite);
+    m_key = newKey;
+    PrepareStatements();
 }
 
 } // namespace ori9

@@ -3,6 +3,7 @@
 #include "records/client_record.h"
 #include "records/letterhead.h"
 #include "store/sqlite_db.h"
+#include "store/store_files.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -34,21 +35,48 @@ struct ClientFilter {
     static ClientFilter BirthMonth(int month) { return {Kind::BirthMonth, {}, month}; }
 };
 
+// What `clients check` finds: the engine's full check and the numbers held twice.
+struct ClientStoreCheck {
+    std::string integrity; // "ok" when the file is sound
+    struct SharedNumber {
+        long long refNo = 0;
+        long long clients = 0; // how many clients hold it
+    };
+    std::vector<SharedNumber> sharedNumbers;
+};
+
 // The client store "Data/Base": the client register, the letterhead and the form table.
 // Every change is one transaction. Throws StoreError when the file cannot be used.
 class ClientStore final : public LetterheadSource {
   public:
     static constexpr int kSchemaVersion = 1;
 
-    // Opens the store, creating it with an empty register and the sample letterhead
-    // when the file is missing.
-    explicit ClientStore(const std::filesystem::path& file);
+    enum class Opening {
+        CreateWhenMissing, // a missing file becomes a new register (saving, importing)
+        ExistingOnly,      // a missing file is reported (reading never makes one)
+    };
+
+    // Opens the store with `key` (the built-in one unless the operator set a
+    // passphrase). A missing file is created with an empty register and the sample
+    // letterhead, made whole under a temporary name first so that no other process ever
+    // sees half of it. An empty or cut-short file is reported as damaged, never taken
+    // for a new register.
+    explicit ClientStore(const std::filesystem::path& file,
+                         Opening opening = Opening::CreateWhenMissing,
+                         std::string key = std::string(kClientStoreKey));
 
     const std::filesystem::path& file() const { return m_db.file(); }
 
-    // 1 for an empty register, otherwise the last stored record's REF_NO plus 1.
+    // 1 for an empty register, otherwise the last stored record's REF_NO plus 1; when
+    // that would pass the largest number a client may have, the lowest free number.
     long long NextReferenceNumber();
 
+    // Stores a client under the next automatic number, read and written in one
+    // transaction, so that saves made at the same time never get the same number.
+    // Returns the client as stored, with its number.
+    StoredClient AppendWithNextNumber(const ClientRecord& record);
+
+    // Stores a client under the number it carries (as the operator typed it).
     StoredClient Append(const ClientRecord& record);
     // Appends every record in one transaction: all are stored or none.
     std::size_t AppendAll(const std::vector<ClientRecord>& records);
@@ -74,16 +102,34 @@ class ClientStore final : public LetterheadSource {
     Letterhead Read() const override;
     void WriteLetterhead(const Letterhead& letterhead);
 
-    // A consistent copy of the whole store, with the same password.
+    // A consistent copy of the whole store, with the same password or passphrase. The
+    // store itself, folders, devices and links are refused as targets; the folder of
+    // the store remembers the latest backup, for the message about a damaged store.
     void BackupTo(const std::filesystem::path& target);
     std::string IntegrityCheck() { return m_db.IntegrityCheck(); }
+    // The full check of the file and the reference numbers that more than one client holds.
+    ClientStoreCheck Check();
+
+    // Gives the store a new key (a passphrase, or the built-in key to remove one): the
+    // store is copied under the new key beside itself, the copy is opened and compared,
+    // and only then replaces the old file. The store is reopened with the new key.
+    void ChangeKey(const std::string& newKey);
 
   private:
     void CreateSchema();
+    void CreateAtomically(const std::filesystem::path& file);
+    void CheckOnOpen();
+    void CheckBeforeWriting();
+    void PrepareStatements();
+    [[noreturn]] void ThrowDamaged(const std::string& what) const;
+    [[noreturn]] static void ThrowDamagedFile(const std::filesystem::path& file,
+                                              const std::string& what);
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
 
     Database m_db;
+    std::string m_key;
+    bool m_checkedForWriting = false;
     Statement m_insert;
     Statement m_insertAt;
     Statement m_exists;

@@ -1,8 +1,13 @@
 #include "store/sqlite_db.h"
 
+#include "core/safe_file_writer.h"
+
 #include <sqlite3.h>
 
+#include <chrono>
+#include <random>
 #include <system_error>
+#include <thread>
 
 namespace ori9 {
 
@@ -15,6 +20,10 @@ std::filesystem::path FileOf(sqlite3* db) {
 
 [[noreturn]] void Throw(sqlite3* db, int code, const std::filesystem::path& file) {
     const int primary = code & 0xff;
+    if (primary == SQLITE_CORRUPT) {
+        throw StoreError(StoreError::Kind::Damaged, file,
+                         "The store file " + file.string() + " is damaged");
+    }
     if (primary == SQLITE_NOTADB) {
         throw StoreError(StoreError::Kind::WrongKey, file,
                          "The store file " + file.string() +
@@ -23,6 +32,13 @@ std::filesystem::path FileOf(sqlite3* db) {
     const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     throw StoreError(StoreError::Kind::Failed, file,
                      "The store file " + file.string() + " cannot be used: " + detail);
+}
+
+constexpr int kBusyWaitMs = 30000;
+
+bool IsBusy(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 } // namespace
@@ -122,7 +138,9 @@ Database Database::Open(const std::filesystem::path& file, std::string_view key,
     if (keyed != SQLITE_OK) {
         Throw(raw, keyed, file);
     }
-    sqlite3_busy_timeout(raw, 5000);
+    // Other processes saving at the same time hold the lock for a moment each; waiting
+    // for them is ordinary, not a failure.
+    sqlite3_busy_timeout(raw, kBusyWaitMs);
     // The first read decrypts page 1: a wrong password shows here as "not a database".
     db.Execute("SELECT count(*) FROM sqlite_master");
     if (mode != Mode::ReadOnly) {
@@ -179,13 +197,23 @@ std::string Database::IntegrityCheck() {
     return result;
 }
 
-void Database::BackupTo(const std::filesystem::path& target, std::string_view key) {
-    std::filesystem::path part = target;
-    part += ".part";
-    std::error_code error;
-    std::filesystem::remove(part, error);
+std::string Database::QuickCheck() {
+    Statement statement = Prepare("PRAGMA quick_check");
+    std::string result;
+    while (statement.Step()) {
+        result += (result.empty() ? "" : "\n") + statement.Text(0);
+    }
+    return result;
+}
+
+void Database::BackupTo(const std::filesystem::path& target, std::string_view key,
+                        const std::vector<std::filesystem::path>& keepOut) {
+    SafeFileWriter writer(target, keepOut);
+    if (!writer.ok()) {
+        throw StoreError(StoreError::Kind::Failed, target, writer.error());
+    }
     {
-        Database copy = Open(part, key, Mode::Create);
+        Database copy = Open(writer.temporaryFile(), key, Mode::Create);
         sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", m_db.get(), "main");
         if (backup == nullptr) {
             Throw(copy.handle(), sqlite3_errcode(copy.handle()), target);
@@ -196,18 +224,49 @@ void Database::BackupTo(const std::filesystem::path& target, std::string_view ke
             Throw(copy.handle(), stepped != SQLITE_DONE ? stepped : finished, target);
         }
     }
-    std::filesystem::rename(part, target, error);
-    if (error) {
-        throw StoreError(StoreError::Kind::Failed, target,
-                         "The backup " + target.string() +
-                             " cannot be written: " + error.message());
+    if (!writer.Commit()) {
+        throw StoreError(StoreError::Kind::Failed, target, writer.error());
     }
+}
+
+void Database::ExportWithKey(const std::filesystem::path& target, std::string_view key) {
+    Statement attach = Prepare("ATTACH DATABASE ?1 AS rekeyed KEY ?2");
+    attach.Bind(1, target.string()).Bind(2, key);
+    attach.Step();
+    attach = Statement();
+    try {
+        Execute("SELECT sqlcipher_export('rekeyed')");
+        // sqlcipher_export leaves the schema version behind; the copy must carry it.
+        const std::string version =
+            "PRAGMA rekeyed.user_version = " + std::to_string(UserVersion());
+        Execute(version.c_str());
+    } catch (...) {
+        sqlite3_exec(m_db.get(), "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Execute("DETACH DATABASE rekeyed");
 }
 
 // Transaction -------------------------------------------------------------------------
 
 Transaction::Transaction(Database& db) : m_db(db) {
-    m_db.Execute("BEGIN IMMEDIATE");
+    // The busy handler waits for the lock; should the engine still answer "busy" (it
+    // gives up at once where waiting could deadlock), try again after a short random
+    // pause, for as long as the busy handler would have waited.
+    std::minstd_rand pause(
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyWaitMs);
+    while (true) {
+        const int code = sqlite3_exec(m_db.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (code == SQLITE_OK) {
+            return;
+        }
+        const int extended = sqlite3_extended_errcode(m_db.handle());
+        if (!IsBusy(extended) || std::chrono::steady_clock::now() > giveUp) {
+            Throw(m_db.handle(), extended, m_db.file());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + pause() % 20));
+    }
 }
 
 Transaction::~Transaction() {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +19,7 @@ class StoreError : public std::runtime_error {
         Missing,      // the file is not there
         WrongKey,     // the password does not fit, or the file is not a store
         NewerVersion, // made by a newer program
+        Damaged,      // the file is there but broken (empty, cut short, failing its check)
         Failed,       // anything else the engine reports
     };
 
@@ -72,8 +74,16 @@ class Database {
     void SetUserVersion(int version);
     // "ok" when PRAGMA integrity_check finds nothing wrong.
     std::string IntegrityCheck();
+    // "ok" when PRAGMA quick_check finds nothing wrong.
+    std::string QuickCheck();
     // Copies the whole database with SQLite's online backup into `target`, keyed with `key`.
-    void BackupTo(const std::filesystem::path& target, std::string_view key);
+    // The copy is made privately beside the target and renamed over it only when complete;
+    // targets in `keepOut` (the store itself), folders, devices and links are refused.
+    void BackupTo(const std::filesystem::path& target, std::string_view key,
+                  const std::vector<std::filesystem::path>& keepOut);
+    // A copy of the database under another key (sqlcipher_export) into `target`, which
+    // must be a new, empty file.
+    void ExportWithKey(const std::filesystem::path& target, std::string_view key);
 
     const std::filesystem::path& file() const { return m_file; }
     sqlite3* handle() const { return m_db.get(); }
@@ -87,6 +97,8 @@ class Database {
 };
 
 // Rolls the transaction back unless Commit() was called (an exception, an early return).
+// It takes the write lock at once (BEGIN IMMEDIATE), waiting while other processes hold
+// it, so that what it reads stays true until it commits.
 class Transaction {
   public:
     explicit Transaction(Database& db);

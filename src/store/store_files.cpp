@@ -1,7 +1,9 @@
 #include "store/store_files.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ori9 {
@@ -16,9 +18,21 @@ std::filesystem::path UserDataFolderFromEnvironment() {
            "ORI-9 Numerology";
 }
 
+bool MakePrivateFolders(const std::filesystem::path& folder) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
 bool IsWritableFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    MakePrivateFolders(folder);
     if (!std::filesystem::is_directory(folder, error)) {
         return false;
     }

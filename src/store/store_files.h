@@ -16,6 +16,10 @@ inline constexpr std::string_view kBabyStoreKey = "twn864";
 // $XDG_DATA_HOME/ORI-9 Numerology, else ~/.local/share/ORI-9 Numerology.
 std::filesystem::path UserDataFolderFromEnvironment();
 
+// Makes the folder and any missing folders above it, each the owner's alone (0700);
+// folders that exist are left as they are. False when it cannot be made.
+bool MakePrivateFolders(const std::filesystem::path& folder);
+
 // Whether files can be created in the folder (it is made when missing).
 bool IsWritableFolder(const std::filesystem::path& folder);
 

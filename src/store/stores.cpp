@@ -21,7 +21,12 @@ Stores OpenStores(const std::filesystem::path& clientFolder,
     try {
         stores.clients = std::make_unique<ClientStore>(clientFolder / kClientStoreFileName);
     } catch (const StoreError& error) {
-        stores.problems.push_back(error.what());
+        if (error.kind() == StoreError::Kind::WrongKey) {
+            stores.lockedClients = error.file();
+            stores.lockedProblem = error.what();
+        } else {
+            stores.problems.push_back(error.what());
+        }
     }
     try {
         stores.babies = std::make_unique<BabyStore>(babyFolder / kBabyStoreFileName);

@@ -21,6 +21,10 @@ struct Stores {
     std::unique_ptr<ClientStore> clients;
     std::unique_ptr<BabyStore> babies;
     std::vector<std::string> problems;
+    // The client register when it did not open with the built-in key: it is protected by
+    // a passphrase (or is no register at all), and the program asks the operator.
+    std::filesystem::path lockedClients;
+    std::string lockedProblem; // what to tell when no passphrase opens it
 
     const LetterheadSource& letterhead() const;
 };

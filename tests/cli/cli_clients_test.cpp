@@ -46,7 +46,9 @@ class CliClients : public testing::Test {
 };
 
 TEST_F(CliClients, AddStoresTheNextNumberAndTodayAndListsInStoredOrder) {
-    EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":1}\n");
+    const CliRun none = Run({"clients", "next-ref"});
+    EXPECT_EQ(none.code, 2);
+    EXPECT_EQ(none.err, "No client register in " + m_folder.string() + "\n");
     const CliRun first = Add("RAM", "05/08/1975");
     ASSERT_EQ(first.code, 0) << first.err;
     EXPECT_EQ(first.out, "{\"ref_no\":1,\"name\":\"RAM\",\"dob\":\"05/08/1975\","
@@ -93,7 +95,9 @@ TEST_F(CliClients, RefusedSavesExitTwoWithTheMessage) {
         EXPECT_EQ(run.code, 2);
         EXPECT_EQ(run.err, c.message);
     }
-    EXPECT_EQ(Run({"clients", "list"}).out, "{\"clients\":[]}\n");
+    // A refused save makes no register either.
+    EXPECT_EQ(Run({"clients", "list"}).err, "No client register in " + m_folder.string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "Base"));
     EXPECT_EQ(Run({"clients", "list", "--month", "13"}).code, 2);
 }
 
@@ -118,9 +122,12 @@ TEST_F(CliClients, ExportAndImportCarryTheRegisterAndABadFileChangesNothing) {
 }
 
 TEST_F(CliClients, LetterheadShowsAndChangesItsLines) {
-    const CliRun sample = Run({"letterhead"});
+    EXPECT_EQ(Run({"letterhead"}).code, 2); // showing makes no register
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "Base"));
+    const CliRun sample = Run({"letterhead", "--set", "F1=THANK YOU"});
     ASSERT_EQ(sample.code, 0) << sample.err;
     EXPECT_NE(sample.out.find("\"HEADER\":\"\""), std::string::npos); // a new store's is empty
+    EXPECT_NE(Run({"letterhead"}).out.find("\"F1\":\"THANK YOU\""), std::string::npos);
     const CliRun changed =
         Run({"letterhead", "--set", "HEADER=SHARMA & SONS", "--set", "f2=Caf\xC3\xA9"});
     ASSERT_EQ(changed.code, 0) << changed.err;
@@ -141,8 +148,17 @@ TEST_F(CliClients, AWrongStoreFileIsRefusedWithItsName) {
 TEST_F(CliClients, WithoutStoreTheProgramsDataFolderIsUsedAndAGivenFolderMustExist) {
     std::ostringstream out, err;
     const CliContext context{ORI9_BUILT_DATA, Date{13, 12, 2026}, m_folder / "Data"};
-    EXPECT_EQ(RunCli({"clients", "next-ref"}, out, err, context), 0) << err.str();
-    EXPECT_TRUE(std::filesystem::exists(m_folder / "Data" / "Base"));
+    EXPECT_EQ(RunCli({"clients", "next-ref"}, out, err, context), 2);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "Data" / "Base"));
+    EXPECT_EQ(RunCli({"clients", "add", "--name", "RAM", "--dob", "05/08/1975", "--add1", "A",
+                      "--add3", "C"},
+                     out, err, context),
+              0)
+        << err.str();
+    EXPECT_EQ(std::filesystem::status(m_folder / "Data").permissions(),
+              std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::filesystem::status(m_folder / "Data" / "Base").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     std::ostringstream out2, err2;
     const std::string missing = (m_folder / "missing").string();

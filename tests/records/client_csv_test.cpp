@@ -142,3 +142,45 @@ TEST(ClientCsvRows, AWrongHeaderRefusesEverything) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+TEST(ClientCsvFormulas, ACellASpreadsheetWouldRunIsWrittenBehindAQuoteAndReadBackUnchanged) {
+    struct Case {
+        std::string typed;   // the name as stored
+        std::string written; // the cell in the file
+    };
+    const std::vector<Case> cases = {
+        {"=SUM(A1)", "'=SUM(A1)"},    {"+91 98", "'+91 98"},
+        {"-5 RAM", "'-5 RAM"},        {"@HOME", "'@HOME"},
+        {"\tTAB", "'\tTAB"},          {"\rCR", "\"'\rCR\""},
+        {"'=ALREADY", "''=ALREADY"},  {"'PLAIN", "'PLAIN"},
+        {"RAM = SITA", "RAM = SITA"}, {"'", "'"},
+    };
+    for (const Case& one : cases) {
+        const std::vector<ClientRecord> records = {
+            {1, one.typed, {5, 8, 1975}, {13, 12, 2026}, one.typed, one.typed, one.typed}};
+        const std::string csv = WriteClientsCsv(records);
+        const std::string row = "1," + one.written + ",05/08/1975,13/12/2026," + one.written + "," +
+                                one.written + "," + one.written + "\r\n";
+        EXPECT_NE(csv.find(row), std::string::npos) << one.typed << "\n" << csv;
+        const ClientCsv read = ReadClientsCsv(csv, {13, 12, 2026});
+        ASSERT_TRUE(read.ok()) << one.typed << ": " << read.error;
+        EXPECT_EQ(read.records, records) << one.typed;
+    }
+}
+
+TEST(ClientCsvFormulas, ImportTakesAwayOnlyTheOneQuoteInFrontOfAFormula) {
+    const ClientCsv read = ReadClientsCsv("REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
+                                          "1,'=X,05/08/1975,13/12/2026,'A,'''-1,=RAW\r\n",
+                                          {13, 12, 2026});
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.records[0].name, "=X");
+    EXPECT_EQ(read.records[0].add1, "'A");
+    EXPECT_EQ(read.records[0].add2, "''-1");
+    EXPECT_EQ(read.records[0].add3, "=RAW");
+}
+
+} // namespace
+} // namespace ori9

@@ -89,3 +89,19 @@ TEST(IsoDate, StoresDatesSoThatTheySortAndReadsThemBack) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+TEST(ReferenceNumbers, TheLowestFreeNumberFillsTheFirstGap) {
+    const std::vector<std::pair<std::vector<long long>, long long>> cases = {
+        {{}, 1},     {{999999999}, 1},  {{1, 2, 3}, 4}, {{3, 1, 1, 2, 999999999}, 4},
+        {{2, 3}, 1}, {{1, 2, 4, 5}, 3}, {{0, 1}, 2},
+    };
+    for (const auto& [used, lowest] : cases) {
+        EXPECT_EQ(LowestFreeReferenceNumber(used), lowest);
+    }
+}
+
+} // namespace
+} // namespace ori9

@@ -203,3 +203,45 @@ TEST_F(SaveRecordTest, ADateTypedOverAndNotLeftIsTheOneSaved) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+class SaveRecordNumbers : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+};
+
+// Another copy of the program saves while this screen is open: the proposed number is
+// handed out as the save is written, so the two clients never share a number; a number
+// the operator typed is stored as typed.
+TEST_F(SaveRecordNumbers, TheProposedNumberIsTakenWhenSavedAndATypedOneAsTyped) {
+    const ClientRecord other{0, "SITA", Date{1, 1, 1980}, Date{12, 12, 2026}, "A", "", "B"};
+    struct Case {
+        const char* typed; // nullptr: the proposed number is left
+        long long stored;
+    };
+    for (const Case& one : {Case{nullptr, 2}, Case{"1", 1}}) {
+        TestServices services;
+        CurrentPerson person;
+        person.nameOk = "RAM KUMAR";
+        person.dateOfBirth = Date{5, 8, 1975};
+        SaveRecordWindow window(services.services(), person);
+        window.show();
+        ASSERT_EQ(Child<QLineEdit>(window, "Text1")->text(), "1");
+        services.stores.clients->AppendWithNextNumber(other); // takes number 1
+        if (one.typed != nullptr) {
+            TypeInto(window, "Text1", one.typed);
+        }
+        TypeInto(window, "Text4", "12 MG Road");
+        TypeInto(window, "Text6", "Jaipur");
+        Click(window, "saveButton");
+        const auto stored = services.stores.clients->Find(ClientFilter::All());
+        ASSERT_EQ(stored.size(), 2u);
+        EXPECT_EQ(stored[1].record.name, "RAM KUMAR");
+        EXPECT_EQ(stored[1].record.refNo, one.stored) << (one.typed ? one.typed : "proposed");
+    }
+}
+
+} // namespace
+} // namespace ori9

@@ -335,9 +335,12 @@ TEST(OpenStores, OpensWhatItCanAndNamesTheFilesItCannot) {
     const Stores broken = OpenStores(folder.path(), folder.path());
     EXPECT_FALSE(broken.clients);
     EXPECT_FALSE(broken.babies);
-    ASSERT_EQ(broken.problems.size(), 2u);
-    EXPECT_NE(broken.problems[0].find(kClientStoreFileName), std::string::npos);
-    EXPECT_NE(broken.problems[1].find(kBabyStoreFileName), std::string::npos);
+    // A client file that does not open with the built-in key may be protected by a
+    // passphrase: it is kept for the program to ask, with the problem to tell otherwise.
+    EXPECT_EQ(broken.lockedClients, folder / kClientStoreFileName);
+    EXPECT_NE(broken.lockedProblem.find(kClientStoreFileName), std::string::npos);
+    ASSERT_EQ(broken.problems.size(), 1u);
+    EXPECT_NE(broken.problems[0].find(kBabyStoreFileName), std::string::npos);
     EXPECT_EQ(broken.letterhead().Read(), Letterhead{});
 
     TempFolder fresh;

@@ -6,6 +6,7 @@
 #include "services/farewell.h"
 #include "services/help_viewer.h"
 #include "services/messages.h"
+#include "services/passphrases.h"
 #include "services/printouts.h"
 #include "services/services.h"
 #include "store/stores.h"
@@ -135,6 +136,32 @@ class RecordingPrintouts final : public Printouts {
     }
 };
 
+// Answers passphrase questions from a script (nothing, as Cancel, when it runs out) and
+// records the questions asked.
+class ScriptedPassphrases final : public Passphrases {
+  public:
+    std::optional<QString> AskCurrent(const QString& text) override {
+        asked << text;
+        if (current.empty())
+            return std::nullopt;
+        const QString answer = current.front();
+        current.pop_front();
+        return answer;
+    }
+    std::optional<NewPassphrase> AskNew(const QString& text) override {
+        asked << text;
+        if (fresh.empty())
+            return std::nullopt;
+        const NewPassphrase answer = fresh.front();
+        fresh.pop_front();
+        return answer;
+    }
+
+    std::deque<QString> current;
+    std::deque<NewPassphrase> fresh;
+    QStringList asked;
+};
+
 // All the services a screen needs, with test doubles, over the shipped data folder; the
 // client store is a new one in a temporary folder, the baby-name store the built one.
 struct TestServices {
@@ -147,12 +174,14 @@ struct TestServices {
     RecordingFarewell farewell;
     DataFolder data;
     RecordingPrintouts printouts;
+    ScriptedPassphrases passphrases;
     TempFolder storeFolder;
     StoresOnDemand openStores{
         OpenStores(storeFolder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data")};
     Stores& stores = openStores.Get();
     Services services() {
-        return Services{messages, clock, displayMode, help, farewell, data, printouts, openStores};
+        return Services{messages, clock,     displayMode, help,       farewell,
+                        data,     printouts, openStores,  passphrases};
     }
 };
 

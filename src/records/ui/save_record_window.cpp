@@ -72,11 +72,13 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
     try {
         Text1->setText(QString::number(m_services.stores.Get().clients->NextReferenceNumber()));
+        m_refProposed = true;
     } catch (const StoreError& error) {
         Text1->setText(QStringLiteral("1"));
         m_services.messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
     }
 
+    connect(Text1, &QLineEdit::textEdited, this, [this] { m_refProposed = false; });
     connect(saveButton, &QPushButton::clicked, this, &SaveRecordWindow::Save);
     connect(cancelButton, &QPushButton::clicked, this, &SaveRecordWindow::Cancel);
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -124,7 +126,13 @@ void SaveRecordWindow::Save() {
         if (!SameClientMaySaveAgain(clients, record)) {
             return; // nothing stored; the boxes stay as typed
         }
-        clients.Append(record);
+        // The number left as proposed is handed out as the save is written, so that a
+        // save made meanwhile by another copy of the program cannot take it as well.
+        if (m_refProposed) {
+            clients.AppendWithNextNumber(record);
+        } else {
+            clients.Append(record);
+        }
     } catch (const StoreError& error) {
         // Nothing was stored: the boxes stay as typed so the operator can try again.
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));

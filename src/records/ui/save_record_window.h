@@ -33,6 +33,7 @@ class SaveRecordWindow : public QDialog {
     bool SameClientMaySaveAgain(ClientStore& clients, const ClientRecord& record);
 
     Services m_services;
+    bool m_refProposed = false;         // the box shows the automatic number, as proposed
     QLineEdit* Text1 = nullptr;         // registration number
     UpperCaseLineEdit* Text2 = nullptr; // name
     QLineEdit* Text3 = nullptr;         // date of birth

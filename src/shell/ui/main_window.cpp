@@ -1,5 +1,7 @@
 #include "shell/ui/main_window.h"
 
+#include "services/client_store_passphrase.h"
+
 #include "core/message_texts.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/record_screen_openers.h"
@@ -26,8 +28,9 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent),
       m_printouts(services.printouts, services.messages, services.stores,
                   [this](QWidget* printing) { FillInLetterhead(*this, printing); }),
-      m_services{services.messages, services.clock, services.displayMode, services.help,
-                 services.farewell, services.data,  m_printouts,          services.stores} {
+      m_services{services.messages, services.clock,    services.displayMode,
+                 services.help,     services.farewell, services.data,
+                 m_printouts,       services.stores,   services.passphrases} {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QString::fromLatin1(messages::kMainWindowCaption));
     // The display-settings step: remember the screen, work at 800 x 600.
@@ -89,6 +92,10 @@ void MainWindow::BuildMenus() {
     AddItem(file, QStringLiteral("&New"), QStringLiteral("Filemnu1"), [this] { ShowMainScreen(); });
     AddItem(file, QStringLiteral("&Open"), QStringLiteral("Filemnu2"), screen, false);
     AddItem(file, QStringLiteral("Print Pre&view"), QStringLiteral("Filemnu4"), screen, false);
+    AddItem(file, QStringLiteral("Pass&phrase..."), QStringLiteral("passphraseItem"), [this] {
+        ChangeClientStorePassphrase(m_services.stores.Get(), m_services.passphrases,
+                                    m_services.messages);
+    });
     AddItem(file, QStringLiteral("&Exit"), QStringLiteral("Filemnu3"), [this] {
         frm2 = 1;
         close();

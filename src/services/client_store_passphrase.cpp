@@ -1,0 +1,79 @@
+#include "services/client_store_passphrase.h"
+
+#include "core/message_texts.h"
+#include "store/store_files.h"
+
+#include <memory>
+
+namespace ori9 {
+
+namespace {
+
+constexpr int kTries = 3;
+
+QString Latin(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+void UnlockClientStore(Stores& stores, Passphrases& passphrases, Messages& messages) {
+    if (stores.clients || stores.lockedClients.empty()) {
+        return;
+    }
+    QString question = QString::fromLatin1(messages::kAskPassphrase);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const auto typed = passphrases.AskCurrent(question);
+        if (!typed) {
+            break;
+        }
+        try {
+            stores.clients = std::make_unique<ClientStore>(
+                stores.lockedClients, ClientStore::Opening::ExistingOnly, typed->toStdString());
+            stores.lockedClients.clear();
+            stores.lockedProblem.clear();
+            return;
+        } catch (const StoreError& error) {
+            if (error.kind() != StoreError::Kind::WrongKey) {
+                messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
+                return;
+            }
+        }
+        question = QString::fromLatin1(messages::kWrongPassphrase);
+    }
+    messages.Inform(Latin(messages::kRegisterStaysClosed) + Latin(stores.lockedProblem));
+}
+
+void ChangeClientStorePassphrase(Stores& stores, Passphrases& passphrases, Messages& messages) {
+    if (!stores.clients) {
+        const std::string why = !stores.lockedProblem.empty() ? stores.lockedProblem
+                                : stores.problems.empty()     ? std::string()
+                                                              : stores.problems.front();
+        messages.Inform(Latin(messages::kNoClientStore) + Latin(why));
+        return;
+    }
+    const auto typed = passphrases.AskNew(QString::fromLatin1(messages::kNewPassphrase));
+    if (!typed) {
+        return;
+    }
+    if (typed->first != typed->second) {
+        messages.Inform(QString::fromLatin1(messages::kPassphrasesDiffer));
+        return;
+    }
+    const bool remove = typed->first.isEmpty();
+    if (remove && messages.YesNo(QString::fromLatin1(messages::kRemovePassphrase), QString()) !=
+                      Messages::Answer::Yes) {
+        return;
+    }
+    try {
+        stores.clients->ChangeKey(remove ? std::string(kClientStoreKey)
+                                         : typed->first.toStdString());
+    } catch (const StoreError& error) {
+        messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
+        return;
+    }
+    messages.Inform(
+        QString::fromLatin1(remove ? messages::kPassphraseRemoved : messages::kPassphraseSet));
+}
+
+} // namespace ori9

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/messages.h"
+#include "services/passphrases.h"
+#include "store/stores.h"
+
+namespace ori9 {
+
+// At start: a client register that did not open with the built-in key is asked for its
+// passphrase (three tries; cancelling leaves it closed, with a message saying so).
+void UnlockClientStore(Stores& stores, Passphrases& passphrases, Messages& messages);
+
+// File > Passphrase...: sets or changes the passphrase (typed twice), or removes it
+// (both boxes left empty, after a Yes). The register is reopened with its new key.
+void ChangeClientStorePassphrase(Stores& stores, Passphrases& passphrases, Messages& messages);
+
+} // namespace ori9

@@ -1,0 +1,177 @@
+#include "cli/cli.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace ori9 {
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CliRegisterSafety : public testing::Test {
+  protected:
+    Outcome Cli(std::vector<std::string> args, const CliContext& context) {
+        args.push_back("--store");
+        args.push_back(m_folder.path().string());
+        std::ostringstream out, err;
+        const int code = RunCli(args, out, err, context);
+        return {code, out.str(), err.str()};
+    }
+    Outcome Cli(std::vector<std::string> args) { return Cli(std::move(args), Plain()); }
+
+    CliContext Plain() const {
+        return CliContext{ORI9_BUILT_DATA, Date{13, 12, 2026}, ORI9_BIN_DIR "/Data"};
+    }
+    // A context whose terminal answers with `answers`, one line per question.
+    CliContext Answering(std::deque<std::string> answers) const {
+        CliContext context = Plain();
+        auto shared = std::make_shared<std::deque<std::string>>(std::move(answers));
+        const auto next = [shared](const std::string&) -> std::optional<std::string> {
+            if (shared->empty()) {
+                return std::nullopt;
+            }
+            std::string line = shared->front();
+            shared->pop_front();
+            return line;
+        };
+        context.readSecret = next;
+        context.askPassphrase = next;
+        return context;
+    }
+
+    void AddClients() {
+        for (const char* name : {"RAM", "SITA"}) {
+            ASSERT_EQ(Cli({"clients", "add", "--name", name, "--dob", "05/08/1975", "--add1", "A",
+                           "--add3", "C"})
+                          .code,
+                      0);
+        }
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_F(CliRegisterSafety, ExportAndBackupRefuseTargetsThatMustNotBeWritten) {
+    AddClients();
+    const std::string base = Contents(m_folder / "Base");
+    m_folder.Write("kept.csv", "kept");
+    std::filesystem::create_symlink(m_folder / "kept.csv", m_folder / "link.csv");
+    std::filesystem::create_directory(m_folder / "sub");
+    struct Case {
+        std::string target;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {(m_folder / "Base").string(), "it is the client register itself"},
+        {(m_folder.path() / "sub" / ".." / "Base").string(), "it is the client register itself"},
+        {(m_folder / "link.csv").string(), "it is a symbolic link"},
+        {(m_folder / "sub").string(), "it is a folder"},
+        {"/dev/null", "not a regular file"},
+    };
+    for (const char* action : {"export", "backup"}) {
+        for (const Case& one : cases) {
+            const Outcome run = Cli({"clients", action, one.target});
+            EXPECT_EQ(run.code, 2) << action << " " << one.target;
+            EXPECT_EQ(run.err, "The file " + one.target +
+                                   " cannot be written: " + run.err.substr(run.err.find(": ") + 2));
+            EXPECT_NE(run.err.find(one.reason), std::string::npos) << run.err;
+        }
+    }
+    EXPECT_EQ(Contents(m_folder / "Base"), base);
+    EXPECT_EQ(Contents(m_folder / "kept.csv"), "kept");
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder / "sub"));
+}
+
+TEST_F(CliRegisterSafety, AnExportThatCannotBeWrittenFailsAndKeepsTheEarlierFile) {
+    AddClients();
+    m_folder.Write("clients.csv", "earlier export");
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 20; // smaller than the export, as on a full disk
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const Outcome run = Cli({"clients", "export", (m_folder / "clients.csv").string()});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("cannot be written: File too large"), std::string::npos) << run.err;
+    EXPECT_EQ(Contents(m_folder / "clients.csv"), "earlier export");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Base", "clients.csv"}));
+}
+
+TEST_F(CliRegisterSafety, APassphraseIsSetChangedAndRemovedAndIsThenNeededToOpen) {
+    AddClients();
+    const Outcome set = Cli({"store", "passphrase"}, Answering({"blue lotus 42", "blue lotus 42"}));
+    ASSERT_EQ(set.code, 0) << set.err;
+    EXPECT_NE(set.out.find("\"passphrase\":\"set\""), std::string::npos);
+
+    const Outcome without = Cli({"clients", "list"});
+    EXPECT_EQ(without.code, 2);
+    EXPECT_NE(without.err.find("ORI9_PASSPHRASE"), std::string::npos) << without.err;
+    CliContext wrong = Plain();
+    wrong.passphrase = "red lotus";
+    const Outcome wrongRun = Cli({"clients", "list"}, wrong);
+    EXPECT_EQ(wrongRun.code, 2);
+    EXPECT_EQ(wrongRun.err, "The passphrase in ORI9_PASSPHRASE does not open the client register " +
+                                (m_folder / "Base").string() + " (or the file is damaged)\n");
+    CliContext right = Plain();
+    right.passphrase = "blue lotus 42";
+    EXPECT_NE(Cli({"clients", "list"}, right).out.find("SITA"), std::string::npos);
+    // Asked on the terminal: a wrong answer, then the right one.
+    EXPECT_NE(Cli({"clients", "list"}, Answering({"nope", "blue lotus 42"})).out.find("SITA"),
+              std::string::npos);
+
+    // Two different entries, or an empty one, change nothing.
+    CliContext changing = Answering({"one", "two"});
+    changing.passphrase = "blue lotus 42";
+    EXPECT_EQ(Cli({"store", "passphrase"}, changing).err,
+              "The two passphrases differ; nothing was changed\n");
+    changing = Answering({"", ""});
+    changing.passphrase = "blue lotus 42";
+    EXPECT_EQ(Cli({"store", "passphrase"}, changing).code, 2);
+    EXPECT_EQ(Cli({"clients", "list"}, right).code, 0);
+
+    const Outcome removed = Cli({"store", "passphrase", "--remove"}, right);
+    ASSERT_EQ(removed.code, 0) << removed.err;
+    EXPECT_NE(Cli({"clients", "list"}).out.find("SITA"), std::string::npos);
+}
+
+TEST_F(CliRegisterSafety, TheCheckListsSharedNumbersAndAddedClientsTakeTheNextFreeOne) {
+    m_folder.Write("in.csv", "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
+                             "4,A,05/08/1975,13/12/2026,X,,Y\r\n"
+                             "4,B,05/08/1975,13/12/2026,X,,Y\r\n"
+                             "999999999,C,05/08/1975,13/12/2026,X,,Y\r\n");
+    ASSERT_EQ(Cli({"clients", "import", (m_folder / "in.csv").string()}).code, 0);
+    EXPECT_EQ(Cli({"clients", "check"}).out,
+              "{\"integrity\":\"ok\",\"shared_numbers\":[{\"ref_no\":4,\"clients\":2}]}\n");
+    const Outcome added =
+        Cli({"clients", "add", "--name", "D", "--dob", "05/08/1975", "--add1", "X", "--add3", "Y"});
+    ASSERT_EQ(added.code, 0) << added.err;
+    EXPECT_NE(added.out.find("\"ref_no\":1,"), std::string::npos) << added.out;
+}
+
+} // namespace
+} // namespace ori9
