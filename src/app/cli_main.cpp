@@ -1,11 +1,8 @@
 // ori9-cli: the command-line front to the numerology rules.
 #include "cli/cli.h"
+#include "print/pdf/pdf_file_writer.h"
 #include "store/store_files.h"
 #include "texts/data_folder.h"
-
-#ifdef ORI9_CLI_PDF
-#include "print/ui/pdf_file.h"
-#endif
 
 #include <chrono>
 #include <ctime>
@@ -32,12 +29,8 @@ std::filesystem::path ProgramPath(const char* argv0) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const std::filesystem::path program = ProgramPath(argv[0]);
-    ori9::CliContext context{ori9::ShippedFolder(program, ori9::kShippedDataName),
-                             Today(),
+    ori9::CliContext context{ori9::ShippedFolder(program, ori9::kShippedDataName), Today(),
                              ori9::ShippedFolder(program, ori9::kStoreFolderName),
-                             {}};
-#ifdef ORI9_CLI_PDF
-    context.writePdf = ori9::WritePdfWithoutDisplay;
-#endif
+                             ori9::WritePdfFile};
     return ori9::RunCli(args, std::cout, std::cerr, context);
 }

@@ -2,6 +2,7 @@
 // text and font. Tests read the layout from it and ori9-cli prints it as JSON.
 #pragma once
 
+#include "print/page_geometry.h"
 #include "print/print_device.h"
 
 #include <optional>
@@ -15,11 +16,13 @@ struct RecordedItem {
     std::string text; // UTF-8; empty for a decoration
     PrintFont font;
     std::optional<Decoration> decoration;
+    double x = 0; // points from the left of the printable area
 };
 
 struct RecordedLine {
     std::vector<RecordedItem> items; // none for an empty line
     PrintFont font;                  // the font in force when the line ended
+    double baseline = 0;             // points from the top of the printable area
 
     // The texts of the line's items joined with one blank, for short assertions.
     std::string Text() const;
@@ -27,6 +30,13 @@ struct RecordedLine {
 
 struct RecordedPage {
     std::vector<RecordedLine> lines;
+};
+
+// An outline entry: its title, level and the page (0-based) it points to.
+struct RecordedSection {
+    std::string title;
+    int level = 0;
+    std::size_t page = 0;
 };
 
 class RecordingDevice final : public PrintDevice {
@@ -37,6 +47,16 @@ class RecordingDevice final : public PrintDevice {
     void EndLine() override;
     void NewPage() override;
     void EndDocument() override;
+    // An estimate from the letters (EstimatedTextWidth), the same on every machine.
+    double TextWidth(std::string_view text) const override;
+    double RoomAt(int column) const override;
+    void SetDocumentInfo(const DocumentInfo& info) override { m_info = info; }
+    void BeginSection(std::string_view title, int level) override;
+
+    // Lines are placed on A4 with the printouts' margins, as the PDF device places them.
+    const PageGeometry& geometry() const { return m_geometry; }
+    const DocumentInfo& info() const { return m_info; }
+    const std::vector<RecordedSection>& sections() const { return m_sections; }
 
     // The pages printed so far. A page is opened by its first item or line, so an empty
     // job has no pages.
@@ -47,7 +67,11 @@ class RecordingDevice final : public PrintDevice {
   private:
     RecordedPage& CurrentPage();
 
+    PageGeometry m_geometry;
+    DocumentInfo m_info;
+    std::vector<RecordedSection> m_sections;
     PrintFont m_font;
+    double m_top = 0; // top of the next line on the current page
     std::vector<RecordedPage> m_pages;
     std::vector<RecordedItem> m_line; // items of the line not yet ended
     bool m_pageOpen = false;
