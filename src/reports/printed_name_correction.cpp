@@ -23,6 +23,7 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
                          const std::vector<NameCandidate>& candidates, const Letterhead& letterhead,
                          PrintDevice& device) {
     PageWriter w(device, Language::English, letterhead, PersonBlockTexts{name, FormatDate(birth)});
+    w.Describe("Name Correction", name);
     w.SetPage(1);
     w.PersonBlock();
     w.UseLanguageFont(kBasePoints + 2);
@@ -37,8 +38,7 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
                                  std::to_string(given.total));
     w.EndLine();
     w.SetBold(false);
-    w.Print(kWorkingColumn, WorkingOf(name).text);
-    w.EndLine();
+    w.PrintLines(kWorkingColumn, WorkingOf(name).text);
     w.EmptyLines(1);
     w.SetBold(true);
     w.Print(kSpellingColumn, "Spelling");
@@ -59,10 +59,13 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
         w.EndLine();
         w.AfterTextLine();
         w.UseLanguageFont(kBasePoints - 2);
-        w.Print(kWorkingColumn, WorkingOf(candidate.name).text);
-        w.EndLine();
-        w.UseLanguageFont();
-        w.AfterTextLine();
+        for (const std::string& piece : w.Wrap(kWorkingColumn, WorkingOf(candidate.name).text)) {
+            w.UseLanguageFont(kBasePoints - 2);
+            w.Print(kWorkingColumn, piece);
+            w.EndLine();
+            w.UseLanguageFont();
+            w.AfterTextLine();
+        }
     }
     w.EndListing();
 }

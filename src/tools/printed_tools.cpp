@@ -83,6 +83,7 @@ void PrintLuckyMonth(const std::vector<CalendarDay>& days, int month, int year, 
                      const Letterhead& letterhead, const PersonBlockTexts& person,
                      PrintDevice& device) {
     PageWriter w(device, language, letterhead, person);
+    w.Describe("Lucky Days", person.name);
     w.SetPage(1);
     w.PersonBlock();
     const bool english = language == Language::English;
@@ -118,6 +119,7 @@ void PrintScreenedNumbers(const std::vector<ScreenedNumber>& numbers, Language l
                           const Letterhead& letterhead, const PersonBlockTexts& person,
                           PrintDevice& device) {
     PageWriter w(device, language, letterhead, person);
+    w.Describe("Number Screening", person.name);
     w.SetPage(1);
     w.PersonBlock();
     const bool english = language == Language::English;
@@ -136,7 +138,15 @@ void PrintScreenedNumbers(const std::vector<ScreenedNumber>& numbers, Language l
         w.SetColour(number.verdict ? ClassColour(*number.verdict) : colours::kBlack);
         w.Print(kNumberColumn, number.number);
         if (number.invalidAt) {
-            w.Print(kTotalColumn, BadLineText(number));
+            // The report of a bad line goes on below when it is longer than its room.
+            const std::vector<std::string> pieces = w.Wrap(kTotalColumn, BadLineText(number));
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (i > 0) {
+                    w.EndLine();
+                    w.AfterTextLine();
+                }
+                w.Print(kTotalColumn, pieces[i]);
+            }
         } else {
             w.Print(kTotalColumn, std::to_string(number.total));
             w.Print(kReducedColumn, std::to_string(number.reduced));

@@ -1,5 +1,7 @@
 #include "print/pdf/pdf_device.h"
 
+#include "print/page_writer.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -60,7 +62,7 @@ PdfDevice::PdfDevice(Sink sink, PageGeometry geometry) : m_geometry(geometry) {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(m_context, options);
     cairo_font_options_destroy(options);
-    m_info.creator = kPdfCreator;
+    m_info.creator = kProgramCreator;
 }
 
 PdfDevice::~PdfDevice() {

@@ -20,9 +20,6 @@ typedef struct _PangoContext PangoContext;
 
 namespace ori9 {
 
-// The program's name and version as PDF files name their creator.
-inline constexpr const char* kPdfCreator = "ORI-9 NUMEROLOGY 2.0";
-
 class PdfDevice final : public PrintDevice {
   public:
     // Receives the bytes of the file as they are made; false when they could not be kept.
