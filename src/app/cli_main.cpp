@@ -1,6 +1,8 @@
 // ori9-cli: the command-line front to the numerology rules.
 #include "cli/cli.h"
+#include "print/pdf/pdf_device.h"
 #include "print/pdf/pdf_file_writer.h"
+#include "print/recording_device.h"
 #include "store/store_files.h"
 #include "texts/data_folder.h"
 
@@ -28,6 +30,8 @@ std::filesystem::path ProgramPath(const char* argv0) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // --layout shows the lines as the PDF breaks them.
+    ori9::RecordingDevice::SetDefaultMeasure(ori9::PdfTextMeasure());
     const std::filesystem::path program = ProgramPath(argv[0]);
     ori9::CliContext context{ori9::ShippedFolder(program, ori9::kShippedDataName), Today(),
                              ori9::ShippedFolder(program, ori9::kStoreFolderName),

@@ -106,8 +106,9 @@ bool PageWriter::Fits(std::string_view bytes, double room) const {
            m_device.TextWidth(Decoded(bytes.substr(0, end + 1))) <= room;
 }
 
-std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes) const {
-    const double room = m_device.RoomAt(column);
+std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes, int endColumn) const {
+    const double room =
+        m_device.RoomAt(column) - (endColumn > column ? m_device.RoomAt(endColumn) : 0);
     if (Fits(bytes, room)) {
         return {std::string(bytes)};
     }

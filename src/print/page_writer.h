@@ -61,8 +61,9 @@ class PageWriter {
     void Print(int column, std::string_view bytes);
     // The text (bytes) broken at blanks into pieces that each fit between the column and
     // the right margin in the font in force, as the device measures it; a word wider than
-    // that room is broken where it must be. One piece when the text fits.
-    std::vector<std::string> Wrap(int column, std::string_view bytes) const;
+    // that room is broken where it must be. One piece when the text fits. With an end
+    // column, the room ends there instead (a column of a table).
+    std::vector<std::string> Wrap(int column, std::string_view bytes, int endColumn = 0) const;
     // The text on as many lines as it needs, each ended; returns how many.
     int PrintLines(int column, std::string_view bytes);
     void Decorate(Decoration decoration, int column);

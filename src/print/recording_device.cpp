@@ -52,8 +52,17 @@ void RecordingDevice::EndLine() {
     m_line.clear();
 }
 
+TextMeasure& RecordingDevice::DefaultMeasure() {
+    static TextMeasure measure = EstimatedTextWidth;
+    return measure;
+}
+
+void RecordingDevice::SetDefaultMeasure(TextMeasure measure) {
+    DefaultMeasure() = measure ? std::move(measure) : TextMeasure(EstimatedTextWidth);
+}
+
 double RecordingDevice::TextWidth(std::string_view text) const {
-    return EstimatedTextWidth(text, m_font);
+    return m_measure(text, m_font);
 }
 
 double RecordingDevice::RoomAt(int column) const {

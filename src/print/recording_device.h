@@ -5,6 +5,7 @@
 #include "print/page_geometry.h"
 #include "print/print_device.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,15 +40,26 @@ struct RecordedSection {
     std::size_t page = 0;
 };
 
+// The printed width of UTF-8 text in a font, in points.
+using TextMeasure = std::function<double(std::string_view text, const PrintFont& font)>;
+
 class RecordingDevice final : public PrintDevice {
   public:
+    // Measures with EstimatedTextWidth, the same on every machine.
+    RecordingDevice() = default;
+    // Measures as a real device would, so that the layout wraps its lines as that device.
+    explicit RecordingDevice(TextMeasure measure) : m_measure(std::move(measure)) {}
+
+    // The measure of the recording devices made with the default constructor from now on.
+    // ori9-cli sets the PDF device's, so that its layout is the layout of its PDFs.
+    static void SetDefaultMeasure(TextMeasure measure);
+
     void SetFont(const PrintFont& font) override { m_font = font; }
     void Print(int column, std::string_view text) override;
     void Decorate(Decoration decoration, int column) override;
     void EndLine() override;
     void NewPage() override;
     void EndDocument() override;
-    // An estimate from the letters (EstimatedTextWidth), the same on every machine.
     double TextWidth(std::string_view text) const override;
     double RoomAt(int column) const override;
     void SetDocumentInfo(const DocumentInfo& info) override { m_info = info; }
@@ -67,6 +79,8 @@ class RecordingDevice final : public PrintDevice {
   private:
     RecordedPage& CurrentPage();
 
+    TextMeasure m_measure = DefaultMeasure();
+    static TextMeasure& DefaultMeasure();
     PageGeometry m_geometry;
     DocumentInfo m_info;
     std::vector<RecordedSection> m_sections;

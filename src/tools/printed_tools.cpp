@@ -136,14 +136,27 @@ void PrintScreenedNumbers(const std::vector<ScreenedNumber>& numbers, Language l
         // The numbers themselves are Latin text whatever the language.
         w.SetFace(faces::kTimes);
         w.SetColour(number.verdict ? ClassColour(*number.verdict) : colours::kBlack);
-        w.Print(kNumberColumn, number.number);
+        // A row that needs more than one line (a bad line, as long as the dealer typed it)
+        // goes on below in its columns; a page break between keeps the row's face.
+        const auto nextLine = [&w] {
+            const PrintFont font = w.font();
+            w.EndLine();
+            w.AfterTextLine();
+            w.SetFont(font);
+        };
+        const std::vector<std::string> numberPieces =
+            w.Wrap(kNumberColumn, number.number, kTotalColumn);
+        for (std::size_t i = 0; i < numberPieces.size(); ++i) {
+            if (i > 0) {
+                nextLine();
+            }
+            w.Print(kNumberColumn, numberPieces[i]);
+        }
         if (number.invalidAt) {
-            // The report of a bad line goes on below when it is longer than its room.
             const std::vector<std::string> pieces = w.Wrap(kTotalColumn, BadLineText(number));
             for (std::size_t i = 0; i < pieces.size(); ++i) {
                 if (i > 0) {
-                    w.EndLine();
-                    w.AfterTextLine();
+                    nextLine();
                 }
                 w.Print(kTotalColumn, pieces[i]);
             }

@@ -43,6 +43,19 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
 
 } // namespace
 
+std::function<double(std::string_view, const PrintFont&)> PdfTextMeasure() {
+    // The fonts are looked up at the first measure, not before: most commands never wrap.
+    auto device = std::make_shared<std::unique_ptr<PdfDevice>>();
+    return [device](std::string_view text, const PrintFont& font) {
+        if (!*device) {
+            *device = std::make_unique<PdfDevice>(
+                [](const unsigned char*, unsigned int) { return true; });
+        }
+        (*device)->SetFont(font);
+        return (*device)->TextWidth(text);
+    };
+}
+
 PdfDevice::PdfDevice(Sink sink, PageGeometry geometry) : m_geometry(geometry) {
     m_sink = [this, sink = std::move(sink)](const unsigned char* data, unsigned int length) {
         if (m_sinkFailed || !sink(data, length)) {

@@ -20,6 +20,10 @@ typedef struct _PangoContext PangoContext;
 
 namespace ori9 {
 
+// The PDF device's measure of text, without a file: what a layout needs to wrap its lines
+// as the PDF will.
+std::function<double(std::string_view text, const PrintFont& font)> PdfTextMeasure();
+
 class PdfDevice final : public PrintDevice {
   public:
     // Receives the bytes of the file as they are made; false when they could not be kept.
