@@ -44,7 +44,7 @@ TEST(PageWriterWrap, BreaksAtBlanksWhereTheRoomEnds) {
          std::string(55, 'x') + "    ",
          {std::string(55, 'x') + "    "}},
         {"seven words, five fit", 1, Words(1, 7), {Words(1, 5), Words(6, 7)}},
-        {"less room further in", 15, Words(1, 6), {Words(1, 4), Words(5, 6)}},
+        {"less room further in", 15, std::string(52, 'x'), {std::string(49, 'x'), "xxx"}},
         {"the indent stays on the first line",
          1,
          "   " + Words(1, 6),

@@ -27,8 +27,10 @@ def letters(text):
 def printed_letters(layout_file):
     with open(layout_file, encoding="utf-8") as f:
         layout = json.load(f)
+    # The letters command lays out each letter on its own.
+    pages = [page for letter in layout.get("letters", [layout]) for page in letter["pages"]]
     text = []
-    for page in layout["pages"]:
+    for page in pages:
         for line in page["lines"]:
             for item in line["items"]:
                 text.append(item.get("text", ""))
@@ -37,7 +39,7 @@ def printed_letters(layout_file):
 
 def check_letters(layout_file, pdf, min_share):
     expected = printed_letters(layout_file)
-    found = letters(run("pdftotext", pdf, "-"))
+    found = letters(run("pdftotext", "-layout", pdf, "-"))
     matcher = difflib.SequenceMatcher(None, expected, found, autojunk=False)
     kept = sum(block.size for block in matcher.get_matching_blocks())
     share = kept / max(1, len(expected))
@@ -86,6 +88,12 @@ def check_fonts(pdf):
         print(f"{pdf}: no fonts", file=sys.stderr)
         return False
     good = True
+    # Each font once per file, not once per page: a subset tag (ABCDEF+) aside, no name,
+    # type and encoding twice.
+    kinds = [re.sub(r"^[A-Z]{6}\+", "", " ".join(row.split()[:-5])) for row in rows]
+    if len(set(kinds)) != len(kinds):
+        print(f"{pdf}: a font embedded more than once: {sorted(kinds)}", file=sys.stderr)
+        good = False
     for row in rows:
         # name type... encoding emb sub uni object ID: emb and sub are the 5th and 4th last.
         fields = row.split()

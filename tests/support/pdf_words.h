@@ -47,10 +47,10 @@ inline PdfWords ReadPdfWords(const std::filesystem::path& pdf) {
         output.append(buffer, n);
     }
     pclose(pipe);
-    const std::regex page(R"(<page width="([\d.]+)") ");
-        const std::regex word(R"(<word xMin="([\d.]+)" yMin = "([\d.]+)" xMax = "([\d.]+)" yMax =
-                                  "([\d.]+)" > (.*) < / word >) ");
-        std::size_t start = 0;
+    const std::regex page(R"re(<page width="([\d.]+)")re");
+    const std::regex word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*)</word>)re");
+    std::size_t start = 0;
     while (start < output.size()) {
         std::size_t end = output.find('\n', start);
         if (end == std::string::npos) {
