@@ -44,7 +44,7 @@ void Job(PrintDevice& device) {
     device.Print(11, "Echo");
     device.EndLine();
     font(faces::kTimes, 9, true);
-    device.Print(18, "Foxtrot");
+    device.Print(18, "Foxtrot____________");
     device.Print(118, "Golf");
     device.EndLine();
     device.NewPage();
@@ -114,6 +114,8 @@ TEST(DevicePlacement, EveryDevicePutsEveryWordInTheSamePlace) {
         // The left edge of the first glyph: the column, give or take its side bearing.
         EXPECT_NEAR(p.xMin, place.x, 1.0) << text;
         EXPECT_NEAR(q.xMin, p.xMin, 0.5) << text;
+        // The same font and size: the same width.
+        EXPECT_NEAR(q.xMax - q.xMin, p.xMax - p.xMin, 0.5) << text;
         // The same font in both files, so the same box around the same baseline.
         EXPECT_NEAR(q.yMax, p.yMax, 0.5) << text;
         EXPECT_NEAR(q.yMin, p.yMin, 0.5) << text;
