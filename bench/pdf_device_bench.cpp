@@ -74,6 +74,7 @@ void BM_SameLinesWithBarePangoCairo(benchmark::State& state) {
         cairo_t* cr = cairo_create(surface);
         PangoContext* context = pango_cairo_create_context(cr);
         pango_cairo_context_set_resolution(context, 72);
+        pango_context_set_round_glyph_positions(context, FALSE);
         std::map<std::string, PangoLayout*> layouts;
         for (const RecordedPage& page : recorded.pages()) {
             for (const RecordedLine& line : page.lines) {

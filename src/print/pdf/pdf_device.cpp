@@ -70,6 +70,9 @@ PdfDevice::PdfDevice(Sink sink, PageGeometry geometry) : m_geometry(geometry) {
     // One Pango unit per point, and widths as the outlines give them, unhinted: what is
     // measured is what is drawn at any zoom.
     pango_cairo_context_set_resolution(m_context, 72);
+    // At 72 units an inch a whole unit is a point: rounded glyph positions would set every
+    // letter up to half a point wider or narrower than the font says.
+    pango_context_set_round_glyph_positions(m_context, FALSE);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -236,6 +239,11 @@ void PdfDevice::EndDocument() {
         EndLine();
     }
     WriteOutlineAndInfo();
+    // The last page is shown even when it is blank (a new page asked for twice), as the
+    // layout counts it; Cairo would drop it.
+    if (m_pagesStarted > 0) {
+        cairo_show_page(m_cairo);
+    }
     cairo_surface_finish(m_surface);
     m_ended = true;
 }
