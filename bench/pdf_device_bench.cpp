@@ -16,7 +16,7 @@
 namespace ori9 {
 namespace {
 
-// The daily schedule in Hindi over 40 days: 48 pages of the shipped texts.
+// The daily schedule in Hindi over 406 days: 48 pages of the shipped texts.
 void HindiReport(PrintDevice& device) {
     PrintPerson person;
     person.luckyNumber = 32;
@@ -26,7 +26,7 @@ void HindiReport(PrintDevice& device) {
     person.language = Language::Hindi;
     person.daily = true;
     person.dailyFromText = "01/01/2025";
-    person.dailyToText = "09/02/2025";
+    person.dailyToText = "10/02/2026";
     person.today = {1, 1, 2025};
     PrintJob job;
     job.named = {PrintItem::Dpred};

@@ -112,13 +112,22 @@ PangoLayout* PdfDevice::LayoutFor(const PrintFont& font) const {
     return entry->second;
 }
 
+PangoLayout* PdfDevice::LayoutWith(const PrintFont& font, std::string_view text) const {
+    PangoLayout* layout = LayoutFor(font);
+    std::string& holds = m_layoutTexts[layout];
+    if (holds != text) {
+        holds = text;
+        pango_layout_set_text(layout, holds.data(), static_cast<int>(holds.size()));
+    }
+    return layout;
+}
+
 void PdfDevice::SetFont(const PrintFont& font) {
     m_font = font;
 }
 
 double PdfDevice::TextWidth(std::string_view text) const {
-    PangoLayout* layout = LayoutFor(m_font);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    PangoLayout* layout = LayoutWith(m_font, text);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     return static_cast<double>(logical.width) / PANGO_SCALE;
@@ -157,23 +166,26 @@ void PdfDevice::EndLine() {
 // The printouts wrap their lines to the room they are given; a text that would still run
 // past the right margin (a column beside another) is narrowed to end there, as on paper.
 void PdfDevice::DrawText(const Item& item, double x, double baseline) {
-    PangoLayout* layout = LayoutFor(item.font);
-    pango_layout_set_text(layout, item.text.data(), static_cast<int>(item.text.size()));
+    PangoLayout* layout = LayoutWith(item.font, item.text);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const double width = static_cast<double>(logical.width) / PANGO_SCALE;
     const double ascent = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
     const double room = m_geometry.areaWidth() - x;
-    cairo_save(m_cairo);
-    cairo_translate(m_cairo, m_geometry.marginLeft() + x, m_geometry.marginTop() + baseline);
-    if (width > room && room > 0) {
-        cairo_scale(m_cairo, room / width, 1.0);
-    }
-    cairo_move_to(m_cairo, 0, -ascent);
     SetColour(m_cairo, item.font.colour);
-    pango_cairo_update_layout(m_cairo, layout);
+    // The layouts are shaped for the page's own coordinates; moving the pen (not the
+    // coordinates) keeps them shaped from one line to the next.
+    if (width > room && room > 0) {
+        cairo_save(m_cairo);
+        cairo_translate(m_cairo, m_geometry.marginLeft() + x, m_geometry.marginTop() + baseline);
+        cairo_scale(m_cairo, room / width, 1.0);
+        cairo_move_to(m_cairo, 0, -ascent);
+        pango_cairo_show_layout(m_cairo, layout);
+        cairo_restore(m_cairo);
+        return;
+    }
+    cairo_move_to(m_cairo, m_geometry.marginLeft() + x, m_geometry.marginTop() + baseline - ascent);
     pango_cairo_show_layout(m_cairo, layout);
-    cairo_restore(m_cairo);
 }
 
 // A page is begun when something is put on it, so a new page that nothing follows leaves

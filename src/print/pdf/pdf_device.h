@@ -65,6 +65,9 @@ class PdfDevice final : public PrintDevice {
         int page = 1;
     };
     PangoLayout* LayoutFor(const PrintFont& font) const;
+    // The font's layout holding the text, shaped once: a line measured for wrapping is
+    // drawn without being shaped again.
+    PangoLayout* LayoutWith(const PrintFont& font, std::string_view text) const;
     void OpenPage();
     void DrawText(const Item& item, double x, double baseline);
     void DrawDecoration(const Item& item, double x, double top, double height);
@@ -76,7 +79,8 @@ class PdfDevice final : public PrintDevice {
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
     PangoContext* m_context = nullptr;
-    mutable std::map<std::string, PangoLayout*> m_layouts; // one per font
+    mutable std::map<std::string, PangoLayout*> m_layouts;     // one per font
+    mutable std::map<PangoLayout*, std::string> m_layoutTexts; // what each one holds
     DocumentInfo m_info;
     std::vector<Section> m_sections;
     PrintFont m_font;
