@@ -1,7 +1,10 @@
-// A printed daily schedule of three years (over 500 pages) written to PDF through the
-// painting device, beside the same lines drawn with bare QPdfWriter and QPainter calls.
+// A printed daily schedule of three years (over 500 pages) painted by Qt on a PDF writer
+// through the painting device (as paper gets it), beside the same lines drawn with bare
+// QPdfWriter and QPainter calls. And a batch of 100 clients' reports as PDF files, as Qt
+// painted them before and as the PDF device writes them now.
 #ifdef ORI9_BENCH_PDF
 
+#include "print/pdf/pdf_file_writer.h"
 #include "print/recording_device.h"
 #include "print/ui/painting_device.h"
 #include "print/ui/pdf_file.h"
@@ -84,13 +87,12 @@ void BM_DailySchedulePdfThroughPaintingDevice(benchmark::State& state) {
     EnsureGuiApp();
     int pages = 0;
     for (auto _ : state) {
-        const std::string error = WritePdf(BenchPdf().toStdString(), [&](PrintDevice& device) {
+        QPdfWriter writer(BenchPdf());
+        UsePrintPage(writer);
+        PaintPrintout(writer, [&](PrintDevice& device) {
             PrintSchedule(device);
             pages = static_cast<PaintingDevice&>(device).pagesStarted();
         });
-        if (!error.empty()) {
-            state.SkipWithError(error.c_str());
-        }
     }
     state.counters["pages"] = pages;
 }
@@ -151,6 +153,50 @@ void BM_SameLinesWithBareQPainter(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(items);
 }
 BENCHMARK(BM_SameLinesWithBareQPainter)->Unit(benchmark::kMillisecond);
+
+// The whole report (title page and every reading) of one client of a batch, in Hindi.
+void ClientReport(PrintDevice& device, int client) {
+    PrintPerson person;
+    person.luckyNumber = 32;
+    person.birthNumber = 1 + client % 9;
+    person.nameOk = person.nameField = "RAJESH KUMAR";
+    person.birthDateText = person.birthDateField = std::to_string(1 + client % 28) + "/05/1985";
+    person.verdictText = "Favourable";
+    person.language = Language::Hindi;
+    PrintJob job;
+    job.named.assign(AllPrintItems().begin(), AllPrintItems().end());
+    PrintReport(job, person, DataFolder(ORI9_BUILT_DATA), EmptyLetterhead(), device);
+}
+
+constexpr int kBatchClients = 100;
+
+void BM_BatchOf100ClientsPaintedByQt(benchmark::State& state) {
+    EnsureGuiApp();
+    for (auto _ : state) {
+        for (int client = 0; client < kBatchClients; ++client) {
+            QPdfWriter writer(BenchPdf());
+            UsePrintPage(writer);
+            PaintPrintout(writer, [client](PrintDevice& device) { ClientReport(device, client); });
+        }
+    }
+    state.counters["clients"] = kBatchClients;
+}
+BENCHMARK(BM_BatchOf100ClientsPaintedByQt)->Unit(benchmark::kMillisecond);
+
+void BM_BatchOf100ClientsThroughPdfDevice(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int client = 0; client < kBatchClients; ++client) {
+            const std::string error =
+                WritePdfFile(BenchPdf().toStdString(),
+                             [client](PrintDevice& device) { ClientReport(device, client); });
+            if (!error.empty()) {
+                state.SkipWithError(error.c_str());
+            }
+        }
+    }
+    state.counters["clients"] = kBatchClients;
+}
+BENCHMARK(BM_BatchOf100ClientsThroughPdfDevice)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ori9

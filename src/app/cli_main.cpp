@@ -1,12 +1,11 @@
 // ori9-cli: the command-line front to the numerology rules.
 #include "cli/cli.h"
+#include "print/pdf/pdf_device.h"
+#include "print/pdf/pdf_file_writer.h"
+#include "print/recording_device.h"
 #include "store/private_process.h"
 #include "store/store_files.h"
 #include "texts/data_folder.h"
-
-#ifdef ORI9_CLI_PDF
-#include "print/ui/pdf_file.h"
-#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -67,6 +66,8 @@ std::optional<std::string> ReadSecretLine(const std::string& prompt, bool termin
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // --layout shows the lines as the PDF breaks them.
+    ori9::RecordingDevice::SetDefaultMeasure(ori9::PdfTextMeasure());
     const std::filesystem::path program = ProgramPath(argv[0]);
     ori9::KeepProcessPrivate();
     ori9::CliContext context{ori9::ShippedFolder(program, ori9::kShippedDataName),
@@ -78,8 +79,6 @@ int main(int argc, char** argv) {
     }
     context.askPassphrase = [](const std::string& prompt) { return ReadSecretLine(prompt, true); };
     context.readSecret = [](const std::string& prompt) { return ReadSecretLine(prompt, false); };
-#ifdef ORI9_CLI_PDF
-    context.writePdf = ori9::WritePdfWithoutDisplay;
-#endif
+    context.writePdf = ori9::WritePdfFile;
     return ori9::RunCli(args, std::cout, std::cerr, context);
 }

@@ -95,17 +95,15 @@ void DayPrinter::TextLines(const char* file, const std::string& key, std::size_t
     }
     for (const std::string& line : m_data.ReadSection(file, key).lines) {
         const std::string_view text(line);
-        if (English()) {
-            m_w.SetBold(BeginsWithBlank(text));
-            m_w.SetPoints(kBasePoints);
-            m_w.Print(kEnglishColumn, text.substr(0, kEnglishWidth));
-        } else {
-            m_w.SetBold(true);
-            m_w.SetPoints(kBasePoints);
-            m_w.Print(kHindiColumn, text.substr(0, hindiWidth));
+        m_w.SetBold(English() ? BeginsWithBlank(text) : true);
+        m_w.SetPoints(kBasePoints);
+        const int column = English() ? kEnglishColumn : kHindiColumn;
+        for (const std::string& piece :
+             m_w.Wrap(column, text.substr(0, English() ? kEnglishWidth : hindiWidth))) {
+            m_w.Print(column, piece);
+            m_w.EndLine();
+            m_w.AfterTextLine();
         }
-        m_w.EndLine();
-        m_w.AfterTextLine();
     }
 }
 
@@ -216,6 +214,10 @@ PrintedDaysOutcome PrintDays(const std::vector<SelectedDay>& days, const DataFol
     std::optional<PageWriter> writer;
     for (const SelectedDay& day : days) {
         writer.emplace(writerFor(day));
+        if (&day == &days.front()) {
+            writer->Describe("Daily Predictions", day.person.name);
+        }
+        device.BeginSection(PrintedDayHeading(day.kind, Language::English, day.dateText), 0);
         DayPrinter printer(day, data, *writer, job);
         day.kind == DailyKind::General ? printer.PrintGeneral() : printer.PrintShare();
         job.lineCounter = writer->lineCounter();

@@ -76,16 +76,16 @@ void PrintMatchReport(const MatchCouple& couple, const MatchResult& result, Lang
                       const std::vector<std::string>& text, const Letterhead& letterhead,
                       PrintDevice& device) {
     PageWriter w(device, language, letterhead, {});
+    w.Describe("Matching Report", std::string(Trimmed(couple.maleName)) + " & " +
+                                      std::string(Trimmed(couple.femaleName)));
     w.SetPage(1);
     Heading(w, couple, result, language);
     const bool english = language == Language::English;
     w.UseLanguageFont(english ? kEnglishPoints : kHindiPoints);
     for (const std::string& line : text) {
         w.SetBold(english ? line.starts_with(' ') : true);
-        w.Print(english ? kMatchEnglishColumn : kMatchHindiColumn,
-                line.substr(0, english ? kMatchEnglishWidth : kMatchHindiWidth));
-        w.EndLine();
-        w.AddLines(1);
+        w.AddLines(w.PrintLines(english ? kMatchEnglishColumn : kMatchHindiColumn,
+                                line.substr(0, english ? kMatchEnglishWidth : kMatchHindiWidth)));
     }
     if (w.lineCounter() < kMatchFooterLimit) {
         w.PadToFooter();

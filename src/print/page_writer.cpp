@@ -33,6 +33,16 @@ PageWriter::PageWriter(PrintDevice& device, Language language, Letterhead letter
     m_device.SetFont(m_font);
 }
 
+void PageWriter::Describe(std::string_view what, std::string_view client) {
+    const std::string name = Cp1252ToUtf8(TrimBlanks(client));
+    DocumentInfo info;
+    info.title = name.empty() ? std::string(what) : name + " - " + std::string(what);
+    info.author = Cp1252ToUtf8(TrimBlanks(m_letterhead.header));
+    info.creator = kProgramCreator;
+    info.language = m_language == Language::English ? "en" : "hi";
+    m_device.SetDocumentInfo(info);
+}
+
 const char* PageWriter::languageFace() const {
     return m_language == Language::English ? faces::kTimes : faces::kBhasha;
 }
@@ -82,9 +92,81 @@ void PageWriter::UseLanguageFont(int points) {
     SetFont(font);
 }
 
+std::string PageWriter::Decoded(std::string_view bytes) const {
+    return m_font.face == faces::kBhasha ? DecodeBhasha(bytes) : Cp1252ToUtf8(bytes);
+}
+
 void PageWriter::Print(int column, std::string_view bytes) {
-    m_device.Print(column,
-                   m_font.face == faces::kBhasha ? DecodeBhasha(bytes) : Cp1252ToUtf8(bytes));
+    m_device.Print(column, Decoded(bytes));
+}
+
+bool PageWriter::Fits(std::string_view bytes, double room) const {
+    const auto end = bytes.find_last_not_of(' ');
+    return end == std::string_view::npos ||
+           m_device.TextWidth(Decoded(bytes.substr(0, end + 1))) <= room;
+}
+
+std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes, int endColumn) const {
+    const double room =
+        m_device.RoomAt(column) - (endColumn > column ? m_device.RoomAt(endColumn) : 0);
+    if (Fits(bytes, room)) {
+        return {std::string(bytes)};
+    }
+    std::vector<std::string> pieces;
+    std::string line;
+    // A word too wide for a line of its own goes on in pieces, at least a byte each.
+    auto breakWord = [&](std::string_view word) {
+        while (!word.empty()) {
+            std::size_t length = 1;
+            while (length < word.size() && Fits(word.substr(0, length + 1), room)) {
+                ++length;
+            }
+            if (length == word.size()) {
+                line = std::string(word);
+                return;
+            }
+            pieces.emplace_back(word.substr(0, length));
+            word.remove_prefix(length);
+        }
+    };
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t wordStart = bytes.find_first_not_of(' ', at);
+        if (wordStart == std::string_view::npos) {
+            break;
+        }
+        std::size_t wordEnd = bytes.find(' ', wordStart);
+        if (wordEnd == std::string_view::npos) {
+            wordEnd = bytes.size();
+        }
+        // The blanks before a word stay with it inside a line; a new line starts with the
+        // word, except the first, which keeps its indent.
+        const std::string_view withBlanks = bytes.substr(at, wordEnd - at);
+        const std::string_view word = bytes.substr(wordStart, wordEnd - wordStart);
+        if (Fits(line + std::string(withBlanks), room)) {
+            line += withBlanks;
+        } else if (line.find_first_not_of(' ') == std::string::npos) {
+            breakWord(word);
+        } else {
+            pieces.push_back(std::move(line));
+            line.clear();
+            breakWord(word);
+        }
+        at = wordEnd;
+    }
+    if (!line.empty() || pieces.empty()) {
+        pieces.push_back(std::move(line));
+    }
+    return pieces;
+}
+
+int PageWriter::PrintLines(int column, std::string_view bytes) {
+    const std::vector<std::string> pieces = Wrap(column, bytes);
+    for (const std::string& piece : pieces) {
+        Print(column, piece);
+        EndLine();
+    }
+    return static_cast<int>(pieces.size());
 }
 
 void PageWriter::Decorate(Decoration decoration, int column) {

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ori9 {
 
@@ -20,6 +21,8 @@ inline constexpr int kLastTextLine = 47;
 inline constexpr int kFooterLine = 51;
 inline constexpr int kRuleColumn = 18;
 inline constexpr int kPageNumberColumn = 118;
+// The program and its version, as documents name their creator.
+inline constexpr const char* kProgramCreator = "ORI-9 NUMEROLOGY 2.0";
 // The footer's fixed notice line.
 inline constexpr const char* kFooterNotice =
     "These predictions are meant as guidance only; your own judgement decides.";
@@ -36,6 +39,10 @@ class PageWriter {
                PersonBlockTexts person);
 
     Language language() const { return m_language; }
+    // Tells the device what the document is: "<client> - <what>" as its title (the client's
+    // name in bytes, none for a document of several clients), the letterhead's practice as
+    // its author, and its language.
+    void Describe(std::string_view what, std::string_view client);
     // "Times New Roman" in English, "Bhasha" in Hindi.
     const char* languageFace() const;
 
@@ -52,6 +59,13 @@ class PageWriter {
     // Text bytes as the face in force reads them: Hindi font bytes in "Bhasha",
     // Windows-1252 in every other face.
     void Print(int column, std::string_view bytes);
+    // The text (bytes) broken at blanks into pieces that each fit between the column and
+    // the right margin in the font in force, as the device measures it; a word wider than
+    // that room is broken where it must be. One piece when the text fits. With an end
+    // column, the room ends there instead (a column of a table).
+    std::vector<std::string> Wrap(int column, std::string_view bytes, int endColumn = 0) const;
+    // The text on as many lines as it needs, each ended; returns how many.
+    int PrintLines(int column, std::string_view bytes);
     void Decorate(Decoration decoration, int column);
     void EndLine();
     // `count` empty lines; the line counter is the caller's.
@@ -82,6 +96,9 @@ class PageWriter {
     void EndListing();
 
   private:
+    std::string Decoded(std::string_view bytes) const;
+    bool Fits(std::string_view bytes, double room) const;
+
     PrintDevice& m_device;
     Language m_language;
     Letterhead m_letterhead;

@@ -2,6 +2,7 @@
 // Free of Qt, so that the page rules can be tested on a recording device.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,14 @@ enum class Decoration {
 
 const char* DecorationName(Decoration decoration); // "border", "emblem"
 
+// What a PDF file says about itself.
+struct DocumentInfo {
+    std::string title;    // the client and what was printed
+    std::string author;   // the practice on the letterhead
+    std::string creator;  // the program and its version
+    std::string language; // "en" or "hi"
+};
+
 class PrintDevice {
   public:
     virtual ~PrintDevice() = default;
@@ -61,6 +70,27 @@ class PrintDevice {
     virtual void NewPage() = 0;
     // Ends the job. Nothing is printed after it.
     virtual void EndDocument() = 0;
+
+    // The printed width of UTF-8 text in the font in force, and the room from a column of
+    // that font to the right margin, in points. A device that does not measure never
+    // makes a printout wrap a line.
+    virtual double TextWidth(std::string_view text) const;
+    virtual double RoomAt(int column) const;
+
+    // The document's description, before anything is printed; for devices that keep one.
+    virtual void SetDocumentInfo(const DocumentInfo& info);
+    // A section starts with the next line: an outline entry (bookmark) where a device
+    // keeps them. Level 0 is a client, level 1 a section within it.
+    virtual void BeginSection(std::string_view title, int level);
 };
+
+inline double PrintDevice::TextWidth(std::string_view) const {
+    return 0;
+}
+inline double PrintDevice::RoomAt(int) const {
+    return std::numeric_limits<double>::infinity();
+}
+inline void PrintDevice::SetDocumentInfo(const DocumentInfo&) {}
+inline void PrintDevice::BeginSection(std::string_view, int) {}
 
 } // namespace ori9

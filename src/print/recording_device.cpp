@@ -22,6 +22,7 @@ RecordedPage& RecordingDevice::CurrentPage() {
     if (!m_pageOpen) {
         m_pages.emplace_back();
         m_pageOpen = true;
+        m_top = 0;
     }
     return m_pages.back();
 }
@@ -37,8 +38,41 @@ void RecordingDevice::Decorate(Decoration decoration, int column) {
 }
 
 void RecordingDevice::EndLine() {
-    CurrentPage().lines.push_back({std::move(m_line), m_font});
+    RecordedPage& page = CurrentPage();
+    std::vector<LineItem> items;
+    for (const RecordedItem& item : m_line) {
+        items.push_back({item.column, item.font});
+    }
+    const PlacedLine placed = PlaceLine(m_geometry, items, m_font);
+    for (std::size_t i = 0; i < m_line.size(); ++i) {
+        m_line[i].x = placed.xs[i];
+    }
+    page.lines.push_back({std::move(m_line), m_font, m_top + placed.baseline});
+    m_top += placed.height;
     m_line.clear();
+}
+
+TextMeasure& RecordingDevice::DefaultMeasure() {
+    static TextMeasure measure = EstimatedTextWidth;
+    return measure;
+}
+
+void RecordingDevice::SetDefaultMeasure(TextMeasure measure) {
+    DefaultMeasure() = measure ? std::move(measure) : TextMeasure(EstimatedTextWidth);
+}
+
+double RecordingDevice::TextWidth(std::string_view text) const {
+    return m_measure(text, m_font);
+}
+
+double RecordingDevice::RoomAt(int column) const {
+    return m_geometry.RoomAt(column, m_font);
+}
+
+// The entry points at the page its next line goes on.
+void RecordingDevice::BeginSection(std::string_view title, int level) {
+    const std::size_t page = m_pageOpen ? m_pages.size() - 1 : m_pages.size();
+    m_sections.push_back({std::string(title), level, page});
 }
 
 // A new page always ends the page in force; called before anything was printed, it

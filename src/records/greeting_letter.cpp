@@ -2,6 +2,7 @@
 
 #include "print/page_writer.h"
 #include "texts/bhasha_literal.h"
+#include "texts/cp1252.h"
 
 #include <string_view>
 
@@ -17,8 +18,7 @@ void Blanks(PageWriter& w, int count) {
 }
 
 void Line(PageWriter& w, int column, std::string_view text) {
-    w.Print(column, text);
-    w.EndLine();
+    w.PrintLines(column, text);
 }
 
 void LetterheadLines(PageWriter& w, const Letterhead& head) {
@@ -97,18 +97,18 @@ void HindiBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& he
     w.SetBold(true);
     Line(w, 25, "ivaYaya :  janmaidna kI SauBakamanaayaoM");
     Blanks(w, 2);
+    // Each paragraph is one text, wrapped to the width of the page by the Devanagari
+    // font's own measure.
     Line(w, 18,
          HindiText("यह जानकर प्रसन्नता हुई कि आप  ") + HindiDate(letter.letterDate) +
-             HindiText(" को आयु के अगले वर्ष में कदम रख रहे हैं।"));
-    Line(w, 18,
-         HindiText("हम आपको हार्दिक बधाई व शुभकामनाएँ देते हैं। जन्मदिन मुबारक हो। आप पर ईश्वर की कृपा"));
-    Line(w, 18, HindiText("रहे। आप जीवन में हर कदम पर आगे बढ़ें।"));
+             HindiText(" को आयु के अगले वर्ष में कदम रख रहे हैं। हम आपको हार्दिक बधाई व "
+                       "शुभकामनाएँ देते हैं। जन्मदिन मुबारक हो। आप पर ईश्वर की कृपा रहे। आप "
+                       "जीवन में हर कदम पर आगे बढ़ें।"));
     Blanks(w, 2);
     Line(w, 18,
-         HindiText("कृपया पिछले वर्ष के भविष्यफल के बारे में हमें 2 - 3 पंक्तियाँ लिखें। अगले वर्ष के दिन-प्रति-"));
-    Line(w, 18,
-         HindiText("दिन के भविष्य फल के लिए हमसे मिलें या लिखें।  कृपया अपने सभी पत्रों में अपना रजिस्ट्रेशन"));
-    Line(w, 18, HindiText("नम्बर अवश्य लिखें।"));
+         HindiText("कृपया पिछले वर्ष के भविष्यफल के बारे में हमें 2 - 3 पंक्तियाँ लिखें। अगले "
+                   "वर्ष के दिन-प्रति-दिन के भविष्य फल के लिए हमसे मिलें या लिखें।  कृपया "
+                   "अपने सभी पत्रों में अपना रजिस्ट्रेशन नम्बर अवश्य लिखें।"));
     Blanks(w, 2);
     Line(w, 18, HindiText("शुभकामनाओं के साथ"));
     Blanks(w, 2);
@@ -169,10 +169,19 @@ void PrintGreetingLetter(const GreetingLetter& letter, const Letterhead& letterh
 
 void PrintGreetingLetters(const std::vector<GreetingLetter>& letters, const Letterhead& letterhead,
                           Language language, const Date& today, PrintDevice& device) {
+    {
+        PageWriter describer(device, language, letterhead, {});
+        describer.Describe("Birthday Letters",
+                           letters.size() == 1 ? std::string_view(letters.front().name) : "");
+    }
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (i > 0) {
             device.NewPage();
         }
+        // One outline entry per client.
+        const std::string_view name = letters[i].name;
+        const auto end = name.find_last_not_of(' ');
+        device.BeginSection(Cp1252ToUtf8(name.substr(0, end == name.npos ? 0 : end + 1)), 0);
         PrintGreetingLetter(letters[i], letterhead, language, today, device);
     }
     device.EndDocument();

@@ -28,6 +28,7 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
         return english ? std::string(englishText) : HindiText(hindiUtf8);
     };
     PageWriter w(device, language, letterhead, PersonBlockTexts{name, FormatDate(birth)});
+    w.Describe("Name Correction", name);
     // Names, numbers and workings are Latin letters: the English face in either language.
     const auto useLatin = [&w](int points) {
         w.SetFace(faces::kTimes);
@@ -59,8 +60,7 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
     w.EndLine();
     w.SetBold(false);
     useLatin(kBasePoints);
-    w.Print(kWorkingColumn, WorkingOf(name).text);
-    w.EndLine();
+    w.PrintLines(kWorkingColumn, WorkingOf(name).text);
     w.EmptyLines(1);
     w.SetBold(true);
     w.UseLanguageFont();
@@ -83,10 +83,13 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
         w.EndLine();
         w.AfterTextLine();
         useLatin(kBasePoints - 2);
-        w.Print(kWorkingColumn, WorkingOf(candidate.name).text);
-        w.EndLine();
-        w.UseLanguageFont();
-        w.AfterTextLine();
+        for (const std::string& piece : w.Wrap(kWorkingColumn, WorkingOf(candidate.name).text)) {
+            useLatin(kBasePoints - 2);
+            w.Print(kWorkingColumn, piece);
+            w.EndLine();
+            w.UseLanguageFont();
+            w.AfterTextLine();
+        }
     }
     w.EndListing();
 }

@@ -15,6 +15,12 @@ namespace {
 
 constexpr const char* kItemNames[kPrintItemCount] = {
     "Title", "Lucky", "Alpha", "Gen1", "Gen2", "Gen3", "Sun", "Rep", "Ypred", "Mpred", "Dpred"};
+// The outline of a PDF names each printed item so.
+constexpr const char* kItemTitles[kPrintItemCount] = {
+    "Title Page",          "Lucky Number",          "First Letter of the Name",
+    "Birth Number",        "Birth Number, More",    "Birth Number in Detail",
+    "Zodiac Sign",         "Repetition of Numbers", "Yearly Predictions",
+    "Monthly Predictions", "Daily Predictions"};
 
 constexpr const char* kProgramLine = " Predictions Printed Through ORI-9 NUMEROLOGY 2.0";
 constexpr const char* kProgramSubtitle = "A Software For Day-To-Day Predictions";
@@ -67,15 +73,16 @@ class ReportPrinter {
     ReportPrinter(const PrintPerson& person, const DataFolder& data, PageWriter& writer)
         : m_person(person), m_data(data), m_writer(writer), m_language(person.language) {}
 
-    // Prints the reading of one item after the page number is counted; false when it
-    // printed nothing (a date of birth without repetition).
-    bool Print(PrintItem item);
+    // False for an item that would print nothing (a date of birth without repetition).
+    bool HasLines(PrintItem item) const;
+    // Prints the reading of one item after the page number is counted.
+    void Print(PrintItem item);
 
   private:
     bool English() const { return m_language == Language::English; }
     void TitlePage();
     void PrintReading(PrintItem item);
-    bool Repetition();
+    void Repetition();
     void Section(const PlannedSection& section, SectionStyle style);
 
     const PrintPerson& m_person;
@@ -84,16 +91,22 @@ class ReportPrinter {
     Language m_language;
 };
 
-bool ReportPrinter::Print(PrintItem item) {
+bool ReportPrinter::HasLines(PrintItem item) const {
+    return item != PrintItem::Rep ||
+           PlanReading(ReadingOf(PrintItem::Rep), m_person, Medium::Paper).repetition;
+}
+
+void ReportPrinter::Print(PrintItem item) {
     switch (item) {
     case PrintItem::Title:
         TitlePage();
-        return true;
+        break;
     case PrintItem::Rep:
-        return Repetition();
+        Repetition();
+        break;
     default:
         PrintReading(item);
-        return true;
+        break;
     }
 }
 
@@ -124,28 +137,24 @@ void ReportPrinter::Section(const PlannedSection& section, SectionStyle style) {
     }
     w.SetBold(false);
     for (const std::string& line : m_data.ReadSection(section.file, section.key).lines) {
-        if (English()) {
-            w.SetBold(!line.empty() && line.front() == ' ');
-            w.Print(15, std::string_view(line).substr(0, 150));
-        } else {
-            w.SetBold(true);
-            w.Print(20, std::string_view(line).substr(0, 160));
+        const int column = English() ? 15 : 20;
+        w.SetBold(English() ? !line.empty() && line.front() == ' ' : true);
+        for (const std::string& piece :
+             w.Wrap(column, std::string_view(line).substr(0, English() ? 150 : 160))) {
+            w.Print(column, piece);
+            w.EndLine();
+            w.AfterTextLine();
         }
-        w.EndLine();
-        w.AfterTextLine();
     }
     if (style.zodiacNote) {
         w.EmptyLines(2);
         w.SetBold(true);
-        if (English()) {
-            w.Print(15, ZodiacPrintedNote(m_language));
-        } else {
+        if (!English()) {
             w.SetPoints(kBasePoints + 2);
-            w.Print(18, ZodiacPrintedNote(m_language));
         }
-        w.EndLine();
+        const int lines = w.PrintLines(English() ? 15 : 18, ZodiacPrintedNote(m_language));
         w.SetPoints(kBasePoints);
-        w.AddLines(3);
+        w.AddLines(2 + lines);
         w.SetBold(false);
     }
     if (style.footer && w.lineCounter() > 3 && w.lineCounter() < 50) {
@@ -188,11 +197,8 @@ void ReportPrinter::PrintReading(PrintItem item) {
     }
 }
 
-bool ReportPrinter::Repetition() {
+void ReportPrinter::Repetition() {
     const PlannedReading plan = PlanReading(ReadingOf(PrintItem::Rep), m_person, Medium::Paper);
-    if (!plan.repetition) {
-        return false;
-    }
     PageWriter& w = m_writer;
     w.PersonBlock();
     w.SetFace(faces::kTimes);
@@ -221,7 +227,6 @@ bool ReportPrinter::Repetition() {
         w.PadToFooter();
         w.SetLineCounter(0);
     }
-    return true;
 }
 
 void ReportPrinter::TitlePage() {
@@ -265,14 +270,12 @@ void ReportPrinter::TitlePage() {
     w.SetBold(true);
     w.SetUnderline(true);
     w.EmptyLines(2);
-    w.Print(18, m_person.nameField);
-    w.EndLine();
+    w.PrintLines(18, m_person.nameField);
     w.SetUnderline(false);
     // The working of the name total, so the client can follow the number.
     w.SetBold(false);
     w.SetPoints(kBasePoints);
-    w.Print(18, WorkingOf(m_person.nameOk).text);
-    w.EndLine();
+    w.PrintLines(18, WorkingOf(m_person.nameOk).text);
     w.SetBold(true);
 
     const std::string lucky = std::to_string(m_person.luckyNumber);
@@ -389,22 +392,22 @@ PrintOutcome PrintReport(const PrintJob& job, const PrintPerson& person, const D
     PageWriter writer(device, person.language, letterhead.Read(),
                       {person.nameField, person.birthDateField});
     ReportPrinter printer(person, data, writer);
+    writer.Describe("Predictions", person.nameField);
     PrintOutcome outcome;
     writer.SetPage(job.options.startingPage - 1);
     bool first = true;
     for (PrintItem item : AllPrintItems()) {
-        if (!Prints(item, job, person)) {
+        // An item that prints nothing takes no page and no page number: asking for a new
+        // page before it would leave a blank sheet between its neighbours.
+        if (!Prints(item, job, person) || !printer.HasLines(item)) {
             continue;
         }
         if (!first) {
             writer.NewPage();
         }
         writer.SetPage(writer.page() + 1);
-        if (!printer.Print(item)) {
-            // Nothing printed: the page number is given back and no page was started.
-            writer.SetPage(writer.page() - 1);
-            continue;
-        }
+        device.BeginSection(kItemTitles[static_cast<std::size_t>(item)], 0);
+        printer.Print(item);
         if (item == PrintItem::Title) {
             writer.SetPage(writer.page() - 1); // the title page carries no number
         }

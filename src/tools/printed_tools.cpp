@@ -83,6 +83,7 @@ void PrintLuckyMonth(const std::vector<CalendarDay>& days, int month, int year, 
                      const Letterhead& letterhead, const PersonBlockTexts& person,
                      PrintDevice& device) {
     PageWriter w(device, language, letterhead, person);
+    w.Describe("Lucky Days", person.name);
     w.SetPage(1);
     w.PersonBlock();
     const bool english = language == Language::English;
@@ -118,6 +119,7 @@ void PrintScreenedNumbers(const std::vector<ScreenedNumber>& numbers, Language l
                           const Letterhead& letterhead, const PersonBlockTexts& person,
                           PrintDevice& device) {
     PageWriter w(device, language, letterhead, person);
+    w.Describe("Number Screening", person.name);
     w.SetPage(1);
     w.PersonBlock();
     const bool english = language == Language::English;
@@ -134,9 +136,30 @@ void PrintScreenedNumbers(const std::vector<ScreenedNumber>& numbers, Language l
         // The numbers themselves are Latin text whatever the language.
         w.SetFace(faces::kTimes);
         w.SetColour(number.verdict ? ClassColour(*number.verdict) : colours::kBlack);
-        w.Print(kNumberColumn, number.number);
+        // A row that needs more than one line (a bad line, as long as the dealer typed it)
+        // goes on below in its columns; a page break between keeps the row's face.
+        const auto nextLine = [&w] {
+            const PrintFont font = w.font();
+            w.EndLine();
+            w.AfterTextLine();
+            w.SetFont(font);
+        };
+        const std::vector<std::string> numberPieces =
+            w.Wrap(kNumberColumn, number.number, kTotalColumn);
+        for (std::size_t i = 0; i < numberPieces.size(); ++i) {
+            if (i > 0) {
+                nextLine();
+            }
+            w.Print(kNumberColumn, numberPieces[i]);
+        }
         if (number.invalidAt) {
-            w.Print(kTotalColumn, BadLineText(number));
+            const std::vector<std::string> pieces = w.Wrap(kTotalColumn, BadLineText(number));
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (i > 0) {
+                    nextLine();
+                }
+                w.Print(kTotalColumn, pieces[i]);
+            }
         } else {
             w.Print(kTotalColumn, std::to_string(number.total));
             w.Print(kReducedColumn, std::to_string(number.reduced));

@@ -101,10 +101,18 @@ TEST(PrintedMatchTest, EnglishBoldsIndentedLinesAndCutsAt150Characters) {
     Print(printed, {" A heading line", "plain " + std::string(200, 'x')});
     const auto& text = printed.lines();
     EXPECT_TRUE(text.at(kMatchHeadingLines).items.at(0).font.bold);
-    const RecordedItem& plain = text.at(kMatchHeadingLines + 1).items.at(0);
-    EXPECT_FALSE(plain.font.bold);
-    EXPECT_EQ(plain.text.size(), kMatchEnglishWidth);
-    EXPECT_EQ(plain.font.points, 11);
+    // The line is cut at 150 characters, then wrapped to the width of the page: its pieces
+    // hold those characters and no more.
+    std::string pieces;
+    for (std::size_t i = kMatchHeadingLines + 1; i < text.size() && !text[i].items.empty() &&
+                                                 text[i].items[0].column == kMatchEnglishColumn;
+         ++i) {
+        const RecordedItem& plain = text[i].items.at(0);
+        EXPECT_FALSE(plain.font.bold);
+        EXPECT_EQ(plain.font.points, 11);
+        pieces += plain.text;
+    }
+    EXPECT_EQ(pieces, "plain" + std::string(kMatchEnglishWidth - 6, 'x'));
 }
 
 TEST(PrintedMatchTest, HindiPrintsEveryLineBoldInTheHindiFontAtColumn20) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -314,6 +315,47 @@ TEST_F(PrintedReportTest, ARepetitionThatPrintsNothingTakesItsPageNumberBack) {
     ASSERT_EQ(device.pages().size(), 1u);
     EXPECT_EQ(device.newPageCalls(), 0) << "the yearly reading must not start a blank page";
     EXPECT_EQ(PageNumbers(device.pages()[0]), std::vector<std::string>{"Page - 1"});
+}
+
+// An item that prints nothing between two that print takes no sheet: pages "1", "2",
+// never "1", a blank sheet, "2"; every sheet carries text and its number.
+TEST_F(PrintedReportTest, AnItemThatPrintsNothingBetweenTwoLeavesNoBlankSheet) {
+    PrintPerson person = Person();
+    person.birthDateText = person.birthDateField = "12/04/1987"; // no digit repeats
+    m_folder.Write("Mrn.TXT", Section(ZodiacKey(SunSignOf(12, 4), 'E'), 3));
+    std::string years;
+    for (int number = 1; number <= 9; ++number) {
+        years += Section("Y-" + std::to_string(number) + "E", 1);
+    }
+    m_folder.Write("DMY.TXT", years);
+    const struct {
+        const char* what;
+        std::vector<PrintItem> items;
+        std::vector<std::vector<std::string>> numbers; // per sheet
+    } cases[] = {
+        {"between two readings",
+         {PrintItem::Sun, PrintItem::Rep, PrintItem::Ypred},
+         {{"Page - 1"}, {"Page - 2"}}},
+        {"at the end", {PrintItem::Title, PrintItem::Lucky, PrintItem::Rep}, {{}, {"Page - 1"}}},
+        {"alone", {PrintItem::Rep}, {}},
+    };
+    for (const auto& c : cases) {
+        PrintJob job;
+        for (const PrintItem item : c.items) {
+            job.options.Tick(item);
+        }
+        const RecordingDevice device = Print(job, person);
+        ASSERT_EQ(device.pages().size(), c.numbers.size()) << c.what;
+        for (std::size_t i = 0; i < device.pages().size(); ++i) {
+            EXPECT_EQ(PageNumbers(device.pages()[i]), c.numbers[i]) << c.what << ", sheet " << i;
+            const auto& lines = device.pages()[i].lines;
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [](const RecordedLine& line) { return !line.items.empty(); }))
+                << c.what << ": sheet " << i << " is blank";
+        }
+        // One outline entry per printed item, none for the item that printed nothing.
+        EXPECT_EQ(device.sections().size(), c.numbers.size()) << c.what;
+    }
 }
 
 TEST_F(PrintedReportTest, RepetitionPrintsItsOwnHeadingAndNoSectionHeadings) {

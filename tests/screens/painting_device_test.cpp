@@ -1,5 +1,6 @@
 #include "support/qt_app.h"
 
+#include "print/pdf/pdf_device.h"
 #include "print/recording_device.h"
 #include "print/ui/painting_device.h"
 #include "print/ui/pdf_file.h"
@@ -75,7 +76,7 @@ TEST_F(PaintingDeviceTest, ThePdfHasThePagesTheRecordingDeviceCounts) {
     int painted = 0;
     const QString error = ExportPdf(file, [&](PrintDevice& device) {
         WholeReport(device);
-        painted = static_cast<PaintingDevice&>(device).pagesStarted();
+        painted = dynamic_cast<PdfDevice&>(device).pagesStarted();
     });
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(painted, static_cast<int>(recorded.pages().size()));
@@ -124,6 +125,14 @@ TEST_F(PaintingDeviceTest, ANewPageThatNothingFollowsLeavesNoBlankSheet) {
         const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
         EXPECT_TRUE(ExportPdf(file, c.routine).isEmpty()) << c.what;
         EXPECT_EQ(PdfPageCount(file), c.pages) << c.what;
+        // The same on Qt's painting, as paper and the preview get it.
+        const QString painted = dir.filePath(QStringLiteral("painted.pdf"));
+        {
+            QPdfWriter writer(painted);
+            UsePrintPage(writer);
+            EXPECT_TRUE(PaintPrintout(writer, c.routine)) << c.what;
+        }
+        EXPECT_EQ(PdfPageCount(painted), c.pages) << c.what;
     }
 }
 

@@ -38,6 +38,11 @@ std::optional<Layer> LayerOf(const std::string& path) {
     if (folder == "texts") {
         return Layer{2, "texts"};
     }
+    // The PDF device (Pango and Cairo, no Qt) sits beside the stores: over the print rules,
+    // under the command line and the screens.
+    if (path.starts_with("print/pdf/")) {
+        return Layer{4, "pdf"};
+    }
     static const char* const kAreas[] = {"reports", "daily",  "matching", "numbers", "babynames",
                                          "records", "charts", "print",    "tools"};
     for (const char* area : kAreas) {
@@ -102,6 +107,11 @@ TEST(Layers, TheRuleReadsIncludesAsIntended) {
         {"ui/fonts.cpp", "charts/ui/chart_table.h", false},
         {"shell/ui/screen_openers.cpp", "charts/ui/letter_value_chart.h", true},
         {"cli/cli.cpp", "store/client_store.h", true},
+        {"print/pdf/pdf_device.cpp", "print/page_geometry.h", true},
+        {"print/page_writer.cpp", "print/pdf/pdf_device.h", false},        // the rules reaching up
+        {"print/pdf/pdf_device.cpp", "print/ui/painting_device.h", false}, // no Qt below the ui
+        {"print/pdf/pdf_device.cpp", "store/client_store.h", false},
+        {"print/ui/pdf_file.cpp", "print/pdf/pdf_file_writer.h", true},
         {"cli/cli.cpp", "services/messages.h", false},
         {"app/main.cpp", "shell/ui/main_window.h", true},
         {"shell/ui/main_window.cpp", "app/main.cpp", false},
@@ -139,6 +149,31 @@ TEST(Layers, NoFileOfTheProgramIncludesFromALayerAboveIt) {
     for (const std::string& fault : faults) {
         ADD_FAILURE() << fault;
     }
+}
+
+// The rules, the stores, the PDF device and the command line build without Qt.
+TEST(Layers, NothingBelowTheScreensIncludesQt) {
+    const fs::path source = fs::path(ORI9_SOURCE_ROOT) / "src";
+    const std::regex qtInclude(R"(^\s*#\s*include\s*<Q[A-Za-z]*>)");
+    int filesRead = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        const std::string from = fs::relative(entry.path(), source).generic_string();
+        const auto layer = LayerOf(from);
+        if (!layer || layer->rank >= 5 || from.find("/ui/") != std::string::npos) {
+            continue;
+        }
+        ++filesRead;
+        std::ifstream file(entry.path());
+        std::string line;
+        while (std::getline(file, line)) {
+            EXPECT_FALSE(std::regex_search(line, qtInclude)) << from << ": " << line;
+        }
+    }
+    EXPECT_GT(filesRead, 20);
 }
 
 } // namespace

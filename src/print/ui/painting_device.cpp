@@ -1,6 +1,7 @@
 #include "print/ui/painting_device.h"
 
 #include <QFontMetricsF>
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,8 +18,6 @@ namespace ori9 {
 
 namespace {
 
-namespace geo = print_geometry;
-
 // Where a face is set: Times New Roman and Arial in their metric twins, the Hindi font
 // bytes (already turned into Unicode) in a Devanagari font.
 QStringList FamiliesOf(const std::string& face) {
@@ -31,10 +30,6 @@ QStringList FamiliesOf(const std::string& face) {
     return {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")};
 }
 
-double AverageWidth(const std::string& face) {
-    return face == faces::kArial ? geo::kArialAverageWidth : geo::kTimesAverageWidth;
-}
-
 std::string FontKey(const PrintFont& font) {
     return font.face + '/' + std::to_string(font.points) + (font.bold ? "b" : "") +
            (font.underline ? "u" : "") + '/' + std::to_string(font.colour);
@@ -43,25 +38,21 @@ std::string FontKey(const PrintFont& font) {
 } // namespace
 
 QColor PaletteColour(int index) {
-    static const std::array<QColor, 16> palette = {
-        QColor(0, 0, 0),       QColor(0, 0, 128),   QColor(0, 128, 0),   QColor(0, 128, 128),
-        QColor(128, 0, 0),     QColor(128, 0, 128), QColor(128, 128, 0), QColor(192, 192, 192),
-        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
-        QColor(255, 0, 0),     QColor(255, 0, 255), QColor(255, 255, 0), QColor(255, 255, 255)};
-    return palette[static_cast<std::size_t>(std::clamp(index, 0, 15))];
+    const PaletteRgb rgb = PaletteColourRgb(index);
+    return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
 PaintingDevice::PaintingDevice(QPainter& painter, QPagedPaintDevice& pages)
     : m_painter(painter), m_pages(pages) {
     const int resolution = pages.logicalDpiY();
     m_pixelsPerPoint = resolution / 72.0;
-    const QRect area = pages.pageLayout().paintRectPixels(resolution);
-    m_area = QRectF(0, 0, area.width(), area.height());
-    const double widthPoints = m_area.width() / m_pixelsPerPoint;
-    const double heightPoints = m_area.height() / m_pixelsPerPoint;
-    const double widestColumn = (geo::kWidestColumn - 1) * geo::kTimesAverageWidth * 12;
-    m_columnScale = std::min(1.0, widthPoints / widestColumn);
-    m_lineScale = std::min(1.0, heightPoints / geo::kTallestPage);
+    const QPageLayout layout = pages.pageLayout();
+    const QRectF paper = layout.fullRect(QPageLayout::Point);
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    m_geometry = PageGeometry(paper.width(), paper.height(), margins.left(), margins.top(),
+                              margins.right(), margins.bottom());
+    m_area = QRectF(0, 0, m_geometry.areaWidth() * m_pixelsPerPoint,
+                    m_geometry.areaHeight() * m_pixelsPerPoint);
     SetFont(PrintFont{});
 }
 
@@ -83,30 +74,40 @@ void PaintingDevice::SetFont(const PrintFont& font) {
     m_font = &m_fonts.find(FontKey(font))->second.first;
 }
 
-double PaintingDevice::ColumnX(int column, const PrintFont& font) const {
-    // Column 1 is the left edge of the printable area.
-    return std::max(0, column - 1) * AverageWidth(font.face) * font.points * m_pixelsPerPoint *
-           m_columnScale;
+double PaintingDevice::TextWidth(std::string_view text) const {
+    const QFont& font = m_fonts.find(FontKey(*m_font))->second.second;
+    const QFontMetricsF metrics(font, m_painter.device());
+    return metrics.horizontalAdvance(
+               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) /
+           m_pixelsPerPoint;
+}
+
+double PaintingDevice::RoomAt(int column) const {
+    return m_geometry.RoomAt(column, *m_font);
 }
 
 void PaintingDevice::Print(int column, std::string_view text) {
-    m_line.push_back({ColumnX(column, *m_font),
+    m_line.push_back({column, 0,
                       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), m_font,
                       std::nullopt});
 }
 
 void PaintingDevice::Decorate(Decoration decoration, int column) {
-    m_line.push_back({ColumnX(column, *m_font), QString(), m_font, decoration});
+    m_line.push_back({column, 0, QString(), m_font, decoration});
 }
 
 void PaintingDevice::EndLine() {
     OpenPage();
-    int points = m_line.empty() ? m_font->points : 0;
+    std::vector<LineItem> items;
     for (const Item& item : m_line) {
-        points = std::max(points, item.font->points);
+        items.push_back({item.column, *item.font});
     }
-    const double height = points * geo::kLinePitch * m_pixelsPerPoint * m_lineScale;
-    const double baseline = m_top + 0.89 * points * m_pixelsPerPoint * m_lineScale;
+    const PlacedLine placed = PlaceLine(m_geometry, items, *m_font);
+    for (std::size_t i = 0; i < m_line.size(); ++i) {
+        m_line[i].x = placed.xs[i] * m_pixelsPerPoint;
+    }
+    const double height = placed.height * m_pixelsPerPoint;
+    const double baseline = m_top + placed.baseline * m_pixelsPerPoint;
     const PrintFont* current = nullptr;
     for (const Item& item : m_line) {
         if (item.decoration) {
@@ -125,9 +126,9 @@ void PaintingDevice::EndLine() {
     m_top += height;
 }
 
-// The program's columns are counted in the widths of the fonts the texts were written
-// for; the Devanagari font that draws the Hindi ones is wider. A text that would run
-// past the right edge of the page is narrowed to end there, so nothing is cut off.
+// The printouts wrap their lines to the room they are given; a text that would still run
+// past the right edge of the page (a column beside another) is narrowed to end there, so
+// nothing is cut off.
 void PaintingDevice::DrawWithinPage(const Item& item, double baseline) {
     const QFontMetricsF metrics(m_painter.font(), m_painter.device());
     const double room = m_area.width() - item.x;
@@ -188,8 +189,8 @@ void PaintingDevice::PaintDecoration(const Item& item, double top, double height
     if (*item.decoration == Decoration::Border) {
         // Thirteen glyphs of the border font, each one em wide, kept inside the page.
         const double left = item.x;
-        const double right = std::min(m_area.width(), left + 13 * em * m_columnScale);
-        const double band = 0.5 * em * m_lineScale;
+        const double right = std::min(m_area.width(), left + 13 * em * m_geometry.columnScale());
+        const double band = 0.5 * em * m_geometry.lineScale();
         const double middle = top + height / 2;
         m_painter.setPen(QPen(colour, 0.06 * em));
         m_painter.drawLine(QPointF(left, middle - band / 2), QPointF(right, middle - band / 2));
@@ -205,7 +206,7 @@ void PaintingDevice::PaintDecoration(const Item& item, double top, double height
         }
     } else {
         // Too large for its column: the emblem is centred on the page.
-        const double diameter = std::min(height, em * m_lineScale) * 0.95;
+        const double diameter = std::min(height, em * m_geometry.lineScale()) * 0.95;
         const QPointF centre(m_area.width() / 2, top + height / 2);
         const double r = diameter / 2;
         m_painter.setPen(QPen(colour, r * 0.04));

@@ -1,5 +1,5 @@
-// Printouts painted on a PDF writer or a printer: one painting routine behind print,
-// print preview and PDF export. Needs Qt GUI only, so that ori9-cli can write PDFs.
+// Printouts painted on a printer or the print preview, and written as PDF files: one
+// printing routine behind them all.
 #pragma once
 
 #include "print/print_device.h"
@@ -23,11 +23,8 @@ void UsePrintMargins(QPagedPaintDevice& pages);
 // Paints the job on a printer or PDF writer. False when the painter cannot start.
 bool PaintPrintout(QPagedPaintDevice& pages, const PrintRoutine& routine);
 
-// Writes the job as a PDF file on A4. Returns an error text, empty on success.
+// Writes the job as a PDF file on A4 through the PDF device (the same file ori9-cli
+// writes). Returns an error text, empty on success.
 std::string WritePdf(const std::filesystem::path& file, const PrintRoutine& routine);
-
-// The same without a display: creates a GUI application on the offscreen platform when
-// there is none (QT_QPA_PLATFORM is set to "offscreen" when unset).
-std::string WritePdfWithoutDisplay(const std::filesystem::path& file, const PrintRoutine& routine);
 
 } // namespace ori9

@@ -1,0 +1,18 @@
+// Every PDF the program writes, from the screens and from ori9-cli: the job on the PDF
+// device, on A4, into a file that appears only once it is complete.
+#pragma once
+
+#include "print/print_device.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace ori9 {
+
+// Writes the job as a PDF file. Returns an error text for the user, empty on success;
+// on failure nothing is left under the file's name (an older file there stays).
+std::string WritePdfFile(const std::filesystem::path& file,
+                         const std::function<void(PrintDevice&)>& job);
+
+} // namespace ori9

@@ -1,0 +1,100 @@
+#include "print/pdf/replacing_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ori9 {
+
+ReplacingFile::ReplacingFile(std::filesystem::path file) : m_file(std::move(file)) {
+    std::error_code error;
+    if (m_file.filename().empty() ||
+        (std::filesystem::is_directory(std::filesystem::symlink_status(m_file, error)))) {
+        m_error = "it is a folder";
+        return;
+    }
+    std::filesystem::path folder = m_file.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    std::string pattern = (folder / ("." + m_file.filename().string() + ".XXXXXX")).string();
+    m_descriptor = mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_descriptor < 0) {
+        Fail("", errno);
+        return;
+    }
+    m_temporary = pattern;
+    // mkostemp makes the file private; a PDF is as readable as any file the user makes.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(m_descriptor, 0666 & ~mask);
+}
+
+ReplacingFile::~ReplacingFile() {
+    if (m_descriptor >= 0) {
+        close(m_descriptor);
+    }
+    if (!m_committed && !m_temporary.empty()) {
+        unlink(m_temporary.c_str());
+    }
+}
+
+void ReplacingFile::Fail(const std::string& what, int code) {
+    if (m_error.empty()) {
+        m_error = what + std::strerror(code);
+    }
+}
+
+bool ReplacingFile::Write(const void* data, std::size_t length) {
+    if (!m_error.empty() || m_descriptor < 0) {
+        return false;
+    }
+    const auto* bytes = static_cast<const char*>(data);
+    while (length > 0) {
+        const ssize_t written = write(m_descriptor, bytes, length);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail("", errno);
+            return false;
+        }
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool ReplacingFile::Commit() {
+    if (!m_error.empty() || m_descriptor < 0) {
+        return false;
+    }
+    // A full disk can show only when the data reach it, or at the close.
+    if (fsync(m_descriptor) != 0 && errno != EINVAL) {
+        Fail("", errno);
+    }
+    const int closed = close(m_descriptor);
+    m_descriptor = -1;
+    if (closed != 0) {
+        Fail("", errno);
+    }
+    if (!m_error.empty()) {
+        return false;
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(m_file, error))) {
+        m_error = "it is a folder";
+        return false;
+    }
+    // rename() replaces a symbolic link at the final name; its target stays as it was.
+    if (std::rename(m_temporary.c_str(), m_file.c_str()) != 0) {
+        Fail("", errno);
+        return false;
+    }
+    m_committed = true;
+    return true;
+}
+
+} // namespace ori9
