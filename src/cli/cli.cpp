@@ -10,6 +10,7 @@
 #include "cli/cli_match.h"
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
+#include "cli/cli_readings.h"
 #include "cli/cli_texts.h"
 #include "cli/cli_tools.h"
 #include "cli/json.h"
@@ -30,6 +31,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace ori9 {
@@ -48,7 +50,7 @@ constexpr const char* kUsage =
     "           [--today D] [--lang English|Hindi]\n"
     "  baby-number DAYTEXT\n"
     "  hindi --decode HEX | --encode TEXT\n"
-    "  section FILE KEY\n"
+    "  section FILE KEY [--store DIR]\n"
     "  characteristics --name N [--lang English|Hindi]\n"
     "  suggest-names --name N --dob D [--limit K] [--lang English|Hindi]\n"
     "  report --name N --dob D --select SELECTOR [--lang English|Hindi] [--years SY EY]\n"
@@ -65,7 +67,9 @@ constexpr const char* kUsage =
     "             (--pdf FILE | --layout)\n"
     "  calendar --dob D --month M --year Y\n"
     "  lucky-days --dob D --from D --count N\n"
-    "  screen-numbers --dob D --numbers FILE|-\n";
+    "  screen-numbers --dob D --numbers FILE|-\n"
+    "  (section, report, print, batch, daily, print-days and print-match take --store DIR\n"
+    "   and read the edited readings kept there)\n";
 
 struct Command {
     std::map<std::string, int> options;
@@ -340,7 +344,7 @@ void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json
     }
     const std::string& file = args.positional()[0];
     const std::string& key = args.positional()[1];
-    const Section section = DataFolder(context.dataFolder).ReadSection(file, key);
+    const Section section = ReadingData(context).ReadSection(file, key);
     if (!section.fileFound) {
         throw Refusal{cli::MissingDataFile(file)};
     }
@@ -400,7 +404,7 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     request.dailyFromText = args.Value(cli::kDaily, 0).value_or(FormatDate(today));
     request.dailyToText = args.Value(cli::kDaily, 1).value_or(FormatDate(AddDays(today, 365)));
     request.today = today;
-    return BuildScreenReport(request, DataFolder(context.dataFolder));
+    return BuildScreenReport(request, ReadingData(context));
 }
 
 // The report as one JSON object: the window's caption and lines (Hindi in Unicode), and
@@ -432,6 +436,53 @@ void RunReportText(const CliArgs& args, const CliContext& context, std::ostream&
     }
 }
 
+// texts SUBCOMMAND ...: thin wiring; the work is in cli_readings.cpp.
+void RunTexts(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const std::vector<std::string>& words = args.positional();
+    const auto store = args.Value("--store");
+    if (words.empty() || !store) {
+        throw UsageError{"texts needs a command and --store DIR"};
+    }
+    const std::string& command = words[0];
+    const auto wants = [&words, &command](std::size_t count) {
+        if (words.size() != count + 1) {
+            throw UsageError{"texts " + command + " takes " + std::to_string(count) + " value(s)"};
+        }
+    };
+    const DataFolder data(context.dataFolder);
+    if (command == "list") {
+        wants(0);
+        TextsList(*store, args.Has("--edited"), data, json);
+    } else if (command == "show") {
+        wants(2);
+        TextsShow(*store, words[1], words[2], data, json);
+    } else if (command == "set") {
+        wants(2);
+        TextsSet(*store, words[1], words[2], ReadTextSource(Required(args, "--from")), data, json);
+    } else if (command == "reset" && args.Has("--all")) {
+        wants(0);
+        TextsResetAll(*store, json);
+    } else if (command == "reset") {
+        wants(2);
+        TextsReset(*store, words[1], words[2], data, json);
+    } else if (command == "export") {
+        wants(1);
+        TextsExport(*store, words[1], json);
+    } else if (command == "import") {
+        wants(1);
+        TextsImport(*store, ReadTextSource(words[1]), data, json);
+    } else {
+        throw UsageError{"unknown texts command " + command};
+    }
+}
+
+// Commands that read prediction texts and take --store for its edited readings.
+bool ReadsEditedTexts(const std::string& command) {
+    static const std::set<std::string> commands = {"section", "report",     "print",      "batch",
+                                                   "daily",   "print-days", "print-match"};
+    return commands.contains(command);
+}
+
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
         {"name", {{}, RunName}},
@@ -451,12 +502,14 @@ const std::map<std::string, Command>& Commands() {
           RunSchedule}},
         {"baby-number", {{}, RunBabyNumber}},
         {"hindi", {{{"--decode", 1}, {"--encode", 1}}, RunHindi}},
-        {"section", {{}, RunSection}},
+        {"section", {{{"--store", 1}}, RunSection}},
+        {"texts", {{{"--store", 1}, {"--edited", 0}, {"--from", 1}, {"--all", 0}}, RunTexts}},
         {"characteristics", {{{cli::kName, 1}, {cli::kLang, 1}}, RunCharacteristics}},
         {"suggest-names",
          {{{cli::kName, 1}, {cli::kDob, 1}, {"--limit", 1}, {cli::kLang, 1}}, RunSuggestNames}},
         {"report",
-         {{{cli::kName, 1},
+         {{{"--store", 1},
+           {cli::kName, 1},
            {cli::kDob, 1},
            {cli::kLang, 1},
            {"--select", 1},
@@ -469,7 +522,8 @@ const std::map<std::string, Command>& Commands() {
           RunReport,
           RunReportText}},
         {"print",
-         {{{"--name", 1},
+         {{{"--store", 1},
+           {"--name", 1},
            {"--dob", 1},
            {"--lang", 1},
            {"--select", 1},
@@ -483,7 +537,8 @@ const std::map<std::string, Command>& Commands() {
            {"--layout", 0}},
           RunPrint}},
         {"batch",
-         {{{"--clients", 1},
+         {{{"--store", 1},
+           {"--clients", 1},
            {"--select", 1},
            {"--out", 1},
            {cli::kLang, 1},
@@ -496,9 +551,12 @@ const std::map<std::string, Command>& Commands() {
           nullptr,
           nullptr,
           RunBatch}},
-        {"daily", {{{"--kind", 1}, {cli::kDob, 1}, {"--date", 1}, {cli::kLang, 1}}, RunDaily}},
+        {"daily",
+         {{{"--store", 1}, {"--kind", 1}, {cli::kDob, 1}, {"--date", 1}, {cli::kLang, 1}},
+          RunDaily}},
         {"print-days",
-         {{{"--kind", 1},
+         {{{"--store", 1},
+           {"--kind", 1},
            {cli::kDob, 1},
            {cli::kName, 1},
            {"--dates", 1},
@@ -507,7 +565,8 @@ const std::map<std::string, Command>& Commands() {
            {"--layout", 0}},
           RunPrintDays}},
         {"print-match",
-         {{{"--male-name", 1},
+         {{{"--store", 1},
+           {"--male-name", 1},
            {"--male", 1},
            {"--female-name", 1},
            {"--female", 1},
@@ -536,7 +595,7 @@ const std::map<std::string, Command>& Commands() {
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliContext& context) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        (args.empty() ? err : out) << kUsage << kStoreUsage;
+        (args.empty() ? err : out) << kUsage << kStoreUsage << kReadingsUsage;
         return args.empty() ? 1 : 0;
     }
     if (IsStoreCommand(args[0])) {
@@ -557,16 +616,21 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     JsonWriter json;
     json.BeginObject();
     std::ostringstream text;
+    CliContext withEdits = context;
+    const CliContext& commandContext = withEdits;
     try {
+        if (ReadsEditedTexts(args[0]) && parsed->Has("--store")) {
+            withEdits.readingEdits = StoredReadingEdits(*parsed->Value("--store"));
+        }
         if (command->second.runText && (!command->second.run || parsed->Has("--text"))) {
-            command->second.runText(*parsed, context, text);
+            command->second.runText(*parsed, commandContext, text);
             out << text.str();
             return 0;
         }
         if (command->second.runWithProgress) {
-            command->second.runWithProgress(*parsed, context, json, err);
+            command->second.runWithProgress(*parsed, commandContext, json, err);
         } else {
-            command->second.run(*parsed, context, json);
+            command->second.run(*parsed, commandContext, json);
         }
     } catch (const Refusal& refusal) {
         if (refusal.withJson) {

@@ -134,7 +134,7 @@ PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
     if (!context.writePdf) {
         throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
     }
-    const DataFolder data(context.dataFolder);
+    const DataFolder data = ReadingData(context);
     const EmptyLetterhead letterhead;
     PrintOutcome outcome;
     const std::string error = context.writePdf(file, [&](PrintDevice& device) {
@@ -157,7 +157,7 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
     const PrintJob job = PrintJobFromArgs(args);
 
     if (args.Has("--layout")) {
-        const DataFolder data(context.dataFolder);
+        const DataFolder data = ReadingData(context);
         const EmptyLetterhead letterhead;
         RecordingDevice device;
         PrintReport(job, person, data, letterhead, device);
