@@ -10,6 +10,7 @@
 #include "shell/ui/goodbye_screen.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/main_window.h"
+#include "store/reading_edits_on_demand.h"
 #include "store/store_files.h"
 #include "store/stores.h"
 #include "texts/data_folder.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,7 +89,7 @@ int RunProgram(QApplication& app) {
     DisplayModeKeeper displayMode;
     HelpBrowser help;
     GoodbyeFarewell farewell;
-    const DataFolder data(
+    DataFolder data(
         ShippedFolder(QApplication::applicationFilePath().toStdString(), kShippedDataName));
     DialogPrintouts printouts;
     DialogPassphrases passphrases;
@@ -114,6 +116,9 @@ int RunProgram(QApplication& app) {
             return open;
         });
     openedStores = &stores;
+    // The practitioner's edited readings, from the client store once it is open.
+    data.SetEdits(std::make_shared<ReadingEditsOnDemand>(
+        [&stores]() -> const ClientStore* { return stores.Get().clients.get(); }));
     const Services services{messages, clock,     displayMode, help,       farewell,
                             data,     printouts, stores,      passphrases};
 

@@ -11,6 +11,7 @@
 #include "cli/cli_match.h"
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
+#include "cli/cli_readings.h"
 #include "cli/cli_stores.h"
 #include "cli/cli_texts.h"
 #include "cli/cli_tools.h"
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 namespace ori9 {
@@ -296,7 +298,7 @@ void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json
     }
     const std::string& file = args.positional()[0];
     const std::string& key = args.positional()[1];
-    const Section section = DataFolder(context.dataFolder).ReadSection(file, key);
+    const Section section = ReadingData(context).ReadSection(file, key);
     if (!section.fileFound) {
         throw Refusal{cli::MissingDataFile(file)};
     }
@@ -358,7 +360,7 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     request.dailyFromText = args.Value(cli::kDaily, 0).value_or(FormatDate(today));
     request.dailyToText = args.Value(cli::kDaily, 1).value_or(FormatDate(AddDays(today, 365)));
     request.today = today;
-    return BuildScreenReport(request, DataFolder(context.dataFolder));
+    return BuildScreenReport(request, ReadingData(context));
 }
 
 // The report as one JSON object: the window's caption and lines (Hindi in Unicode), and
@@ -415,6 +417,8 @@ const CliOption kDobOption{cli::kDob, 1, "D", "date of birth, dd/mm/yyyy"};
 const CliOption kNameOption{cli::kName, 1, "N", "the name (small letters become capitals)"};
 const CliOption kTodayOption{cli::kToday, 1, "D", "the date taken as today"};
 const CliOption kStoreOption{"--store", 1, "DIR", "the folder of the stores Base and Baby"};
+const CliOption kEditsStoreOption{"--store", 1, "DIR",
+                                  "the folder of the client store that keeps edited readings"};
 const CliOption kPdfOption{"--pdf", 1, "FILE", "write the printout into a PDF file"};
 const CliOption kLayoutOption{"--layout", kFlag, "", "list the printed lines as JSON"};
 
@@ -435,6 +439,69 @@ std::vector<CliOption> With(std::vector<CliOption> options, std::vector<CliOptio
 }
 
 } // namespace
+
+// Commands that read prediction texts use the edited readings of --store DIR.
+CommandHandler WithStoredEdits(CommandHandler handler) {
+    return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
+        const auto store = args.Value("--store");
+        if (!store) {
+            handler(args, context, output);
+            return;
+        }
+        CliContext withEdits = context;
+        withEdits.readingEdits = StoredReadingEdits(*store);
+        handler(args, withEdits, output);
+    };
+}
+
+std::string StoreFolderOrRefuse(const CliArgs& args) {
+    const auto store = args.Value("--store");
+    if (!store) {
+        throw UsageError{"texts needs --store DIR, the folder of the client store"};
+    }
+    return *store;
+}
+
+void RunTextsList(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    TextsList(StoreFolderOrRefuse(args), args.Has("--edited"), DataFolder(context.dataFolder),
+              json);
+}
+
+void RunTextsShow(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    TextsShow(StoreFolderOrRefuse(args), args.positional()[0], args.positional()[1],
+              DataFolder(context.dataFolder), json);
+}
+
+void RunTextsSet(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const std::string store = StoreFolderOrRefuse(args);
+    TextsSet(store, args.positional()[0], args.positional()[1],
+             ReadTextSource(Required(args, "--from")), DataFolder(context.dataFolder), json);
+}
+
+void RunTextsReset(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const std::string store = StoreFolderOrRefuse(args);
+    const std::vector<std::string>& words = args.positional();
+    if (args.Has("--all")) {
+        if (!words.empty()) {
+            throw UsageError{"texts reset --all takes no FILE KEY"};
+        }
+        TextsResetAll(store, json);
+        return;
+    }
+    if (words.size() != 2) {
+        throw UsageError{"texts reset takes FILE KEY, or --all"};
+    }
+    TextsReset(store, words[0], words[1], DataFolder(context.dataFolder), json);
+}
+
+void RunTextsExport(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    TextsExport(StoreFolderOrRefuse(args), args.positional()[0], json);
+}
+
+void RunTextsImport(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const std::string store = StoreFolderOrRefuse(args);
+    TextsImport(store, ReadTextSource(args.positional()[0]), DataFolder(context.dataFolder), json);
+}
 
 CommandHandler Json(JsonHandler handler) {
     return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
@@ -504,10 +571,10 @@ const std::vector<CliCommand>& CliCommands() {
          Json(RunHindi)},
         {"section",
          "the lines of one key of a prediction file",
-         {},
+         {kEditsStoreOption},
          "FILE KEY",
          2,
-         Json(RunSection)},
+         WithStoredEdits(Json(RunSection))},
         {"characteristics",
          "the main characteristics of a name",
          {kNameOption, kLangOption},
@@ -521,9 +588,12 @@ const std::vector<CliCommand>& CliCommands() {
          0,
          Json(RunSuggestNames)},
         {"report", "the personal report as the report window shows it",
-         With({kNameOption, kDobOption, {"--text", kFlag, "", "the lines alone, not JSON"}},
+         With({kNameOption,
+               kDobOption,
+               {"--text", kFlag, "", "the lines alone, not JSON"},
+               kEditsStoreOption},
               PeriodOptions()),
-         "", 0, RunReportCommand},
+         "", 0, WithStoredEdits(RunReportCommand)},
         {"print",
          "the printed report (ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred "
          "Dpred, several joined by commas, or All)",
@@ -534,23 +604,24 @@ const std::vector<CliCommand>& CliCommands() {
                kLayoutOption,
                kStoreOption},
               PeriodOptions()),
-         "", 0, WithNotes(RunPrint)},
+         "", 0, WithStoredEdits(WithNotes(RunPrint))},
         {"batch", "one printed report per client of a register CSV file, as PDFs in a folder",
          With({{"--clients", 1, "FILE.csv", "the register file"},
                {"--out", 1, "DIR", "the folder of the PDFs"},
                {"--start-page", 1, "N", "number of the first page"},
                kStoreOption},
               PeriodOptions()),
-         "", 0, WithNotes(RunBatch)},
+         "", 0, WithStoredEdits(WithNotes(RunBatch))},
         {"daily",
          "the daily general or share-market prediction of a day",
          {{"--kind", 1, "general|share", ""},
           kDobOption,
           {"--date", 1, "D", "the day"},
-          kLangOption},
+          kLangOption,
+          kEditsStoreOption},
          "",
          0,
-         Json(RunDaily)},
+         WithStoredEdits(Json(RunDaily))},
         {"print-days",
          "the daily predictions of several days, printed as one job",
          {{"--kind", 1, "general|share", ""},
@@ -563,7 +634,7 @@ const std::vector<CliCommand>& CliCommands() {
           kStoreOption},
          "",
          0,
-         WithNotes(RunPrintDays)},
+         WithStoredEdits(WithNotes(RunPrintDays))},
         {"print-match",
          "the printed match report of a couple",
          {{"--male-name", 1, "N", "his name"},
@@ -576,7 +647,7 @@ const std::vector<CliCommand>& CliCommands() {
           kStoreOption},
          "",
          0,
-         WithNotes(RunPrintMatch)},
+         WithStoredEdits(WithNotes(RunPrintMatch))},
         {"letters",
          "the birthday letters of the clients born in a month, or of one client",
          {{"--month", 1, "M", "the month of birth, 1 to 12"},
@@ -678,6 +749,42 @@ const std::vector<CliCommand>& CliCommands() {
          "",
          0,
          WithNotes(RunLetterhead)},
+        {"texts list",
+         "the sections of the prediction files, with their captions",
+         {{"--edited", kFlag, "", "only those with an edited reading"}, kEditsStoreOption},
+         "",
+         0,
+         Json(RunTextsList)},
+        {"texts show",
+         "the lines of one section as the report uses them",
+         {kEditsStoreOption},
+         "FILE KEY",
+         2,
+         Json(RunTextsShow)},
+        {"texts set",
+         "keep an edited reading of one section (UTF-8, one line per line)",
+         {{"--from", 1, "PATH|-", "the text, - for standard input"}, kEditsStoreOption},
+         "FILE KEY",
+         2,
+         Json(RunTextsSet)},
+        {"texts reset",
+         "go back to the shipped text of one section, or of every section",
+         {{"--all", kFlag, "", "every edited section"}, kEditsStoreOption},
+         "[FILE KEY]",
+         -2,
+         Json(RunTextsReset)},
+        {"texts export",
+         "every edited reading, both languages, into one JSON file",
+         {kEditsStoreOption},
+         "FILE",
+         1,
+         Json(RunTextsExport)},
+        {"texts import",
+         "the edited readings of an export file (others are kept)",
+         {kEditsStoreOption},
+         "FILE",
+         1,
+         Json(RunTextsImport)},
         {"baby-names",
          "the baby names of one sex, or those for a day of birth and first letter",
          {{"--gender", 1, "Male|Female", ""},

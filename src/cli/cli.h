@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/date.h"
+#include "texts/data_folder.h"
+#include "texts/reading_edits.h"
 
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +38,16 @@ struct CliContext {
     // Reads one secret line (a new passphrase): from the terminal without echo, else
     // from standard input.
     std::function<std::optional<std::string>(const std::string& prompt)> readSecret = nullptr;
+    // The edited readings of the store named by --store; none: the shipped texts.
+    std::shared_ptr<const ReadingEdits> readingEdits = nullptr;
 };
+
+// The data folder as the reading commands read it: with the edits of --store, if given.
+inline DataFolder ReadingData(const CliContext& context) {
+    DataFolder data(context.dataFolder);
+    data.SetEdits(context.readingEdits);
+    return data;
+}
 
 // Runs one ori9-cli command (args without the program name). Prints one JSON object
 // on `out` and returns 0; a refused input prints the program's message on `err` and

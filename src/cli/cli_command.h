@@ -42,7 +42,7 @@ struct CliCommand {
     std::string summary;
     std::vector<CliOption> options;
     std::string positional; // the words after the options, for the help: "TEXT"; "" for none
-    int positionalCount = 0;
+    int positionalCount = 0; // exactly so many words; a negative count: up to that many
     CommandHandler run;
 };
 

@@ -55,7 +55,7 @@ void RunDaily(const CliArgs& args, const CliContext& context, JsonWriter& json) 
     const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kDailyProperBirthDate);
     const Date day = DateOrRefuse(Required(args, "--date"), kProperPredictionDate);
     const DailyReading reading = ReadDay(birth, day);
-    const DailyList list = DailyListFor(kind, reading, language, DataFolder(context.dataFolder));
+    const DailyList list = DailyListFor(kind, reading, language, ReadingData(context));
     std::vector<std::string> lines;
     for (const std::string& item : list.items) {
         lines.push_back(DisplayText(item, language));
@@ -90,7 +90,7 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
         days.push_back({kind, language, FormatDate(date), ReadDay(birth, date), person});
     }
 
-    const DataFolder data(context.dataFolder);
+    const DataFolder data = ReadingData(context);
     const Letterhead letterhead = PrintingLetterhead(args, context, err);
     if (args.Has("--layout")) {
         RecordingDevice device;

@@ -65,7 +65,7 @@ void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& j
     couple.femaleBirth = DateOrRefuse(Required(args, "--female"), messages::kProperFemaleDate);
 
     const MatchResult result = Match(couple.maleBirth, couple.femaleBirth, language);
-    const DataFolder data(context.dataFolder);
+    const DataFolder data = ReadingData(context);
     const std::vector<std::string> text = data.ReadSection(kMatchFile, result.key).lines;
     const FixedLetterhead letterhead(PrintingLetterhead(args, context, err));
     const auto routine = [&](PrintDevice& device) {

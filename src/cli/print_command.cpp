@@ -137,7 +137,7 @@ PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
     if (!context.writePdf) {
         throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
     }
-    const DataFolder data(context.dataFolder);
+    const DataFolder data = ReadingData(context);
     PrintOutcome outcome;
     const std::string error = context.writePdf(file, [&](PrintDevice& device) {
         outcome = PrintReport(job, person, data, letterhead, device);
@@ -160,7 +160,7 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, 
     const FixedLetterhead letterhead(PrintingLetterhead(args, context, err));
 
     if (args.Has("--layout")) {
-        const DataFolder data(context.dataFolder);
+        const DataFolder data = ReadingData(context);
         RecordingDevice device;
         PrintReport(job, person, data, letterhead, device);
         WriteLayout(json, device);

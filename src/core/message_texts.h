@@ -96,5 +96,13 @@ inline constexpr const char* kEmptyLetterhead =
     "Your letterhead is empty, so this printout will carry no practice name or address.\n"
     "Fill in the letterhead now?";
 inline constexpr const char* kEmptyLetterheadTitle = "Letterhead";
+// The readings editor and the texts commands.
+inline constexpr const char* kReadingNotUtf8 = "The text is not UTF-8 text";
+inline constexpr const char* kReadingEmpty =
+    "The reading is empty; use Reset to go back to the shipped text";
+inline constexpr const char* kReadingsTitle = "Readings";
+inline constexpr const char* kSaveReadingChanges = "Save the changes to this reading?";
+inline constexpr const char* kResetReading =
+    "Go back to the shipped text of this reading? The edited text is removed.";
 
 } // namespace ori9::messages

@@ -4,9 +4,11 @@
 #include "records/letterhead.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
+#include "texts/reading_edits.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,11 +47,13 @@ struct ClientStoreCheck {
     std::vector<SharedNumber> sharedNumbers;
 };
 
-// The client store "Data/Base": the client register, the letterhead and the form table.
-// Every change is one transaction. Throws StoreError when the file cannot be used.
-class ClientStore final : public LetterheadSource {
+// The client store "Data/Base": the client register, the letterhead, the form table and the
+// practitioner's edited readings. Every change is one transaction. Throws StoreError when the
+// file cannot be used.
+class ClientStore final : public LetterheadSource, public ReadingEdits {
   public:
-    static constexpr int kSchemaVersion = 1;
+    // 1: register, letterhead and form; 2: edited readings.
+    static constexpr int kSchemaVersion = 2;
 
     enum class Opening {
         CreateWhenMissing, // a missing file becomes a new register (saving, importing)
@@ -105,6 +109,20 @@ class ClientStore final : public LetterheadSource {
     // A consistent copy of the whole store, with the same password or passphrase. The
     // store itself, folders, devices and links are refused as targets; the folder of
     // the store remembers the latest backup, for the message about a damaged store.
+    // Edited readings, by file (the program's spelling) and key. Lines are UTF-8.
+    std::vector<ReadingEdit> ReadingEditList() const;
+    std::optional<ReadingEdit> FindReadingEdit(std::string_view file, std::string_view key) const;
+    // Keeps the edit in place of any earlier one; an empty `changed` is stamped with now.
+    ReadingEdit SaveReadingEdit(ReadingEdit edit);
+    // Keeps every edit given (each replacing an earlier one of its section) in one transaction.
+    void SaveReadingEdits(const std::vector<ReadingEdit>& edits);
+    // Removes the edit: the section reads the shipped text again. False when there was none.
+    bool ResetReadingEdit(std::string_view file, std::string_view key);
+    // Removes every edit; returns how many there were.
+    int ResetAllReadingEdits();
+    std::optional<std::vector<std::string>> EditedLines(std::string_view file,
+                                                        std::string_view key) const override;
+
     void BackupTo(const std::filesystem::path& target);
     std::string IntegrityCheck() { return m_db.IntegrityCheck(); }
     // The full check of the file and the reference numbers that more than one client holds.
@@ -124,6 +142,10 @@ class ClientStore final : public LetterheadSource {
     [[noreturn]] void ThrowDamaged(const std::string& what) const;
     [[noreturn]] static void ThrowDamagedFile(const std::filesystem::path& file,
                                               const std::string& what);
+    void CreateRegister();
+    void AddReadings();
+    void PutReadingEdit(const ReadingEdit& edit);
+    void ForgetEditCache() const { m_editCache.reset(); }
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
 
@@ -144,6 +166,16 @@ class ClientStore final : public LetterheadSource {
     mutable Statement m_readHead;
     Statement m_updateHead;
     Statement m_insertHead;
+    mutable Statement m_readEdits;
+    Statement m_putEdit;
+    Statement m_resetEdit;
+    mutable Statement m_dataVersion;
+    // The edits as the section reader asks for them, read again when another connection
+    // changed the store (its data version) or this one did.
+    using EditKey = std::pair<std::string, std::string>;
+    mutable std::optional<std::map<EditKey, ReadingEdit, std::less<>>> m_editCache;
+    mutable long long m_editCacheVersion = -1;
+    const std::map<EditKey, ReadingEdit, std::less<>>& Edits() const;
 };
 
 } // namespace ori9

@@ -1,5 +1,8 @@
 #include "texts/data_folder.h"
 
+#include "texts/reading_catalog.h"
+#include "texts/reading_text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -211,7 +214,28 @@ std::shared_ptr<const DataFolder::IndexedFile> DataFolder::Reload(const std::str
     return entry.file;
 }
 
+std::optional<Section> DataFolder::EditedSection(std::string_view fileName,
+                                                 std::string_view key) const {
+    if (!m_edits) {
+        return std::nullopt;
+    }
+    auto lines = m_edits->EditedLines(fileName, key);
+    if (!lines) {
+        return std::nullopt;
+    }
+    Section section;
+    section.lines = ReadingBytes(*lines, SectionLanguage(key));
+    return section;
+}
+
 Section DataFolder::ReadSection(std::string_view fileName, std::string_view key) const {
+    if (auto edited = EditedSection(fileName, key)) {
+        return std::move(*edited);
+    }
+    return ReadShippedSection(fileName, key);
+}
+
+Section DataFolder::ReadShippedSection(std::string_view fileName, std::string_view key) const {
     Section section;
     const auto file = Load(fileName);
     if (!file) {
@@ -253,6 +277,9 @@ Section DataFolder::ReadSection(std::string_view fileName, std::string_view key)
 
 Section DataFolder::ReadSectionWithKeyWidth(std::string_view fileName, std::string_view key,
                                             std::size_t keyWidth) const {
+    if (auto edited = EditedSection(fileName, key)) {
+        return std::move(*edited);
+    }
     const auto file = Load(fileName);
     if (!file) {
         Section missing;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "texts/reading_edits.h"
 #include "texts/section_reader.h"
 
 #include <chrono>
@@ -35,8 +36,15 @@ class DataFolder {
     // The whole content of a file (bytes), or nullopt when missing or unreadable.
     std::optional<std::string> ReadFile(std::string_view fileName) const;
 
-    // Every section of `key` in the named file (see ReadSectionFromText).
+    // Edited readings, asked before the shipped files: a section with an edit is read from
+    // them, every other from the files. None by default.
+    void SetEdits(std::shared_ptr<const ReadingEdits> edits) { m_edits = std::move(edits); }
+    const ReadingEdits* edits() const { return m_edits.get(); }
+
+    // Every section of `key` in the named file (see ReadSectionFromText), or its edit.
     Section ReadSection(std::string_view fileName, std::string_view key) const;
+    // The section as the shipped file holds it, whatever edits there are.
+    Section ReadShippedSection(std::string_view fileName, std::string_view key) const;
 
     // The first match-making reader compares only six characters of a line with the key.
     Section ReadSectionWithKeyWidth(std::string_view fileName, std::string_view key,
@@ -53,7 +61,10 @@ class DataFolder {
     std::shared_ptr<const IndexedFile> Load(std::string_view fileName) const;
     std::shared_ptr<const IndexedFile> Reload(const std::string& name) const;
 
+    std::optional<Section> EditedSection(std::string_view fileName, std::string_view key) const;
+
     std::filesystem::path m_root;
+    std::shared_ptr<const ReadingEdits> m_edits;
     mutable std::map<std::string, CachedFile, std::less<>> m_cache; // by name asked for
 };
 

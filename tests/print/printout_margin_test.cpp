@@ -121,10 +121,14 @@ std::vector<Printout> Printouts() {
                "ends, # marks the one he would keep for himself and his family\n";
     const std::vector<ScreenedNumber> screened = ScreenNumbers(numbers, 6);
     std::vector<Printout> printouts;
-    printouts.push_back({"name correction", [](PrintDevice& device) {
-                             PrintNameCorrection(kLongName, kBirth, 6,
-                                                 SuggestNames(kLongName, 6, 4), kHead, device);
-                         }});
+    for (const Language language : {Language::English, Language::Hindi}) {
+        printouts.push_back(
+            {language == Language::English ? "name correction" : "name correction, Hindi",
+             [language](PrintDevice& device) {
+                 PrintNameCorrection(kLongName, kBirth, 6, SuggestNames(kLongName, 6, 4), language,
+                                     kHead, device);
+             }});
+    }
     for (const Language language : {Language::English, Language::Hindi}) {
         const bool english = language == Language::English;
         printouts.push_back(

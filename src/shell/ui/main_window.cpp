@@ -167,6 +167,7 @@ void MainWindow::BuildMenus() {
     AddItem(tools, QStringLiteral("&Name Correction"), QStringLiteral("Toolsmnu1"), screen, false);
     AddItem(tools, QStringLiteral("&Lucky Days"), QStringLiteral("Toolsmnu2"), screen, false);
     AddItem(tools, QStringLiteral("Number &Screening"), QStringLiteral("Toolsmnu3"), screen, false);
+    AddItem(tools, QStringLiteral("&Readings"), QStringLiteral("Toolsmnu4"), screen, false);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("&How to use"), QStringLiteral("Helpmnu1"),

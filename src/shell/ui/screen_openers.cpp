@@ -20,6 +20,7 @@
 #include "shell/ui/record_screen_openers.h"
 #include "tools/ui/lucky_days_window.h"
 #include "tools/ui/number_screening_window.h"
+#include "tools/ui/readings_editor_window.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
 
@@ -322,6 +323,22 @@ void OpenNumberScreening(MainWindow& host) {
         host.SharedServices().stores.Get().letterhead(), &host));
 }
 
+// The practitioner's own readings live in the client store; without it there is nowhere to
+// keep them.
+void OpenReadings(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    Stores& stores = services.stores.Get();
+    if (!stores.clients) {
+        QString why;
+        for (const std::string& problem : stores.problems) {
+            why += QString::fromStdString(problem) + QLatin1Char(' ');
+        }
+        services.messages.Inform(Latin(messages::kNoClientStore) + why.trimmed());
+        return;
+    }
+    ShowBeside(new ReadingsEditorWindow(services, *stores.clients, &host));
+}
+
 } // namespace
 
 const std::vector<ScreenOpener>& ScreenOpeners() {
@@ -371,6 +388,7 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{QStringLiteral("Toolsmnu1")}, {}, OpenNameCorrection},
         {{QStringLiteral("Toolsmnu2")}, {}, OpenLuckyDays},
         {{QStringLiteral("Toolsmnu3")}, {}, OpenNumberScreening},
+        {{QStringLiteral("Toolsmnu4")}, {}, OpenReadings},
     };
     return openers;
 }

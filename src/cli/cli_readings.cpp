@@ -1,0 +1,271 @@
+#include "cli/cli_readings.h"
+
+#include "cli/cli_errors.h"
+#include "cli/json.h"
+#include "store/client_store.h"
+#include "store/store_files.h"
+#include "texts/display_text.h"
+#include "texts/reading_catalog.h"
+#include "texts/reading_text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <set>
+
+namespace ori9 {
+
+const char* const kReadingsUsage =
+    "  texts list [--edited] --store DIR\n"
+    "  texts show FILE KEY --store DIR\n"
+    "  texts set FILE KEY --from PATH|- --store DIR   (UTF-8 text, one line per line)\n"
+    "  texts reset FILE KEY --store DIR | texts reset --all --store DIR\n"
+    "  texts export FILE --store DIR | texts import FILE --store DIR\n";
+
+namespace {
+
+// What marks a file as an export of edited readings, and its layout's version.
+constexpr const char* kExportMark = "ori9-readings";
+constexpr int kExportVersion = 1;
+
+std::filesystem::path StoreFile(const std::filesystem::path& folder) {
+    return folder / kClientStoreFileName;
+}
+
+std::unique_ptr<ClientStore> Open(const std::filesystem::path& file) {
+    try {
+        return std::make_unique<ClientStore>(file);
+    } catch (const StoreError& error) {
+        throw Refusal{error.what()};
+    }
+}
+
+std::unique_ptr<ClientStore> OpenForReading(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(StoreFile(folder), error)) {
+        throw Refusal{"No client register in " + folder.string()};
+    }
+    return Open(StoreFile(folder));
+}
+
+std::unique_ptr<ClientStore> OpenForWriting(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw Refusal{"The folder " + folder.string() + " does not exist"};
+    }
+    return Open(StoreFile(folder));
+}
+
+// The program's spelling of a file of readings; a name with a folder in it or of another file
+// is refused.
+std::string CheckedFile(const std::string& file) {
+    if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos) {
+        throw Refusal{"Give the name of a file of readings without a folder: " + file};
+    }
+    const auto name = SectionedFileName(file);
+    if (!name) {
+        throw Refusal{file + " is not a file of readings"};
+    }
+    return *name;
+}
+
+// The section as the shipped files have it; an unknown key is refused.
+SectionId CheckedSection(const std::string& file, const std::string& key, const DataFolder& data) {
+    const std::string name = CheckedFile(file);
+    if (!data.Resolve(name)) {
+        throw Refusal{"The file " + name + " is not in the data folder"};
+    }
+    const std::vector<SectionId> shipped = ShippedSections(data);
+    if (std::find(shipped.begin(), shipped.end(), SectionId{name, key}) == shipped.end()) {
+        throw Refusal{"There is no reading " + key + " in " + name};
+    }
+    return {name, key};
+}
+
+void WriteSectionFields(JsonWriter& json, const SectionId& section) {
+    json.Field("file", section.file)
+        .Field("key", section.key)
+        .Field("caption", SectionCaption(section.file, section.key))
+        .Field("language", LanguageText(SectionLanguage(section.key)));
+}
+
+// The edits an export holds, each checked as `texts set` checks a reading.
+std::vector<ReadingEdit> ReadExport(const std::string& text, const DataFolder& data) {
+    const auto notExport = [] { return Refusal{"The file is not an export of edited readings"}; };
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {
+        throw notExport();
+    }
+    if (!document.is_object() || document.value("format", std::string()) != kExportMark ||
+        !document.contains("readings") || !document["readings"].is_array()) {
+        throw notExport();
+    }
+    if (!document.contains("version") || !document["version"].is_number_integer() ||
+        document["version"].get<int>() > kExportVersion) {
+        throw Refusal{"The export was made by a newer version of the program"};
+    }
+    std::vector<ReadingEdit> edits;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const nlohmann::json& item : document["readings"]) {
+        if (!item.is_object() || !item.contains("file") || !item["file"].is_string() ||
+            !item.contains("key") || !item["key"].is_string() || !item.contains("lines") ||
+            !item["lines"].is_array()) {
+            throw notExport();
+        }
+        std::string joined;
+        bool first = true;
+        for (const nlohmann::json& line : item["lines"]) {
+            if (!line.is_string()) {
+                throw notExport();
+            }
+            joined += (first ? "" : "\n") + line.get<std::string>();
+            first = false;
+        }
+        const SectionId section =
+            CheckedSection(item["file"].get<std::string>(), item["key"].get<std::string>(), data);
+        if (!seen.insert({section.file, section.key}).second) {
+            throw Refusal{"The export names " + section.file + " " + section.key + " twice"};
+        }
+        const PreparedReading prepared = PrepareReading(joined, SectionLanguage(section.key));
+        if (!prepared.ok()) {
+            throw Refusal{section.file + " " + section.key + ": " + prepared.problem};
+        }
+        std::string changed;
+        if (item.contains("changed") && item["changed"].is_string()) {
+            changed = item["changed"].get<std::string>();
+        }
+        edits.push_back({section.file, section.key, prepared.lines, changed});
+    }
+    return edits;
+}
+
+} // namespace
+
+std::string ReadTextSource(const std::string& source) {
+    if (source == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    std::ifstream in(source, std::ios::binary);
+    if (!in) {
+        throw Refusal{"Cannot read " + source};
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void TextsList(const std::filesystem::path& storeFolder, bool editedOnly, const DataFolder& data,
+               JsonWriter& json) {
+    const auto store = OpenForReading(storeFolder);
+    std::set<std::pair<std::string, std::string>> edited;
+    for (const ReadingEdit& edit : store->ReadingEditList()) {
+        edited.insert({edit.file, edit.key});
+    }
+    json.Key("texts").BeginArray();
+    for (const SectionId& section : ShippedSections(data)) {
+        const bool isEdited = edited.contains({section.file, section.key});
+        if (editedOnly && !isEdited) {
+            continue;
+        }
+        json.BeginObject();
+        WriteSectionFields(json, section);
+        json.Field("edited", isEdited).EndObject();
+    }
+    json.EndArray();
+}
+
+void TextsShow(const std::filesystem::path& storeFolder, const std::string& file,
+               const std::string& key, const DataFolder& data, JsonWriter& json) {
+    const SectionId section = CheckedSection(file, key, data);
+    const auto store = OpenForReading(storeFolder);
+    const auto edit = store->FindReadingEdit(section.file, section.key);
+    std::vector<std::string> lines;
+    if (edit) {
+        lines = edit->lines; // kept as typed (the Hindi font shows "–" as "-")
+    } else {
+        const Language language = SectionLanguage(key);
+        for (const std::string& line : data.ReadShippedSection(section.file, section.key).lines) {
+            lines.push_back(DisplayText(line, language));
+        }
+    }
+    WriteSectionFields(json, section);
+    json.StringList("lines", lines).Field("edited", edit.has_value());
+    if (edit) {
+        json.Field("changed", edit->changed);
+    }
+}
+
+void TextsSet(const std::filesystem::path& storeFolder, const std::string& file,
+              const std::string& key, const std::string& utf8Text, const DataFolder& data,
+              JsonWriter& json) {
+    const SectionId section = CheckedSection(file, key, data);
+    const PreparedReading prepared = PrepareReading(utf8Text, SectionLanguage(key));
+    if (!prepared.ok()) {
+        throw Refusal{prepared.problem};
+    }
+    const auto store = OpenForWriting(storeFolder);
+    const ReadingEdit saved =
+        store->SaveReadingEdit({section.file, section.key, prepared.lines, ""});
+    WriteSectionFields(json, section);
+    json.StringList("lines", saved.lines).Field("edited", true).Field("changed", saved.changed);
+}
+
+void TextsReset(const std::filesystem::path& storeFolder, const std::string& file,
+                const std::string& key, const DataFolder& data, JsonWriter& json) {
+    const SectionId section = CheckedSection(file, key, data);
+    const auto store = OpenForWriting(storeFolder);
+    const bool removed = store->ResetReadingEdit(section.file, section.key);
+    WriteSectionFields(json, section);
+    json.Field("reset", removed);
+}
+
+void TextsResetAll(const std::filesystem::path& storeFolder, JsonWriter& json) {
+    const auto store = OpenForWriting(storeFolder);
+    json.Field("reset", store->ResetAllReadingEdits());
+}
+
+void TextsExport(const std::filesystem::path& storeFolder, const std::filesystem::path& target,
+                 JsonWriter& json) {
+    const auto store = OpenForReading(storeFolder);
+    const std::vector<ReadingEdit> edits = store->ReadingEditList();
+    nlohmann::ordered_json document;
+    document["format"] = kExportMark;
+    document["version"] = kExportVersion;
+    document["readings"] = nlohmann::ordered_json::array();
+    for (const ReadingEdit& edit : edits) {
+        nlohmann::ordered_json item;
+        item["file"] = edit.file;
+        item["key"] = edit.key;
+        item["caption"] = SectionCaption(edit.file, edit.key);
+        item["changed"] = edit.changed;
+        item["lines"] = edit.lines;
+        document["readings"].push_back(std::move(item));
+    }
+    // Devanagari is written as it reads, not as \u escapes.
+    const std::string text = document.dump(2, ' ', false) + "\n";
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        throw Refusal{"Cannot write " + target.string()};
+    }
+    json.Field("file", target.string()).Field("exported", static_cast<long long>(edits.size()));
+}
+
+void TextsImport(const std::filesystem::path& storeFolder, const std::string& exportedText,
+                 const DataFolder& data, JsonWriter& json) {
+    const std::vector<ReadingEdit> edits = ReadExport(exportedText, data);
+    const auto store = OpenForWriting(storeFolder);
+    store->SaveReadingEdits(edits);
+    json.Field("imported", static_cast<long long>(edits.size()));
+}
+
+std::shared_ptr<const ReadingEdits> StoredReadingEdits(const std::filesystem::path& storeFolder) {
+    return OpenForReading(storeFolder);
+}
+
+} // namespace ori9

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/language.h"
+#include "services/services.h"
+#include "texts/reading_catalog.h"
+
+#include <QDialog>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ori9 {
+
+class ClientStore;
+
+// "Readings": the practitioner's own wording of the prediction texts. Every section of the
+// shipped files is listed by a plain caption, edited ones marked; the shipped text and the
+// edited text stand side by side. Save keeps the edit in the client store (every report,
+// printout and sheet then reads it), Reset goes back to the shipped text. Lines longer than
+// a printed line are shown where they will break, and saved broken there.
+class ReadingsEditorWindow final : public QDialog {
+    Q_OBJECT
+  public:
+    ReadingsEditorWindow(Services services, ClientStore& store, QWidget* parent = nullptr);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    struct Entry {
+        SectionId id;
+        QString caption;
+        QString shipped;    // the shipped text, as shown
+        QString searchable; // caption, key and both texts, folded for the search
+    };
+
+    void BuildControls();
+    void LoadSections();
+    void FillList();
+    void ShowSection(int entry);
+    bool AskToKeepChanges(); // false: stay where the operator is
+    bool Save();
+    void Reset();
+    void MarkBreaks();
+    bool Dirty() const;
+    QString EditedText(const Entry& entry) const;
+    Language CurrentLanguage() const;
+
+    Services m_services;
+    ClientStore& m_store;
+    std::vector<Entry> m_entries;
+    std::map<std::pair<std::string, std::string>, QString> m_edits; // by file and key
+    int m_current = -1;                                             // the entry shown
+    QString m_loadedText; // the edited box's text as it was shown or saved
+
+    QLineEdit* searchEdit = nullptr;
+    QListWidget* sectionList = nullptr;
+    QLabel* captionLabel = nullptr;
+    QPlainTextEdit* shippedText = nullptr;
+    QPlainTextEdit* editedText = nullptr;
+    QLabel* breaksLabel = nullptr;
+    QLabel* stateLabel = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* mainMenuButton = nullptr;
+};
+
+} // namespace ori9
