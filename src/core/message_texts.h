@@ -7,6 +7,16 @@ inline constexpr const char* kTypeYourName = "Please Type Your Name";
 inline constexpr const char* kEnterName = "Please Enter Name";
 inline constexpr const char* kSpecialCharacter = "You have entered special character";
 inline constexpr const char* kNameAddsUpToZero = "The name adds up to 0 and is not accepted";
+// Names typed in Devanagari.
+inline constexpr const char* kNameHasNoLetter =
+    "The name has no letter: type the name itself, not only vowel signs or marks";
+inline constexpr const char* kNameMixesScripts =
+    "Please type the name either in Devanagari or in capital letters A-Z, not both";
+inline constexpr const char* kNameHasControlCharacter =
+    "The name holds a control character (a tab or a line break); please type it on one line";
+inline constexpr const char* kNameTooLong = "The name is too long: at most 120 letters";
+inline constexpr const char* kNameNotSpelled =
+    "The name holds a character that is not a Devanagari letter or sign";
 inline constexpr const char* kInvalidNameTitle = "Invalid name";
 inline constexpr const char* kChangeBadName = "Wish to change name - Suggestion Yes";
 inline constexpr const char* kBadNumberTitle = "Bad Lucky Number";
