@@ -50,7 +50,8 @@ constexpr const char* kUsage =
     "  hindi --decode HEX | --encode TEXT\n"
     "  section FILE KEY\n"
     "  characteristics --name N [--lang English|Hindi]\n"
-    "  suggest-names --name N --dob D [--limit K] [--lang English|Hindi]\n"
+    "  spell --name TEXT\n"
+    "  suggest-names --name N --dob D [--limit K] [--change-surname] [--lang English|Hindi]\n"
     "  report --name N --dob D --select SELECTOR [--lang English|Hindi] [--years SY EY]\n"
     "         [--yearly] [--monthly SM] [--daily FROM TO] [--today D] [--text]\n"
     "  print --name N --dob D --select ITEM[,ITEM...] [--lang English|Hindi] [--years SY EY]\n"
@@ -153,13 +154,14 @@ void RunDate(const CliArgs& args, const CliContext&, JsonWriter& json) {
 
 void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const std::string nameText = Required(args, cli::kName);
-    const NameReading name = ReadName(nameText);
+    const NameArgument given = NameOption(args);
+    const NameReading name = ReadName(given.spelling);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
     const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kProperBirthDate);
     const PersonReading person = ReadPerson(name, birth, language);
+    WriteSpellingUsed(json, given);
     WriteName(json, name);
     json.Field("birth_number", person.birthNumber)
         .Field("verdict", std::string(1, VerdictCode(person.verdict)))
@@ -353,7 +355,7 @@ void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json
 
 void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const NameReading name = ReadName(Required(args, cli::kName));
+    const NameReading name = ReadName(NameOption(args).spelling);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
@@ -373,7 +375,8 @@ void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWrit
 // The personal report as the report window shows it, one list line per output line.
 ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     const Language language = LanguageOption(args);
-    const NameReading name = ReadName(Required(args, cli::kName));
+    const NameArgument given = NameOption(args);
+    const NameReading name = ReadName(given.spelling);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
@@ -388,7 +391,7 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     (selector == "All2" ? request.shw1 : request.shw) = selector;
     request.luckyNumber = name.total;
     request.birthNumber = BirthNumber(birth.day);
-    request.nameOk = Required(args, cli::kName);
+    request.nameOk = given.spelling;
     request.birthDateText = birthText;
     request.language = language;
     request.startYearText = args.Value(cli::kYears, 0).value_or(std::to_string(today.year));
@@ -407,6 +410,7 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
 // where a daily schedule that was cut short ends.
 void RunReport(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const ScreenReport report = ReportFromArgs(args, context);
+    WriteSpellingUsed(json, NameOption(args));
     json.Field("opens", report.opens);
     if (!report.opens) {
         return;
@@ -453,8 +457,18 @@ const std::map<std::string, Command>& Commands() {
         {"hindi", {{{"--decode", 1}, {"--encode", 1}}, RunHindi}},
         {"section", {{}, RunSection}},
         {"characteristics", {{{cli::kName, 1}, {cli::kLang, 1}}, RunCharacteristics}},
+        {"spell",
+         {{{cli::kName, 1}},
+          [](const CliArgs& args, const CliContext&, JsonWriter& json) {
+              RunSpell(Required(args, cli::kName), json);
+          }}},
         {"suggest-names",
-         {{{cli::kName, 1}, {cli::kDob, 1}, {"--limit", 1}, {cli::kLang, 1}}, RunSuggestNames}},
+         {{{cli::kName, 1},
+           {cli::kDob, 1},
+           {"--limit", 1},
+           {cli::kChangeSurname, 0},
+           {cli::kLang, 1}},
+          RunSuggestNames}},
         {"report",
          {{{cli::kName, 1},
            {cli::kDob, 1},

@@ -1,6 +1,7 @@
 #include "cli/cli_daily.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
 #include "cli/print_command.h"
@@ -74,7 +75,7 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
     const Language language = LanguageOption(args);
     const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kDailyProperBirthDate);
-    const std::string nameText = Required(args, cli::kName);
+    const std::string nameText = NameOption(args).spelling;
     const PersonBlockTexts person{Utf8ToCp1252(nameText).value_or(nameText), birthText};
 
     std::vector<SelectedDay> days;

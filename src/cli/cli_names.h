@@ -5,7 +5,29 @@
 #include "cli/json.h"
 #include "core/name_working.h"
 
+#include <optional>
+#include <string>
+
 namespace ori9 {
+
+// The --name of a command. A name typed in Devanagari is worked on in its first Roman
+// spelling; a name in capitals is used as it is.
+struct NameArgument {
+    std::string spelling;                  // what the rules read
+    std::optional<std::string> devanagari; // the name as typed, when it was in Devanagari
+};
+
+// Reads --name; refuses (exit 2) a text that cannot be spelled.
+NameArgument NameOption(const CliArgs& args);
+
+// "spelling" and "name_devanagari", when the name was typed in Devanagari.
+void WriteSpellingUsed(JsonWriter& json, const NameArgument& name);
+
+// ori9-cli spell --name TEXT: {"spellings": [...]}, the most usual first.
+void RunSpell(const std::string& text, JsonWriter& json);
+
+// ori9-cli suggest-names with its options read: the name (Roman), its birth date, the
+// options and the language.
 
 // ori9-cli suggest-names: spellings of a name whose total corrects it for the birth number.
 void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter& json);

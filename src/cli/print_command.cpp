@@ -2,6 +2,7 @@
 #include "cli/cli_texts.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "core/date.h"
 #include "core/message_texts.h"
@@ -151,9 +152,9 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
         throw UsageError{"print needs one of --pdf FILE and --layout"};
     }
     LanguageOption(args); // a bad --lang is told before a bad name
-    const std::string nameText = Required(args, cli::kName);
+    const NameArgument given = NameOption(args);
     const std::string birthText = Required(args, cli::kDob);
-    const PrintPerson person = PrintPersonFromArgs(args, context, nameText, birthText);
+    const PrintPerson person = PrintPersonFromArgs(args, context, given.spelling, birthText);
     const PrintJob job = PrintJobFromArgs(args);
 
     if (args.Has("--layout")) {
@@ -161,6 +162,7 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
         const EmptyLetterhead letterhead;
         RecordingDevice device;
         PrintReport(job, person, data, letterhead, device);
+        WriteSpellingUsed(json, given);
         WriteLayout(json, device);
         return;
     }
@@ -170,6 +172,7 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
     for (PrintItem item : outcome.printed) {
         printed.emplace_back(PrintItemName(item));
     }
+    WriteSpellingUsed(json, given);
     json.Field("pdf", file).StringList("printed", printed).Field("last_page", outcome.lastPage);
 }
 

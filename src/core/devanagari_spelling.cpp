@@ -104,25 +104,33 @@ using Options = std::vector<std::string>;
 Options ConsonantSpellings(char32_t c, bool nukta) {
     if (nukta) {
         switch (c) {
-        case 0x0915: return {"K", "Q"};
-        case 0x0916: return {"KH"};
-        case 0x0917: return {"G"};
-        case 0x091C: return {"Z"};
-        case 0x0921: return {"R", "D"};
-        case 0x0922: return {"RH"};
-        case 0x092B: return {"F"};
-        default: break;
+        case 0x0915:
+            return {"K", "Q"};
+        case 0x0916:
+            return {"KH"};
+        case 0x0917:
+            return {"G"};
+        case 0x091C:
+            return {"Z"};
+        case 0x0921:
+            return {"R", "D"};
+        case 0x0922:
+            return {"RH"};
+        case 0x092B:
+            return {"F"};
+        default:
+            break;
         }
     }
     static const std::map<char32_t, Options> kLetters = {
-        {0x0915, {"K"}},  {0x0916, {"KH"}}, {0x0917, {"G"}},  {0x0918, {"GH"}},
-        {0x0919, {"N"}},  {0x091A, {"CH"}}, {0x091B, {"CHH", "CH"}}, {0x091C, {"J"}},
-        {0x091D, {"JH"}}, {0x091E, {"N"}},  {0x091F, {"T"}},  {0x0920, {"TH"}},
-        {0x0921, {"D"}},  {0x0922, {"DH"}}, {0x0923, {"N"}},  {0x0924, {"T"}},
-        {0x0925, {"TH"}}, {0x0926, {"D"}},  {0x0927, {"DH"}}, {0x0928, {"N"}},
-        {0x092A, {"P"}},  {0x092B, {"PH", "F"}}, {0x092C, {"B"}}, {0x092D, {"BH"}},
-        {0x092E, {"M"}},  {0x092F, {"Y"}},  {0x0930, {"R"}},  {0x0932, {"L"}},
-        {0x0933, {"L"}},  {0x0935, {"V", "W"}}, {0x0936, {"SH"}}, {0x0937, {"SH"}},
+        {0x0915, {"K"}},  {0x0916, {"KH"}},      {0x0917, {"G"}},         {0x0918, {"GH"}},
+        {0x0919, {"N"}},  {0x091A, {"CH"}},      {0x091B, {"CHH", "CH"}}, {0x091C, {"J"}},
+        {0x091D, {"JH"}}, {0x091E, {"N"}},       {0x091F, {"T"}},         {0x0920, {"TH"}},
+        {0x0921, {"D"}},  {0x0922, {"DH"}},      {0x0923, {"N"}},         {0x0924, {"T"}},
+        {0x0925, {"TH"}}, {0x0926, {"D"}},       {0x0927, {"DH"}},        {0x0928, {"N"}},
+        {0x092A, {"P"}},  {0x092B, {"PH", "F"}}, {0x092C, {"B"}},         {0x092D, {"BH"}},
+        {0x092E, {"M"}},  {0x092F, {"Y"}},       {0x0930, {"R"}},         {0x0932, {"L"}},
+        {0x0933, {"L"}},  {0x0935, {"V", "W"}},  {0x0936, {"SH"}},        {0x0937, {"SH"}},
         {0x0938, {"S"}},  {0x0939, {"H"}},
     };
     const auto found = kLetters.find(c);
@@ -131,20 +139,48 @@ Options ConsonantSpellings(char32_t c, bool nukta) {
 
 Options VowelSpellings(char32_t c) {
     switch (c) {
-    case 0x0905: return {"A"};
-    case 0x0906: case 0x093E: return {"A", "AA"};
-    case 0x0907: case 0x093F: return {"I"};
-    case 0x0908: case 0x0940: return {"I", "EE"};
-    case 0x0909: case 0x0941: return {"U"};
-    case 0x090A: case 0x0942: return {"U", "OO"};
-    case 0x090B: case 0x0943: return {"RI"};
-    case 0x090F: case 0x0947: case 0x090D: case 0x0945: case 0x090E: case 0x0946:
+    case 0x0905:
+        return {"A"};
+    case 0x0906:
+    case 0x093E:
+        return {"A", "AA"};
+    case 0x0907:
+    case 0x093F:
+        return {"I"};
+    case 0x0908:
+    case 0x0940:
+        return {"I", "EE"};
+    case 0x0909:
+    case 0x0941:
+        return {"U"};
+    case 0x090A:
+    case 0x0942:
+        return {"U", "OO"};
+    case 0x090B:
+    case 0x0943:
+        return {"RI"};
+    case 0x090F:
+    case 0x0947:
+    case 0x090D:
+    case 0x0945:
+    case 0x090E:
+    case 0x0946:
         return {"E"};
-    case 0x0910: case 0x0948: return {"AI"};
-    case 0x0913: case 0x094B: case 0x0911: case 0x0949: case 0x0912: case 0x094A:
+    case 0x0910:
+    case 0x0948:
+        return {"AI"};
+    case 0x0913:
+    case 0x094B:
+    case 0x0911:
+    case 0x0949:
+    case 0x0912:
+    case 0x094A:
         return {"O"};
-    case 0x0914: case 0x094C: return {"AU", "OU"};
-    default: return {""};
+    case 0x0914:
+    case 0x094C:
+        return {"AU", "OU"};
+    default:
+        return {""};
     }
 }
 
@@ -227,16 +263,13 @@ std::vector<bool> DroppedVowels(const std::vector<Syllable>& syllables, bool fro
     if (n >= 2 && Inherent(syllables[n - 1]) && closesWord(syllables[n - 1])) {
         dropped[n - 1] = true;
     }
-    const auto sounded = [&](std::size_t i) {
-        return !syllables[i].halant && !dropped[i];
-    };
+    const auto sounded = [&](std::size_t i) { return !syllables[i].halant && !dropped[i]; };
     const auto mayDrop = [&](std::size_t i) {
         const Syllable& s = syllables[i];
         const Syllable& before = syllables[i - 1];
         const Syllable& after = syllables[i + 1];
-        return Inherent(s) && s.cluster.size() == 1 && !s.nasal && !s.visarga &&
-               sounded(i - 1) && !before.nasal && !before.visarga && !after.cluster.empty() &&
-               sounded(i + 1);
+        return Inherent(s) && s.cluster.size() == 1 && !s.nasal && !s.visarga && sounded(i - 1) &&
+               !before.nasal && !before.visarga && !after.cluster.empty() && sounded(i + 1);
     };
     if (n < 3) {
         return dropped;
@@ -408,10 +441,12 @@ const std::map<Text, Options>& KnownWords() {
 const std::vector<std::pair<Text, Options>>& KnownEndings() {
     static const std::vector<std::pair<Text, Options>> endings = [] {
         const std::pair<const char*, Options> rows[] = {
-            {"वती", {"WATI", "VATI"}},   {"नाथ", {"NATH"}},       {"नरेश", {"NARESH"}},
-            {"प्रसाद", {"PRASAD"}},       {"प्रकाश", {"PRAKASH"}}, {"कुमार", {"KUMAR"}},
-            {"शेखर", {"SHEKHAR"}},       {"किशोर", {"KISHORE", "KISHOR"}},
-            {"मोहन", {"MOHAN"}},         {"नारायण", {"NARAYAN"}}, {"प्रीत", {"PREET"}},
+            {"वती", {"WATI", "VATI"}}, {"नाथ", {"NATH"}},
+            {"नरेश", {"NARESH"}},       {"प्रसाद", {"PRASAD"}},
+            {"प्रकाश", {"PRAKASH"}},    {"कुमार", {"KUMAR"}},
+            {"शेखर", {"SHEKHAR"}},      {"किशोर", {"KISHORE", "KISHOR"}},
+            {"मोहन", {"MOHAN"}},       {"नारायण", {"NARAYAN"}},
+            {"प्रीत", {"PREET"}},
         };
         std::vector<std::pair<Text, Options>> built;
         for (const auto& [ending, spellings] : rows) {

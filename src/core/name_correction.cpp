@@ -43,8 +43,7 @@ bool IsLetter(char c) {
 
 // Consonants that are doubled in names (ANNU, AMMIT, SATTYA); H, W, Y, X and Q are not.
 bool Doubles(char c) {
-    return IsLetter(c) && !IsVowel(c) && c != 'H' && c != 'W' && c != 'Y' && c != 'X' &&
-           c != 'Q';
+    return IsLetter(c) && !IsVowel(c) && c != 'H' && c != 'W' && c != 'Y' && c != 'X' && c != 'Q';
 }
 
 // T D B G K take a silent H (AMITH, DHEV, SUBHASH, KHANNA).
@@ -320,8 +319,7 @@ std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
     return ranked;
 }
 
-std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
-                                        std::size_t limit) {
+std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber, std::size_t limit) {
     return SuggestNames(name, birthNumber, NameCorrectionOptions{limit, false});
 }
 

@@ -55,19 +55,18 @@ TEST(SpellName, TheFirstSpellingIsTheUsualOneForNearlyEveryName) {
         if (row.spellings.contains(got.front())) {
             ++first;
         } else {
-            std::cout << "first spelling of " << row.devanagari << ": " << got.front()
-                      << " (usual " << row.usual << ")\n";
+            std::cout << "first spelling of " << row.devanagari << ": " << got.front() << " (usual "
+                      << row.usual << ")\n";
         }
         const auto end = got.begin() + static_cast<long>(std::min<std::size_t>(3, got.size()));
-        if (std::any_of(got.begin(), end, [&](const std::string& s) {
-                return row.spellings.contains(s);
-            })) {
+        if (std::any_of(got.begin(), end,
+                        [&](const std::string& s) { return row.spellings.contains(s); })) {
             ++topThree;
         }
         for (const std::string& s : got) {
-            EXPECT_TRUE(std::all_of(s.begin(), s.end(),
-                                    [](char c) { return (c >= 'A' && c <= 'Z') || c == ' '; }))
-                << s;
+            EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || c == ' ';
+            })) << s;
         }
         EXPECT_EQ(std::set<std::string>(got.begin(), got.end()).size(), got.size())
             << "a spelling listed twice for " << row.devanagari;

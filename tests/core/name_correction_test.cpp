@@ -43,8 +43,8 @@ std::vector<std::string> FixtureNames() {
 // written for the other. Doubled consonants and a final H after a vowel are checked
 // separately.
 const std::pair<std::string, std::string> kSameSound[] = {
-    {"A", "AA"},  {"I", "EE"},  {"I", "II"}, {"U", "OO"}, {"T", "TH"}, {"D", "DH"},
-    {"B", "BH"},  {"G", "GH"},  {"K", "KH"}, {"I", "Y"},  {"V", "W"},  {"F", "PH"},
+    {"A", "AA"}, {"I", "EE"}, {"I", "II"}, {"U", "OO"}, {"T", "TH"}, {"D", "DH"},
+    {"B", "BH"}, {"G", "GH"}, {"K", "KH"}, {"I", "Y"},  {"V", "W"},  {"F", "PH"},
 };
 
 // Every spelling one sound-keeping step from `word`, in either direction.
@@ -136,8 +136,8 @@ void ExpectSoundCandidates(const std::string& name, int birthNumber, bool change
         std::vector<std::string> changed;
         for (std::size_t i = 0; i < words.size(); ++i) {
             const int wordSteps = StepsBetween(words[i], given[i]);
-            ASSERT_GE(wordSteps, 0) << words[i] << " is not a sound-keeping spelling of "
-                                    << given[i];
+            ASSERT_GE(wordSteps, 0)
+                << words[i] << " is not a sound-keeping spelling of " << given[i];
             steps += wordSteps;
             if (words[i] != given[i]) {
                 changed.push_back(words[i]);
@@ -186,8 +186,8 @@ TEST(SuggestNames, FindsACorrectionForNearlyEveryNameThatNeedsOne) {
     ASSERT_GT(needing, 200);
     const double locked = 100.0 * foundLocked / needing;
     const double open = 100.0 * foundOpen / needing;
-    std::cout << "names needing a correction: " << needing << "; found with the surname kept: "
-              << std::fixed << std::setprecision(1) << locked
+    std::cout << "names needing a correction: " << needing
+              << "; found with the surname kept: " << std::fixed << std::setprecision(1) << locked
               << " %, with the surname free: " << open << " %\n";
     EXPECT_GE(locked, 90.0);
     EXPECT_GE(open, locked);
@@ -196,8 +196,8 @@ TEST(SuggestNames, FindsACorrectionForNearlyEveryNameThatNeedsOne) {
 struct Ranking {
     const char* name;
     int birthNumber;
-    const char* best;  // the first candidate
-    int changes;       // its number of changes
+    const char* best; // the first candidate
+    int changes;      // its number of changes
 };
 
 // The smallest and most usual change comes first: a lengthened vowel before a silent H,
