@@ -73,14 +73,23 @@ void WriteWorking(JsonWriter& json, const NameWorking& working) {
 
 void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const NameArgument given = NameOption(args);
+    NameArgument name = NameOption(args);
+    const std::string birthText = Required(args, cli::kDob);
+    const NameCorrectionOptions options{LimitOption(args), args.Has(cli::kChangeSurname)};
+    SuggestNamesCommand({std::move(name), birthText, options, language}, context, json);
+}
+
+void SuggestNamesCommand(const SuggestNamesRequest& request, const CliContext& context,
+                         JsonWriter& json) {
+    const Language language = request.language;
+    const NameArgument& given = request.name;
+    const NameCorrectionOptions& options = request.options;
     const std::string& nameText = given.spelling;
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
-    const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kProperBirthDate);
-    const NameCorrectionOptions options{LimitOption(args), args.Has(cli::kChangeSurname)};
+    const Date birth = DateOrRefuse(request.birthText, messages::kProperBirthDate);
     const PersonReading person = ReadPerson(name, birth, language);
 
     // The first characteristics line of each spelling, when the data folder has the file.

@@ -3,6 +3,8 @@
 #include "cli/cli.h"
 #include "cli/cli_args.h"
 #include "cli/json.h"
+#include "core/language.h"
+#include "core/name_correction.h"
 #include "core/name_working.h"
 
 #include <optional>
@@ -26,10 +28,18 @@ void WriteSpellingUsed(JsonWriter& json, const NameArgument& name);
 // ori9-cli spell --name TEXT: {"spellings": [...]}, the most usual first.
 void RunSpell(const std::string& text, JsonWriter& json);
 
-// ori9-cli suggest-names with its options read: the name (Roman), its birth date, the
-// options and the language.
+// ori9-cli suggest-names with its options read: spellings of the name that sound the same
+// and whose total corrects it for the birth number.
+struct SuggestNamesRequest {
+    NameArgument name;
+    std::string birthText;
+    NameCorrectionOptions options;
+    Language language = Language::English;
+};
+void SuggestNamesCommand(const SuggestNamesRequest& request, const CliContext& context,
+                         JsonWriter& json);
 
-// ori9-cli suggest-names: spellings of a name whose total corrects it for the birth number.
+// Reads the options of suggest-names (--name --dob --limit --change-surname --lang).
 void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter& json);
 
 // The "working" list of a name: {"char": "R", "value": 2} for each counted letter.
