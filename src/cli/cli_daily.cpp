@@ -15,6 +15,7 @@
 #include "texts/cp1252.h"
 #include "texts/data_folder.h"
 #include "texts/display_text.h"
+#include "texts/hindi_name.h"
 
 #include <string>
 #include <vector>
@@ -75,8 +76,9 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
     const Language language = LanguageOption(args);
     const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kDailyProperBirthDate);
-    const std::string nameText = NameOption(args).spelling;
-    const PersonBlockTexts person{Utf8ToCp1252(nameText).value_or(nameText), birthText};
+    const NameArgument name = NameOption(args);
+    const PersonBlockTexts person{Utf8ToCp1252(name.spelling).value_or(name.spelling), birthText,
+                                  HindiNameBytes(name.devanagari.value_or(""))};
 
     std::vector<SelectedDay> days;
     for (const std::string& text : SplitDates(Required(args, "--dates"))) {

@@ -10,6 +10,7 @@
 #include "print/recording_device.h"
 #include "reports/printed_report.h"
 #include "texts/data_folder.h"
+#include "texts/hindi_name.h"
 
 #include <charconv>
 
@@ -154,7 +155,8 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json) 
     LanguageOption(args); // a bad --lang is told before a bad name
     const NameArgument given = NameOption(args);
     const std::string birthText = Required(args, cli::kDob);
-    const PrintPerson person = PrintPersonFromArgs(args, context, given.spelling, birthText);
+    PrintPerson person = PrintPersonFromArgs(args, context, given.spelling, birthText);
+    person.nameHindi = HindiNameBytes(given.devanagari.value_or(""));
     const PrintJob job = PrintJobFromArgs(args);
 
     if (args.Has("--layout")) {

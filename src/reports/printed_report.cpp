@@ -265,7 +265,13 @@ void ReportPrinter::TitlePage() {
     w.SetBold(true);
     w.SetUnderline(true);
     w.EmptyLines(2);
-    w.Print(18, m_person.nameField);
+    if (m_person.language == Language::Hindi && !m_person.nameHindi.empty()) {
+        w.UseLanguageFont(kBasePoints + 4);
+        w.Print(18, m_person.nameHindi);
+        w.SetFace(faces::kArial);
+    } else {
+        w.Print(18, m_person.nameField);
+    }
     w.EndLine();
     w.SetUnderline(false);
     // The working of the name total, so the client can follow the number.
@@ -387,7 +393,7 @@ bool Prints(PrintItem item, const PrintJob& job, const PrintPerson& person) {
 PrintOutcome PrintReport(const PrintJob& job, const PrintPerson& person, const DataFolder& data,
                          const LetterheadSource& letterhead, PrintDevice& device) {
     PageWriter writer(device, person.language, letterhead.Read(),
-                      {person.nameField, person.birthDateField});
+                      {person.nameField, person.birthDateField, person.nameHindi});
     ReportPrinter printer(person, data, writer);
     PrintOutcome outcome;
     writer.SetPage(job.options.startingPage - 1);

@@ -9,7 +9,8 @@ namespace ori9 {
 
 namespace {
 
-constexpr const char* kColumns = "id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3";
+constexpr const char* kColumns =
+    "id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI";
 
 // The store holds UTF-8; the program's texts are Windows-1252 bytes.
 std::string ToStore(const std::string& bytes) {
@@ -52,6 +53,7 @@ StoredClient RowClient(const Statement& row) {
     client.record.add1 = FromStore(row.Text(5));
     client.record.add2 = FromStore(row.Text(6));
     client.record.add3 = FromStore(row.Text(7));
+    client.record.nameDevanagari = row.Text(8); // UTF-8 as typed; NULL reads as empty
     return client;
 }
 
@@ -61,12 +63,12 @@ ClientStore::ClientStore(const std::filesystem::path& file)
     : m_db(Database::Open(file, kClientStoreKey, Database::Mode::Create)) {
     CreateSchema();
     const std::string insert =
-        "INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+        "INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, "
+        "M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?9)";
     m_insert = m_db.Prepare(insert);
     m_insertAt =
-        m_db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, id) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        m_db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, id, "
+                     "M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     m_exists = m_db.Prepare("SELECT 1 FROM data WHERE id = ?1");
     m_lastRef = m_db.Prepare("SELECT REF_NO FROM data ORDER BY id DESC LIMIT 1");
     m_findAll = m_db.Prepare(Select("1"));
@@ -98,9 +100,28 @@ void ClientStore::CreateSchema() {
         return;
     }
     Transaction transaction(m_db);
-    if (checkVersion(m_db.UserVersion())) {
+    const int version = m_db.UserVersion();
+    if (checkVersion(version)) {
         return; // another process created it meanwhile
     }
+    // Each step takes the store one version further; an older store keeps its clients.
+    if (version < 1) {
+        CreateFirstTables();
+    }
+    if (version < 2) {
+        AddDevanagariNames();
+    }
+    m_db.SetUserVersion(kSchemaVersion);
+    transaction.Commit();
+}
+
+// Version 2: a client's name as typed in Devanagari, beside the Roman spelling in M_NAME.
+// The column may be NULL: clients saved before have none.
+void ClientStore::AddDevanagariNames() {
+    m_db.Execute("ALTER TABLE data ADD COLUMN M_NAME_DEVANAGARI TEXT");
+}
+
+void ClientStore::CreateFirstTables() {
     // AUTOINCREMENT: a deleted client's place is never given to another, so an undone
     // delete can put it back where it was.
     m_db.Execute("CREATE TABLE data ("
@@ -124,8 +145,6 @@ void ClientStore::CreateSchema() {
         .Bind(5, ToStore(sample.f1))
         .Bind(6, ToStore(sample.f2));
     insertHead.Step();
-    m_db.SetUserVersion(kSchemaVersion);
-    transaction.Commit();
 }
 
 long long ClientStore::NextReferenceNumber() {
@@ -150,6 +169,9 @@ StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long 
         .Bind(7, ToStore(record.add3));
     if (id) {
         insert.Bind(8, *id);
+    }
+    if (!record.nameDevanagari.empty()) {
+        insert.Bind(9, record.nameDevanagari); // unbound stays NULL (Reset clears the binds)
     }
     insert.Step();
     insert.Reset();

@@ -38,7 +38,8 @@ struct ClientFilter {
 // Every change is one transaction. Throws StoreError when the file cannot be used.
 class ClientStore final : public LetterheadSource {
   public:
-    static constexpr int kSchemaVersion = 1;
+    // 1: the register, the letterhead and the form table; 2: M_NAME_DEVANAGARI.
+    static constexpr int kSchemaVersion = 2;
 
     // Opens the store, creating it with an empty register and the sample letterhead
     // when the file is missing.
@@ -76,6 +77,8 @@ class ClientStore final : public LetterheadSource {
 
   private:
     void CreateSchema();
+    void CreateFirstTables();
+    void AddDevanagariNames();
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
 

@@ -28,6 +28,7 @@ class SaveRecordWindow : public QDialog {
     QLineEdit* FieldFor(SaveProblem problem) const;
 
     Services m_services;
+    std::string m_nameDevanagari;       // kept beside the Roman name when it was typed so
     QLineEdit* Text1 = nullptr;         // registration number
     UpperCaseLineEdit* Text2 = nullptr; // name
     QLineEdit* Text3 = nullptr;         // date of birth
