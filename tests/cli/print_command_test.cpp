@@ -73,8 +73,8 @@ TEST(CliPrint, HindiPagesShowADevanagariNameAsTyped) {
         << "the title page";
     EXPECT_EQ(hindi.out.find("Name:  RAM KUMAR"), std::string::npos);
 
-    const CliRun english = RunPrint(
-        {"--name", "राम कुमार", "--dob", "11/11/1999", "--select", "Lucky", "--layout"});
+    const CliRun english =
+        RunPrint({"--name", "राम कुमार", "--dob", "11/11/1999", "--select", "Lucky", "--layout"});
     ASSERT_EQ(english.code, 0) << english.err;
     EXPECT_NE(english.out.find("\"text\":\"Name:  RAM KUMAR\""), std::string::npos);
     EXPECT_NE(english.out.find("\"name_devanagari\":\"राम कुमार\""), std::string::npos);

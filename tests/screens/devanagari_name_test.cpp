@@ -7,7 +7,9 @@
 #include "screens/record_screens_support.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 
 namespace ori9 {
 namespace {
@@ -54,6 +56,11 @@ TEST_F(DevanagariNameTest, TypedNameIsCountedInItsUsualSpelling) {
     EXPECT_EQ(person.nameDevanagari, "राम कुमार");
     EXPECT_TRUE(fakes.messages.shown().empty()) << fakes.messages.texts().join("|").toStdString();
 
+    const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        window->grab().save(QDir(folder).filePath(QStringLiteral("devanagari-name.png")));
+    }
+
     // Another spelling chosen with the keyboard is the one counted.
     Spellings()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Spellings(), Qt::Key_Down);
@@ -73,7 +80,7 @@ TEST_F(DevanagariNameTest, PastedNameGetsItsSpellings) {
     QGuiApplication::clipboard()->setText(QStringLiteral("कमला"));
     Text1()->setFocus(Qt::MouseFocusReason);
     Text1()->selectAll();
-    QTest::keyClick(Text1(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(Text1(), Qt::Key_Insert, Qt::ShiftModifier); // Ctrl+V is Preview here
     ASSERT_EQ(Text1()->text(), QStringLiteral("कमला"));
     EXPECT_EQ(SpellingItems().value(0), "KAMLA");
     Text2()->setFocus(Qt::TabFocusReason);
