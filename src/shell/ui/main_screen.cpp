@@ -88,6 +88,8 @@ void MainScreen::BuildControls() {
     spellingCombo = new QComboBox(this);
     spellingCombo->setToolTip(QStringLiteral("The Roman spelling of the name that is counted"));
     spellingCombo->setVisible(false);
+    spellingCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents); // the spelling in full
+    spellingCombo->setMinimumContentsLength(12);
     connect(spellingCombo, &QComboBox::activated, this, [this] {
         CheckN();
         if (m_accepted) {
