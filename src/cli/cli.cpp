@@ -108,13 +108,14 @@ void RunDate(const CliArgs& args, const CliContext&, JsonWriter& json) {
 
 void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const std::string nameText = NameOption(args, cli::kName);
-    const NameReading name = ReadName(nameText);
+    const NameArgument given = NameOption(args);
+    const NameReading name = ReadName(given.spelling);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
     const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kProperBirthDate);
     const PersonReading person = ReadPerson(name, birth, language);
+    WriteSpellingUsed(json, given);
     WriteName(json, name);
     json.Field("birth_number", person.birthNumber)
         .Field("verdict", std::string(1, VerdictCode(person.verdict)))
@@ -311,7 +312,7 @@ void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json
 
 void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const NameReading name = ReadName(NameOption(args, cli::kName));
+    const NameReading name = ReadName(NameOption(args).spelling);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
@@ -331,8 +332,8 @@ void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWrit
 // The personal report as the report window shows it, one list line per output line.
 ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     const Language language = LanguageOption(args);
-    const std::string nameText = NameOption(args, cli::kName);
-    const NameReading name = ReadName(nameText);
+    const NameArgument given = NameOption(args);
+    const NameReading name = ReadName(given.spelling);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
@@ -348,7 +349,7 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     (selector == "All2" ? request.shw1 : request.shw) = selector;
     request.luckyNumber = name.total;
     request.birthNumber = BirthNumber(birth.day);
-    request.nameOk = nameText;
+    request.nameOk = given.spelling;
     request.birthDateText = birthText;
     request.language = language;
     request.startYearText = args.Value(cli::kYears, 0).value_or(std::to_string(today.year));
@@ -367,6 +368,7 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
 // where a daily schedule that was cut short ends.
 void RunReport(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const ScreenReport report = ReportFromArgs(args, context);
+    WriteSpellingUsed(json, NameOption(args));
     json.Field("opens", report.opens);
     if (!report.opens) {
         return;
@@ -454,6 +456,15 @@ CommandHandler WithStoredEdits(CommandHandler handler) {
     };
 }
 
+// The FILE KEY or FILE words of a texts command, refused when there are not `count`.
+const std::vector<std::string>& TextsWords(const CliArgs& args, std::size_t count,
+                                           const char* usage) {
+    if (args.positional().size() != count) {
+        throw UsageError{usage};
+    }
+    return args.positional();
+}
+
 std::string StoreFolderOrRefuse(const CliArgs& args) {
     const auto store = args.Value("--store");
     if (!store) {
@@ -468,14 +479,15 @@ void RunTextsList(const CliArgs& args, const CliContext& context, JsonWriter& js
 }
 
 void RunTextsShow(const CliArgs& args, const CliContext& context, JsonWriter& json) {
-    TextsShow(StoreFolderOrRefuse(args), args.positional()[0], args.positional()[1],
-              DataFolder(context.dataFolder), json);
+    const auto& words = TextsWords(args, 2, "texts show takes FILE KEY");
+    TextsShow(StoreFolderOrRefuse(args), words[0], words[1], DataFolder(context.dataFolder), json);
 }
 
 void RunTextsSet(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const auto& words = TextsWords(args, 2, "texts set takes FILE KEY");
     const std::string store = StoreFolderOrRefuse(args);
-    TextsSet(store, args.positional()[0], args.positional()[1],
-             ReadTextSource(Required(args, "--from")), DataFolder(context.dataFolder), json);
+    TextsSet(store, words[0], words[1], ReadTextSource(Required(args, "--from")),
+             DataFolder(context.dataFolder), json);
 }
 
 void RunTextsReset(const CliArgs& args, const CliContext& context, JsonWriter& json) {
@@ -495,12 +507,18 @@ void RunTextsReset(const CliArgs& args, const CliContext& context, JsonWriter& j
 }
 
 void RunTextsExport(const CliArgs& args, const CliContext&, JsonWriter& json) {
-    TextsExport(StoreFolderOrRefuse(args), args.positional()[0], json);
+    const auto& words = TextsWords(args, 1, "texts export takes FILE");
+    TextsExport(StoreFolderOrRefuse(args), words[0], json);
 }
 
 void RunTextsImport(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const auto& words = TextsWords(args, 1, "texts import takes FILE");
     const std::string store = StoreFolderOrRefuse(args);
-    TextsImport(store, ReadTextSource(args.positional()[0]), DataFolder(context.dataFolder), json);
+    TextsImport(store, ReadTextSource(words[0]), DataFolder(context.dataFolder), json);
+}
+
+void RunSpellCommand(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    RunSpell(Required(args, cli::kName), json);
 }
 
 CommandHandler Json(JsonHandler handler) {
@@ -581,9 +599,19 @@ const std::vector<CliCommand>& CliCommands() {
          "",
          0,
          Json(RunCharacteristics)},
+        {"spell",
+         "the Roman spellings of a name typed in Devanagari, the most usual first",
+         {{cli::kName, 1, "TEXT", "the name"}},
+         "",
+         0,
+         Json(RunSpellCommand)},
         {"suggest-names",
          "spellings of a name that suit the birth number",
-         {kNameOption, kDobOption, {"--limit", 1, "K", "at most K spellings"}, kLangOption},
+         {kNameOption,
+          kDobOption,
+          {"--limit", 1, "K", "at most K spellings"},
+          {cli::kChangeSurname, kFlag, "", "the surname may change too"},
+          kLangOption},
          "",
          0,
          Json(RunSuggestNames)},
@@ -771,7 +799,7 @@ const std::vector<CliCommand>& CliCommands() {
          "go back to the shipped text of one section, or of every section",
          {{"--all", kFlag, "", "every edited section"}, kEditsStoreOption},
          "[FILE KEY]",
-         -2,
+         2,
          Json(RunTextsReset)},
         {"texts export",
          "every edited reading, both languages, into one JSON file",

@@ -41,8 +41,8 @@ struct CliCommand {
     std::string name;
     std::string summary;
     std::vector<CliOption> options;
-    std::string positional; // the words after the options, for the help: "TEXT"; "" for none
-    int positionalCount = 0; // exactly so many words; a negative count: up to that many
+    std::string positional;  // the words after the options, for the help: "TEXT"; "" for none
+    int positionalCount = 0; // so many words, or none where the handler allows it
     CommandHandler run;
 };
 

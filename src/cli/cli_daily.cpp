@@ -1,6 +1,7 @@
 #include "cli/cli_daily.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
 #include "cli/cli_texts.h"
@@ -16,6 +17,7 @@
 #include "texts/cp1252.h"
 #include "texts/data_folder.h"
 #include "texts/display_text.h"
+#include "texts/hindi_name.h"
 
 #include <string>
 #include <vector>
@@ -77,12 +79,12 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
     const Language language = LanguageOption(args);
     const std::string birthText = Required(args, cli::kDob);
     const Date birth = DateOrRefuse(birthText, messages::kDailyProperBirthDate);
-    const std::string nameText = NameOption(args, cli::kName);
-    const NameReading name = ReadName(nameText);
-    if (!name.accepted) {
-        throw Refusal{NameRefusalText(name.refusal)};
+    const NameArgument name = NameOption(args);
+    if (const NameReading reading = ReadName(name.spelling); !reading.accepted) {
+        throw Refusal{NameRefusalText(reading.refusal)};
     }
-    const PersonBlockTexts person{Utf8ToCp1252(nameText).value_or(nameText), birthText};
+    const PersonBlockTexts person{Utf8ToCp1252(name.spelling).value_or(name.spelling), birthText,
+                                  HindiNameBytes(name.devanagari.value_or(""))};
 
     std::vector<SelectedDay> days;
     for (const std::string& text : SplitDates(Required(args, "--dates"))) {

@@ -3,6 +3,7 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
+#include "core/devanagari_spelling.h"
 #include "core/message_texts.h"
 #include "core/name_correction.h"
 #include "core/name_number.h"
@@ -32,6 +33,34 @@ std::size_t LimitOption(const CliArgs& args) {
 
 } // namespace
 
+NameArgument NameOption(const CliArgs& args) {
+    // Capitals, no control characters; Devanagari passes through to be spelled.
+    const std::string text = NameOption(args, cli::kName);
+    NameSpelling spelling = SpellName(text);
+    if (!spelling.ok()) {
+        throw Refusal{spelling.refusal};
+    }
+    NameArgument name{std::move(spelling.spellings.front()), std::nullopt};
+    if (spelling.devanagari) {
+        name.devanagari = text;
+    }
+    return name;
+}
+
+void WriteSpellingUsed(JsonWriter& json, const NameArgument& name) {
+    if (name.devanagari) {
+        json.Field("spelling", name.spelling).Field("name_devanagari", *name.devanagari);
+    }
+}
+
+void RunSpell(const std::string& text, JsonWriter& json) {
+    const NameSpelling spelling = SpellName(text);
+    if (!spelling.ok()) {
+        throw Refusal{spelling.refusal};
+    }
+    json.StringList("spellings", spelling.spellings);
+}
+
 void WriteWorking(JsonWriter& json, const NameWorking& working) {
     json.Key("working").BeginArray();
     for (const LetterWorking& letter : working.letters) {
@@ -45,13 +74,23 @@ void WriteWorking(JsonWriter& json, const NameWorking& working) {
 
 void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     const Language language = LanguageOption(args);
-    const std::string nameText = NameOption(args, cli::kName);
+    NameArgument name = NameOption(args);
+    const std::string birthText = Required(args, cli::kDob);
+    const NameCorrectionOptions options{LimitOption(args), args.Has(cli::kChangeSurname)};
+    SuggestNamesCommand({std::move(name), birthText, options, language}, context, json);
+}
+
+void SuggestNamesCommand(const SuggestNamesRequest& request, const CliContext& context,
+                         JsonWriter& json) {
+    const Language language = request.language;
+    const NameArgument& given = request.name;
+    const NameCorrectionOptions& options = request.options;
+    const std::string& nameText = given.spelling;
     const NameReading name = ReadName(nameText);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
-    const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kProperBirthDate);
-    const std::size_t limit = LimitOption(args);
+    const Date birth = DateOrRefuse(request.birthText, messages::kProperBirthDate);
     const PersonReading person = ReadPerson(name, birth, language);
 
     // The first characteristics line of each spelling, when the data folder has the file.
@@ -59,14 +98,17 @@ void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter&
         language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
     const std::optional<std::string> content = DataFolder(context.dataFolder).ReadFile(file);
 
-    json.Field("name", nameText)
-        .Field("total", name.total)
+    json.Field("name", nameText);
+    WriteSpellingUsed(json, given);
+    json.Field("total", name.total)
         .Field("name_number", name.nameNumber)
         .Field("birth_number", person.birthNumber)
         .Field("verdict", std::string(1, VerdictCode(person.verdict)))
         .Field("bad", name.bad);
+    const std::vector<NameCandidate> candidates =
+        SuggestNames(nameText, person.birthNumber, options);
     json.Key("candidates").BeginArray();
-    for (const NameCandidate& candidate : SuggestNames(nameText, person.birthNumber, limit)) {
+    for (const NameCandidate& candidate : candidates) {
         json.BeginObject()
             .Field("name", candidate.name)
             .Field("changes", candidate.changes)
@@ -80,9 +122,20 @@ void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter&
                                ? CharacteristicsLines(*content, {reading.lkyTag, reading.bnoTag})
                                : std::vector<std::string>{};
         lines.empty() ? json.Null() : json.String(DisplayText(lines.front(), language));
+        json.Key("changed_words").BeginArray();
+        for (const std::string& word : candidate.changedWords) {
+            json.String(word);
+        }
+        json.EndArray();
         json.EndObject();
     }
     json.EndArray();
+    // With the surname kept, a name may have no sound-keeping correction at all; say so,
+    // and how to let the surname change too.
+    if (candidates.empty()) {
+        json.Field("note", options.changeSurname ? std::string(cli::kNoCorrection)
+                                                 : std::string(cli::kNoCorrectionSurnameKept));
+    }
 }
 
 } // namespace ori9

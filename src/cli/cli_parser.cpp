@@ -86,10 +86,6 @@ Application BuildApplication(const std::vector<CliCommand>& commands) {
             sub->add_option("words", command.positional)
                 ->type_name(command.positional)
                 ->expected(command.positionalCount);
-        } else if (command.positionalCount < 0) { // up to that many
-            sub->add_option("words", command.positional)
-                ->type_name(command.positional)
-                ->expected(0, -command.positionalCount);
         }
         built.leaves[sub] = &command;
     }
@@ -116,7 +112,7 @@ CliArgs ArgsOf(const CLI::App& leaf, const CliCommand& command) {
             option.values == kFlag ? std::vector<std::string>{} : given->results();
     }
     std::vector<std::string> positional;
-    if (command.positionalCount != 0) {
+    if (command.positionalCount > 0) {
         positional = leaf.get_option("words")->results();
     }
     return CliArgs(std::move(positional), std::move(options));

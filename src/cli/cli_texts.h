@@ -13,6 +13,12 @@ inline constexpr const char* kYears = "--years";
 inline constexpr const char* kYearly = "--yearly";
 inline constexpr const char* kMonthly = "--monthly";
 inline constexpr const char* kDaily = "--daily";
+inline constexpr const char* kChangeSurname = "--change-surname";
+
+inline constexpr const char* kNoCorrection = "No spelling that sounds the same corrects this name";
+inline constexpr const char* kNoCorrectionSurnameKept =
+    "No spelling that sounds the same corrects this name with the surname kept; "
+    "try --change-surname to let the surname change too";
 
 inline constexpr const char* kProperToday = "Please enter a PROPER date for --today - dd/mm/yyyy";
 

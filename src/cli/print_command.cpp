@@ -2,6 +2,7 @@
 #include "cli/cli_texts.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
 #include "core/date.h"
@@ -10,6 +11,7 @@
 #include "print/recording_device.h"
 #include "reports/printed_report.h"
 #include "texts/data_folder.h"
+#include "texts/hindi_name.h"
 
 #include <charconv>
 
@@ -153,9 +155,10 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, 
         throw UsageError{"print needs one of --pdf FILE and --layout"};
     }
     LanguageOption(args); // a bad --lang is told before a bad name
-    const std::string nameText = NameOption(args, cli::kName);
+    const NameArgument given = NameOption(args);
     const std::string birthText = Required(args, cli::kDob);
-    const PrintPerson person = PrintPersonFromArgs(args, context, nameText, birthText);
+    PrintPerson person = PrintPersonFromArgs(args, context, given.spelling, birthText);
+    person.nameHindi = HindiNameBytes(given.devanagari.value_or(""));
     const PrintJob job = PrintJobFromArgs(args);
     const FixedLetterhead letterhead(PrintingLetterhead(args, context, err));
 
@@ -163,6 +166,7 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, 
         const DataFolder data = ReadingData(context);
         RecordingDevice device;
         PrintReport(job, person, data, letterhead, device);
+        WriteSpellingUsed(json, given);
         WriteLayout(json, device);
         return;
     }
@@ -172,6 +176,7 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, 
     for (PrintItem item : outcome.printed) {
         printed.emplace_back(PrintItemName(item));
     }
+    WriteSpellingUsed(json, given);
     json.Field("pdf", file).StringList("printed", printed).Field("last_page", outcome.lastPage);
 }
 

@@ -7,6 +7,16 @@ inline constexpr const char* kTypeYourName = "Please Type Your Name";
 inline constexpr const char* kEnterName = "Please Enter Name";
 inline constexpr const char* kSpecialCharacter = "You have entered special character";
 inline constexpr const char* kNameAddsUpToZero = "The name adds up to 0 and is not accepted";
+// Names typed in Devanagari.
+inline constexpr const char* kNameHasNoLetter =
+    "The name has no letter: type the name itself, not only vowel signs or marks";
+inline constexpr const char* kNameMixesScripts =
+    "Please type the name either in Devanagari or in capital letters A-Z, not both";
+inline constexpr const char* kNameHasControlCharacter =
+    "The name holds a control character (a tab or a line break); please type it on one line";
+inline constexpr const char* kNameTooLong = "The name is too long: at most 120 letters";
+inline constexpr const char* kNameNotSpelled =
+    "The name holds a character that is not a Devanagari letter or sign";
 inline constexpr const char* kInvalidNameTitle = "Invalid name";
 inline constexpr const char* kChangeBadName = "Wish to change name - Suggestion Yes";
 inline constexpr const char* kBadNumberTitle = "Bad Lucky Number";
@@ -87,6 +97,9 @@ inline constexpr const char* kNoFavourableDays =
 // The practice's own work: long names, the same client twice, deletes, the letterhead.
 inline constexpr const char* kNameCut =
     "A name can be at most 120 characters long: the name was cut to its first 120 characters";
+inline constexpr const char* kDevanagariNameCut =
+    "A name typed in Devanagari can be at most 300 characters long: the name was cut to its "
+    "first 300 characters";
 inline constexpr const char* kSameClientSaved = "%1, born %2, is already saved as Reference No. "
                                                 "%3.\nSave this client again as a new record?";
 inline constexpr const char* kSameClientTitle = "Client Already Saved";

@@ -5,86 +5,191 @@
 #include "core/person.h"
 
 #include <algorithm>
-#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace ori9 {
 
 namespace {
 
-struct WordVariant {
-    std::string text;
-    int value = 0;
+// How usual an edit is: the lengthened vowels are the everyday ones.
+constexpr int kUsual = 0;
+constexpr int kCommon = 1;
+constexpr int kRare = 2;
+
+// One place in a word that can be spelled another way: the letters [at, at + length)
+// become `with`.
+struct Site {
+    std::size_t at = 0;
+    std::size_t length = 0;
+    std::string with;
+    int rank = kUsual;
 };
 
-// The spellings of one word, by the number of edits that make them: [0] the word itself.
-using WordLevels = std::vector<std::vector<WordVariant>>;
+struct WordVariant {
+    std::string text;
+    int changes = 0;
+    int rank = 0;
+    std::vector<std::size_t> marks; // offsets in `text` of the changed letters
+};
 
 bool IsVowel(char c) {
-    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U' || c == 'Y';
+    return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
 }
 
-bool IsConsonant(char c) {
-    return c >= 'A' && c <= 'Z' && !IsVowel(c) && c != 'H';
+bool IsLetter(char c) {
+    return c >= 'A' && c <= 'Z';
 }
 
-int ValueOf(std::string_view text) {
-    return ScanName(text).total;
+// Consonants that are doubled in names (ANNU, AMMIT, SATTYA); H, W, Y, X and Q are not.
+bool Doubles(char c) {
+    return IsLetter(c) && !IsVowel(c) && c != 'H' && c != 'W' && c != 'Y' && c != 'X' && c != 'Q';
 }
 
-// A word is edited only when it is made of capitals and is more than an initial.
+// T D B G K take a silent H (AMITH, DHEV, SUBHASH, KHANNA).
+bool TakesSilentH(char c) {
+    return c == 'T' || c == 'D' || c == 'B' || c == 'G' || c == 'K';
+}
+
 bool IsEditable(std::string_view word) {
-    return word.size() >= 2 &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return word.size() >= 2 && std::all_of(word.begin(), word.end(), IsLetter);
 }
 
-// Every spelling one small edit away from `word`.
-std::vector<std::string> SingleEdits(const std::string& word) {
-    std::vector<std::string> edits;
-    const std::size_t size = word.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = word[i];
-        // Doubling a letter that is not doubled already (no triple letters).
-        const bool doubled = (i > 0 && word[i - 1] == c) || (i + 1 < size && word[i + 1] == c);
-        if (!doubled) {
-            edits.push_back(word.substr(0, i + 1) + c + word.substr(i + 1));
+std::vector<Site> SitesOf(const std::string& w) {
+    std::vector<Site> sites;
+    const std::size_t n = w.size();
+    const auto at = [&](std::size_t i) { return i < n ? w[i] : '\0'; };
+    const auto before = [&](std::size_t i) { return i > 0 ? w[i - 1] : '\0'; };
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = w[i];
+        const char next = at(i + 1);
+        const char prev = before(i);
+        // Long vowels, and back.
+        if (c == 'A' && prev != 'A' && next != 'A' && !IsVowel(next)) {
+            sites.push_back({i, 1, "AA", kUsual});
         }
-        // Dropping a vowel, or an H after a consonant, while two letters are left.
-        const bool softH = c == 'H' && i > 0 && IsConsonant(word[i - 1]);
-        if ((IsVowel(c) || softH) && size > 2) {
-            edits.push_back(word.substr(0, i) + word.substr(i + 1));
+        if (c == 'I' && !IsVowel(prev) && !IsVowel(next) && prev != 'Y') {
+            sites.push_back({i, 1, "EE", kUsual});
+            sites.push_back({i, 1, "II", kRare});
+        }
+        if (c == 'U' && !IsVowel(prev) && !IsVowel(next)) {
+            sites.push_back({i, 1, "OO", kUsual});
+        }
+        if (next == c && (c == 'A' || c == 'I' || c == 'O') && at(i + 2) != c && prev != c) {
+            sites.push_back({i, 2, std::string(1, c == 'O' ? 'U' : c), kCommon});
+        }
+        if (c == 'E' && next == 'E' && prev != 'E' && at(i + 2) != 'E') {
+            sites.push_back({i, 2, "I", kCommon});
+        }
+        // A silent H after a consonant, and back.
+        if (TakesSilentH(c) && next != 'H' && next != c) {
+            sites.push_back({i, 1, std::string{c, 'H'}, kCommon});
+        }
+        if (TakesSilentH(c) && next == 'H') {
+            sites.push_back({i, 2, std::string(1, c), i + 2 == n ? kRare : kCommon});
+        }
+        // A doubled consonant between vowels or at the end, and back.
+        if (Doubles(c) && IsVowel(prev) && (next == '\0' || IsVowel(next))) {
+            sites.push_back({i, 1, std::string(2, c), kRare});
+        }
+        if (Doubles(c) && next == c && prev != c && at(i + 2) != c) {
+            sites.push_back({i, 2, std::string(1, c), kRare});
+        }
+        // V and W, F and PH sound alike.
+        if (c == 'V' || c == 'W') {
+            sites.push_back({i, 1, std::string(1, c == 'V' ? 'W' : 'V'), kRare});
+        }
+        if (c == 'F') {
+            sites.push_back({i, 1, "PH", kRare});
+        }
+        if (c == 'P' && next == 'H') {
+            sites.push_back({i, 2, "F", kRare});
         }
     }
-    for (std::size_t at = 0; at <= size; ++at) {
-        for (const char vowel : {'A', 'E', 'I', 'O', 'U', 'Y'}) {
-            edits.push_back(word.substr(0, at) + vowel + word.substr(at));
+    // The end of a word: a final H after A, and I or Y after a consonant or A.
+    if (n >= 2) {
+        const char last = w[n - 1];
+        const char second = w[n - 2];
+        if (last == 'A' && second != 'A') {
+            sites.push_back({n, 0, "H", kCommon});
         }
-        if (at > 0 && IsConsonant(word[at - 1]) && (at == size || word[at] != 'H')) {
-            edits.push_back(word.substr(0, at) + 'H' + word.substr(at));
+        if (last == 'H' && second == 'A' && n >= 3) {
+            sites.push_back({n - 1, 1, "", kCommon});
+        }
+        if ((last == 'I' || last == 'Y') && (second == 'A' || !IsVowel(second))) {
+            sites.push_back({n - 1, 1, last == 'I' ? "Y" : "I", kCommon});
         }
     }
-    return edits;
+    return sites;
 }
 
-WordLevels LevelsOf(const std::string& word) {
-    WordLevels levels{{{word, ValueOf(word)}}};
-    if (!IsEditable(word)) {
-        return levels;
+// The word with the chosen sites applied (sites in order of position).
+WordVariant Apply(const std::string& word, const std::vector<const Site*>& chosen) {
+    WordVariant variant;
+    std::size_t from = 0;
+    for (const Site* site : chosen) {
+        variant.text += word.substr(from, site->at - from);
+        for (std::size_t k = 0; k < site->with.size(); ++k) {
+            variant.marks.push_back(variant.text.size() + k);
+        }
+        if (site->with.empty() && !variant.text.empty()) {
+            variant.marks.push_back(variant.text.size() - 1); // the letter before a dropped H
+        }
+        variant.text += site->with;
+        from = site->at + site->length;
+        ++variant.changes;
+        variant.rank += site->rank;
     }
-    std::unordered_set<std::string> seen{word};
-    for (int level = 1; level <= 2; ++level) {
-        std::vector<WordVariant> next;
-        for (const WordVariant& from : levels.back()) {
-            for (std::string& edit : SingleEdits(from.text)) {
-                if (seen.insert(edit).second) {
-                    const int value = ValueOf(edit);
-                    next.push_back({std::move(edit), value});
+    variant.text += word.substr(from);
+    return variant;
+}
+
+// Every spelling of `word` made by up to kMaxNameChanges sites that do not overlap, the
+// fewest changes kept for a spelling reached in two ways.
+std::vector<WordVariant> VariantsOf(const std::string& word, bool editable) {
+    std::vector<WordVariant> variants{{word, 0, 0, {}}};
+    if (!editable) {
+        return variants;
+    }
+    std::vector<Site> sites = SitesOf(word);
+    // I and Y, V and W carry the same letter value: swapping them never corrects a name,
+    // it would only add changes to a spelling that is already listed.
+    std::erase_if(sites, [&word](const Site& site) {
+        return ScanName(site.with).total == ScanName(word.substr(site.at, site.length)).total;
+    });
+    std::stable_sort(sites.begin(), sites.end(),
+                     [](const Site& a, const Site& b) { return a.at < b.at; });
+    std::unordered_map<std::string, std::size_t> index{{word, 0}};
+    std::vector<const Site*> chosen;
+    const auto walk = [&](auto&& self, std::size_t first, std::size_t freeFrom) -> void {
+        for (std::size_t s = first; s < sites.size(); ++s) {
+            const Site& site = sites[s];
+            // A zero-length site (the final H) still takes its place at the end.
+            if (site.at < freeFrom || (!chosen.empty() && site.length == 0 &&
+                                       chosen.back()->at + chosen.back()->length > site.at)) {
+                continue;
+            }
+            chosen.push_back(&site);
+            WordVariant variant = Apply(word, chosen);
+            const auto found = index.find(variant.text);
+            if (found == index.end()) {
+                index.emplace(variant.text, variants.size());
+                variants.push_back(std::move(variant));
+            } else {
+                WordVariant& kept = variants[found->second];
+                if (variant.changes < kept.changes ||
+                    (variant.changes == kept.changes && variant.rank < kept.rank)) {
+                    kept = std::move(variant);
                 }
             }
+            if (chosen.size() < static_cast<std::size_t>(kMaxNameChanges)) {
+                self(self, s + 1, site.at + std::max<std::size_t>(site.length, 1));
+            }
+            chosen.pop_back();
         }
-        levels.push_back(std::move(next));
-    }
-    return levels;
+    };
+    walk(walk, 0, 0);
+    return variants;
 }
 
 std::vector<std::string> SplitWords(std::string_view name) {
@@ -100,138 +205,122 @@ std::vector<std::string> SplitWords(std::string_view name) {
     }
 }
 
-int VerdictRank(Verdict verdict) {
-    return verdict == Verdict::Favourable ? 2 : verdict == Verdict::Neutral ? 1 : 0;
-}
+struct Ranked {
+    NameCandidate candidate;
+    int laterWordChanges = 0; // changes outside the first word
+};
 
-// Walks every way of spending exactly `budget` edits over the words (and the initial),
-// and keeps the spellings whose total corrects the name.
 class Search {
   public:
-    Search(std::vector<WordLevels> words, int birthNumber)
-        : m_words(std::move(words)), m_birthNumber(birthNumber) {
-        for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            m_initials.push_back({std::string(1, letter), ValueOf(std::string(1, letter))});
-        }
-    }
+    Search(std::vector<std::vector<WordVariant>> words, int birthNumber)
+        : m_words(std::move(words)), m_birthNumber(birthNumber), m_chosen(m_words.size()) {}
 
-    void Run(int budget) {
-        m_budget = budget;
-        // No initial, or one before each word (a first initial, then middle initials).
-        Pick(0, budget, std::nullopt);
-        if (budget >= 1) {
-            for (std::size_t at = 0; at < m_words.size(); ++at) {
-                Pick(0, budget - 1, at);
-            }
-        }
+    std::vector<Ranked> Run() {
+        Pick(0, kMaxNameChanges);
+        return std::move(m_found);
     }
-
-    std::vector<NameCandidate>& found() { return m_found; }
 
   private:
-    // Chooses the number of edits of word `index` onwards, then the spellings.
-    void Pick(std::size_t index, int left, std::optional<std::size_t> initialAt) {
+    void Pick(std::size_t index, int left) {
         if (index == m_words.size()) {
-            if (left == 0) {
-                m_chosen.resize(m_words.size());
-                m_initialAt = initialAt;
-                Expand(0, 0, initialAt);
-            }
+            Keep();
             return;
         }
-        const int most = std::min<int>(left, static_cast<int>(m_words[index].size()) - 1);
-        m_levels.resize(m_words.size());
-        for (int level = 0; level <= most; ++level) {
-            m_levels[index] = level;
-            Pick(index + 1, left - level, initialAt);
+        for (const WordVariant& variant : m_words[index]) {
+            if (variant.changes <= left) {
+                m_chosen[index] = &variant;
+                Pick(index + 1, left - variant.changes);
+            }
         }
     }
 
-    void Expand(std::size_t index, int value, std::optional<std::size_t> initialAt) {
-        if (index == m_words.size()) {
-            if (!initialAt) {
-                Keep(value, std::nullopt);
-                return;
+    void Keep() {
+        std::string name;
+        NameCandidate candidate;
+        int laterWordChanges = 0;
+        for (std::size_t i = 0; i < m_chosen.size(); ++i) {
+            const WordVariant& word = *m_chosen[i];
+            for (const std::size_t mark : word.marks) {
+                candidate.changedAt.push_back(name.size() + mark);
             }
-            for (const WordVariant& initial : m_initials) {
-                Keep(value + initial.value, &initial);
+            name += word.text;
+            if (i + 1 < m_chosen.size()) {
+                name += ' ';
             }
-            return;
+            candidate.changes += word.changes;
+            candidate.unusualness += word.rank;
+            if (word.changes > 0) {
+                candidate.changedWords.push_back(word.text);
+                laterWordChanges += i > 0 ? word.changes : 0;
+            }
         }
-        for (const WordVariant& variant :
-             m_words[index][static_cast<std::size_t>(m_levels[index])]) {
-            m_chosen[index] = &variant;
-            Expand(index + 1, value + variant.value, initialAt);
-        }
-    }
-
-    void Keep(int total, std::optional<const WordVariant*> initial) {
+        const int total = ScanName(name).total;
         const int nameNumber = RepeatedDigitSum(total);
         if (total <= 0 || IsBadNumber(total) ||
             Relationship(m_birthNumber, nameNumber) != Verdict::Favourable) {
             return;
         }
-        std::string name;
-        for (std::size_t i = 0; i < m_chosen.size(); ++i) {
-            if (initial && m_initialAt == i) {
-                name += (*initial)->text + ' ';
-            }
-            name += m_chosen[i]->text;
-            if (i + 1 < m_chosen.size()) {
-                name += ' ';
-            }
-        }
-        if (m_seen.insert(name).second) {
-            m_found.push_back({std::move(name), m_budget, total, nameNumber, Verdict::Favourable});
-        }
+        candidate.name = std::move(name);
+        candidate.total = total;
+        candidate.nameNumber = nameNumber;
+        candidate.verdict = Verdict::Favourable;
+        m_found.push_back({std::move(candidate), laterWordChanges});
     }
 
-    std::vector<WordLevels> m_words;
+    std::vector<std::vector<WordVariant>> m_words;
     int m_birthNumber;
-    std::vector<WordVariant> m_initials;
-    int m_budget = 0;
-    std::vector<int> m_levels;
     std::vector<const WordVariant*> m_chosen;
-    std::optional<std::size_t> m_initialAt;
-    std::unordered_set<std::string> m_seen;
-    std::vector<NameCandidate> m_found;
+    std::vector<Ranked> m_found;
 };
 
 } // namespace
 
-std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber, std::size_t limit) {
+std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
+                                        const NameCorrectionOptions& options) {
     const NameReading reading = ReadName(name);
-    if (!reading.accepted || birthNumber < 1 || birthNumber > 9 || limit == 0) {
+    if (!reading.accepted || birthNumber < 1 || birthNumber > 9 || options.limit == 0) {
         return {};
     }
-    limit = std::min(limit, kMaxCandidateLimit);
-    const int givenRank = VerdictRank(Relationship(birthNumber, reading.nameNumber));
-
-    std::vector<WordLevels> words;
-    for (const std::string& word : SplitWords(name)) {
-        words.push_back(LevelsOf(word));
+    const std::size_t limit = std::min(options.limit, kMaxCandidateLimit);
+    const std::vector<std::string> words = SplitWords(name);
+    std::size_t surname = words.size(); // none in a name of one word
+    if (words.size() >= 2 && !options.changeSurname) {
+        surname = words.size() - 1;
     }
-    Search search(std::move(words), birthNumber);
+    std::vector<std::vector<WordVariant>> variants;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        variants.push_back(VariantsOf(words[i], i != surname && IsEditable(words[i])));
+    }
+    std::vector<Ranked> found = Search(std::move(variants), birthNumber).Run();
+    std::sort(found.begin(), found.end(), [](const Ranked& a, const Ranked& b) {
+        const NameCandidate& x = a.candidate;
+        const NameCandidate& y = b.candidate;
+        if (x.changes != y.changes) {
+            return x.changes < y.changes;
+        }
+        if (x.unusualness != y.unusualness) {
+            return x.unusualness < y.unusualness;
+        }
+        if (a.laterWordChanges != b.laterWordChanges) {
+            return a.laterWordChanges < b.laterWordChanges;
+        }
+        return x.name < y.name;
+    });
     std::vector<NameCandidate> ranked;
-    // Fewer changes always rank first, so the search stops after the level that fills
-    // the list.
-    for (int changes = 0; changes <= kMaxNameChanges && ranked.size() < limit; ++changes) {
-        search.found().clear();
-        search.Run(changes);
-        std::vector<NameCandidate>& level = search.found();
-        std::sort(level.begin(), level.end(), [givenRank](const auto& a, const auto& b) {
-            const int gainA = VerdictRank(a.verdict) - givenRank;
-            const int gainB = VerdictRank(b.verdict) - givenRank;
-            return gainA != gainB ? gainA > gainB : a.name < b.name;
-        });
-        for (NameCandidate& candidate : level) {
-            if (ranked.size() == limit) {
-                break;
-            }
-            ranked.push_back(std::move(candidate));
+    std::unordered_set<std::string> seen;
+    for (Ranked& entry : found) {
+        if (ranked.size() == limit) {
+            break;
+        }
+        if (seen.insert(entry.candidate.name).second) {
+            ranked.push_back(std::move(entry.candidate));
         }
     }
     return ranked;
+}
+
+std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber, std::size_t limit) {
+    return SuggestNames(name, birthNumber, NameCorrectionOptions{limit, false});
 }
 
 } // namespace ori9

@@ -13,23 +13,36 @@ namespace ori9 {
 // and its name number is favourable to the birth number.
 struct NameCandidate {
     std::string name;
-    int changes = 0; // small edits from the name as given (0: the name itself)
+    int changes = 0; // sound-keeping edits from the name as given (0: the name itself)
     int total = 0;
     int nameNumber = 0;
     Verdict verdict = Verdict::Favourable;
+    std::vector<std::string> changedWords; // the words of `name` that differ from the given
+    std::vector<std::size_t> changedAt;    // byte offsets in `name` of the letters changed
+    int unusualness = 0;                   // how far from everyday spellings (0: usual)
 };
 
 inline constexpr std::size_t kDefaultCandidateLimit = 20;
 inline constexpr std::size_t kMaxCandidateLimit = 200;
 inline constexpr int kMaxNameChanges = 3;
 
-// Spellings of the same name that a client could plausibly adopt, made of small edits to
-// each word on its own (a doubled letter, an added or dropped vowel - A E I O U Y, or H
-// after a consonant) and an added first or middle initial; at most kMaxNameChanges edits
-// in all. Only spellings with a good total that is favourable to the birth number are
-// kept. Ranked by the number of changes, then by how much the verdict improves on the
-// name as given, then alphabetically; at most `limit` of them (capped at
-// kMaxCandidateLimit). Empty when the name is refused or the birth number is not 1-9.
+struct NameCorrectionOptions {
+    std::size_t limit = kDefaultCandidateLimit; // capped at kMaxCandidateLimit
+    bool changeSurname = false; // the last word of a name of two or more words may change
+};
+
+// Spellings of the same name that a listener would not hear as different: a lengthened
+// vowel (A - AA, I - EE or II, U - OO), a silent H after T D B G K, a final H after A, a
+// doubled consonant between vowels or at the end of a word, I - Y at the end of a word,
+// V - W, F - PH, and the reverse of each. At most kMaxNameChanges edits; no word is added,
+// dropped or given an initial, and the surname keeps its spelling unless
+// `changeSurname`. Only spellings whose total is not a bad number and whose name number
+// is favourable to the birth number are kept (the name itself first when it qualifies).
+// Ranked by the number of changes, then the least unusual spelling, then changes in the
+// first name before later words, then alphabetically. Empty when the name is refused or
+// the birth number is not 1-9.
+std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
+                                        const NameCorrectionOptions& options);
 std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
                                         std::size_t limit = kDefaultCandidateLimit);
 

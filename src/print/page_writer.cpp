@@ -12,6 +12,7 @@ namespace {
 constexpr int kLetterheadColumn = 16;
 constexpr int kPersonNameColumn = 15;
 constexpr int kPersonDateColumn = 72;
+constexpr int kPersonHindiNameIndent = 7; // past "Name:  "
 constexpr std::size_t kRuleLength = 93;
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -190,7 +191,15 @@ void PageWriter::PersonBlock() {
     EmptyLines(3);
     SetBold(true);
     SetUnderline(true);
-    Print(kPersonNameColumn, "Name:  " + std::string(TrimBlanks(m_person.name)));
+    if (m_language == Language::Hindi && !m_person.nameHindi.empty()) {
+        Print(kPersonNameColumn, "Name:");
+        UseLanguageFont();
+        Print(kPersonNameColumn + kPersonHindiNameIndent, m_person.nameHindi);
+        SetFace(faces::kTimes);
+        SetPoints(kBasePoints);
+    } else {
+        Print(kPersonNameColumn, "Name:  " + std::string(TrimBlanks(m_person.name)));
+    }
     Print(kPersonDateColumn, "Date of Birth:  " + m_person.dateOfBirth);
     EndLine();
     SetUnderline(false);

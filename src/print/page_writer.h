@@ -31,6 +31,8 @@ inline constexpr const char* kFooterNotice =
 struct PersonBlockTexts {
     std::string name;
     std::string dateOfBirth;
+    // The name as typed in Devanagari, in Hindi font bytes: Hindi pages print it instead.
+    std::string nameHindi{};
 };
 
 class PageWriter {

@@ -18,6 +18,9 @@ struct ClientRecord {
     std::string add1;    // ADD1
     std::string add2;    // ADD2 (may be empty)
     std::string add3;    // ADD3: the city
+    // M_NAME_DEVANAGARI: the name as typed in Devanagari (UTF-8), M_NAME then holding the
+    // Roman spelling chosen for it; empty for a name typed in Roman letters.
+    std::string nameDevanagari{};
 
     friend bool operator==(const ClientRecord&, const ClientRecord&) = default;
 };

@@ -270,7 +270,14 @@ void ReportPrinter::TitlePage() {
     w.SetBold(true);
     w.SetUnderline(true);
     w.EmptyLines(2);
-    w.PrintLines(18, m_person.nameField);
+    if (m_person.language == Language::Hindi && !m_person.nameHindi.empty()) {
+        w.UseLanguageFont(kBasePoints + 4);
+        w.Print(18, m_person.nameHindi);
+        w.SetFace(faces::kArial);
+        w.EndLine();
+    } else {
+        w.PrintLines(18, m_person.nameField);
+    }
     w.SetUnderline(false);
     // The working of the name total, so the client can follow the number.
     w.SetBold(false);
@@ -390,7 +397,7 @@ bool Prints(PrintItem item, const PrintJob& job, const PrintPerson& person) {
 PrintOutcome PrintReport(const PrintJob& job, const PrintPerson& person, const DataFolder& data,
                          const LetterheadSource& letterhead, PrintDevice& device) {
     PageWriter writer(device, person.language, letterhead.Read(),
-                      {person.nameField, person.birthDateField});
+                      {person.nameField, person.birthDateField, person.nameHindi});
     ReportPrinter printer(person, data, writer);
     writer.Describe("Predictions", person.nameField);
     PrintOutcome outcome;

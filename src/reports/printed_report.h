@@ -39,6 +39,7 @@ struct PrintOptions {
 // The person as the main screen holds it when a print starts.
 struct PrintPerson : ReadingInputs {
     std::string nameField;      // the name field as typed (bytes), for the person block
+    std::string nameHindi;      // a name typed in Devanagari, as Hindi font bytes (or empty)
     std::string birthDateField; // the date-of-birth field as typed
     std::string verdictText;    // `re`: the name against the birth number, for the title page
     bool yearly = false, monthly = false, daily = false; // the main screen's period boxes

@@ -22,7 +22,8 @@ namespace ori9 {
 
 namespace {
 
-constexpr const char* kColumns = "id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3";
+constexpr const char* kColumns =
+    "id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI";
 
 // The store holds UTF-8; the program's texts are Windows-1252 bytes.
 std::string ToStore(const std::string& bytes) {
@@ -65,6 +66,7 @@ StoredClient RowClient(const Statement& row) {
     client.record.add1 = FromStore(row.Text(5));
     client.record.add2 = FromStore(row.Text(6));
     client.record.add3 = FromStore(row.Text(7));
+    client.record.nameDevanagari = row.Text(8); // UTF-8 as typed; NULL reads as empty
     return client;
 }
 
@@ -123,12 +125,12 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
 
 void ClientStore::PrepareStatements() {
     const std::string insert =
-        "INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+        "INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, "
+        "M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?9)";
     m_insert = m_db.Prepare(insert);
     m_insertAt =
-        m_db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, id) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        m_db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, id, "
+                     "M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     m_exists = m_db.Prepare("SELECT 1 FROM data WHERE id = ?1");
     m_lastRef = m_db.Prepare("SELECT REF_NO FROM data ORDER BY id DESC LIMIT 1");
     m_findAll = m_db.Prepare(Select("1"));
@@ -220,8 +222,17 @@ void ClientStore::CreateSchema() {
     if (version < 2) {
         AddReadings();
     }
+    if (version < 3) {
+        AddDevanagariNames();
+    }
     m_db.SetUserVersion(kSchemaVersion);
     transaction.Commit();
+}
+
+// Version 3: a client's name as typed in Devanagari, beside the Roman spelling in M_NAME.
+// The column may be NULL: clients saved before have none.
+void ClientStore::AddDevanagariNames() {
+    m_db.Execute("ALTER TABLE data ADD COLUMN M_NAME_DEVANAGARI TEXT");
 }
 
 void ClientStore::CreateRegister() {
@@ -400,6 +411,9 @@ StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long 
         .Bind(7, ToStore(record.add3));
     if (id) {
         insert.Bind(8, *id);
+    }
+    if (!record.nameDevanagari.empty()) {
+        insert.Bind(9, record.nameDevanagari); // unbound stays NULL (Reset clears the binds)
     }
     insert.Step();
     insert.Reset();

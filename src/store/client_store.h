@@ -52,8 +52,8 @@ struct ClientStoreCheck {
 // file cannot be used.
 class ClientStore final : public LetterheadSource, public ReadingEdits {
   public:
-    // 1: register, letterhead and form; 2: edited readings.
-    static constexpr int kSchemaVersion = 2;
+    // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI.
+    static constexpr int kSchemaVersion = 3;
 
     enum class Opening {
         CreateWhenMissing, // a missing file becomes a new register (saving, importing)
@@ -146,6 +146,7 @@ class ClientStore final : public LetterheadSource, public ReadingEdits {
     void AddReadings();
     void PutReadingEdit(const ReadingEdit& edit);
     void ForgetEditCache() const { m_editCache.reset(); }
+    void AddDevanagariNames();
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
 

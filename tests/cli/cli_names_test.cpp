@@ -30,18 +30,131 @@ TEST(CliSuggestNames, AFavourableNameComesFirstWithNoChanges) {
                            "\"characteristic\":\""),
               std::string::npos)
         << run.out;
-    EXPECT_EQ(Count(run.out, "\"changes\":"), 3u);
-    EXPECT_EQ(Count(run.out, "\"bad\":false"), 4u) << run.out; // the name and its three spellings
+    // RAAM (8), RAMM (11, bad) and RAAMM (12, bad) do not suit 2: RAM is the only one.
+    EXPECT_EQ(Count(run.out, "\"changes\":"), 1u);
+    EXPECT_EQ(Count(run.out, "\"bad\":false"), 2u) << run.out; // the name and its spelling
 }
 
 TEST(CliSuggestNames, AnUnfavourableNameGetsCorrectedSpellingsOnly) {
-    // RAM KUMAR totals 22 (name number 4), neutral to the birth number 2.
-    const CliRun run = Cli({"suggest-names", "--name", "RAM KUMAR", "--dob", "11/05/1990"});
+    // RAM KUMAR totals 22 (name number 4), neutral to the birth number 2. With KUMAR kept,
+    // only RAM may change: +1 (AA), +4 (MM) and both; 27 (9) is the one that helps.
+    const CliRun kept = Cli({"suggest-names", "--name", "RAM KUMAR", "--dob", "11/05/1990"});
+    ASSERT_EQ(kept.code, 0) << kept.err;
+    EXPECT_NE(kept.out.find("\"candidates\":[{\"name\":\"RAAMM KUMAR\",\"changes\":2,"
+                            "\"total\":27,\"name_number\":9,\"verdict\":\"F\",\"bad\":false,"),
+              std::string::npos)
+        << kept.out;
+    EXPECT_NE(kept.out.find("\"changed_words\":[\"RAAMM\"]}]"), std::string::npos) << kept.out;
+    EXPECT_EQ(Count(kept.out, "\"changes\":"), 1u);
+
+    // Unlocked, KUMAR may change too, and one change is enough: KHUMAR (+5, 27).
+    const CliRun open =
+        Cli({"suggest-names", "--name", "RAM KUMAR", "--dob", "11/05/1990", "--change-surname"});
+    ASSERT_EQ(open.code, 0) << open.err;
+    EXPECT_NE(open.out.find("\"candidates\":[{\"name\":\"RAM KHUMAR\",\"changes\":1,"),
+              std::string::npos)
+        << open.out;
+    EXPECT_GT(Count(open.out, "\"changes\":"), 5u);
+    EXPECT_EQ(Count(open.out, "\"changes\":"), Count(open.out, "\"verdict\":\"F\""));
+    EXPECT_EQ(Count(open.out, "\"bad\":true"), 0u);
+    EXPECT_EQ(open.out.find("\"note\""), std::string::npos);
+}
+
+// With the surname kept there may be nothing to change; the answer says so and how to
+// let the surname change.
+TEST(CliSuggestNames, SaysWhenOnlyTheSurnameCouldChange) {
+    const CliRun run = Cli({"suggest-names", "--name", "R.K. NARAYAN", "--dob", "03/05/1990"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out.find("\"name\":\"RAM KUMAR\",\"changes\""), std::string::npos);
-    EXPECT_EQ(Count(run.out, "\"changes\":"), 20u);
-    EXPECT_EQ(Count(run.out, "\"verdict\":\"F\""), 20u);
-    EXPECT_EQ(Count(run.out, "\"bad\":true"), 0u);
+    EXPECT_NE(run.out.find("\"candidates\":[],\"note\":\"No spelling that sounds the same "
+                           "corrects this name with the surname kept; try --change-surname"),
+              std::string::npos)
+        << run.out;
+    const CliRun open =
+        Cli({"suggest-names", "--name", "R.K. NARAYAN", "--dob", "03/05/1990", "--change-surname"});
+    ASSERT_EQ(open.code, 0) << open.err;
+    EXPECT_EQ(open.out.find("\"note\""), std::string::npos) << open.out;
+    EXPECT_NE(open.out.find("{\"name\":\"R.K. NA"), std::string::npos) << open.out;
+}
+
+TEST(CliSpell, GivesTheRomanSpellingsOfADevanagariName) {
+    const struct {
+        const char* name;
+        const char* out;
+    } cases[] = {
+        {"राम", "{\"spellings\":[\"RAM\",\"RAAM\"]}\n"},
+        {"तिवारी", "{\"spellings\":[\"TIWARI\",\"TIWARY\"]}\n"},
+        {"RAM KUMAR", "{\"spellings\":[\"RAM KUMAR\"]}\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Cli({"spell", "--name", c.name});
+        EXPECT_EQ(run.code, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(CliSpell, RefusesTextThatIsNoName) {
+    const struct {
+        std::string name;
+        std::string err;
+    } cases[] = {
+        {"\u093E\u093F", "The name has no letter: type the name itself, not only vowel signs or "
+                         "marks\n"},
+        {"राम KUMAR",
+         "Please type the name either in Devanagari or in capital letters A-Z, not both\n"},
+        {"राम\tकुमार", "The name holds a control character (a tab or a line break); please type "
+                      "it on one line\n"},
+        {std::string(300, 'A') + "क", "The name is too long: at most 120 letters\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"spell", "person"}) {
+            const CliRun run = Cli({command, "--name", c.name, "--dob", "11/05/1990"});
+            if (std::string(command) == "spell") {
+                const CliRun spell = Cli({"spell", "--name", c.name});
+                EXPECT_EQ(spell.code, 2) << c.name;
+                EXPECT_EQ(spell.err, c.err) << c.name;
+                EXPECT_EQ(spell.out, "");
+            } else {
+                EXPECT_EQ(run.code, 2) << c.name;
+                EXPECT_EQ(run.err, c.err) << c.name;
+                EXPECT_EQ(run.out, "");
+            }
+        }
+    }
+}
+
+// The commands that take --name work on the first spelling and say which one they used.
+TEST(CliSpell, CommandsWorkOnTheFirstSpellingOfADevanagariName) {
+    const CliRun person = Cli({"person", "--name", "राम कुमार", "--dob", "11/05/1990"});
+    ASSERT_EQ(person.code, 0) << person.err;
+    EXPECT_EQ(person.out.rfind("{\"spelling\":\"RAM KUMAR\",\"name_devanagari\":\"राम "
+                               "कुमार\",\"accepted\":true,\"total\":22,",
+                               0),
+              0u)
+        << person.out;
+    const CliRun roman = Cli({"person", "--name", "RAM KUMAR", "--dob", "11/05/1990"});
+    EXPECT_EQ(roman.out.find("\"spelling\""), std::string::npos) << roman.out;
+
+    const CliRun report =
+        Cli({"report", "--name", "कमला", "--dob", "11/05/1990", "--select", "Lucky"});
+    ASSERT_EQ(report.code, 0) << report.err;
+    EXPECT_EQ(report.out.rfind("{\"spelling\":\"KAMLA\",\"name_devanagari\":\"कमला\"", 0), 0u)
+        << report.out;
+    const CliRun same =
+        Cli({"report", "--name", "KAMLA", "--dob", "11/05/1990", "--select", "Lucky"});
+    EXPECT_EQ(report.out.substr(report.out.find("\"opens\"")),
+              same.out.substr(same.out.find("\"opens\"")));
+
+    const CliRun print =
+        Cli({"print", "--name", "सुरेन्द्र", "--dob", "11/05/1990", "--select", "Lucky", "--layout"});
+    ASSERT_EQ(print.code, 0) << print.err;
+    EXPECT_NE(print.out.find("\"spelling\":\"SURENDRA\""), std::string::npos);
+    EXPECT_NE(print.out.find("SURENDRA"), std::string::npos);
+
+    const CliRun suggest = Cli({"suggest-names", "--name", "राम कुमार", "--dob", "11/05/1990"});
+    ASSERT_EQ(suggest.code, 0) << suggest.err;
+    EXPECT_NE(suggest.out.find("{\"name\":\"RAM KUMAR\",\"spelling\":\"RAM KUMAR\","),
+              std::string::npos)
+        << suggest.out;
 }
 
 TEST(CliSuggestNames, RefusesBadInput) {

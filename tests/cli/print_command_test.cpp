@@ -50,6 +50,30 @@ TEST(CliPrint, SeveralItemsActAsTickedBoxesAndHindiIsUnicode) {
     EXPECT_EQ(run.out.find("\"Page - 5\""), std::string::npos);
 }
 
+// A name typed in Devanagari is printed so on Hindi pages (person block and title page),
+// and in its Roman spelling on English pages.
+TEST(CliPrint, HindiPagesShowADevanagariNameAsTyped) {
+    const CliRun hindi = RunPrint({"--name", "राम कुमार", "--dob", "11/11/1999", "--select",
+                                   "Title,Lucky", "--lang", "Hindi", "--layout"});
+    ASSERT_EQ(hindi.code, 0) << hindi.err;
+    EXPECT_NE(hindi.out.find("{\"column\":15,\"text\":\"Name:\",\"font\":\"Times New Roman\""),
+              std::string::npos)
+        << hindi.out.substr(0, 600);
+    EXPECT_NE(hindi.out.find("{\"column\":22,\"text\":\"राम कुमार\",\"font\":\"Bhasha\""),
+              std::string::npos);
+    EXPECT_NE(hindi.out.find("{\"column\":18,\"text\":\"राम कुमार\",\"font\":\"Bhasha\""),
+              std::string::npos)
+        << "the title page";
+    EXPECT_EQ(hindi.out.find("Name:  RAM KUMAR"), std::string::npos);
+
+    const CliRun english =
+        RunPrint({"--name", "राम कुमार", "--dob", "11/11/1999", "--select", "Lucky", "--layout"});
+    ASSERT_EQ(english.code, 0) << english.err;
+    EXPECT_NE(english.out.find("\"text\":\"Name:  RAM KUMAR\""), std::string::npos);
+    EXPECT_NE(english.out.find("\"name_devanagari\":\"राम कुमार\""), std::string::npos);
+    EXPECT_EQ(english.out.find("राम", english.out.find("\"pages\"")), std::string::npos);
+}
+
 TEST(CliPrint, PdfGoesThroughTheWriterAndIsRefusedWithoutOne) {
     const std::vector<std::string> args = {"--name",   "RAM", "--dob", "11/11/1999",
                                            "--select", "All", "--pdf", "out.pdf"};

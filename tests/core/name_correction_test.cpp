@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <map>
 #include <set>
 #include <string>
 
 namespace ori9 {
 namespace {
 
-// Words of a name, split on single blanks.
 std::vector<std::string> Words(const std::string& name) {
     std::vector<std::string> words;
     std::size_t start = 0;
@@ -24,102 +28,243 @@ std::vector<std::string> Words(const std::string& name) {
     return words;
 }
 
-struct Person {
+std::vector<std::string> FixtureNames() {
+    std::ifstream in(std::string(ORI9_TEST_DATA) + "/indian_names.txt");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            names.push_back(line);
+        }
+    }
+    return names;
+}
+
+// Spellings a listener hears as one: each pair is (plain, alternative), and either may be
+// written for the other. Doubled consonants and a final H after a vowel are checked
+// separately.
+const std::pair<std::string, std::string> kSameSound[] = {
+    {"A", "AA"}, {"I", "EE"}, {"I", "II"}, {"U", "OO"}, {"T", "TH"}, {"D", "DH"},
+    {"B", "BH"}, {"G", "GH"}, {"K", "KH"}, {"I", "Y"},  {"V", "W"},  {"F", "PH"},
+};
+
+// Every spelling one sound-keeping step from `word`, in either direction.
+std::set<std::string> OneStep(const std::string& word) {
+    std::set<std::string> next;
+    const auto replaceAll = [&](const std::string& from, const std::string& to) {
+        for (std::size_t at = word.find(from); at != std::string::npos;
+             at = word.find(from, at + 1)) {
+            next.insert(word.substr(0, at) + to + word.substr(at + from.size()));
+        }
+    };
+    for (const auto& [plain, other] : kSameSound) {
+        replaceAll(plain, other);
+        replaceAll(other, plain);
+    }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        const bool consonant = std::string("AEIOUH").find(c) == std::string::npos;
+        if (consonant) {
+            next.insert(word.substr(0, i + 1) + c + word.substr(i + 1)); // double it
+            if (i + 1 < word.size() && word[i + 1] == c) {
+                next.insert(word.substr(0, i) + word.substr(i + 1)); // undouble it
+            }
+        }
+    }
+    if (!word.empty() && std::string("AEIOU").find(word.back()) != std::string::npos) {
+        next.insert(word + "H");
+    }
+    if (word.size() > 2 && word.back() == 'H' &&
+        std::string("AEIOU").find(word[word.size() - 2]) != std::string::npos) {
+        next.insert(word.substr(0, word.size() - 1));
+    }
+    return next;
+}
+
+// The fewest sound-keeping steps that lead from `from` back to `to`, or -1 beyond three.
+int StepsBetween(const std::string& from, const std::string& to) {
+    std::map<std::string, int> depth{{from, 0}};
+    std::deque<std::string> queue{from};
+    while (!queue.empty()) {
+        const std::string word = queue.front();
+        queue.pop_front();
+        if (word == to) {
+            return depth[word];
+        }
+        if (depth[word] == kMaxNameChanges) {
+            continue;
+        }
+        for (const std::string& next : OneStep(word)) {
+            if (depth.emplace(next, depth[word] + 1).second) {
+                queue.push_back(next);
+            }
+        }
+    }
+    return -1;
+}
+
+bool NeedsCorrection(const std::string& name, int birthNumber) {
+    const NameReading reading = ReadName(name);
+    return reading.bad || Relationship(birthNumber, reading.nameNumber) != Verdict::Favourable;
+}
+
+// Everything a candidate promises, checked for one name.
+void ExpectSoundCandidates(const std::string& name, int birthNumber, bool changeSurname) {
+    const auto given = Words(name);
+    const auto candidates = SuggestNames(name, birthNumber, {200, changeSurname});
+    int lastChanges = 0;
+    std::set<std::string> listed;
+    for (const NameCandidate& candidate : candidates) {
+        SCOPED_TRACE(name + " -> " + candidate.name + " (birth number " +
+                     std::to_string(birthNumber) + ")");
+        const NameReading reading = ReadName(candidate.name);
+        ASSERT_TRUE(reading.accepted);
+        EXPECT_EQ(reading.total, candidate.total);
+        EXPECT_EQ(reading.nameNumber, candidate.nameNumber);
+        EXPECT_FALSE(IsBadNumber(candidate.total));
+        EXPECT_EQ(Relationship(birthNumber, candidate.nameNumber), Verdict::Favourable);
+        EXPECT_GE(candidate.changes, lastChanges) << "fewest changes first";
+        EXPECT_LE(candidate.changes, kMaxNameChanges);
+        lastChanges = candidate.changes;
+        EXPECT_TRUE(listed.insert(candidate.name).second) << "listed twice";
+
+        const auto words = Words(candidate.name);
+        ASSERT_EQ(words.size(), given.size()) << "no word added or dropped";
+        if (!changeSurname && given.size() > 1) {
+            EXPECT_EQ(words.back(), given.back()) << "the surname stays";
+        }
+        int steps = 0;
+        std::vector<std::string> changed;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const int wordSteps = StepsBetween(words[i], given[i]);
+            ASSERT_GE(wordSteps, 0)
+                << words[i] << " is not a sound-keeping spelling of " << given[i];
+            steps += wordSteps;
+            if (words[i] != given[i]) {
+                changed.push_back(words[i]);
+            }
+        }
+        EXPECT_LE(steps, candidate.changes);
+        EXPECT_EQ(candidate.changedWords, changed);
+        for (const std::size_t at : candidate.changedAt) {
+            ASSERT_LT(at, candidate.name.size());
+            EXPECT_NE(candidate.name[at], ' ');
+        }
+        EXPECT_EQ(candidate.changedAt.empty(), candidate.changes == 0);
+    }
+}
+
+TEST(SuggestNames, EveryCandidateIsASoundKeepingFavourableSpelling) {
+    const auto names = FixtureNames();
+    ASSERT_GE(names.size(), 50u) << "tests/fixtures/indian_names.txt missing or unreadable";
+    for (const std::string& name : names) {
+        for (const int birthNumber : {1, 2, 5, 7, 9}) {
+            ExpectSoundCandidates(name, birthNumber, false);
+        }
+    }
+    for (const int birthNumber : {3, 4, 6, 8}) {
+        ExpectSoundCandidates("SUNITA DEVI SHARMA", birthNumber, true);
+        ExpectSoundCandidates("PRIYA SINGH", birthNumber, true);
+    }
+}
+
+// Most names that need a correction get one from the first and middle names alone, and
+// nearly all once the surname may change as well.
+TEST(SuggestNames, FindsACorrectionForNearlyEveryNameThatNeedsOne) {
+    int needing = 0;
+    int foundLocked = 0;
+    int foundOpen = 0;
+    for (const std::string& name : FixtureNames()) {
+        for (int birthNumber = 1; birthNumber <= 9; ++birthNumber) {
+            if (!NeedsCorrection(name, birthNumber)) {
+                continue;
+            }
+            ++needing;
+            foundLocked += SuggestNames(name, birthNumber, {1, false}).empty() ? 0 : 1;
+            foundOpen += SuggestNames(name, birthNumber, {1, true}).empty() ? 0 : 1;
+        }
+    }
+    ASSERT_GT(needing, 200);
+    const double locked = 100.0 * foundLocked / needing;
+    const double open = 100.0 * foundOpen / needing;
+    std::cout << "names needing a correction: " << needing
+              << "; found with the surname kept: " << std::fixed << std::setprecision(1) << locked
+              << " %, with the surname free: " << open << " %\n";
+    EXPECT_GE(locked, 90.0);
+    EXPECT_GE(open, locked);
+}
+
+struct Ranking {
     const char* name;
     int birthNumber;
+    const char* best; // the first candidate
+    int changes;      // its number of changes
 };
 
-const Person kPeople[] = {
-    {"RAM", 1},
-    {"RAM KUMAR", 2},
-    {"SUNITA DEVI SHARMA", 3},
-    {"ANIL", 5},
-    {"R.K. NARAYAN", 6},
-    {"PRIYA", 7},
-    {"MOHAN LAL GUPTA", 8},
-    {"BOB", 9},
-    {"AMITABH BACHCHAN", 4},
-};
+// The smallest and most usual change comes first: a lengthened vowel before a silent H,
+// a silent H before a doubled consonant, the first name before the middle name.
+TEST(SuggestNames, TheSmallestMostUsualChangeComesFirst) {
+    const Ranking cases[] = {
+        // AMIT KUMAR totals 25 (7). For 3 no lengthened vowel helps (AAMIT 26 is bad,
+        // AMEET 34 gives 7); the silent H does: AMITH KUMAR 30 (3).
+        {"AMIT KUMAR", 3, "AMITH KUMAR", 1},
+        // For 8 (1, 4 or 8) the total must move by 3, 12 or 15 or back by 3; no one or
+        // two of +1 (AA), +9 (EE), +5 (TH), +4 (MM, TT) do it, the three make 40 (4).
+        {"AMIT KUMAR", 8, "AAMEETH KUMAR", 3},
+        // RAM KUMAR 22 (4): RAAM KUMAR 23 (5).
+        {"RAM KUMAR", 5, "RAAM KUMAR", 1},
+        // A favourable name is its own best spelling.
+        {"AMIT KUMAR", 7, "AMIT KUMAR", 0},
+        {"RAM", 2, "RAM", 0},
+    };
+    for (const Ranking& c : cases) {
+        const auto candidates = SuggestNames(c.name, c.birthNumber);
+        ASSERT_FALSE(candidates.empty()) << c.name;
+        EXPECT_EQ(candidates.front().name, c.best) << c.name << " / " << c.birthNumber;
+        EXPECT_EQ(candidates.front().changes, c.changes) << c.name;
+    }
+}
 
-TEST(SuggestNames, EverySpellingHasTheTotalsItClaimsAndCorrectsTheName) {
-    for (const Person& person : kPeople) {
-        const auto candidates = SuggestNames(person.name, person.birthNumber, 50);
-        ASSERT_FALSE(candidates.empty()) << person.name;
-        std::set<std::string> names;
-        int lastChanges = 0;
-        for (const NameCandidate& candidate : candidates) {
-            const NameReading reading = ReadName(candidate.name);
-            ASSERT_TRUE(reading.accepted) << candidate.name;
-            EXPECT_EQ(reading.total, candidate.total) << candidate.name;
-            EXPECT_EQ(reading.nameNumber, candidate.nameNumber) << candidate.name;
-            EXPECT_FALSE(IsBadNumber(candidate.total)) << candidate.name;
-            EXPECT_EQ(Relationship(person.birthNumber, candidate.nameNumber), Verdict::Favourable)
-                << candidate.name;
-            EXPECT_EQ(candidate.verdict, Verdict::Favourable);
-            EXPECT_GE(candidate.changes, lastChanges) << "ranked by changes: " << candidate.name;
-            EXPECT_LE(candidate.changes, kMaxNameChanges);
-            lastChanges = candidate.changes;
-            EXPECT_TRUE(names.insert(candidate.name).second) << "listed twice: " << candidate.name;
+TEST(SuggestNames, NoInitialIsAddedAndNoSoundChangingLetterIsPushedIn) {
+    // The old search proposed "B SUNITA DEVI SHARMA" and "RAJEOSH"-like spellings.
+    for (const int birthNumber : {1, 2, 3, 4, 5, 6, 7, 8, 9}) {
+        for (const NameCandidate& candidate :
+             SuggestNames("SUNITA DEVI SHARMA", birthNumber, {200, true})) {
+            EXPECT_EQ(Words(candidate.name).size(), 3u) << candidate.name;
+            EXPECT_EQ(candidate.name.find("EO"), std::string::npos) << candidate.name;
+        }
+        for (const NameCandidate& candidate : SuggestNames("RAJESH", birthNumber, 200)) {
+            EXPECT_EQ(candidate.name.find("EO"), std::string::npos) << candidate.name;
+            EXPECT_EQ(candidate.name.find("EA"), std::string::npos) << candidate.name;
         }
     }
 }
 
-// Each change is one small edit: a word grows or shrinks by at most its edits, and an
-// initial is one more word of one letter.
-TEST(SuggestNames, ChangesAreSmallEditsOfEachWord) {
-    for (const Person& person : kPeople) {
-        const auto given = Words(person.name);
-        for (const NameCandidate& candidate : SuggestNames(person.name, person.birthNumber, 50)) {
-            const auto words = Words(candidate.name);
-            const std::size_t extra = words.size() - given.size();
-            ASSERT_LE(extra, 1u) << candidate.name;
-            int lengthChange = static_cast<int>(extra);
-            std::size_t g = 0;
-            for (const std::string& word : words) {
-                if (extra == 1 && word.size() == 1 && (g == given.size() || word != given[g])) {
-                    continue; // the added initial
-                }
-                ASSERT_LT(g, given.size()) << candidate.name;
-                lengthChange +=
-                    std::abs(static_cast<int>(word.size()) - static_cast<int>(given[g].size()));
-                ++g;
-            }
-            EXPECT_LE(lengthChange, candidate.changes) << candidate.name;
-            EXPECT_EQ(candidate.changes == 0, candidate.name == person.name) << candidate.name;
-        }
+TEST(SuggestNames, TheSurnameChangesOnlyWhenUnlocked) {
+    // R.K. NARAYAN: the initials are not edited and the surname is locked, so nothing is
+    // left to change; unlocked, NARAYAN gives spellings.
+    ASSERT_TRUE(NeedsCorrection("R.K. NARAYAN", 3));
+    EXPECT_TRUE(SuggestNames("R.K. NARAYAN", 3, {20, false}).empty());
+    const auto open = SuggestNames("R.K. NARAYAN", 3, {20, true});
+    ASSERT_FALSE(open.empty());
+    for (const NameCandidate& candidate : open) {
+        EXPECT_EQ(candidate.name.rfind("R.K. ", 0), 0u) << candidate.name;
+        ASSERT_EQ(candidate.changedWords.size(), 1u);
+        EXPECT_NE(candidate.changedWords[0], "NARAYAN");
     }
 }
 
-TEST(SuggestNames, AFavourableNameListsItselfFirstWithNoChanges) {
-    // RAM totals 7; 7 is favourable to the birth number 2 and not a bad number.
-    ASSERT_EQ(Relationship(2, ReadName("RAM").nameNumber), Verdict::Favourable);
-    const auto candidates = SuggestNames("RAM", 2);
+TEST(SuggestNames, MarksTheChangedLetters) {
+    // RAM KUMAR for 5: RAAM KUMAR, the second A is the added one.
+    const auto candidates = SuggestNames("RAM KUMAR", 5);
     ASSERT_FALSE(candidates.empty());
-    EXPECT_EQ(candidates[0].name, "RAM");
-    EXPECT_EQ(candidates[0].changes, 0);
-    EXPECT_EQ(candidates[0].total, 7);
-    EXPECT_EQ(candidates.size(), kDefaultCandidateLimit);
-    EXPECT_EQ(candidates[1].changes, 1);
-}
-
-TEST(SuggestNames, ABadOrUnfavourableNameIsNotListed) {
-    // RAM KUMAR totals 22 (name number 4): unfavourable to 2? neutral or not, it is not
-    // favourable to 2, so it never appears.
-    ASSERT_NE(Relationship(2, ReadName("RAM KUMAR").nameNumber), Verdict::Favourable);
-    for (const NameCandidate& candidate : SuggestNames("RAM KUMAR", 2, 200)) {
-        EXPECT_NE(candidate.name, "RAM KUMAR");
-        EXPECT_GE(candidate.changes, 1);
-    }
-    // A bad total (11) stays out even though its name number 2 is favourable to 2.
-    ASSERT_TRUE(IsBadNumber(ReadName("ANDY").total)) << ReadName("ANDY").total;
-    for (const NameCandidate& candidate : SuggestNames("ANDY", 2, 200)) {
-        EXPECT_NE(candidate.name, "ANDY");
-    }
+    EXPECT_EQ(candidates.front().name, "RAAM KUMAR");
+    EXPECT_EQ(candidates.front().changedAt, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(candidates.front().changedWords, std::vector<std::string>{"RAAM"});
 }
 
 TEST(SuggestNames, HonoursTheLimitAndRefusesWhatCannotBeRead) {
-    EXPECT_EQ(SuggestNames("SUNITA DEVI SHARMA", 3, 5).size(), 5u);
-    EXPECT_EQ(SuggestNames("SUNITA DEVI SHARMA", 3, 100000).size(), kMaxCandidateLimit);
+    EXPECT_EQ(SuggestNames("SUNITA DEVI SHARMA", 3, 2).size(), 2u);
+    EXPECT_LE(SuggestNames("SUNITA DEVI SHARMA", 3, {100000, true}).size(), kMaxCandidateLimit);
     EXPECT_TRUE(SuggestNames("ram", 3).empty());
     EXPECT_TRUE(SuggestNames("   ", 3).empty());
     EXPECT_TRUE(SuggestNames("RAM", 0).empty());

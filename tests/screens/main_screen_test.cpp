@@ -242,9 +242,11 @@ TEST_F(MainScreenTest, PastedControlCharactersAndLongNamesDoNotBreakTheCheck) {
     fakes.messages.Script(Answer::No);
     screen().CheckN();
     EXPECT_EQ(screen().LKY_NO, 840);
+    // A name in Devanagari is counted in its Roman spelling (RAM, 7).
     Text1()->setText(QString::fromUtf8("राम"));
     screen().CheckN();
-    EXPECT_EQ(screen().LKY_NO, 840);
+    EXPECT_EQ(screen().LKY_NO, 7);
+    EXPECT_EQ(screen().name_ok, "RAM");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
@@ -54,10 +55,10 @@ TEST_F(NameCorrectionTest, TheWorkingLineShowsEachLetterAndTheTotal) {
 }
 
 TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
-    // RAM KUMAR totals 22 (name number 4), neutral to the birth number 2.
-    TypeAndLeave(Text1(), "RAM KUMAR", Text2());
-    TypeAndLeave(Text2(), "11/05/1990", Combo1());
-    ASSERT_EQ(Text3()->text(), "22");
+    // AMIT KUMAR totals 25 (name number 7), neutral to the birth number 3.
+    TypeAndLeave(Text1(), "AMIT KUMAR", Text2());
+    TypeAndLeave(Text2(), "12/05/1990", Combo1());
+    ASSERT_EQ(Text3()->text(), "25");
 
     NameCorrectionWindow* correction = OpenFromToolsMenu();
     ASSERT_NE(correction, nullptr);
@@ -66,8 +67,8 @@ TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
     ASSERT_GE(list->topLevelItemCount(), 3);
     QTreeWidgetItem* item = list->topLevelItem(2);
     const QString spelling = item->text(0);
-    EXPECT_NE(spelling, "RAM KUMAR");
-    EXPECT_EQ(item->text(1), "1"); // one change
+    EXPECT_NE(spelling, "AMIT KUMAR");
+    EXPECT_TRUE(spelling.endsWith(" KUMAR")) << spelling.toStdString();
     const QString total = item->text(2);
 
     // A double-click, as the window system delivers it: press, release, double-click, release.
@@ -77,12 +78,67 @@ TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 
     EXPECT_EQ(Text1()->text(), spelling);
-    EXPECT_EQ(Text2()->text(), "11/05/1990");
+    EXPECT_EQ(Text2()->text(), "12/05/1990");
     EXPECT_EQ(Text3()->text(), total);
     EXPECT_EQ(screen().Current().nameOk, spelling.toStdString());
     EXPECT_EQ(Relationship(screen().b_no, ReadName(spelling.toStdString()).nameNumber),
               Verdict::Favourable);
     EXPECT_TRUE(fakes.messages.shown().empty());
+}
+
+// The first spelling is the smallest change (AMITH: a silent H), chosen with the keyboard
+// and put on the main screen with the button; the changed letter is marked.
+TEST_F(NameCorrectionTest, UseThisSpellingPutsTheChosenSpellingOnTheMainScreen) {
+    TypeAndLeave(Text1(), "AMIT KUMAR", Text2());
+    TypeAndLeave(Text2(), "12/05/1990", Combo1());
+    NameCorrectionWindow* correction = OpenFromToolsMenu();
+    ASSERT_NE(correction, nullptr);
+    auto* list = Child<QTreeWidget>(*correction, "candidateList");
+    ASSERT_GE(list->topLevelItemCount(), 2);
+    QTreeWidgetItem* first = list->topLevelItem(0);
+    EXPECT_EQ(first->text(0), "AMITH KUMAR");
+    EXPECT_EQ(first->text(1), "1");
+    EXPECT_EQ(first->text(2), "30");
+    EXPECT_TRUE(first->data(0, Qt::UserRole + 1).toString().contains("<u>"));
+    EXPECT_EQ(first->toolTip(0), "Changed: AMITH");
+
+    // Down to the second spelling and back up, then the button.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Up);
+    auto* use = Child<QPushButton>(*correction, "useButton");
+    ASSERT_TRUE(use->isEnabled());
+    QTest::mouseClick(use, Qt::LeftButton);
+    EXPECT_EQ(Text1()->text(), "AMITH KUMAR");
+    EXPECT_EQ(Text3()->text(), "30");
+    EXPECT_EQ(screen().Current().nameOk, "AMITH KUMAR");
+    correction->close();
+}
+
+// R.K. NARAYAN has only initials before the surname: nothing to change until the box lets
+// the surname change too; then every spelling keeps the initials.
+TEST_F(NameCorrectionTest, TheSurnameChangesOnlyWhenTheBoxIsTicked) {
+    TypeAndLeave(Text1(), "R.K. NARAYAN", Text2());
+    TypeAndLeave(Text2(), "12/05/1990", Combo1());
+    NameCorrectionWindow* correction = OpenFromToolsMenu();
+    ASSERT_NE(correction, nullptr);
+    auto* list = Child<QTreeWidget>(*correction, "candidateList");
+    auto* label = Child<QLabel>(*correction, "personLabel");
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_TRUE(label->text().contains("Tick \"Change the surname too\""));
+    EXPECT_FALSE(Child<QPushButton>(*correction, "useButton")->isEnabled());
+
+    auto* surname = Child<QCheckBox>(*correction, "surnameCheck");
+    QTest::mouseClick(surname, Qt::LeftButton, {}, QPoint(6, surname->height() / 2));
+    ASSERT_TRUE(surname->isChecked());
+    ASSERT_GT(list->topLevelItemCount(), 0);
+    EXPECT_FALSE(label->text().contains("Tick"));
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QString spelling = list->topLevelItem(i)->text(0);
+        EXPECT_TRUE(spelling.startsWith("R.K. ")) << spelling.toStdString();
+        EXPECT_NE(spelling, "R.K. NARAYAN");
+    }
+    correction->close();
 }
 
 TEST_F(NameCorrectionTest, PrintGivesTheSheetWithEachSpellingAndItsWorking) {
@@ -105,7 +161,7 @@ TEST_F(NameCorrectionTest, PrintGivesTheSheetWithEachSpellingAndItsWorking) {
     };
     EXPECT_TRUE(has("NAME CORRECTION"));
     EXPECT_TRUE(has("R 2 + A 1 + M 4 + K 2 + U 6 + M 4 + A 1 + R 2 = 22"));
-    const auto candidates = SuggestNames("RAM KUMAR", 2);
+    const auto candidates = SuggestNames("RAM KUMAR", 2); // RAAMM KUMAR
     ASSERT_FALSE(candidates.empty());
     EXPECT_TRUE(has(candidates.front().name));
     EXPECT_TRUE(has(WorkingOf(candidates.front().name).text));

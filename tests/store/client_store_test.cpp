@@ -353,3 +353,68 @@ TEST(OpenStores, OpensWhatItCanAndNamesTheFilesItCannot) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+// A register as the program kept it before names could be typed in Devanagari: version 1,
+// without the M_NAME_DEVANAGARI column.
+void MakeVersionOneStore(const std::filesystem::path& file) {
+    Database db = Database::Open(file, kClientStoreKey, Database::Mode::Create);
+    db.Execute("CREATE TABLE data (id INTEGER PRIMARY KEY AUTOINCREMENT, REF_NO INTEGER NOT NULL, "
+               "M_NAME TEXT NOT NULL, D_O_B TEXT NOT NULL, PRD_DATE TEXT NOT NULL, "
+               "ADD1 TEXT NOT NULL, ADD2 TEXT NOT NULL, ADD3 TEXT NOT NULL)");
+    db.Execute("CREATE TABLE head (HEADER TEXT, H1 TEXT, H2 TEXT, H3 TEXT, F1 TEXT, F2 TEXT)");
+    db.Execute("CREATE TABLE form (id INTEGER PRIMARY KEY)");
+    db.Execute("INSERT INTO head VALUES ('OUR HEADER', 'L1', 'L2', 'L3', 'F1', 'F2')");
+    db.Execute("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3) VALUES "
+               "(1, 'RAM KUMAR', '1975-08-05', '2026-12-13', 'A1', '', 'AGRA'), "
+               "(2, 'SITA DEVI', '1980-01-31', '2026-12-13', 'B1', 'B2', 'PUNE')");
+    db.SetUserVersion(1);
+}
+
+TEST(ClientStoreFile, AnOlderStoreGainsTheDevanagariNameAndKeepsEverything) {
+    TempFolder folder;
+    const auto file = folder / kClientStoreFileName;
+    MakeVersionOneStore(file);
+    {
+        ClientStore store(file);
+        const auto all = store.Find(ClientFilter::All());
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(
+            all[0].record,
+            (ClientRecord{1, "RAM KUMAR", {5, 8, 1975}, {13, 12, 2026}, "A1", "", "AGRA", ""}));
+        EXPECT_EQ(all[1].record.name, "SITA DEVI");
+        EXPECT_EQ(all[1].record.add2, "B2");
+        EXPECT_EQ(store.Read().header, "OUR HEADER");
+        EXPECT_EQ(store.NextReferenceNumber(), 3);
+        store.Append({3, "KAMLA", {1, 2, 1990}, {13, 12, 2026}, "C1", "", "AGRA", "कमला"});
+    }
+    {
+        Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadOnly);
+        EXPECT_EQ(db.UserVersion(), ClientStore::kSchemaVersion);
+    }
+    // Opened again, nothing is migrated twice and every client reads as stored.
+    ClientStore again(file);
+    const auto all = again.Find(ClientFilter::All());
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].record.nameDevanagari, "");
+    EXPECT_EQ(all[2].record.name, "KAMLA");
+    EXPECT_EQ(all[2].record.nameDevanagari, "कमला");
+}
+
+TEST_F(ClientStoreTest, TheDevanagariNameComesBackWithTheSpellingAndSurvivesAnUndoneDelete) {
+    const ClientRecord client{9,    "RAM KUMAR", {5, 8, 1975}, {1, 2, 2026},
+                              "A1", "",          "AGRA",       "राम कुमार"};
+    const StoredClient stored = m_store.Append(client);
+    EXPECT_EQ(m_store.Find(ClientFilter::All()).at(0).record, client);
+    EXPECT_EQ(Names(m_store.Find(ClientFilter::NamePrefix("RAM"))),
+              std::vector<std::string>{"RAM KUMAR"});
+    const auto deleted = m_store.Delete(stored.id);
+    ASSERT_TRUE(deleted);
+    m_store.Restore(*deleted);
+    EXPECT_EQ(m_store.Find(ClientFilter::All()).at(0).record.nameDevanagari, "राम कुमार");
+}
+
+} // namespace
+} // namespace ori9

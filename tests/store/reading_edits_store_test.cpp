@@ -91,7 +91,7 @@ TEST(ReadingEditsMigration, AStoreOfTheFirstVersionKeepsItsClientsAndLetterheadA
     store.SaveReadingEdit({"Gn1.TXT", "GN13E", {"kept"}, ""});
     EXPECT_EQ(store.EditedLines("Gn1.TXT", "GN13E"), std::vector<std::string>{"kept"});
     Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadOnly);
-    EXPECT_EQ(db.UserVersion(), 2);
+    EXPECT_EQ(db.UserVersion(), ClientStore::kSchemaVersion);
 }
 
 TEST(ReadingEditsOnDemandTest, AskedForTheStoreOnlyWhenAReadingIsRead) {

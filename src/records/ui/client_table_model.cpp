@@ -76,7 +76,11 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
     case RefNo:
         return QString::number(record.refNo);
     case Name:
-        return Shown(record.name);
+        // A name typed in Devanagari is listed with it: "RAM KUMAR (राम कुमार)".
+        return record.nameDevanagari.empty()
+                   ? Shown(record.name)
+                   : Shown(record.name) + QStringLiteral(" (") +
+                         QString::fromStdString(record.nameDevanagari) + QStringLiteral(")");
     case DateOfBirth:
         return ShownDate(record.dob);
     case DateOfPrediction:

@@ -35,7 +35,7 @@ QPushButton* NamedButton(const char* caption, const char* name) {
 } // namespace
 
 SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& person, QWidget* parent)
-    : QDialog(parent), m_services(services) {
+    : QDialog(parent), m_services(services), m_nameDevanagari(person.nameDevanagari) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Save a Record"));
     setFont(CaptionFont(10));
@@ -55,6 +55,11 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Registration No"), Text1);
     form->addRow(QStringLiteral("Name "), Text2);
+    if (!m_nameDevanagari.empty()) {
+        auto* devanagari = new QLabel(QString::fromStdString(m_nameDevanagari), this);
+        devanagari->setObjectName(QStringLiteral("devanagariLabel"));
+        form->addRow(QStringLiteral("Name in Devanagari"), devanagari);
+    }
     form->addRow(QStringLiteral("Date of Birth"), Text3);
     form->addRow(QStringLiteral("Address&1"), Text4);
     form->addRow(QStringLiteral("Address&2"), Text5);
@@ -122,7 +127,8 @@ void SaveRecordWindow::Save() {
     }
     try {
         ClientStore& clients = *m_services.stores.Get().clients;
-        const ClientRecord record = RecordFromForm(form, m_services.clock.Today());
+        ClientRecord record = RecordFromForm(form, m_services.clock.Today());
+        record.nameDevanagari = m_nameDevanagari;
         if (!SameClientMaySaveAgain(clients, record)) {
             return; // nothing stored; the boxes stay as typed
         }

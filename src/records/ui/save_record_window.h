@@ -34,6 +34,7 @@ class SaveRecordWindow : public QDialog {
 
     Services m_services;
     bool m_refProposed = false;         // the box shows the automatic number, as proposed
+    std::string m_nameDevanagari;       // kept beside the Roman name when it was typed so
     QLineEdit* Text1 = nullptr;         // registration number
     UpperCaseLineEdit* Text2 = nullptr; // name
     QLineEdit* Text3 = nullptr;         // date of birth

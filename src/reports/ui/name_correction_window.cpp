@@ -10,10 +10,15 @@
 #include "ui/printout_buttons.h"
 #include "ui/printout_file_name.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +27,57 @@ namespace ori9 {
 namespace {
 
 enum Column { kSpelling, kChanges, kTotal, kLucky, kVerdict, kCharacteristic, kColumns };
+
+constexpr int kMarkedRole = Qt::UserRole + 1; // the spelling as rich text, changes marked
+
+// The spelling with its changed letters in bold, underlined and coloured.
+QString MarkedSpelling(const NameCandidate& candidate) {
+    QString html;
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < candidate.name.size(); ++at) {
+        const QString letter = QString(QChar(candidate.name[at])).toHtmlEscaped();
+        const bool changed = next < candidate.changedAt.size() && candidate.changedAt[next] == at;
+        next += changed ? 1 : 0;
+        html += changed
+                    ? QStringLiteral("<b><u><font color=\"#b00000\">%1</font></u></b>").arg(letter)
+                    : letter;
+    }
+    return html;
+}
+
+// Paints the spelling column from its rich text, so the changed letters stand out.
+class MarkedSpellingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QString html = index.data(kMarkedRole).toString();
+        if (html.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        plain.text.clear();
+        plain.widget->style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+        QTextDocument document;
+        document.setDefaultFont(plain.font);
+        document.setHtml(html);
+        document.setDocumentMargin(0);
+        painter->save();
+        const QRect area = option.rect.adjusted(3, 0, 0, 0);
+        painter->translate(area.left(),
+                           area.top() + (area.height() - document.size().height()) / 2);
+        QAbstractTextDocumentLayout::PaintContext context;
+        if (option.state & QStyle::State_Selected) {
+            context.palette.setColor(QPalette::Text,
+                                     option.palette.color(QPalette::HighlightedText));
+        }
+        document.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+};
 
 } // namespace
 
@@ -60,8 +116,23 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     candidateList->header()->setStretchLastSection(true);
     candidateList->setToolTip(
         QStringLiteral("Double-click a spelling to check it on the main screen"));
+    candidateList->setItemDelegateForColumn(kSpelling, new MarkedSpellingDelegate(candidateList));
     connect(candidateList, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { ChooseItem(item); });
+
+    // The surname is the family's: it changes only when the numerologist says so.
+    surnameCheck = new QCheckBox(QStringLiteral("Change the &surname too"), this);
+    surnameCheck->setObjectName(QStringLiteral("surnameCheck"));
+    connect(surnameCheck, &QCheckBox::toggled, this, [this] { Fill(); });
+
+    useButton = new QPushButton(QStringLiteral("&Use this spelling"), this);
+    useButton->setObjectName(QStringLiteral("useButton"));
+    useButton->setAutoDefault(false);
+    useButton->setEnabled(false);
+    connect(useButton, &QPushButton::clicked, this,
+            [this] { ChooseItem(candidateList->currentItem()); });
+    connect(candidateList, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { useButton->setEnabled(item != nullptr); });
 
     closeButton = new QPushButton(QStringLiteral("&Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -87,9 +158,9 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
         });
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(
-        new QLabel(QStringLiteral("Double-click a spelling to put it on the main screen."), this));
+    buttons->addWidget(surnameCheck);
     buttons->addStretch();
+    buttons->addWidget(useButton);
     buttons->addWidget(printButton);
     buttons->addWidget(previewButton);
     buttons->addWidget(pdfButton);
@@ -102,16 +173,22 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     Fill();
 }
 
+NameCorrectionOptions NameCorrectionWindow::Options() const {
+    return {kDefaultCandidateLimit, surnameCheck->isChecked()};
+}
+
 Printouts::Routine NameCorrectionWindow::Sheet() const {
     const LetterheadSource& letterhead = m_services.stores.Get().letterhead();
-    return [person = m_person, &letterhead](PrintDevice& device) {
+    return [person = m_person, options = Options(), &letterhead](PrintDevice& device) {
         PrintNameCorrection(person.nameOk, person.dateOfBirth, person.birthNumber,
-                            SuggestNames(person.nameOk, person.birthNumber, kDefaultCandidateLimit),
+                            SuggestNames(person.nameOk, person.birthNumber, options),
                             person.language, letterhead.Read(), device);
     };
 }
 
 void NameCorrectionWindow::Fill() {
+    candidateList->clear();
+    useButton->setEnabled(false);
     const Language language = m_person.language;
     const NameReading given = ReadName(m_person.nameOk);
     if (!m_person.accepted || !given.accepted || m_person.birthNumber < 1) {
@@ -145,10 +222,18 @@ void NameCorrectionWindow::Fill() {
     const auto content = m_services.data.ReadFile(file);
     const QFont textFont = TextFont(language, language == Language::English ? 11 : 13);
     for (const NameCandidate& candidate :
-         SuggestNames(m_person.nameOk, m_person.birthNumber, kDefaultCandidateLimit)) {
+         SuggestNames(m_person.nameOk, m_person.birthNumber, Options())) {
         auto* item = new QTreeWidgetItem(candidateList);
         item->setText(kSpelling, Shown(candidate.name, Language::English));
         item->setData(kSpelling, Qt::UserRole, QString::fromStdString(candidate.name));
+        item->setData(kSpelling, kMarkedRole, MarkedSpelling(candidate));
+        QStringList changed;
+        for (const std::string& word : candidate.changedWords) {
+            changed << QString::fromStdString(word);
+        }
+        item->setToolTip(kSpelling, changed.isEmpty()
+                                        ? QStringLiteral("The name as given")
+                                        : QStringLiteral("Changed: ") + changed.join(", "));
         item->setText(kChanges, QString::number(candidate.changes));
         item->setText(kTotal, QString::number(candidate.total));
         item->setText(kLucky, QString::number(candidate.nameNumber));
@@ -166,7 +251,13 @@ void NameCorrectionWindow::Fill() {
     if (candidateList->topLevelItemCount() == 0) {
         personLabel->setText(
             personLabel->text() +
-            QStringLiteral("\nNo spelling within a few small changes corrects this name."));
+            (surnameCheck->isChecked()
+                 ? QStringLiteral("\nNo spelling that sounds the same corrects this name.")
+                 : QStringLiteral("\nNo spelling that sounds the same corrects this name with "
+                                  "the surname kept. Tick \"Change the surname too\" to let "
+                                  "the surname change as well.")));
+    } else {
+        candidateList->setCurrentItem(candidateList->topLevelItem(0));
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/current_person.h"
+#include "core/name_correction.h"
 #include "services/services.h"
 
 #include <QDialog>
 
 #include <functional>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -14,9 +16,11 @@ class QTreeWidgetItem;
 
 namespace ori9 {
 
-// "Name Correction": spellings of the person's name whose total is not a bad number and
-// whose lucky number is favourable to the birth number, fewest changes first. A
-// double-click on a spelling hands it, with the date of birth, to `choose`.
+// "Name Correction": spellings of the person's name that sound the same, whose total is not
+// a bad number and whose lucky number is favourable to the birth number, fewest changes
+// first, the changed letters marked. The surname keeps its spelling unless the box below
+// the list is ticked. "Use this spelling" (or a double-click) hands the chosen spelling,
+// with the date of birth, to `choose`.
 class NameCorrectionWindow : public QDialog {
     Q_OBJECT
   public:
@@ -27,6 +31,7 @@ class NameCorrectionWindow : public QDialog {
 
   private:
     void Fill();
+    NameCorrectionOptions Options() const;
     Printouts::Routine Sheet() const; // the sheet of the spellings, for any printout
     void ChooseItem(QTreeWidgetItem* item);
 
@@ -36,6 +41,8 @@ class NameCorrectionWindow : public QDialog {
 
     QLabel* personLabel = nullptr;
     QTreeWidget* candidateList = nullptr;
+    QCheckBox* surnameCheck = nullptr;
+    QPushButton* useButton = nullptr;
     QPushButton* printButton = nullptr;
     QPushButton* previewButton = nullptr;
     QPushButton* pdfButton = nullptr;

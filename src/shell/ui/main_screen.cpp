@@ -1,5 +1,7 @@
 #include "shell/ui/main_screen.h"
 
+#include "core/devanagari_spelling.h"
+
 #include "core/digits.h"
 #include "core/message_texts.h"
 #include "core/name_number.h"
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace ori9 {
@@ -69,11 +72,29 @@ void MainScreen::BuildControls() {
     Text1 = new UpperCaseLineEdit(this);
     Text1->setToolTip(
         Latin("Enter Name (name can be Firm's name, Trade mark, Partner's name also)"));
-    // A name is at most 120 characters; a longer one is cut, and a message says so.
+    // A name is at most 120 characters (300 typed in Devanagari, whose spelling is then
+    // held to 120); a longer one is cut, and a message says so.
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.size() > kLongestName) {
-            Text1->setText(text.left(kLongestName));
-            m_services.messages.Inform(Latin(messages::kNameCut));
+        const int longest = NameIsDevanagari() ? static_cast<int>(kMaxSpellingInput) : kLongestName;
+        if (text.size() > longest) {
+            Text1->setText(text.left(longest));
+            m_services.messages.Inform(
+                Latin(NameIsDevanagari() ? messages::kDevanagariNameCut : messages::kNameCut));
+            return;
+        }
+        UpdateSpellings();
+    });
+    // A name typed in Devanagari: its Roman spellings, the usual first; the one chosen is
+    // the name the rules count.
+    spellingCombo = new QComboBox(this);
+    spellingCombo->setToolTip(QStringLiteral("The Roman spelling of the name that is counted"));
+    spellingCombo->setVisible(false);
+    spellingCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents); // the spelling in full
+    spellingCombo->setMinimumContentsLength(12);
+    connect(spellingCombo, &QComboBox::activated, this, [this] {
+        CheckN();
+        if (m_accepted) {
+            check();
         }
     });
     Text2 = new QLineEdit(this);
@@ -145,7 +166,8 @@ void MainScreen::BuildControls() {
     // Person.
     auto* person = new QGridLayout;
     person->addWidget(Caption(QStringLiteral("Enter &Name"), Text1, this), 0, 0);
-    person->addWidget(Text1, 0, 1, 1, 3);
+    person->addWidget(Text1, 0, 1, 1, 2);
+    person->addWidget(spellingCombo, 0, 3);
     person->addWidget(Caption(QStringLiteral("Date of &Birth"), Text2, this), 1, 0);
     person->addWidget(Text2, 1, 1);
     person->addWidget(Caption(QStringLiteral("Format: DD/MM/YYYY"), nullptr, this), 1, 2);
@@ -236,6 +258,7 @@ void MainScreen::BuildControls() {
     // Object names, so tests and the screen registry find the fields and buttons.
     const std::pair<QWidget*, const char*> named[] = {
         {Text1, "Text1"},
+        {spellingCombo, "spellingCombo"},
         {Text2, "Text2"},
         {Text3, "Text3"},
         {Text4, "Text4"},
@@ -359,18 +382,49 @@ void MainScreen::New() {
     for (QLineEdit* field : {static_cast<QLineEdit*>(Text1), Text2, Text3, Text4, Text5}) {
         field->clear();
     }
+    m_acceptedDevanagari.clear();
     ClearResults();
     Text1->setFocus();
 }
 
-void MainScreen::ShowPerson(const QString& name, const QString& birthDate) {
+void MainScreen::ShowPerson(const QString& name, const QString& birthDate,
+                            const QString& spelling) {
     Text1->setText(name);
+    if (!spelling.isEmpty()) {
+        UpdateSpellings(spelling);
+    }
     Text2->setText(birthDate);
     m_dobTxt = birthDate;
     CheckN();
     if (m_accepted) {
         check();
     }
+}
+
+bool MainScreen::NameIsDevanagari() const {
+    return HasDevanagari(Text1->text().toStdString());
+}
+
+// Fills the chooser with the spellings of a Devanagari name (the usual one, or
+// `spellingToKeep`, chosen); hides it for a Roman name.
+void MainScreen::UpdateSpellings(const QString& spellingToKeep) {
+    const QSignalBlocker quiet(spellingCombo);
+    const QString chosen = spellingToKeep.isEmpty() ? spellingCombo->currentText() : spellingToKeep;
+    spellingCombo->clear();
+    if (!NameIsDevanagari()) {
+        spellingCombo->setVisible(false);
+        return;
+    }
+    const NameSpelling spelling = SpellName(Text1->text().toStdString());
+    for (const std::string& text : spelling.spellings) {
+        spellingCombo->addItem(QString::fromStdString(text));
+    }
+    if (!spellingToKeep.isEmpty() && spellingCombo->findText(spellingToKeep) < 0) {
+        spellingCombo->addItem(spellingToKeep); // a spelling the family chose themselves
+    }
+    const int keep = spellingCombo->findText(chosen);
+    spellingCombo->setCurrentIndex(keep >= 0 && !spellingToKeep.isEmpty() ? keep : 0);
+    spellingCombo->setVisible(true);
 }
 
 void MainScreen::FocusName() {

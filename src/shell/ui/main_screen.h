@@ -70,7 +70,9 @@ class MainScreen : public QWidget {
     void Exit();
 
     // Puts a name and a date on the screen and checks them, as opening a saved client does.
-    void ShowPerson(const QString& name, const QString& birthDate);
+    // A client saved with a Devanagari name comes back with it and its chosen spelling.
+    void ShowPerson(const QString& name, const QString& birthDate,
+                    const QString& spelling = QString());
     // Focus on the name field (File > New, "&Check Name" of the letter chart).
     void FocusName();
 
@@ -118,11 +120,14 @@ class MainScreen : public QWidget {
     // changed since); false when a message was shown.
     bool ConfirmPersonOnScreen();
     void Inform(const char* text, QWidget* focus);
+    void UpdateSpellings(const QString& spellingToKeep = QString());
+    bool NameIsDevanagari() const;
 
     Services m_services;
 
     // Fields, named as the program names them.
     UpperCaseLineEdit* Text1 = nullptr; // name
+    QComboBox* spellingCombo = nullptr; // Roman spellings of a name typed in Devanagari
     QLineEdit* Text2 = nullptr;         // date of birth
     QLineEdit* Text3 = nullptr;         // lucky number
     QLineEdit* Text4 = nullptr;         // birth number
@@ -152,9 +157,10 @@ class MainScreen : public QWidget {
     QPushButton* exitButton = nullptr;
 
     // What the checks found.
-    PersonReading m_person;  // the reading of the accepted name and date
-    bool m_accepted = false; // the name and the date on the screen are m_person's
-    QString m_acceptedName;  // the name text and date text they were read from
+    PersonReading m_person;           // the reading of the accepted name and date
+    bool m_accepted = false;          // the name and the date on the screen are m_person's
+    QString m_acceptedName;           // the name text and date text they were read from
+    std::string m_acceptedDevanagari; // the accepted name as typed, when in Devanagari
     QString m_acceptedDate;
     bool m_nameAcc = true;
     bool m_dobErr = false;

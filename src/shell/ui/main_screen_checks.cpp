@@ -3,6 +3,8 @@
 // field is left.
 #include "shell/ui/main_screen.h"
 
+#include "core/devanagari_spelling.h"
+
 #include "core/digits.h"
 #include "core/message_texts.h"
 #include "core/name_number.h"
@@ -36,7 +38,23 @@ void MainScreen::CheckN() {
     m_nameAcc = true;
     m_checkSpoke = false;
 
-    const std::string name = TypedBytes(Text1->text());
+    std::string name = TypedBytes(Text1->text());
+    std::string devanagari;
+    if (NameIsDevanagari()) {
+        // The rules count the Roman spelling chosen beside the field.
+        devanagari = Text1->text().toStdString();
+        const NameSpelling spelling = SpellName(devanagari);
+        if (!spelling.ok()) {
+            m_nameAcc = false;
+            Inform(spelling.refusal.c_str(), Text1);
+            BirthDateCheck();
+            DisplayStep();
+            FillCharacteristics();
+            return;
+        }
+        name = spellingCombo->currentIndex() >= 0 ? TypedBytes(spellingCombo->currentText())
+                                                  : spelling.spellings.front();
+    }
     const NameReading reading = ReadName(name);
     switch (reading.refusal) {
     case NameRefusal::Empty:
@@ -70,6 +88,7 @@ void MainScreen::CheckN() {
     }
     if (m_nameAcc) {
         name_ok = name;
+        m_acceptedDevanagari = devanagari;
         LKY_NO = reading.total;
         m_person.name = reading;
     }
@@ -302,6 +321,7 @@ CurrentPerson MainScreen::Current() const {
     CurrentPerson person;
     person.accepted = m_accepted;
     person.nameOk = name_ok;
+    person.nameDevanagari = m_acceptedDevanagari;
     person.luckyNumber = LKY_NO;
     person.birthNumber = b_no;
     person.dateOfBirth = dob;

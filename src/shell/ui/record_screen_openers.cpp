@@ -55,8 +55,13 @@ void OpenOpenMenu(MainWindow& host) {
         services,
         [&host, &screen](const ClientRecord& client) {
             screen.bad2 = 1;
-            screen.ShowPerson(Shown(client.name, Language::English),
-                              QString::fromStdString(FormatDate(client.dob)));
+            const QString birthDate = QString::fromStdString(FormatDate(client.dob));
+            if (client.nameDevanagari.empty()) {
+                screen.ShowPerson(Shown(client.name, Language::English), birthDate);
+            } else {
+                screen.ShowPerson(QString::fromStdString(client.nameDevanagari), birthDate,
+                                  Shown(client.name, Language::English));
+            }
             host.ShowMainScreen();
         },
         &host);

@@ -18,6 +18,7 @@
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/record_screen_openers.h"
+#include "texts/hindi_name.h"
 #include "tools/ui/lucky_days_window.h"
 #include "tools/ui/number_screening_window.h"
 #include "tools/ui/readings_editor_window.h"
@@ -75,6 +76,7 @@ PrintPerson PrintPersonOf(MainWindow& host) {
     static_cast<ReadingInputs&>(printed) =
         ReadingInputsFor(person, host.SharedServices().clock.Today());
     printed.nameField = person.nameOk;
+    printed.nameHindi = HindiNameBytes(person.nameDevanagari);
     printed.birthDateField = FormatDate(person.dateOfBirth);
     printed.verdictText = screen.re;
     printed.yearly = person.yearly;
@@ -293,11 +295,15 @@ void OpenNumberMatching(MainWindow& host) {
 // the main screen and checks it there.
 void OpenNameCorrection(MainWindow& host) {
     MainScreen& screen = host.Screen();
+    const CurrentPerson person = screen.Current();
+    // A name typed in Devanagari stays so; the corrected spelling becomes its chosen one.
+    const QString devanagari = QString::fromStdString(person.nameDevanagari);
     ShowBeside(new NameCorrectionWindow(
-        host.SharedServices(), screen.Current(),
-        [&host, &screen](const QString& name, const QString& birthDate) {
+        host.SharedServices(), person,
+        [&host, &screen, devanagari](const QString& name, const QString& birthDate) {
             host.ShowMainScreen();
-            screen.ShowPerson(name, birthDate);
+            devanagari.isEmpty() ? screen.ShowPerson(name, birthDate)
+                                 : screen.ShowPerson(devanagari, birthDate, name);
         },
         &host));
 }
