@@ -12,8 +12,9 @@ inline constexpr const char* kNameHasNoLetter =
     "The name has no letter: type the name itself, not only vowel signs or marks";
 inline constexpr const char* kNameMixesScripts =
     "Please type the name either in Devanagari or in capital letters A-Z, not both";
+// The same words as every other field of ori9-cli that refuses control characters.
 inline constexpr const char* kNameHasControlCharacter =
-    "The name holds a control character (a tab or a line break); please type it on one line";
+    "The name must not hold tabs, line breaks or other control characters";
 inline constexpr const char* kNameTooLong = "The name is too long: at most 120 letters";
 inline constexpr const char* kNameNotSpelled =
     "The name holds a character that is not a Devanagari letter or sign";

@@ -101,8 +101,7 @@ TEST(CliSpell, RefusesTextThatIsNoName) {
                          "marks\n"},
         {"राम KUMAR",
          "Please type the name either in Devanagari or in capital letters A-Z, not both\n"},
-        {"राम\tकुमार", "The name holds a control character (a tab or a line break); please type "
-                      "it on one line\n"},
+        {"राम\tकुमार", "The name must not hold tabs, line breaks or other control characters\n"},
         {std::string(300, 'A') + "क", "The name is too long: at most 120 letters\n"},
     };
     for (const auto& c : cases) {
