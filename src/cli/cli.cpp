@@ -20,6 +20,7 @@
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
+#include "core/safe_file_writer.h"
 #include "daily/daily_prediction.h"
 #include "matching/match.h"
 #include "numbers/number_match.h"
@@ -442,6 +443,21 @@ std::vector<CliOption> With(std::vector<CliOption> options, std::vector<CliOptio
 
 } // namespace
 
+// A PDF is never written over the stores, a folder, a device or through a link.
+CommandHandler RefusingUnsafePdfTargets(CommandHandler handler) {
+    return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
+        if (const auto file = args.Value("--pdf")) {
+            const StorePaths stores = ResolveStores(args, context);
+            const std::string problem = WriteTargetProblem(*file, {stores.base, stores.baby});
+            if (!problem.empty()) {
+                // Worded as the PDF writer words its own refusals.
+                throw Refusal{"The PDF " + problem.substr(problem.find("file "))};
+            }
+        }
+        handler(args, context, output);
+    };
+}
+
 // Commands that read prediction texts use the edited readings of --store DIR.
 CommandHandler WithStoredEdits(CommandHandler handler) {
     return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
@@ -632,7 +648,7 @@ const std::vector<CliCommand>& CliCommands() {
                kLayoutOption,
                kStoreOption},
               PeriodOptions()),
-         "", 0, WithStoredEdits(WithNotes(RunPrint))},
+         "", 0, RefusingUnsafePdfTargets(WithStoredEdits(WithNotes(RunPrint)))},
         {"batch", "one printed report per client of a register CSV file, as PDFs in a folder",
          With({{"--clients", 1, "FILE.csv", "the register file"},
                {"--out", 1, "DIR", "the folder of the PDFs"},
@@ -662,7 +678,7 @@ const std::vector<CliCommand>& CliCommands() {
           kStoreOption},
          "",
          0,
-         WithStoredEdits(WithNotes(RunPrintDays))},
+         RefusingUnsafePdfTargets(WithStoredEdits(WithNotes(RunPrintDays)))},
         {"print-match",
          "the printed match report of a couple",
          {{"--male-name", 1, "N", "his name"},
@@ -675,7 +691,7 @@ const std::vector<CliCommand>& CliCommands() {
           kStoreOption},
          "",
          0,
-         WithStoredEdits(WithNotes(RunPrintMatch))},
+         RefusingUnsafePdfTargets(WithStoredEdits(WithNotes(RunPrintMatch)))},
         {"letters",
          "the birthday letters of the clients born in a month, or of one client",
          {{"--month", 1, "M", "the month of birth, 1 to 12"},
@@ -687,7 +703,7 @@ const std::vector<CliCommand>& CliCommands() {
           kStoreOption},
          "",
          0,
-         WithNotes(RunLetters)},
+         RefusingUnsafePdfTargets(WithNotes(RunLetters))},
         {"calendar",
          "every day of a month with its daily number and class",
          {kDobOption, {"--month", 1, "M", "1 to 12"}, {"--year", 1, "Y", "the year"}},

@@ -98,6 +98,34 @@ TEST_F(CliRegisterSafety, ExportAndBackupRefuseTargetsThatMustNotBeWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(m_folder / "sub"));
 }
 
+TEST_F(CliRegisterSafety, APdfIsNeverWrittenOverTheRegister) {
+    AddClients();
+    const std::string base = Contents(m_folder / "Base");
+    CliContext context = Plain();
+    int jobsRun = 0;
+    context.writePdf = [&jobsRun](const std::filesystem::path&,
+                                  const std::function<void(PrintDevice&)>&) {
+        ++jobsRun;
+        return std::string();
+    };
+    const std::string target = (m_folder / "Base").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"print", "--name", "RAM", "--dob", "05/08/1975", "--select", "Lucky", "--pdf", target},
+        {"print-days", "--kind", "general", "--name", "RAM", "--dob", "05/08/1975", "--dates",
+         "01/01/2027", "--pdf", target},
+        {"print-match", "--male-name", "RAM", "--male", "05/08/1975", "--female-name", "SITA",
+         "--female", "09/08/1980", "--pdf", target},
+        {"letters", "--month", "8", "--pdf", target},
+    };
+    for (const auto& command : commands) {
+        const Outcome run = Cli(command, context);
+        EXPECT_EQ(run.code, 2) << command[0];
+        EXPECT_NE(run.err.find("it is the client register itself"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(jobsRun, 0);
+    EXPECT_EQ(Contents(m_folder / "Base"), base);
+}
+
 TEST_F(CliRegisterSafety, AnExportThatCannotBeWrittenFailsAndKeepsTheEarlierFile) {
     AddClients();
     m_folder.Write("clients.csv", "earlier export");
