@@ -2,6 +2,7 @@
 
 #include "cli/cli_errors.h"
 #include "cli/json.h"
+#include "cli/register_access.h"
 #include "store/client_store.h"
 #include "store/store_files.h"
 #include "texts/display_text.h"
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -36,9 +38,15 @@ std::filesystem::path StoreFile(const std::filesystem::path& folder) {
     return folder / kClientStoreFileName;
 }
 
-std::unique_ptr<ClientStore> Open(const std::filesystem::path& file) {
+// Opened with the key the other store commands use: ORI9_PASSPHRASE when it is set, so a
+// register with a passphrase keeps its readings reachable.
+std::unique_ptr<ClientStore> Open(const std::filesystem::path& file, ClientStore::Opening opening) {
+    CliContext keys;
+    if (const char* passphrase = std::getenv("ORI9_PASSPHRASE")) {
+        keys.passphrase = passphrase;
+    }
     try {
-        return std::make_unique<ClientStore>(file);
+        return std::make_unique<ClientStore>(OpenClientRegister(file, opening, keys));
     } catch (const StoreError& error) {
         throw Refusal{error.what()};
     }
@@ -49,7 +57,7 @@ std::unique_ptr<ClientStore> OpenForReading(const std::filesystem::path& folder)
     if (!std::filesystem::is_regular_file(StoreFile(folder), error)) {
         throw Refusal{"No client register in " + folder.string()};
     }
-    return Open(StoreFile(folder));
+    return Open(StoreFile(folder), ClientStore::Opening::ExistingOnly);
 }
 
 std::unique_ptr<ClientStore> OpenForWriting(const std::filesystem::path& folder) {
@@ -57,7 +65,7 @@ std::unique_ptr<ClientStore> OpenForWriting(const std::filesystem::path& folder)
     if (!std::filesystem::is_directory(folder, error)) {
         throw Refusal{"The folder " + folder.string() + " does not exist"};
     }
-    return Open(StoreFile(folder));
+    return Open(StoreFile(folder), ClientStore::Opening::CreateWhenMissing);
 }
 
 // The program's spelling of a file of readings; a name with a folder in it or of another file

@@ -126,6 +126,22 @@ TEST_F(CliRegisterSafety, APdfIsNeverWrittenOverTheRegister) {
     EXPECT_EQ(Contents(m_folder / "Base"), base);
 }
 
+TEST_F(CliRegisterSafety, EditedReadingsOfARegisterWithAPassphraseNeedIt) {
+    AddClients();
+    ASSERT_EQ(Cli({"store", "passphrase"}, Answering({"blue lotus 42", "blue lotus 42"})).code, 0);
+    m_folder.Write("reading.txt", "My own words.\n");
+    const std::vector<std::string> set = {"texts", "set",    "Gn1.TXT",
+                                          "GN13E", "--from", (m_folder / "reading.txt").string()};
+    EXPECT_EQ(Cli(set).code, 2); // without the passphrase the register stays shut
+    setenv("ORI9_PASSPHRASE", "blue lotus 42", 1);
+    const Outcome saved = Cli(set);
+    const Outcome shown = Cli({"texts", "show", "Gn1.TXT", "GN13E"});
+    unsetenv("ORI9_PASSPHRASE");
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    ASSERT_EQ(shown.code, 0) << shown.err;
+    EXPECT_NE(shown.out.find("My own words."), std::string::npos) << shown.out;
+}
+
 TEST_F(CliRegisterSafety, AnExportThatCannotBeWrittenFailsAndKeepsTheEarlierFile) {
     AddClients();
     m_folder.Write("clients.csv", "earlier export");
