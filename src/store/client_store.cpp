@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -156,9 +157,31 @@ void ClientStore::PrepareStatements() {
     m_dataVersion = m_db.Prepare("PRAGMA data_version");
 }
 
+namespace {
+
+// A register half made by a process that was killed stays behind under its temporary name.
+// One older than any creation takes is swept away; a younger one may still be in the making.
+void RemoveAbandonedNewRegisters(const std::filesystem::path& folder,
+                                 const std::filesystem::path& file) {
+    const std::string prefix = "." + file.filename().string() + ".new.";
+    const auto oldest = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code timeError;
+        if (name.starts_with(prefix) && entry.is_regular_file(timeError) &&
+            entry.last_write_time(timeError) < oldest && !timeError) {
+            std::filesystem::remove(entry.path(), timeError);
+        }
+    }
+}
+
+} // namespace
+
 void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     const std::filesystem::path folder =
         file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    RemoveAbandonedNewRegisters(folder, file);
     std::string pattern = (folder / ("." + file.filename().string() + ".new.XXXXXX")).string();
     const int fd = mkostemp(pattern.data(), O_CLOEXEC); // new and the owner's alone
     if (fd < 0) {

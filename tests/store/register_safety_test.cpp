@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -63,6 +64,25 @@ TEST(RegisterSafety, ReadingNeverMakesARegisterAndAnEmptyFileIsDamageNotANewOne)
     const std::string empty = Message([&] { ClientStore store(folder / "Base"); }, kind);
     EXPECT_EQ(kind, StoreError::Kind::Damaged) << empty;
     EXPECT_EQ(std::filesystem::file_size(folder / "Base"), 0u);
+}
+
+TEST(RegisterSafety, ARegisterHalfMadeByAKilledProcessIsSweptAwayOnceItIsOld) {
+    TempFolder folder;
+    // What a process killed while creating the register leaves behind.
+    folder.Write(".Base.new.OLD123", "");
+    folder.Write(".Base.new.OLD123-journal", "journal");
+    folder.Write(".Base.new.NEW456", ""); // another process may still be making this one
+    folder.Write("notes.txt", "kept");
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(folder / ".Base.new.OLD123", hourAgo);
+    std::filesystem::last_write_time(folder / ".Base.new.OLD123-journal", hourAgo);
+    std::filesystem::last_write_time(folder / "notes.txt", hourAgo);
+
+    ClientStore store(folder / "Base");
+    EXPECT_FALSE(std::filesystem::exists(folder / ".Base.new.OLD123"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".Base.new.OLD123-journal"));
+    EXPECT_TRUE(std::filesystem::exists(folder / ".Base.new.NEW456"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
 }
 
 // Cuts the file short, or spoils a page in the middle of it.
