@@ -4,6 +4,7 @@
 #include "core/message_texts.h"
 #include "tools/printed_tools.h"
 #include "ui/button_row.h"
+#include "ui/control_keys.h"
 #include "ui/fonts.h"
 
 #include <QGridLayout>
@@ -147,6 +148,10 @@ void NumberScreeningWindow::BuildControls() {
         }
     });
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::close);
+    // Ctrl+M goes back to the main screen (Esc too, as in every dialog).
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_M, [this] { mainMenuButton->click(); });
+    keys->Install();
 }
 
 void NumberScreeningWindow::Screen() {
