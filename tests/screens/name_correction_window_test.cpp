@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace ori9 {
@@ -108,6 +109,21 @@ TEST_F(NameCorrectionTest, PrintGivesTheSheetWithEachSpellingAndItsWorking) {
     EXPECT_TRUE(has(WorkingOf(candidates.front().name).text));
     EXPECT_NE(texts.back().find("Page - 1"), std::string::npos);
     correction->close();
+}
+
+TEST_F(NameCorrectionTest, CtrlMAndEscGoBackToTheMainScreen) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_M, Qt::ControlModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        NameCorrectionWindow* correction = OpenFromToolsMenu();
+        ASSERT_NE(correction, nullptr);
+        QPointer<NameCorrectionWindow> open(correction);
+        QWidget* list = Child<QTreeWidget>(*correction, "candidateList");
+        list->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(list, key, modifiers);
+        QApplication::processEvents();
+        EXPECT_TRUE(open.isNull() || !open->isVisible()) << key;
+        delete open.data(); // a closed screen goes; none is left for the next round
+    }
 }
 
 TEST_F(NameCorrectionTest, WithoutACheckedPersonItSaysWhatToDo) {
