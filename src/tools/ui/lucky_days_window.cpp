@@ -116,6 +116,9 @@ void LuckyDaysWindow::BuildControls() {
     List1 = new QListWidget(this);
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setSelectionMode(QAbstractItemView::NoSelection);
+    // The reading is half the width now: its lines wrap rather than run out of sight.
+    List1->setWordWrap(true);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QLabel* fromLabel = new QLabel(QStringLiteral("Find favourable da&ys from"), this);
     fromLabel->setFont(CaptionFont(9, true));
