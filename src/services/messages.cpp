@@ -3,11 +3,12 @@
 #include "core/message_texts.h"
 
 #include <QFontMetrics>
-#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace ori9 {
 
@@ -18,18 +19,16 @@ QString TitleOrDefault(const QString& title) {
 }
 
 // A message box is as wide as its text, and the window manager cuts a title that is
-// wider ("ORI-9 Num..." over "Record Saved"). A spacer keeps room for the whole title
-// beside the frame's icon and buttons.
+// wider ("ORI-9 Num..." over "Record Saved"). The text keeps room for the whole title
+// beside the frame's icon and buttons (the box's own icon stands beside the text).
 void MakeRoomForTitle(QMessageBox& box) {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid) {
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text) {
         return;
     }
     const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-    const int frameControls = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 40;
-    grid->addItem(
-        new QSpacerItem(titleWidth + frameControls, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-        grid->rowCount(), 0, 1, grid->columnCount());
+    const int frameControls = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    text->setMinimumWidth(std::max(text->minimumWidth(), titleWidth + frameControls));
 }
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,

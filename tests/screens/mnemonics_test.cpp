@@ -4,12 +4,11 @@
 #include "main_screen_fixture.h"
 #include "screen_walk.h"
 
-#include "charts/ui/letter_value_chart.h"
-#include "charts/ui/relationship_chart.h"
 #include "matching/ui/match_making_window.h"
 
 #include <QCheckBox>
 #include <QMap>
+#include <QTimer>
 
 namespace ori9 {
 namespace {
@@ -99,27 +98,45 @@ TEST_F(MainScreenTest, NoScreenSharesAnAltKeyWithTheMenuBarOrWithItself) {
 }
 
 TEST_F(MainScreenTest, AltCThenFOrAOpensAChart) {
-    const auto pressAltC = [this](Qt::Key item) {
+    const struct {
+        Qt::Key item;
+        const char* chart;
+    } cases[] = {{Qt::Key_F, "RelationshipChart"}, {Qt::Key_A, "LetterValueChart"}};
+    for (const auto& c : cases) {
+        window->activateWindow(); // back from the chart before
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QString shown;
+        QTimer probe; // the chart is modal: it is seen from inside its own event loop
+        probe.setInterval(10);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown = QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        probe.start();
         QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr) << "Alt+C opened no menu";
-        QTest::keyClick(menu, item);
-    };
-    EXPECT_TRUE(WhileModalShown<RelationshipChart>(
-        [&] { pressAltC(Qt::Key_F); }, [](RelationshipChart& chart) { chart.close(); }));
-    EXPECT_TRUE(WhileModalShown<LetterValueChart>([&] { pressAltC(Qt::Key_A); },
-                                                  [](LetterValueChart& chart) { chart.close(); }));
+        QTest::keyClick(menu, c.item);
+        probe.stop();
+        EXPECT_EQ(shown, QString("ori9::") + c.chart);
+    }
 }
 
 TEST_F(MainScreenTest, AltKeysOfTheMainScreenPressItsButtonsAndTickItsBoxes) {
     // Alt+K is Match-Making now (Alt+C belongs to the Charts menu).
     QTest::keyClick(Text1(), Qt::Key_K, Qt::AltModifier);
     QWidget* match = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<MatchMakingWindow*>(top) && top->isVisible()) {
-            match = top;
+    // An Alt key presses its button the way a click does, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<MatchMakingWindow*>(top) && top->isVisible()) {
+                match = top;
+            }
         }
-    }
+        return match != nullptr;
+    }));
     ASSERT_NE(match, nullptr) << "Alt+K opened no match making";
     match->close();
     // Alt+O ticks the monthly box (Alt+M opens the Match-Making menu).
@@ -127,7 +144,7 @@ TEST_F(MainScreenTest, AltKeysOfTheMainScreenPressItsButtonsAndTickItsBoxes) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     const bool monthly = Check2()->isChecked();
     QTest::keyClick(Text1(), Qt::Key_O, Qt::AltModifier);
-    EXPECT_NE(Check2()->isChecked(), monthly);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Check2()->isChecked() != monthly; }));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     // Alt+D opens the Daily menu.
     QTest::keyClick(Text1(), Qt::Key_D, Qt::AltModifier);

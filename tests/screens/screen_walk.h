@@ -36,13 +36,15 @@ inline QChar MnemonicLetter(const QString& caption) {
 }
 
 // The menus that lead from the menu bar to an item, outermost first.
-inline std::vector<QMenu*> MenuPath(QAction* item) {
+inline std::vector<QMenu*> MenuPath(const QMenuBar& bar, QAction* item) {
     std::vector<QMenu*> path;
     QAction* step = item;
-    while (step) {
+    // Up to the bar's own menu (a bar too narrow for its menus lists some twice).
+    while (step && !bar.actions().contains(step)) {
         QMenu* holder = nullptr;
         for (QObject* owner : step->associatedObjects()) {
-            if (auto* menu = qobject_cast<QMenu*>(owner)) {
+            // A submenu's own action also names the submenu it opens: not its holder.
+            if (auto* menu = qobject_cast<QMenu*>(owner); menu && menu != step->menu()) {
                 holder = menu;
             }
         }
@@ -58,11 +60,19 @@ inline std::vector<QMenu*> MenuPath(QAction* item) {
 // Chooses a menu item with the keyboard: Alt and the menu's letter, then the letters of
 // the submenus and of the item.
 inline void ChooseByKeys(MainWindow& window, QAction* item) {
-    const std::vector<QMenu*> path = MenuPath(item);
+    const std::vector<QMenu*> path = MenuPath(*window.menuBar(), item);
     ASSERT_FALSE(path.empty()) << qPrintable(item->objectName());
     const QChar menuLetter = MnemonicLetter(path.front()->title());
-    ASSERT_FALSE(menuLetter.isNull()) << qPrintable(path.front()->title());
+    ASSERT_FALSE(menuLetter.isNull())
+        << qPrintable(path.front()->title()) << " for " << qPrintable(item->objectName());
     QTest::keyClick(&window, menuLetter.toLatin1(), Qt::AltModifier);
+    if (!QApplication::activePopupWidget()) {
+        // The bar may still be in its keyboard mode from the screen just closed: Esc
+        // leaves it, as the operator would press it.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTest::qWait(20);
+        QTest::keyClick(&window, menuLetter.toLatin1(), Qt::AltModifier);
+    }
     for (std::size_t level = 1; level <= path.size(); ++level) {
         QAction* next = level < path.size() ? path[level]->menuAction() : item;
         QWidget* popup = QApplication::activePopupWidget();
@@ -95,6 +105,9 @@ inline void VisitEveryScreen(MainWindow& window,
             ways << opener.button;
         }
         for (const QString& way : ways) {
+            // The keys go to the main window, as after any screen the operator closed.
+            window.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
             QSet<QWidget*> before;
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (top->isVisible()) {

@@ -50,7 +50,7 @@ NumberScreeningWindow::NumberScreeningWindow(Services services, LanguageSource l
 void NumberScreeningWindow::BuildControls() {
     setObjectName(QStringLiteral("numberScreeningWindow"));
     setWindowTitle(QStringLiteral("Number Screening"));
-    resize(720, 600);
+    resize(720, 560); // within the 800 x 600 screen, frame and all
 
     titleLabel = new QLabel(QStringLiteral("NUMBER SCREENING"), this);
     titleLabel->setFont(CaptionFont(16, true));
