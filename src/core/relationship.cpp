@@ -1,6 +1,6 @@
 #include "core/relationship.h"
 
-#include "texts/bhasha_literal.h"
+#include "core/hindi_text.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "daily/daily_prediction.h"
 
 #include "core/digits.h"
+#include "core/hindi_text.h"
 #include "daily/day_class.h"
-#include "texts/bhasha_literal.h"
 
 namespace ori9 {
 

@@ -1,6 +1,6 @@
 #include "daily/printed_days.h"
 
-#include "texts/bhasha_literal.h"
+#include "core/hindi_text.h"
 
 #include <optional>
 #include <string_view>

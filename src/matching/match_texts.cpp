@@ -1,6 +1,6 @@
 #include "matching/match_texts.h"
 
-#include "texts/bhasha_literal.h"
+#include "core/hindi_text.h"
 
 namespace ori9 {
 

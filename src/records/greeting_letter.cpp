@@ -1,7 +1,7 @@
 #include "records/greeting_letter.h"
 
+#include "core/hindi_text.h"
 #include "print/page_writer.h"
-#include "texts/bhasha_literal.h"
 #include "texts/cp1252.h"
 
 #include <string_view>

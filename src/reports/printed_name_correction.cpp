@@ -1,11 +1,11 @@
 #include "reports/printed_name_correction.h"
 
+#include "core/hindi_text.h"
 #include "core/name_number.h"
 #include "core/name_working.h"
 #include "core/person.h"
 #include "core/relationship.h"
 #include "print/page_writer.h"
-#include "texts/bhasha_literal.h"
 
 namespace ori9 {
 

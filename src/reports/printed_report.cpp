@@ -2,10 +2,10 @@
 
 #include "core/name_working.h"
 
+#include "core/hindi_text.h"
 #include "print/page_writer.h"
 #include "reports/report_headings.h"
 #include "reports/screen_report.h"
-#include "texts/bhasha_literal.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "reports/report_headings.h"
 
+#include "core/hindi_text.h"
 #include "reports/schedule.h"
 #include "texts/bhasha.h"
-#include "texts/bhasha_literal.h"
 
 #include <array>
 #include <string>

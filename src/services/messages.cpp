@@ -2,8 +2,13 @@
 
 #include "core/message_texts.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ori9 {
 
@@ -13,32 +18,55 @@ QString TitleOrDefault(const QString& title) {
     return title.isEmpty() ? QString::fromLatin1(messages::kProgramTitle) : title;
 }
 
+// A message box is as wide as its text, and the window manager cuts a title that is
+// wider ("ORI-9 Num..." over "Record Saved"). The text keeps room for the whole title
+// beside the frame's icon and buttons (the box's own icon stands beside the text).
+void MakeRoomForTitle(QMessageBox& box) {
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text) {
+        return;
+    }
+    const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+    const int frameControls = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    text->setMinimumWidth(std::max(text->minimumWidth(), titleWidth + frameControls));
+}
+
+QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                 QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, TitleOrDefault(title), text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    MakeRoomForTitle(box);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 } // namespace
 
 void BoxMessages::Inform(const QString& text, const QString& title) {
-    QMessageBox::information(m_parent, TitleOrDefault(title), text, QMessageBox::Ok);
+    Show(m_parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 Messages::Answer BoxMessages::RetryCancel(const QString& text, const QString& title) {
-    const auto button =
-        QMessageBox::warning(m_parent, TitleOrDefault(title), text,
+    const auto button = Show(m_parent, QMessageBox::Warning, title, text,
                              QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
     return button == QMessageBox::Retry ? Answer::Retry : Answer::Cancel;
 }
 
 Messages::Answer BoxMessages::YesNo(const QString& text, const QString& title) {
-    const auto button = QMessageBox::question(m_parent, TitleOrDefault(title), text,
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto button = Show(m_parent, QMessageBox::Question, title, text,
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 Messages::Answer BoxMessages::ExitQuestion() {
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(messages::kProgramTitle),
                     QString::fromLatin1(messages::kExitQuestion), QMessageBox::NoButton, m_parent);
-    QPushButton* yes = box.addButton(QStringLiteral("YES"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("NO"), QMessageBox::NoRole);
+    // Alt+Y and Alt+N answer; Enter and Esc stay with NO, the safe answer.
+    QPushButton* yes = box.addButton(QStringLiteral("&YES"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&NO"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
+    MakeRoomForTitle(box);
     box.exec();
     return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }

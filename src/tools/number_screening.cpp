@@ -16,6 +16,22 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+// A dealer's list writes house and plot numbers as "A-12/B" or "14.2": a hyphen stands
+// between the parts like a blank, a slash or a point, and small letters count as
+// capitals. Every other character is read by the letter table, one for one, so a refused
+// character keeps its place in the line.
+std::string ScannedForm(std::string_view line) {
+    std::string scanned(line);
+    for (char& c : scanned) {
+        if (c == '-') {
+            c = ' ';
+        } else if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return scanned;
+}
+
 } // namespace
 
 int ScreeningRank(const ScreenedNumber& number) {
@@ -47,7 +63,7 @@ std::vector<ScreenedNumber> ScreenNumbers(std::string_view list, int birthNumber
         if (line.empty()) {
             continue;
         }
-        const NumberMatch match = MatchNumber(line, birthNumber, Language::English);
+        const NumberMatch match = MatchNumber(ScannedForm(line), birthNumber, Language::English);
         ScreenedNumber number;
         number.line = lineNumber;
         number.number = std::string(line);

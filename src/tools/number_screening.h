@@ -24,9 +24,10 @@ struct ScreenedNumber {
 // Favourable 0, neutral 1, un-favourable 2, no verdict 3, a bad line 4.
 int ScreeningRank(const ScreenedNumber& number);
 
-// One number a line ("\n" or "\r\n"); empty and blank lines are skipped. A bad line is
-// kept and reported, the others are judged all the same. Ranked: favourable first, then
-// neutral, then the rest; in list order within a rank.
+// One number a line ("\n" or "\r\n"); empty and blank lines are skipped. Blanks, hyphens,
+// slashes and points separate the parts of a number and count 0; small letters count as
+// capitals. A bad line is kept and reported, the others are judged all the same. Ranked:
+// favourable first, then neutral, then the rest; in list order within a rank.
 std::vector<ScreenedNumber> ScreenNumbers(std::string_view list, int birthNumber);
 
 } // namespace ori9

@@ -1,8 +1,8 @@
 #include "tools/printed_tools.h"
 
+#include "core/hindi_text.h"
 #include "core/message_texts.h"
 #include "texts/bhasha.h"
-#include "texts/bhasha_literal.h"
 
 namespace ori9 {
 

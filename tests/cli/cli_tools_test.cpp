@@ -55,7 +55,7 @@ TEST(CliLuckyDays, GivesOnlyFavourableDays) {
 
 TEST(CliScreenNumbers, RanksTheListAndReportsTheBadLine) {
     TempFolder folder;
-    folder.Write("list.txt", "1234\n12-34\n12\n11\n");
+    folder.Write("list.txt", "1234\n12#34\n12\n11\n");
     const CliRun run = RunCliWith({"screen-numbers", "--dob", "06/05/1990", "--numbers",
                                    (folder.path() / "list.txt").string()},
                                   ShippedContext());
@@ -65,7 +65,7 @@ TEST(CliScreenNumbers, RanksTheListAndReportsTheBadLine) {
               R"({"line":3,"number":"12","total":3,"reduced":3,"verdict":"F"},)"
               R"({"line":4,"number":"11","total":2,"reduced":2,"verdict":"N"},)"
               R"({"line":1,"number":"1234","total":10,"reduced":1,"verdict":"U"},)"
-              R"({"line":2,"number":"12-34","error":"You have entered special character  [ - ]"}]})"
+              R"({"line":2,"number":"12#34","error":"You have entered special character  [ # ]"}]})"
               "\n");
 }
 

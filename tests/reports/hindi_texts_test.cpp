@@ -2,13 +2,13 @@
 // the Hindi font bytes when first used. This table holds the bytes each must give, as the
 // program has always shown and printed them: the encoder must reproduce them exactly.
 #include "core/date.h"
+#include "core/hindi_text.h"
 #include "core/relationship.h"
 #include "core/sun_sign.h"
 #include "daily/daily_prediction.h"
 #include "daily/printed_days.h"
 #include "matching/match_texts.h"
 #include "reports/report_headings.h"
-#include "texts/bhasha_literal.h"
 
 #include <gtest/gtest.h>
 

@@ -74,7 +74,7 @@ TEST_F(ClientTableModelTest, ShowsTheColumnsOfTheClientList) {
     for (int column = 0; column < model.columnCount(); ++column) {
         EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), expected[column]);
     }
-    const QStringList row = {"1", "SITA 1", "05/08/1975", "13/12/2026", "12 MALL ROAD",
+    const QStringList row = {"1", "SITA 1", "05-Aug-1975", "13-Dec-2026", "12 MALL ROAD",
                              "",  "DELHI"};
     for (int column = 0; column < model.columnCount(); ++column) {
         EXPECT_EQ(model.index(0, column).data().toString(), row[column]);

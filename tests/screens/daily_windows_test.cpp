@@ -177,7 +177,7 @@ TEST_F(DailyWindowsTest, AnImproperDateOfBirthAsksForTheNameOrTheDateAndKeepsThe
 TEST_F(DailyWindowsTest, TheShareScreenShowsTheSundayLineAndCancelsAnUnfavourableDay) {
     Open<DailyShareWindow>({10, 3, 2024}); // a Sunday, although favourable
     EXPECT_EQ(window->windowTitle(), "Daily Share Predictions");
-    EXPECT_EQ(Button("selectToPrintButton")->text(), "&Select to print");
+    EXPECT_EQ(Button("selectToPrintButton")->text(), "Se&lect to print");
     QStringList sunday(6, QStringLiteral(" "));
     sunday << QString(49, ' ') + "S  U  N  D  A Y" + QString(7, ' ');
     EXPECT_EQ(ListItems(), sunday);

@@ -4,11 +4,11 @@
 #include "support/widgets.h"
 
 #include "core/current_person.h"
+#include "core/hindi_text.h"
 #include "core/message_texts.h"
 #include "daily/daily_list.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
-#include "texts/bhasha_literal.h"
 #include "tools/lucky_calendar.h"
 #include "tools/ui/lucky_days_window.h"
 #include "ui/fonts.h"
@@ -19,6 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -278,6 +281,30 @@ TEST_F(LuckyDaysFromMainWindowTest, TheToolsMenuOpensBothScreensForTheCurrentPer
     EXPECT_EQ(Child<QLineEdit>(*screening, "Text1")->text(),
               QString::fromStdString(FormatDate(person.dateOfBirth)));
     screening->close();
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+}
+
+TEST_F(LuckyDaysFromMainWindowTest, CtrlMAndEscCloseTheScreenAndItsFrame) {
+    MainWindow main(fakes.services());
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_M, Qt::ControlModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        QTest::keyClick(&main, Qt::Key_T, Qt::AltModifier); // the Tools menu
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_L); // Lucky Days
+        auto* lucky = main.findChild<LuckyDaysWindow*>("luckyDaysWindow");
+        ASSERT_TRUE(lucky);
+        QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow*>(lucky->parentWidget());
+        ASSERT_TRUE(frame);
+        QWidget* field = Child<QLineEdit>(*lucky, "fromDate");
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, key, modifiers);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(frame.isNull() || !frame->isVisible()) << key;
+        EXPECT_TRUE(main.ChildWindowArea().subWindowList().size() <= 1) << key;
+    }
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
 }
 

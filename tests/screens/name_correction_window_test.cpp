@@ -2,12 +2,12 @@
 // main screen's name, and a double-click puts one on the main screen.
 #include "main_screen_fixture.h"
 
+#include "core/hindi_text.h"
 #include "core/name_correction.h"
 #include "core/name_number.h"
 #include "core/name_working.h"
 #include "core/relationship.h"
 #include "reports/ui/name_correction_window.h"
-#include "texts/bhasha_literal.h"
 #include "ui/fonts.h"
 
 #include <QAction>
@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace ori9 {
@@ -211,6 +212,21 @@ TEST_F(NameCorrectionTest, InHindiTheColumnsTheVerdictsAndTheSheetAreHindi) {
     EXPECT_EQ(printed.find("Favourable"), std::string::npos);      // the verdicts are Hindi too
     EXPECT_NE(printed.find("R 2 + A 1 + M 4"), std::string::npos); // the working stays Latin
     correction->close();
+}
+
+TEST_F(NameCorrectionTest, CtrlMAndEscGoBackToTheMainScreen) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_M, Qt::ControlModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        NameCorrectionWindow* correction = OpenFromToolsMenu();
+        ASSERT_NE(correction, nullptr);
+        QPointer<NameCorrectionWindow> open(correction);
+        QWidget* list = Child<QTreeWidget>(*correction, "candidateList");
+        list->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(list, key, modifiers);
+        QApplication::processEvents();
+        EXPECT_TRUE(open.isNull() || !open->isVisible()) << key;
+        delete open.data(); // a closed screen goes; none is left for the next round
+    }
 }
 
 TEST_F(NameCorrectionTest, WithoutACheckedPersonItSaysWhatToDo) {

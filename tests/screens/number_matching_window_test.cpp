@@ -141,6 +141,41 @@ TEST_F(NumberMatchingWindowTest, FailureMessagesAndTheirFocus) {
     }
 }
 
+TEST_F(NumberMatchingWindowTest, ShowsTheTotalTheReducedNumberAndTheBirthNumber) {
+    const struct {
+        const char* number;
+        const char* date;
+        const char* total;
+        const char* reduced;
+        const char* birth;
+    } cases[] = {
+        {"302", "05/05/1980", "5", "5", "5"},
+        {"1234", "24/05/1980", "10", "1", "6"},
+        {"88", "01/01/1980", "16", "7", "1"},
+        {"dl 3c 4521", "29/12/1975", "25", "7", "2"}, // D4 L3 3 C3 4 5 2 1; 29 -> 2
+    };
+    Open();
+    for (const auto& c : cases) {
+        Type("Text1", c.number);
+        Type("Text2", c.date);
+        PressMatching();
+        EXPECT_EQ(Field("totalBox")->text(), c.total) << c.number;
+        EXPECT_EQ(Field("reducedBox")->text(), c.reduced) << c.number;
+        EXPECT_EQ(Field("birthNumberBox")->text(), c.birth) << c.number;
+        EXPECT_TRUE(Field("totalBox")->isVisible());
+    }
+    // Without a verdict the working stays that of the verdict still shown.
+    Type("Text1", "000");
+    PressMatching();
+    EXPECT_EQ(Field("totalBox")->text(), "25");
+    EXPECT_EQ(Field("reducedBox")->text(), "7");
+    QTest::keyClick(Field("Text1"), Qt::Key_R, Qt::ControlModifier);
+    for (const char* box : {"totalBox", "reducedBox", "birthNumberBox"}) {
+        EXPECT_EQ(Field(box)->text(), "") << box;
+    }
+    EXPECT_TRUE(fakes.messages.shown().empty());
+}
+
 TEST_F(NumberMatchingWindowTest, ResetEmptiesTheFieldsAndTheType) {
     Open();
     auto* type = Child<QComboBox>(*window, "Combo1");

@@ -67,18 +67,20 @@ class NumberScreeningWindowTest : public ::testing::Test {
 
 TEST_F(NumberScreeningWindowTest, RanksTheTypedListAndReportsTheBadLineOnItsOwnRow) {
     Open("24/05/1980"); // birth number 6: 3, 6, 9 favourable; 1, 8 not
-    TypeList({"1234", "12-34", "12", "", "DL 3C 4521", "9"});
+    TypeList({"1234", "12#34", "12", "", "DL 3C 4521", "9", "A-12/B"});
     Click("screenButton");
-    ASSERT_EQ(Rows(), 5);
+    ASSERT_EQ(Rows(), 6);
     EXPECT_EQ(Row(0), (QStringList{"3", "12", "3", "3", "Favourable"}));
     EXPECT_EQ(Row(1), (QStringList{"6", "9", "9", "9", "Favourable"}));
-    EXPECT_EQ(Row(2), (QStringList{"5", "DL 3C 4521", "25", "7", "Neutral"}));
-    EXPECT_EQ(Row(3), (QStringList{"1", "1234", "10", "1", "Un-Favourable"}));
-    EXPECT_EQ(Row(4),
-              (QStringList{"2", "12-34", "", "", "You have entered special character  [ - ]"}));
+    // A plot number with a hyphen and a slash: A 1 + 1 + 2 + B 2.
+    EXPECT_EQ(Row(2), (QStringList{"7", "A-12/B", "6", "6", "Favourable"}));
+    EXPECT_EQ(Row(3), (QStringList{"5", "DL 3C 4521", "25", "7", "Neutral"}));
+    EXPECT_EQ(Row(4), (QStringList{"1", "1234", "10", "1", "Un-Favourable"}));
+    EXPECT_EQ(Row(5),
+              (QStringList{"2", "12#34", "", "", "You have entered special character  [ # ]"}));
     EXPECT_TRUE(fakes.messages.texts().isEmpty());
     EXPECT_EQ(Child<QLabel>(*window, "summaryLabel")->text(),
-              "2 favourable, 1 neutral, 1 un-favourable, 0 without verdict, 1 bad");
+              "3 favourable, 1 neutral, 1 un-favourable, 0 without verdict, 1 bad");
 }
 
 TEST_F(NumberScreeningWindowTest, VerdictsInHindi) {
@@ -137,6 +139,17 @@ TEST_F(NumberScreeningWindowTest, Screenshot) {
     const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
     if (!folder.isEmpty()) {
         EXPECT_TRUE(image.save(QDir(folder).filePath("number-screening.png")));
+    }
+}
+
+TEST_F(NumberScreeningWindowTest, CtrlMAndEscGoBackToTheMainScreen) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_M, Qt::ControlModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        Open("24/05/1980");
+        QWidget* field = Child<QPlainTextEdit>(*window, "numbersEdit");
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, key, modifiers);
+        EXPECT_FALSE(window->isVisible()) << key;
     }
 }
 

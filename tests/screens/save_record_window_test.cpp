@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace ori9 {
 namespace {
@@ -18,9 +20,9 @@ class SaveRecordTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
 
-    void Open() {
+    void Open(std::string name = "RAM KUMAR") {
         CurrentPerson person;
-        person.nameOk = "RAM KUMAR";
+        person.nameOk = std::move(name);
         person.dateOfBirth = Date{5, 8, 1975};
         window = std::make_unique<SaveRecordWindow>(fakes.services(), person);
         window->show();
@@ -52,6 +54,18 @@ TEST_F(SaveRecordTest, FirstSaveProposesOneAndStoresTheRecordWithToday) {
     // The next save proposes the last stored number plus one.
     Open();
     EXPECT_EQ(Box("Text1"), "2");
+}
+
+TEST_F(SaveRecordTest, TheNameBoxShowsTheWholeName) {
+    for (const char* name : {"RAM KUMAR", "SHRI VENKATA SATYANARAYANA MURTHY PRASAD",
+                             "M/S SHARMA BROTHERS JEWELLERS AND DIAMOND MERCHANTS PVT. LTD."}) {
+        Open(name);
+        QApplication::processEvents();
+        auto* box = Child<QLineEdit>(*window, "Text2");
+        const int needed = box->fontMetrics().horizontalAdvance(box->text());
+        EXPECT_LE(needed, box->contentsRect().width() - 8) << name;
+        EXPECT_LE(window->width(), 800) << name;
+    }
 }
 
 TEST_F(SaveRecordTest, EachRefusedSaveNamesItsBoxAndStoresNothing) {

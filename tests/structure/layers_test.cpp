@@ -28,8 +28,9 @@ std::optional<Layer> LayerOf(const std::string& path) {
     }
     const std::string folder = path.substr(0, slash);
     const bool screen = path.compare(slash, 4, "/ui/") == 0;
-    // The byte codecs know nothing of numerology: they sit below the core.
-    if (path.starts_with("texts/bhasha") || path.starts_with("texts/cp1252.")) {
+    // The byte codecs know nothing of numerology: they sit below the core. Only the two
+    // codecs themselves: another file whose name begins alike is an ordinary text file.
+    if (path.starts_with("texts/bhasha.") || path.starts_with("texts/cp1252.")) {
         return Layer{0, "codecs"};
     }
     if (folder == "core") {
@@ -95,8 +96,11 @@ TEST(Layers, TheRuleReadsIncludesAsIntended) {
         bool allowed;
     } cases[] = {
         {"core/person.cpp", "core/repetition.h", true},
-        {"core/person.cpp", "reports/repetition.h", false}, // the core reaching up
-        {"core/relationship.cpp", "texts/bhasha.h", true},  // the codecs are below the core
+        {"core/person.cpp", "reports/repetition.h", false},         // the core reaching up
+        {"core/relationship.cpp", "texts/bhasha.h", true},          // the codecs are below the core
+        {"core/relationship.cpp", "texts/bhasha_literal.h", false}, // texts, not a codec
+        {"core/hindi_text.cpp", "texts/cp1252.h", true},
+        {"core/name_number.cpp", "texts/section_reader.h", false},
         {"texts/keys.cpp", "core/date.h", true},
         {"reports/schedule.cpp", "daily/day_class.h", true},
         {"reports/schedule.cpp", "services/clock.h", false},

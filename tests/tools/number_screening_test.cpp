@@ -23,7 +23,7 @@ TEST(ScreenNumbers, RanksFavourableThenNeutralThenTheRestAndKeepsBadLines) {
     const std::string list = "1234\r\n"    // 10 -> 1: un-favourable
                              "12\n"        // 3: favourable
                              "\n"          // skipped
-                             "12-34\n"     // a hyphen: bad
+                             "12#34\n"     // a hash: bad
                              "  11  \n"    // 2: neutral
                              "000\n"       // no verdict
                              "9\n"         // favourable
@@ -35,7 +35,7 @@ TEST(ScreenNumbers, RanksFavourableThenNeutralThenTheRestAndKeepsBadLines) {
         {8, "DL 3C 4521", 25, 7, Verdict::Neutral, false},
         {1, "1234", 10, 1, Verdict::Unfavourable, false},
         {6, "000", 0, 0, std::nullopt, false},
-        {4, "12-34", 0, 0, std::nullopt, true},
+        {4, "12#34", 0, 0, std::nullopt, true},
     };
     const std::vector<ScreenedNumber> screened = ScreenNumbers(list, 6);
     ASSERT_EQ(screened.size(), std::size(expected));
@@ -52,6 +52,49 @@ TEST(ScreenNumbers, RanksFavourableThenNeutralThenTheRestAndKeepsBadLines) {
         }
     }
     EXPECT_EQ(screened.back().invalidAt, 2u);
+}
+
+TEST(ScreenNumbers, HouseAndPlotNumbersMayBeWrittenWithSeparators) {
+    // Birth number 6. A=1, B=2, D=4, L=3: the separators count nothing.
+    const struct {
+        const char* line;
+        int total;
+        Verdict verdict;
+    } cases[] = {
+        {"A-12/B", 6, Verdict::Favourable},   // 1 + 1 + 2 + 2
+        {"a-12/b", 6, Verdict::Favourable},   // small letters count as capitals
+        {"12-34", 10, Verdict::Unfavourable}, // 10 -> 1
+        {"14.2 - 3", 10, Verdict::Unfavourable},
+        {"D-4/11 B", 12, Verdict::Favourable}, // 4 + 4 + 1 + 1 + 2 -> 3
+        {"L - 7", 10, Verdict::Unfavourable},
+        {"--", 0, Verdict::Neutral}, // nothing but separators: no verdict
+    };
+    for (const auto& c : cases) {
+        const std::vector<ScreenedNumber> screened = ScreenNumbers(c.line, 6);
+        ASSERT_EQ(screened.size(), 1u) << c.line;
+        const ScreenedNumber& got = screened.front();
+        EXPECT_EQ(got.number, c.line);
+        EXPECT_FALSE(got.invalidAt.has_value()) << c.line;
+        EXPECT_EQ(got.total, c.total) << c.line;
+        if (c.total == 0) {
+            EXPECT_FALSE(got.verdict.has_value()) << c.line;
+        } else {
+            EXPECT_EQ(got.verdict, c.verdict) << c.line;
+        }
+    }
+}
+
+TEST(ScreenNumbers, OtherSignsAreStillRefusedWhereTheyStand) {
+    const struct {
+        const char* line;
+        std::size_t at;
+    } cases[] = {{"A-12#B", 4}, {"12_34", 2}, {"+91 98100", 0}, {"12,34", 2}};
+    for (const auto& c : cases) {
+        const std::vector<ScreenedNumber> screened = ScreenNumbers(c.line, 6);
+        ASSERT_EQ(screened.size(), 1u) << c.line;
+        EXPECT_EQ(screened.front().invalidAt, c.at) << c.line;
+        EXPECT_FALSE(screened.front().verdict.has_value()) << c.line;
+    }
 }
 
 TEST(ScreenNumbers, EmptyAndBlankListsGiveNothing) {

@@ -9,7 +9,7 @@ DailyGeneralWindow::DailyGeneralWindow(Services services, const CurrentPerson& p
                                        QWidget* parent)
     : DailyWindow(DailyKind::General,
                   {"dailyGeneralWindow", "Daily General Prediction", "DAILY GENERAL PREDICTION",
-                   "&Select to Print"},
+                   "Se&lect to Print"},
                   services, person, std::move(language), letterhead, parent) {}
 
 } // namespace ori9

@@ -9,7 +9,7 @@ DailyShareWindow::DailyShareWindow(Services services, const CurrentPerson& perso
                                    QWidget* parent)
     : DailyWindow(DailyKind::Share,
                   {"dailyShareWindow", "Daily Share Predictions", "DAILY SHARE PREDICTION",
-                   "&Select to print"},
+                   "Se&lect to print"},
                   services, person, std::move(language), letterhead, parent) {}
 
 } // namespace ori9

@@ -94,14 +94,14 @@ void DailyWindow::BuildControls(const Captions& captions) {
         made->setAutoDefault(false);
         return made;
     };
-    previousDayButton = button("&Previous Day");
-    todayButton = button("&Today");
-    nextDayButton = button("Next &Day");
+    previousDayButton = button("P&revious Day");
+    todayButton = button("T&oday");
+    nextDayButton = button("Ne&xt Day");
     selectToPrintButton = button(captions.selectButton);
     goToPrintButton = button("&Go to Print");
     previewButton = button("Print Pre&view");
-    pdfButton = button("Save as PD&F");
-    mainMenuButton = button("&Main Menu");
+    pdfButton = button("S&ave as PDF");
+    mainMenuButton = button("Main Men&u");
 
     const std::pair<QObject*, const char*> named[] = {
         {titleLabel, "titleLabel"},

@@ -61,7 +61,7 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
       m_letterhead(letterhead) {
     setObjectName(QStringLiteral("MatchMaking"));
     setWindowTitle(QStringLiteral("Match Making"));
-    resize(900, 620);
+    resize(780, 560); // within the 800 x 600 screen the program is made for
 
     const QString today = QString::fromStdString(FormatDate(m_services.clock.Today()));
     const QString dateHint = QStringLiteral("Enter date of birth as dd/mm/yyyy");

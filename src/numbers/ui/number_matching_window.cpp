@@ -77,6 +77,20 @@ NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
         box->setFocusPolicy(Qt::NoFocus);
         box->setFont(TextFont(m_language, m_basePoints + 2, true));
     }
+    // The working of the verdict: the total of the number, the digit it reduces to and
+    // the birth number it was judged against, so the operator can explain the result.
+    totalBox = new QLineEdit(this);
+    totalBox->setObjectName(QStringLiteral("totalBox"));
+    reducedBox = new QLineEdit(this);
+    reducedBox->setObjectName(QStringLiteral("reducedBox"));
+    birthNumberBox = new QLineEdit(this);
+    birthNumberBox->setObjectName(QStringLiteral("birthNumberBox"));
+    for (QLineEdit* box : {totalBox, reducedBox, birthNumberBox}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setFont(CaptionFont(11, true));
+        box->setMaximumWidth(70);
+    }
     for (QWidget* field : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text1),
                            static_cast<QWidget*>(Text2)}) {
         field->setFont(CaptionFont(11, true));
@@ -97,9 +111,18 @@ NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
     fields->addWidget(Caption("&Date of Birth", Text2, this), 2, 0);
     fields->addWidget(Text2, 2, 1);
     fields->addWidget(Caption("Format:    17/07/1983", nullptr, this), 2, 2);
-    fields->addWidget(Caption("Result", Text3, this), 3, 0);
-    fields->addWidget(Text3, 3, 1, 1, 2);
-    fields->addWidget(Text4, 4, 1, 1, 2);
+    auto* working = new QHBoxLayout;
+    working->addWidget(totalBox);
+    working->addWidget(Caption("Reduced to", reducedBox, this));
+    working->addWidget(reducedBox);
+    working->addWidget(Caption("Birth No.", birthNumberBox, this));
+    working->addWidget(birthNumberBox);
+    working->addStretch();
+    fields->addWidget(Caption("Total", totalBox, this), 3, 0);
+    fields->addLayout(working, 3, 1, 1, 2);
+    fields->addWidget(Caption("Result", Text3, this), 4, 0);
+    fields->addWidget(Text3, 4, 1, 1, 2);
+    fields->addWidget(Text4, 5, 1, 1, 2);
     fields->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_matching, m_reset, m_mainMenu}) {
@@ -189,6 +212,9 @@ void NumberMatchingWindow::CheckNN() {
         match = MatchNumber(number, birthNumber, m_language);
         if (match.verdict) {
             Text3->setText(Shown(match.sentence, m_language));
+            totalBox->setText(QString::number(match.total));
+            reducedBox->setText(QString::number(match.reduced));
+            birthNumberBox->setText(QString::number(birthNumber));
             suggestion = Shown(match.suggestion, m_language);
         }
     }
@@ -203,6 +229,9 @@ void NumberMatchingWindow::Reset() {
     Text1->clear();
     Text2->clear();
     Text3->clear();
+    for (QLineEdit* box : {totalBox, reducedBox, birthNumberBox}) {
+        box->clear();
+    }
     Combo1->setEditText(Latin(kSelectType));
 }
 

@@ -45,6 +45,9 @@ class NumberMatchingWindow : public QDialog {
     QLineEdit* Text2 = nullptr;         // the date of birth
     QLineEdit* Text3 = nullptr;         // the verdict
     QLineEdit* Text4 = nullptr;         // the suggested numbers
+    QLineEdit* totalBox = nullptr;      // the number's total, as the verdict was read
+    QLineEdit* reducedBox = nullptr;    // the total reduced to one digit
+    QLineEdit* birthNumberBox = nullptr;
     QPushButton* m_matching = nullptr;
     QPushButton* m_reset = nullptr;
     QPushButton* m_mainMenu = nullptr;

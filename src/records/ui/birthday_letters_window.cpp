@@ -52,7 +52,7 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, ClientStore& sto
       m_language(std::move(language)) {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral(" Query by Date of Birth"));
-    resize(900, 600);
+    resize(780, 560); // within the 800 x 600 screen the program is made for
 
     const Letterhead head = m_letterhead.Read();
     // "Arial Black", or the heaviest sans face where it is not installed.

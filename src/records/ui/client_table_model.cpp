@@ -18,20 +18,28 @@ QString Shown(const std::string& bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// dd/mm/yyyy, written directly: the grid shows two dates on every row.
+// The medium date form, "05-Aug-1975": the month by name cannot be misread whichever
+// way round the reader writes day and month, and the whole year keeps the century of a
+// date of birth. Written directly: the grid shows two dates on every row.
 QString ShownDate(const Date& date) {
-    char text[10];
+    static const char kMonths[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    if (date.month < 1 || date.month > 12) {
+        return {};
+    }
+    char text[11];
     const auto put = [&text](int at, int value, int digits) {
         for (int i = digits - 1; i >= 0; --i, value /= 10) {
             text[at + i] = static_cast<char>('0' + value % 10);
         }
     };
     put(0, date.day, 2);
-    text[2] = '/';
-    put(3, date.month, 2);
-    text[5] = '/';
-    put(6, date.year, 4);
-    return QString::fromLatin1(text, 10);
+    text[2] = '-';
+    for (int i = 0; i < 3; ++i) {
+        text[3 + i] = kMonths[(date.month - 1) * 3 + i];
+    }
+    text[6] = '-';
+    put(7, date.year, 4);
+    return QString::fromLatin1(text, 11);
 }
 
 } // namespace

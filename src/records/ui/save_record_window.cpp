@@ -7,12 +7,15 @@
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ori9 {
 
@@ -74,6 +77,10 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     layout->addLayout(buttons);
 
     Text2->setText(Shown(person.nameOk, Language::English));
+    // The name box shows the whole name (up to what the 800 x 600 screen holds), so the
+    // operator sees what is saved; the screen widens with it.
+    const int nameWidth = QFontMetrics(Text2->font()).horizontalAdvance(Text2->text()) + 24;
+    Text2->setMinimumWidth(std::min(std::max(nameWidth, 260), 640));
     Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
     try {
         Text1->setText(QString::number(m_services.stores.Get().clients->NextReferenceNumber()));

@@ -1,11 +1,12 @@
 #include "reports/ui/name_correction_window.h"
 
 #include "core/digits.h"
+#include "core/hindi_text.h"
 #include "core/name_correction.h"
 #include "core/person.h"
 #include "reports/printed_name_correction.h"
-#include "texts/bhasha_literal.h"
 #include "texts/characteristics.h"
+#include "ui/control_keys.h"
 #include "ui/fonts.h"
 #include "ui/printout_buttons.h"
 #include "ui/printout_file_name.h"
@@ -87,7 +88,7 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
       m_choose(std::move(choose)) {
     setObjectName(QStringLiteral("nameCorrectionWindow"));
     setWindowTitle(QStringLiteral("Name Correction"));
-    resize(900, 480);
+    resize(780, 480); // within the 800 x 600 screen the program is made for
 
     personLabel = new QLabel(this);
     personLabel->setObjectName(QStringLiteral("personLabel"));
@@ -138,6 +139,9 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setAutoDefault(false);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    // Ctrl+M goes back to the main screen (Esc too, as in every dialog).
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_M, [this] { closeButton->click(); });
 
     // The sheet for the client: the spellings with their working, on paper, in the preview
     // or as a PDF.
@@ -170,6 +174,7 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     layout->addWidget(candidateList, 1);
     layout->addLayout(buttons);
 
+    keys->Install();
     Fill();
 }
 

@@ -131,7 +131,7 @@ void MainScreen::BuildControls() {
     List1->setTextElideMode(Qt::ElideNone);
     listTitle = Caption(QStringLiteral("Main Characterastics of Name"), nullptr, this);
 
-    Check1 = new QCheckBox(QStringLiteral("&Yearly   Predictions  From"), this);
+    Check1 = new QCheckBox(QStringLiteral("Yearly   Predictions  From"), this);
     Combo2 = new QComboBox(this);
     Combo3 = new QComboBox(this);
     for (QComboBox* years : {Combo2, Combo3}) {
@@ -141,24 +141,24 @@ void MainScreen::BuildControls() {
     }
     Combo2->setToolTip(QStringLiteral("Starting"));
     Combo3->setToolTip(QStringLiteral("Ending"));
-    Check2 = new QCheckBox(QStringLiteral("&Monthly Predictions  From"), this);
+    Check2 = new QCheckBox(QStringLiteral("M&onthly Predictions  From"), this);
     Combo4 = new QComboBox(this);
     for (int month = 1; month <= 12; ++month) {
         Combo4->addItem(QString::number(month));
     }
     Text8 = new QLineEdit(this);
     Text8->setReadOnly(true);
-    Check3 = new QCheckBox(QStringLiteral("&Daily -  Predictions   From"), this);
+    Check3 = new QCheckBox(QStringLiteral("Daily -  Predictions   From"), this);
     Text6 = new QLineEdit(this);
     Text7 = new QLineEdit(this);
 
-    previewButton = Button(QStringLiteral("Pre&view"), this);
-    printButton = Button(QStringLiteral("&Print"), this);
-    saveButton = Button(QStringLiteral("&Save"), this);
+    previewButton = Button(QStringLiteral("Prev&iew"), this);
+    printButton = Button(QStringLiteral("P&rint"), this);
+    saveButton = Button(QStringLiteral("Sa&ve"), this);
     newButton = Button(QStringLiteral("Ne&w"), this);
     dailyGeneralButton = Button(QStringLiteral("Daily &General"), this);
-    dailyShareButton = Button(QStringLiteral("Daily S&hare"), this);
-    matchButton = Button(QStringLiteral("Mat&ch-Making"), this);
+    dailyShareButton = Button(QStringLiteral("Dail&y Share"), this);
+    matchButton = Button(QStringLiteral("Match-Ma&king"), this);
     numberButton = Button(QStringLiteral("N&umber Maching"), this);
     babyButton = Button(QStringLiteral("B&aby Names"), this);
     exitButton = Button(QStringLiteral("E&xit"), this);
@@ -239,6 +239,22 @@ void MainScreen::BuildControls() {
     page->addLayout(top, 1);
     page->addLayout(buttons);
     page->addWidget(notice);
+
+    // Tab walks what the operator fills in, in reading order, then the buttons; the boxes
+    // that only show a result can still be clicked (to copy from) but Tab passes them by.
+    for (QWidget* shown : {static_cast<QWidget*>(Text5), static_cast<QWidget*>(Text8),
+                           static_cast<QWidget*>(List1)}) {
+        shown->setFocusPolicy(Qt::ClickFocus);
+    }
+    const QList<QWidget*> tabOrder = {Text1,  Text2,  Combo1, Check1, Combo2, Combo3,
+                                      Check2, Combo4, Check3, Text6,  Text7};
+    QWidget* previous = nullptr;
+    for (QWidget* next : tabOrder + QList<QWidget*>(all.begin(), all.end())) {
+        if (previous) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
 
     connect(previewButton, &QPushButton::clicked, this, &MainScreen::Preview);
     connect(newButton, &QPushButton::clicked, this, &MainScreen::New);

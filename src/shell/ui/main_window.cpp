@@ -35,7 +35,9 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setWindowTitle(QString::fromLatin1(messages::kMainWindowCaption));
     // The display-settings step: remember the screen, work at 800 x 600.
     m_services.displayMode.SwitchTo800x600(this);
-    setFixedSize(800, 600);
+    // Made for 800 x 600; a larger window gives the screens more room.
+    resize(800, 600);
+    setMinimumSize(800, 600);
 
     m_mdi = new QMdiArea(this);
     QLinearGradient background(0, 0, 800, 600);
@@ -175,7 +177,10 @@ void MainWindow::BuildMenus() {
     AddItem(help, QStringLiteral("&About ORI-9 Numerology"), QStringLiteral("Helpmnu2"), screen,
             false);
 
-    QAction* products = bar->addAction(QStringLiteral("&ProductsServices"));
+    // No Alt key: P is the Print menu's, and every other letter of the caption belongs to a
+    // menu or to a control of the screens below the bar. The item is reached by mouse, or
+    // by F10 and the arrow keys.
+    QAction* products = bar->addAction(QStringLiteral("ProductsServices"));
     products->setObjectName(QStringLiteral("Productsmnu"));
     connect(products, &QAction::triggered, this,
             [this] { m_services.help.ShowContents(QStringLiteral("ProductsServices"), this); });

@@ -256,6 +256,12 @@ template <class Window> void OpenDailyWindow(MainWindow& host, const char* objec
     QMdiSubWindow* frame = area->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
+    // The whole frame stays inside the area, so no button of the screen is out of sight.
+    const QRect room = area->viewport()->rect();
+    QRect placed(frame->pos(), frame->size().boundedTo(room.size()));
+    placed.moveRight(std::min(placed.right(), room.right()));
+    placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+    frame->setGeometry(placed);
     area->setActiveSubWindow(frame);
 }
 

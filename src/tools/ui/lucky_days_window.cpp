@@ -1,10 +1,11 @@
 #include "tools/ui/lucky_days_window.h"
 
+#include "core/hindi_text.h"
 #include "core/message_texts.h"
 #include "daily/daily_list.h"
-#include "texts/bhasha_literal.h"
 #include "tools/printed_tools.h"
 #include "ui/button_row.h"
+#include "ui/control_keys.h"
 #include "ui/fonts.h"
 #include "ui/printout_buttons.h"
 #include "ui/printout_file_name.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,7 +78,8 @@ Language LuckyDaysWindow::CurrentLanguage() const {
 void LuckyDaysWindow::BuildControls() {
     setObjectName(QStringLiteral("luckyDaysWindow"));
     setWindowTitle(QStringLiteral("Lucky Days"));
-    resize(780, 640);
+    // Fits the child-window area of the 800 x 600 main window, frame and all.
+    resize(780, 500);
 
     titleLabel = new QLabel(QStringLiteral("LUCKY DAYS"), this);
     titleLabel->setFont(CaptionFont(16, true));
@@ -93,7 +96,7 @@ void LuckyDaysWindow::BuildControls() {
         made->setAutoDefault(false);
         return made;
     };
-    previousMonthButton = button("&Previous Month");
+    previousMonthButton = button("Previ&ous Month");
     nextMonthButton = button("&Next Month");
     monthLabel = new QLabel(this);
     monthLabel->setFont(CaptionFont(12, true));
@@ -107,7 +110,11 @@ void LuckyDaysWindow::BuildControls() {
     calendarGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The chosen day is framed, not selected: a selection colour would hide its class.
     calendarGrid->setSelectionMode(QAbstractItemView::NoSelection);
-    calendarGrid->setMinimumHeight(250);
+    // Six weeks of two-line cells (the day and its class) stay readable at the least.
+    calendarGrid->setMinimumHeight(200);
+    calendarGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    calendarGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    calendarGrid->setWordWrap(false);
 
     legend = new QLabel(this);
     legend->setObjectName(QStringLiteral("legendLabel"));
@@ -118,14 +125,17 @@ void LuckyDaysWindow::BuildControls() {
     List1 = new QListWidget(this);
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setSelectionMode(QAbstractItemView::NoSelection);
+    // The reading is half the width now: its lines wrap rather than run out of sight.
+    List1->setWordWrap(true);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QLabel* fromLabel = new QLabel(QStringLiteral("Find favourable days &from"), this);
+    QLabel* fromLabel = new QLabel(QStringLiteral("Find favourable da&ys from"), this);
     fromLabel->setFont(CaptionFont(9, true));
     fromDate = new QLineEdit(this);
     fromDate->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
     fromDate->setMaxLength(10);
     fromLabel->setBuddy(fromDate);
-    QLabel* countLabel = new QLabel(QStringLiteral("How &many"), this);
+    QLabel* countLabel = new QLabel(QStringLiteral("Ho&w many"), this);
     countLabel->setFont(CaptionFont(9, true));
     countBox = new QSpinBox(this);
     countBox->setRange(1, kMostLuckyDays);
@@ -133,11 +143,10 @@ void LuckyDaysWindow::BuildControls() {
     countLabel->setBuddy(countBox);
     findButton = button("F&ind");
     foundList = new QListWidget(this);
-    foundList->setMaximumHeight(110);
 
     printButton = button("P&rint Month");
     previewButton = button("Print Pre&view");
-    pdfButton = button("Save as PD&F");
+    pdfButton = button("S&ave as PDF");
     mainMenuButton = button("Main Men&u");
 
     const std::pair<QObject*, const char*> named[] = {
@@ -167,26 +176,43 @@ void LuckyDaysWindow::BuildControls() {
     months->addWidget(monthLabel, 1);
     months->addWidget(nextMonthButton);
 
-    auto* search = new QHBoxLayout;
-    search->addWidget(fromLabel);
-    search->addWidget(fromDate);
-    search->addWidget(countLabel);
-    search->addWidget(countBox);
-    search->addWidget(findButton);
-    search->addStretch();
+    // The calendar takes the width; below it the chosen day's reading and the search for
+    // favourable days stand side by side, so that everything fits 800 x 600.
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(titleLabel);
+    heading->addWidget(personLabel, 1);
+
+    auto* classes = new QHBoxLayout;
+    classes->addWidget(legend);
+    classes->addWidget(dayLabel, 1, Qt::AlignRight);
+
+    auto* searchFields = new QGridLayout;
+    searchFields->addWidget(fromLabel, 0, 0);
+    searchFields->addWidget(fromDate, 0, 1);
+    searchFields->addWidget(countLabel, 1, 0);
+    auto* count = new QHBoxLayout;
+    count->addWidget(countBox);
+    count->addWidget(findButton);
+    count->addStretch();
+    searchFields->addLayout(count, 1, 1);
+    auto* search = new QVBoxLayout;
+    search->addLayout(searchFields);
+    search->addWidget(foundList, 1);
+
+    auto* below = new QHBoxLayout;
+    below->addWidget(List1, 1);
+    below->addLayout(search, 1);
 
     QHBoxLayout* printing = ButtonRow({printButton, previewButton, pdfButton}, mainMenuButton);
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(titleLabel);
-    page->addWidget(personLabel);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
+    page->addLayout(heading);
     page->addLayout(months);
-    page->addWidget(calendarGrid, 2);
-    page->addWidget(legend);
-    page->addWidget(dayLabel);
-    page->addWidget(List1, 1);
-    page->addLayout(search);
-    page->addWidget(foundList);
+    page->addWidget(calendarGrid, 3);
+    page->addLayout(classes);
+    page->addLayout(below, 2);
     page->addLayout(printing);
 
     connect(previousMonthButton, &QPushButton::clicked, this, [this] {
@@ -221,6 +247,14 @@ void LuckyDaysWindow::BuildControls() {
                                     QStringLiteral("Lucky days"));
         });
     connect(mainMenuButton, &QPushButton::clicked, this, &LuckyDaysWindow::CloseScreen);
+
+    // Ctrl+M and Esc go back to the main screen, as from every other screen.
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_M, [this] { mainMenuButton->click(); });
+    keys->Install();
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &LuckyDaysWindow::CloseScreen);
 }
 
 void LuckyDaysWindow::ShowMonth(CalendarMonth month, const Date& selected) {

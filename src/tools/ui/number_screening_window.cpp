@@ -4,6 +4,7 @@
 #include "core/message_texts.h"
 #include "tools/printed_tools.h"
 #include "ui/button_row.h"
+#include "ui/control_keys.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
 
@@ -50,7 +51,7 @@ NumberScreeningWindow::NumberScreeningWindow(Services services, LanguageSource l
 void NumberScreeningWindow::BuildControls() {
     setObjectName(QStringLiteral("numberScreeningWindow"));
     setWindowTitle(QStringLiteral("Number Screening"));
-    resize(720, 600);
+    resize(720, 560); // within the 800 x 600 screen, frame and all
 
     titleLabel = new QLabel(QStringLiteral("NUMBER SCREENING"), this);
     titleLabel->setFont(CaptionFont(16, true));
@@ -150,6 +151,10 @@ void NumberScreeningWindow::BuildControls() {
         }
     });
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::close);
+    // Ctrl+M goes back to the main screen (Esc too, as in every dialog).
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_M, [this] { mainMenuButton->click(); });
+    keys->Install();
 }
 
 void NumberScreeningWindow::Screen() {

@@ -1,4 +1,4 @@
-#include "texts/bhasha_literal.h"
+#include "core/hindi_text.h"
 
 #include "texts/bhasha.h"
 
