@@ -17,15 +17,22 @@
 namespace ori9 {
 namespace {
 
-// Runs `ask`, and does `answer` to the message box once it is shown.
+// Runs `ask`, and does `answer` to the message box once it is shown. On a loaded machine a
+// key can reach a box that was shown but not yet ready for it; the answer is given again
+// after a pause while the box stays open, so the test never waits for ever.
 void AnswerBox(const std::function<void()>& ask, const std::function<void(QMessageBox&)>& answer) {
     bool answered = false;
+    int ticksSinceAnswer = 0;
     QTimer probe;
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible() && !answered) {
+        if (!box || !box->isVisible()) {
+            return;
+        }
+        if (!answered || ++ticksSinceAnswer > 50) {
             answered = true;
+            ticksSinceAnswer = 0;
             answer(*box);
         }
     });

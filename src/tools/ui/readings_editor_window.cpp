@@ -60,7 +60,7 @@ ReadingsEditorWindow::ReadingsEditorWindow(Services services, ClientStore& store
 void ReadingsEditorWindow::BuildControls() {
     setObjectName(QStringLiteral("readingsEditorWindow"));
     setWindowTitle(Latin(messages::kReadingsTitle));
-    resize(1000, 640);
+    resize(780, 540); // within the 800 x 600 main window
 
     auto* titleLabel = new QLabel(QStringLiteral("READINGS"), this);
     titleLabel->setFont(CaptionFont(16, true));
@@ -76,7 +76,7 @@ void ReadingsEditorWindow::BuildControls() {
 
     sectionList = new QListWidget(this);
     sectionList->setFont(CaptionFont(9));
-    sectionList->setMinimumWidth(330);
+    sectionList->setMinimumWidth(240);
 
     captionLabel = new QLabel(this);
     captionLabel->setFont(CaptionFont(11, true));
