@@ -1,6 +1,7 @@
 #include "matching/match_texts.h"
 
 #include "core/hindi_text.h"
+#include "core/sun_sign.h"
 
 namespace ori9 {
 
@@ -59,6 +60,21 @@ std::array<std::string, 2> VerdictBanner(std::string_view keyBase, Language lang
         return {indent + texts->englishBanner, indent + std::string(texts->englishRule, '=')};
     }
     return {indent + HindiText(texts->hindiBanner), indent + std::string(texts->hindiRule, '\xC4')};
+}
+
+const CoupleCaptions& CoupleCaptionsIn(Language language) {
+    static const CoupleCaptions english{"MATCHING REPORT", "Name", "Date of Birth", "Sign",
+                                        "Number",          "Male", "Female",        "Birth No."};
+    static const CoupleCaptions hindi{
+        HindiText("मिलान का फल"), HindiText("नाम"), HindiText("जन्म तिथि"), HindiText("राशि"),
+        HindiText("जन्मांक"),       HindiText("पुरुष"), HindiText("स्त्री"),     HindiText("जन्मांक")};
+    return language == Language::English ? english : hindi;
+}
+
+std::string SignName(int day, int month, Language language) {
+    const SunSign& sign = SunSignOf(day, month);
+    return language == Language::English ? std::string(sign.englishName)
+                                         : HindiText(sign.hindiName);
 }
 
 } // namespace ori9

@@ -29,12 +29,32 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void PersonRow(PageWriter& w, const char* label, const std::string& name, const Date& birth,
-               const std::string& sign, int number) {
+// The heading's words in the language's face (Hindi in the Hindi face at its size); names,
+// dates and numbers stay Latin text in Times whatever the language.
+void UseWordFont(PageWriter& w, Language language, int englishPoints) {
+    if (language == Language::English) {
+        w.SetFace(faces::kTimes);
+        w.SetPoints(englishPoints);
+    } else {
+        w.UseLanguageFont(englishPoints - kEnglishPoints + kHindiPoints);
+    }
+}
+
+void UseLatinFont(PageWriter& w) {
+    w.SetFace(faces::kTimes);
+    w.SetPoints(kEnglishPoints);
+}
+
+void PersonRow(PageWriter& w, Language language, const std::string& label, const std::string& name,
+               const Date& birth, int number) {
+    UseWordFont(w, language, kEnglishPoints);
     w.Print(kLabelColumn, label);
+    UseLatinFont(w);
     w.Print(kNameColumn, std::string(Trimmed(name).substr(0, kNameWidth)));
     w.Print(kDateColumn, FormatDate(birth));
-    w.Print(kSignColumn, sign);
+    UseWordFont(w, language, kEnglishPoints);
+    w.Print(kSignColumn, SignName(birth.day, birth.month, language));
+    UseLatinFont(w);
     w.Print(kNumberColumn, std::to_string(number));
     w.EndLine();
 }
@@ -42,23 +62,23 @@ void PersonRow(PageWriter& w, const char* label, const std::string& name, const 
 // Eight lines: the caption, the column heads, the man, the woman and the verdict title.
 void Heading(PageWriter& w, const MatchCouple& couple, const MatchResult& result,
              Language language) {
-    w.SetFace(faces::kTimes);
-    w.SetPoints(kEnglishPoints + 2);
+    const CoupleCaptions& captions = CoupleCaptionsIn(language);
+    UseWordFont(w, language, kEnglishPoints + 2);
     w.SetBold(true);
     w.SetUnderline(true);
-    w.Print(kLabelColumn, "MATCHING REPORT");
+    w.Print(kLabelColumn, captions.title);
     w.EndLine();
     w.SetUnderline(false);
-    w.SetPoints(kEnglishPoints);
+    UseWordFont(w, language, kEnglishPoints);
     w.EmptyLines(1);
-    w.Print(kNameColumn, "Name");
-    w.Print(kDateColumn, "Date of Birth");
-    w.Print(kSignColumn, "Sign");
-    w.Print(kNumberColumn, "Number");
+    w.Print(kNameColumn, captions.name);
+    w.Print(kDateColumn, captions.dateOfBirth);
+    w.Print(kSignColumn, captions.sign);
+    w.Print(kNumberColumn, captions.number);
     w.EndLine();
     w.SetBold(false);
-    PersonRow(w, "Male", couple.maleName, couple.maleBirth, result.maleSign, result.maleNumber);
-    PersonRow(w, "Female", couple.femaleName, couple.femaleBirth, result.femaleSign,
+    PersonRow(w, language, captions.male, couple.maleName, couple.maleBirth, result.maleNumber);
+    PersonRow(w, language, captions.female, couple.femaleName, couple.femaleBirth,
               result.femaleNumber);
     w.EmptyLines(1);
     w.UseLanguageFont(language == Language::English ? kEnglishPoints : kHindiPoints);

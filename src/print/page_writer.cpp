@@ -1,5 +1,6 @@
 #include "print/page_writer.h"
 
+#include "core/hindi_text.h"
 #include "texts/bhasha.h"
 #include "texts/cp1252.h"
 
@@ -12,7 +13,8 @@ namespace {
 constexpr int kLetterheadColumn = 16;
 constexpr int kPersonNameColumn = 15;
 constexpr int kPersonDateColumn = 72;
-constexpr int kPersonHindiNameIndent = 7; // past "Name:  "
+constexpr int kPersonHindiNameIndent = 7;  // past "Name:  " and its Hindi caption
+constexpr int kPersonHindiDateIndent = 12; // past the Hindi date-of-birth caption
 constexpr std::size_t kRuleLength = 93;
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -191,16 +193,28 @@ void PageWriter::PersonBlock() {
     EmptyLines(3);
     SetBold(true);
     SetUnderline(true);
-    if (m_language == Language::Hindi && !m_person.nameHindi.empty()) {
-        Print(kPersonNameColumn, "Name:");
+    if (m_language == Language::Hindi) {
+        // Hindi captions in the Hindi face; the name as typed and the date in Times (a name
+        // typed in Devanagari in the Hindi face).
         UseLanguageFont();
-        Print(kPersonNameColumn + kPersonHindiNameIndent, m_person.nameHindi);
+        Print(kPersonNameColumn, HindiText("नाम:"));
+        if (m_person.nameHindi.empty() && !TrimBlanks(m_person.name).empty()) {
+            SetFace(faces::kTimes);
+            SetPoints(kBasePoints);
+            Print(kPersonNameColumn + kPersonHindiNameIndent,
+                  std::string(TrimBlanks(m_person.name)));
+        } else if (!m_person.nameHindi.empty()) {
+            Print(kPersonNameColumn + kPersonHindiNameIndent, m_person.nameHindi);
+        }
+        UseLanguageFont();
+        Print(kPersonDateColumn, HindiText("जन्म तिथि:"));
         SetFace(faces::kTimes);
         SetPoints(kBasePoints);
+        Print(kPersonDateColumn + kPersonHindiDateIndent, m_person.dateOfBirth);
     } else {
         Print(kPersonNameColumn, "Name:  " + std::string(TrimBlanks(m_person.name)));
+        Print(kPersonDateColumn, "Date of Birth:  " + m_person.dateOfBirth);
     }
-    Print(kPersonDateColumn, "Date of Birth:  " + m_person.dateOfBirth);
     EndLine();
     SetUnderline(false);
     EmptyLines(1);

@@ -72,6 +72,16 @@ std::string WeekdayWord(int weekday, Language language) {
     return weekday >= 1 && weekday <= 7 ? HindiText(kDays[weekday - 1]) : std::string();
 }
 
+std::string ShortWeekdayWord(int weekday, Language language) {
+    static const char* const kEnglish[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const kHindi[] = {"रवि", "सोम", "मंगल", "बुध", "गुरु", "शुक्र", "शनि"};
+    if (weekday < 1 || weekday > 7) {
+        return {};
+    }
+    return language == Language::English ? std::string(kEnglish[weekday - 1])
+                                         : HindiText(kHindi[weekday - 1]);
+}
+
 std::string BadLineText(const ScreenedNumber& number) {
     const std::string character = number.invalidAt && *number.invalidAt < number.number.size()
                                       ? number.number.substr(*number.invalidAt, 1)

@@ -19,6 +19,9 @@ namespace ori9 {
 std::string DayClassWord(Verdict verdict, Language language);
 // The weekday's name in the language (bytes).
 std::string WeekdayWord(int weekday, Language language);
+// The weekday's short name in the language, as the heads of a month grid: "Sun" or "रवि"
+// (bytes).
+std::string ShortWeekdayWord(int weekday, Language language);
 // A bad line as reported: "You have entered special character  [ # ]" (bytes).
 std::string BadLineText(const ScreenedNumber& number);
 

@@ -56,7 +56,7 @@ TEST(CliPrint, HindiPagesShowADevanagariNameAsTyped) {
     const CliRun hindi = RunPrint({"--name", "राम कुमार", "--dob", "11/11/1999", "--select",
                                    "Title,Lucky", "--lang", "Hindi", "--layout"});
     ASSERT_EQ(hindi.code, 0) << hindi.err;
-    EXPECT_NE(hindi.out.find("{\"column\":15,\"text\":\"Name:\",\"font\":\"Times New Roman\""),
+    EXPECT_NE(hindi.out.find("{\"column\":15,\"text\":\"नाम:\",\"font\":\"Bhasha\""),
               std::string::npos)
         << hindi.out.substr(0, 600);
     EXPECT_NE(hindi.out.find("{\"column\":22,\"text\":\"राम कुमार\",\"font\":\"Bhasha\""),

@@ -262,8 +262,11 @@ TEST_F(PrintedReportTest, AHindiReadingIsBoldAtColumn20WithItsHeadingAt14Points)
     }
     EXPECT_EQ(lines[9].items[0].text, "शुभ");
     EXPECT_EQ(lines[10].items.size(), 0u);
-    // The person block and the footer stay in English type.
-    EXPECT_EQ(lines[3].items[0].font.face, faces::kTimes);
+    // The person block's captions are Hindi, the name and date as typed in English type;
+    // the footer stays in English type.
+    EXPECT_EQ(lines[3].items[0].text, "नाम:");
+    EXPECT_EQ(lines[3].items[0].font.face, faces::kBhasha);
+    EXPECT_EQ(lines[3].items[1].font.face, faces::kTimes);
     EXPECT_EQ(lines.back().items[1].text, "Page - 1");
 }
 

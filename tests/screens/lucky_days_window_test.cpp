@@ -7,6 +7,7 @@
 #include "core/hindi_text.h"
 #include "core/message_texts.h"
 #include "daily/daily_list.h"
+#include "print/page_writer.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "tools/lucky_calendar.h"
@@ -234,6 +235,75 @@ TEST_F(LuckyDaysWindowTest, PrintsTheShownMonthOnOnePage) {
         EXPECT_TRUE(titled);
     }
     EXPECT_EQ(fakes.printouts.kinds, (QStringList{"pdf", "pdf"}));
+}
+
+// The English captions of the screen and its printout, none of which a Hindi page shows.
+bool HasEnglishCaption(const std::string& text) {
+    for (const char* english : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "avourable",
+                                "Neutral", "daily number", "Name:", "Date of Birth", "LUCKY"}) {
+        if (text.find(english) != std::string::npos) {
+            return true;
+        }
+    }
+    return text == "Date" || text == "Day" || text == "Number" || text == "Class";
+}
+
+TEST_F(LuckyDaysWindowTest, InHindiTheWeekdayHeadsTheFoundDaysAndThePrintoutAreHindi) {
+    struct Case {
+        Language language;
+        std::vector<const char*> heads;
+    };
+    const Case cases[] = {
+        {Language::Hindi, {"रवि", "सोम", "मंगल", "बुध", "गुरु", "शुक्र", "शनि"}},
+        {Language::English, {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}},
+    };
+    Open(Language::Hindi);
+    for (const Case& c : cases) {
+        m_language = c.language;
+        Click("nextMonthButton"); // the heads follow the language at every change of month
+        for (int column = 0; column < 7; ++column) {
+            EXPECT_EQ(Grid()->horizontalHeaderItem(column)->text().toStdString(),
+                      c.heads[static_cast<std::size_t>(column)]);
+        }
+    }
+
+    // 01/03/2027 is a Monday; the found days name their weekday and class in Hindi.
+    m_language = Language::Hindi;
+    Type(Child<QLineEdit>(*window, "fromDate"), "01/03/2027");
+    Type(Child<QSpinBox>(*window, "countBox"), "7");
+    Click("findButton");
+    const std::vector<CalendarDay> expected = NextFavourableDays(kBirth, {1, 3, 2027}, 7);
+    const char* const weekdays[] = {"रविवार", "सोमवार", "मंगलवार", "बुधवार",
+                                    "गुरुवार",  "शुक्रवार", "शनिवार"};
+    const QStringList found = Items("foundList");
+    ASSERT_EQ(found.size(), 7);
+    for (int i = 0; i < found.size(); ++i) {
+        const CalendarDay& day = expected[static_cast<std::size_t>(i)];
+        const std::string shown = found[i].toStdString();
+        EXPECT_NE(shown.find(FormatDate(day.date)), std::string::npos) << shown;
+        EXPECT_NE(shown.find(weekdays[day.reading.weekday - 1]), std::string::npos) << shown;
+        EXPECT_NE(shown.find("शुभ"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("दैनिक अंक " + std::to_string(day.reading.dailyNumber)),
+                  std::string::npos)
+            << shown;
+        EXPECT_FALSE(HasEnglishCaption(shown)) << shown;
+    }
+
+    Click("pdfButton");
+    ASSERT_EQ(fakes.printouts.jobs.size(), 1u);
+    const std::vector<RecordedLine>& lines = fakes.printouts.jobs[0].pages().at(0).lines;
+    ASSERT_GT(lines.size(), 3u);
+    std::vector<std::string> person;
+    for (const RecordedItem& item : lines[3].items) {
+        person.push_back(item.text);
+    }
+    EXPECT_EQ(person, (std::vector<std::string>{"नाम:", "RAM KUMAR", "जन्म तिथि:", "15/08/1975"}));
+    // Up to the footer (the letterhead and its notice are the dealer's own).
+    for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kFooterLine); ++i) {
+        for (const RecordedItem& item : lines[i].items) {
+            EXPECT_FALSE(HasEnglishCaption(item.text)) << "line " << i << ": " << item.text;
+        }
+    }
 }
 
 // A picture for the documentation, written to ORI9_SCREENSHOT_DIR when it is set.

@@ -206,6 +206,54 @@ TEST_F(MatchMakingWindowTest, NamesTypeInCapitalsAndTheSignsAndNumbersShowOnScre
               "Male RAM KUMAR 05/04/1980 ARIES 5");
 }
 
+// The couple line on screen and the printed heading in each language, from the same keys.
+TEST_F(MatchMakingWindowTest, TheCoupleLineAndThePrintedHeadingFollowTheLanguage) {
+    struct Case {
+        Language language;
+        std::vector<std::string> shown;   // in the couple line on screen
+        std::vector<std::string> absent;  // in neither the couple line nor the heading
+        std::vector<std::string> heading; // the printout's first five lines
+    };
+    const Case cases[] = {
+        {Language::Hindi,
+         {"RAM", "मेष", "जन्मांक 5", "SITA", "धनु", "जन्मांक 1"},
+         {"ARIES", "SAGITARIUS", "Birth No.", "MATCHING", "Name", "Date of Birth", "Sign", "Number",
+          "Male", "Female"},
+         {"मिलान का फल", "", "नाम जन्म तिथि राशि जन्मांक", "पुरुष RAM 05/04/1980 मेष 5",
+          "स्त्री SITA 10/12/1982 धनु 1"}},
+        {Language::English,
+         {"RAM", "ARIES", "Birth No. 5", "SITA", "SAGITARIUS", "Birth No. 1"},
+         {"मेष", "धनु", "जन्मांक"},
+         {"MATCHING REPORT", "", "Name Date of Birth Sign Number", "Male RAM 05/04/1980 ARIES 5",
+          "Female SITA 10/12/1982 SAGITARIUS 1"}},
+    };
+    Open();
+    Type("Text1", "ram");
+    Type("Text3", "sita");
+    Couple("05/04/1980", "10/12/1982");
+    for (const Case& c : cases) {
+        language = c.language;
+        PressMatching();
+        const std::string couple = Child<QLabel>(*window, "coupleLabel")->text().toStdString();
+        for (const std::string& shown : c.shown) {
+            EXPECT_NE(couple.find(shown), std::string::npos) << shown << " in " << couple;
+        }
+        QTest::mouseClick(Button("printButton"), Qt::LeftButton);
+        ASSERT_FALSE(fakes.printouts.jobs.empty());
+        const auto& lines = fakes.printouts.jobs.back().pages().at(0).lines;
+        ASSERT_GT(lines.size(), c.heading.size());
+        for (std::size_t i = 0; i < c.heading.size(); ++i) {
+            EXPECT_EQ(lines[i].Text(), c.heading[i]);
+            for (const std::string& absent : c.absent) {
+                EXPECT_EQ(lines[i].Text().find(absent), std::string::npos) << lines[i].Text();
+            }
+        }
+        for (const std::string& absent : c.absent) {
+            EXPECT_EQ(couple.find(absent), std::string::npos) << absent << " in " << couple;
+        }
+    }
+}
+
 TEST_F(MatchMakingWindowTest, PreviewAndSaveAsPdfRunTheSameReportNamedForTheCouple) {
     Open();
     Type("Text1", "ram");

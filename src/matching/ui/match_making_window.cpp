@@ -179,16 +179,20 @@ void MatchMakingWindow::Matching() {
     m_shown = ShownReport{
         {TypedBytes(Text1->text()), *male, TypedBytes(Text3->text()), *female}, result, language};
     List1->clear();
-    coupleLabel->setText(QStringLiteral("%1:  %2,  Birth No. %3        %4:  %5,  Birth No. %6")
-                             .arg(Text1->text(), Latin(result.maleSign.c_str()),
-                                  QString::number(result.maleNumber), Text3->text(),
-                                  Latin(result.femaleSign.c_str()),
-                                  QString::number(result.femaleNumber)));
+    const bool english = language == Language::English;
+    const CoupleCaptions& captions = CoupleCaptionsIn(language);
+    const QString birthNumber = Shown(captions.birthNumber, language);
+    coupleLabel->setFont(english ? CaptionFont(10, true) : TextFont(language, kHindiPoints, true));
+    coupleLabel->setText(QStringLiteral("%1:  %2,  %3 %4        %5:  %6,  %7 %8")
+                             .arg(Text1->text(),
+                                  Shown(SignName(male->day, male->month, language), language),
+                                  birthNumber, QString::number(result.maleNumber), Text3->text(),
+                                  Shown(SignName(female->day, female->month, language), language),
+                                  birthNumber, QString::number(result.femaleNumber)));
     for (const std::string& line : VerdictBanner(result.keyBase, language)) {
         List1->addItem(Shown(line, language));
     }
     List1->addItem(QStringLiteral(" "));
-    const bool english = language == Language::English;
     List1->setFont(TextFont(language, (english ? kEnglishPoints : kHindiPoints) + 2));
     const Section section =
         m_services.data.ReadSectionWithKeyWidth(kMatchFile, result.key, kScreenKeyWidth);

@@ -103,7 +103,6 @@ void LuckyDaysWindow::BuildControls() {
     monthLabel->setAlignment(Qt::AlignCenter);
 
     calendarGrid = new QTableWidget(kWeeks, 7, this);
-    calendarGrid->setHorizontalHeaderLabels({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"});
     calendarGrid->verticalHeader()->hide();
     calendarGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     calendarGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -263,6 +262,7 @@ void LuckyDaysWindow::ShowMonth(CalendarMonth month, const Date& selected) {
     const Language language = CurrentLanguage();
     monthLabel->setText(QString::fromStdString(MonthHeading(month.month, month.year)));
     ShowLegend(language);
+    ShowWeekdayHeads(language);
     previousMonthButton->setEnabled(month.year > kFirstCalendarYear || month.month > 1);
     nextMonthButton->setEnabled(month.year < kLastCalendarYear || month.month < 12);
     calendarGrid->clearContents();
@@ -333,6 +333,16 @@ void LuckyDaysWindow::ShowLegend(Language language) {
     legend->setText(text.trimmed());
 }
 
+void LuckyDaysWindow::ShowWeekdayHeads(Language language) {
+    QStringList heads;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        heads << Shown(ShortWeekdayWord(weekday, language), language);
+    }
+    calendarGrid->setHorizontalHeaderLabels(heads);
+    calendarGrid->horizontalHeader()->setFont(
+        language == Language::English ? CaptionFont(9) : TextFont(language, 11));
+}
+
 void LuckyDaysWindow::FindFavourableDays() {
     const std::optional<Date> from = ReadDate(TypedBytes(fromDate->text().trimmed()));
     foundList->clear();
@@ -347,11 +357,18 @@ void LuckyDaysWindow::FindFavourableDays() {
         m_services.messages.Inform(Latin(messages::kNoFavourableDays));
         return;
     }
+    const Language language = CurrentLanguage();
+    const bool english = language == Language::English;
+    foundList->setFont(english ? QFont() : TextFont(language, 11));
+    const QString dailyNumber =
+        english ? QStringLiteral("daily number") : Shown(HindiText("दैनिक अंक"), language);
     for (const CalendarDay& day : m_found) {
-        foundList->addItem(QStringLiteral("%1  %2  (daily number %3)")
+        // Every found day is favourable: its class word says so in the language.
+        foundList->addItem(QStringLiteral("%1  %2  %3  (%4 %5)")
                                .arg(DateText(day.date),
-                                    QString::fromStdString(EnglishWeekday(day.reading.weekday)))
-                               .arg(day.reading.dailyNumber));
+                                    Shown(WeekdayWord(day.reading.weekday, language), language),
+                                    Shown(DayClassWord(day.reading.verdict, language), language),
+                                    dailyNumber, QString::number(day.reading.dailyNumber)));
     }
 }
 

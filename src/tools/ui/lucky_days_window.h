@@ -40,6 +40,7 @@ class LuckyDaysWindow final : public QWidget {
     void ShowMonth(CalendarMonth month, const Date& selected);
     void Select(const Date& day);
     void ShowLegend(Language language);
+    void ShowWeekdayHeads(Language language);
     void FindFavourableDays();
     Printouts::Routine MonthRoutine() const;
     void CloseScreen();
