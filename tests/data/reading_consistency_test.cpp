@@ -348,18 +348,28 @@ TEST_P(EachLanguage, RemediesAreOfferedNotPromised) {
     const Language language = GetParam();
     const bool english = language == Language::English;
     const std::regex remedy(english ? "[Ww]orship of|[Mm]antra|[Oo]ffer water"
-                                    : "उपासना|पूजा|जप |अर्पित|चढ़ाएँ|चढ़ाना");
+                                    : "उपासना|पूजा|जप |अर्पित|चढ़ाएँ|चढ़ाना|का स्मरण|का दान");
     const std::regex result(english ? "\\b(brings?|removes?|calms?|cures?|gives?|will)\\b"
-                                    : "गा|गी|गे|ता है|ती है|ते हैं");
+                                    : "(गा|गी|गे)( |।|,|$)|ता है|ती है|ते हैं");
     const std::regex hedge(english ? "considered|believed|traditional|may |can "
                                    : "माना जाता|मानी जाती|माने जाते|सहायक|सकता|सकती");
-    int remedies = 0;
+    // The birth-number readings, and the sign readings after them.
+    std::vector<std::pair<const char*, std::string>> readings;
     for (int birth = 1; birth <= 9; ++birth) {
         for (int reading = 1; reading <= 3; ++reading) {
             const char* file = reading == 1   ? files::kGeneral1
                                : reading == 2 ? files::kGeneral2
                                               : files::kDetailed;
-            const std::string key = GeneralKey(reading, birth, language);
+            readings.emplace_back(file, GeneralKey(reading, birth, language));
+        }
+    }
+    for (int sign = 1; sign <= 12; ++sign) {
+        readings.emplace_back(files::kZodiac,
+                              "MRN" + std::to_string(sign) + LanguageCode(language));
+    }
+    int remedies = 0;
+    {
+        for (const auto& [file, key] : readings) {
             for (const std::string& line : Reading(file, key, language)) {
                 if (std::regex_search(line, remedy) && !Has(line, "Remedies:")) {
                     ++remedies;
