@@ -10,6 +10,7 @@
 #include "core/relationship.h"
 #include "core/sun_sign.h"
 #include "matching/match.h"
+#include "support/shipped_readings.h"
 #include "texts/bhasha.h"
 #include "texts/characteristics.h"
 #include "texts/closing_lines.h"
@@ -29,22 +30,6 @@ namespace ori9 {
 namespace {
 
 namespace fs = std::filesystem;
-
-const DataFolder& Shipped() {
-    static const DataFolder folder(ORI9_BUILT_DATA);
-    return folder;
-}
-
-std::vector<std::string> Reading(const std::string& file, const std::string& key,
-                                 Language language) {
-    std::vector<std::string> lines = Shipped().ReadSection(file, key).lines;
-    if (language == Language::Hindi) {
-        for (std::string& line : lines) {
-            line = DecodeBhasha(line);
-        }
-    }
-    return lines;
-}
 
 std::vector<std::string> Shown(const std::vector<std::string>& keys, Language language) {
     const char* file =

@@ -8,6 +8,7 @@
 #include "core/name_number.h"
 #include "core/relationship.h"
 #include "daily/day_class.h"
+#include "support/shipped_readings.h"
 #include "texts/bhasha.h"
 #include "texts/characteristics.h"
 #include "texts/closing_lines.h"
@@ -27,23 +28,6 @@ namespace ori9 {
 namespace {
 
 namespace fs = std::filesystem;
-
-const DataFolder& Shipped() {
-    static const DataFolder folder(ORI9_BUILT_DATA);
-    return folder;
-}
-
-// The lines of a reading as the reader sees them, Hindi decoded to UTF-8.
-std::vector<std::string> Reading(const std::string& file, const std::string& key,
-                                 Language language) {
-    std::vector<std::string> lines = Shipped().ReadSection(file, key).lines;
-    if (language == Language::Hindi) {
-        for (std::string& line : lines) {
-            line = DecodeBhasha(line);
-        }
-    }
-    return lines;
-}
 
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
