@@ -1,5 +1,5 @@
 // Any damaged copy of a client register: opening it, reading, saving and checking either
-// work or fail with a StoreError that names the file; nothing crashes, and a copy that
+// work or fail with a IoError that names the file; nothing crashes, and a copy that
 // fails its check never takes a save.
 //
 // The copies are keyed with a raw key (x'...'), so that the fuzzer spends its time on the
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             store.Find(ori9::ClientFilter::All());
             store.NextReferenceNumber();
-        } catch (const ori9::StoreError&) {
+        } catch (const ori9::IoError&) {
         }
         const std::string integrity = store.Check().integrity;
         try {
@@ -84,12 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (integrity != "ok") {
                 std::abort(); // a save went into a register that failed its check
             }
-        } catch (const ori9::StoreError& error) {
+        } catch (const ori9::IoError& error) {
             if (std::string(error.what()).find(file.string()) == std::string::npos) {
                 std::abort();
             }
         }
-    } catch (const ori9::StoreError& error) {
+    } catch (const ori9::IoError& error) {
         if (std::string(error.what()).find(file.string()) == std::string::npos) {
             std::abort();
         }

@@ -54,7 +54,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const CliError& error) {
         err << error.message << "\n";
         return error.exitCode;
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         err << error.what() << "\n";
         return 2;
     } catch (const std::exception& error) {

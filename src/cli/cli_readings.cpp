@@ -47,7 +47,7 @@ std::unique_ptr<ClientStore> Open(const std::filesystem::path& file, ClientStore
     }
     try {
         return std::make_unique<ClientStore>(OpenClientRegister(file, opening, keys));
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         throw Refusal{error.what()};
     }
 }

@@ -39,7 +39,7 @@ ClientStore OpenClients(const StorePaths& paths, std::ostream& err, const CliCon
     }
     try {
         return OpenClientRegister(paths.base, opening, context);
-    } catch (const StoreError& failure) {
+    } catch (const IoError& failure) {
         throw Refusal{failure.what()};
     }
 }

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kTries = 3;
 
-bool IsWrongKey(const StoreError& error) {
-    return error.kind() == StoreError::Kind::WrongKey;
+bool IsWrongKey(const IoError& error) {
+    return error.kind() == IoError::Kind::WrongKey;
 }
 
 } // namespace
@@ -24,14 +24,14 @@ ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::O
     for (const std::string& key : keys) {
         try {
             return ClientStore(file, opening, key);
-        } catch (const StoreError& error) {
+        } catch (const IoError& error) {
             if (!IsWrongKey(error)) {
                 throw;
             }
         }
     }
     if (context.passphrase) {
-        throw StoreError(StoreError::Kind::WrongKey, file,
+        throw IoError(IoError::Kind::WrongKey, file,
                          "The passphrase in ORI9_PASSPHRASE does not open the client register " +
                              file.string() + " (or the file is damaged)");
     }
@@ -44,14 +44,14 @@ ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::O
             }
             try {
                 return ClientStore(file, opening, *given);
-            } catch (const StoreError& error) {
+            } catch (const IoError& error) {
                 if (!IsWrongKey(error)) {
                     throw;
                 }
             }
         }
     }
-    throw StoreError(StoreError::Kind::WrongKey, file,
+    throw IoError(IoError::Kind::WrongKey, file,
                      "The client register " + file.string() +
                          " is protected by a passphrase that was not given (set "
                          "ORI9_PASSPHRASE), or the file is damaged");

@@ -33,8 +33,8 @@ void UnlockClientStore(Stores& stores, Passphrases& passphrases, Messages& messa
             stores.lockedClients.clear();
             stores.lockedProblem.clear();
             return;
-        } catch (const StoreError& error) {
-            if (error.kind() != StoreError::Kind::WrongKey) {
+        } catch (const IoError& error) {
+            if (error.kind() != IoError::Kind::WrongKey) {
                 messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
                 return;
             }
@@ -68,7 +68,7 @@ void ChangeClientStorePassphrase(Stores& stores, Passphrases& passphrases, Messa
     try {
         stores.clients->ChangeKey(remove ? std::string(kClientStoreKey)
                                          : typed->first.toStdString());
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
         return;
     }

@@ -8,7 +8,7 @@ namespace ori9 {
 BabyStore::BabyStore(const std::filesystem::path& file)
     : m_db(Database::Open(file, kBabyStoreKey, Database::Mode::ReadOnly)) {
     if (m_db.UserVersion() != kSchemaVersion) {
-        throw StoreError(StoreError::Kind::NewerVersion, file,
+        throw IoError(IoError::Kind::NewerVersion, file,
                          "The store file " + file.string() +
                              " is not a baby-name store of this program");
     }
@@ -59,7 +59,7 @@ void BabyStore::Build(const std::filesystem::path& file, const std::vector<BabyN
     }
     std::filesystem::rename(part, file, error);
     if (error) {
-        throw StoreError(StoreError::Kind::Failed, file,
+        throw IoError(IoError::Kind::Failed, file,
                          "The store file " + file.string() +
                              " cannot be written: " + error.message());
     }

@@ -15,7 +15,7 @@ class BabyStore {
   public:
     static constexpr int kSchemaVersion = 1;
 
-    // Opens the store read-only. Throws StoreError when it is missing or unreadable.
+    // Opens the store read-only. Throws IoError when it is missing or unreadable.
     explicit BabyStore(const std::filesystem::path& file);
 
     // One list in ascending NameE order.

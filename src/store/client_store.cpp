@@ -106,13 +106,13 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
     if (stat(file.c_str(), &info) != 0) {
         if (opening == Opening::ExistingOnly) {
             const std::filesystem::path folder = file.parent_path();
-            throw StoreError(StoreError::Kind::Missing, file,
+            throw IoError(IoError::Kind::Missing, file,
                              "No client register in " +
                                  (folder.empty() ? std::string(".") : folder.string()));
         }
         CreateAtomically(file);
     } else if (!S_ISREG(info.st_mode)) {
-        throw StoreError(StoreError::Kind::Failed, file,
+        throw IoError(IoError::Kind::Failed, file,
                          "The store file " + file.string() + " is not a regular file");
     } else if (info.st_size == 0) {
         // An empty file is a register that lost everything, not a new one.
@@ -185,7 +185,7 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     std::string pattern = (folder / ("." + file.filename().string() + ".new.XXXXXX")).string();
     const int fd = mkostemp(pattern.data(), O_CLOEXEC); // new and the owner's alone
     if (fd < 0) {
-        throw StoreError(StoreError::Kind::Failed, file,
+        throw IoError(IoError::Kind::Failed, file,
                          "The store file " + file.string() +
                              " cannot be created: " + std::strerror(errno));
     }
@@ -214,7 +214,7 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
         return;
     }
     if (link(made.c_str(), file.c_str()) != 0 && errno != EEXIST) {
-        throw StoreError(StoreError::Kind::Failed, file,
+        throw IoError(IoError::Kind::Failed, file,
                          "The store file " + file.string() +
                              " cannot be created: " + std::strerror(errno));
     }
@@ -223,7 +223,7 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
 void ClientStore::CreateSchema() {
     const auto checkVersion = [this](int version) {
         if (version > kSchemaVersion) {
-            throw StoreError(StoreError::Kind::NewerVersion, file(),
+            throw IoError(IoError::Kind::NewerVersion, file(),
                              "The store file " + file().string() +
                                  " was made by a newer version of the program");
         }
@@ -312,8 +312,8 @@ void ClientStore::ThrowDamagedFile(const std::filesystem::path& file, const std:
     std::string backup;
     std::ifstream note(LatestBackupNote(file), std::ios::binary);
     std::getline(note, backup);
-    throw StoreError(
-        StoreError::Kind::Damaged, file,
+    throw IoError(
+        IoError::Kind::Damaged, file,
         "The client register " + file.string() + " is damaged (" + what +
             "). Nothing was written to it. Restore it from " +
             (backup.empty() ? std::string("your latest backup") : "the backup " + backup) + ".");
@@ -357,8 +357,8 @@ void ClientStore::CheckBeforeWriting() {
     std::string result;
     try {
         result = m_db.QuickCheck();
-    } catch (const StoreError& error) {
-        if (error.kind() != StoreError::Kind::Damaged) {
+    } catch (const IoError& error) {
+        if (error.kind() != IoError::Kind::Damaged) {
             throw;
         }
         result = "its pages cannot be read";
@@ -387,7 +387,7 @@ long long ClientStore::NextReferenceNumber() {
     }
     const auto free = LowestFreeReferenceNumber(std::move(used));
     if (!free) {
-        throw StoreError(StoreError::Kind::Failed, file(),
+        throw IoError(IoError::Kind::Failed, file(),
                          "Every registration number of " + file().string() + " is taken");
     }
     return *free;
@@ -407,7 +407,7 @@ ClientStoreCheck ClientStore::Check() {
     ClientStoreCheck check;
     try {
         check.integrity = m_db.IntegrityCheck();
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         check.integrity = error.what();
     }
     Statement shared = m_db.Prepare("SELECT REF_NO, count(*) FROM data GROUP BY REF_NO "
@@ -416,7 +416,7 @@ ClientStoreCheck ClientStore::Check() {
         while (shared.Step()) {
             check.sharedNumbers.push_back({shared.Int64(0), shared.Int64(1)});
         }
-    } catch (const StoreError&) {
+    } catch (const IoError&) {
         // A file too damaged to list its numbers has said so in its integrity result.
     }
     return check;
@@ -459,6 +459,20 @@ std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
     }
     transaction.Commit();
     return records.size();
+}
+
+std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
+    CheckBeforeWriting();
+    Transaction transaction(m_db);
+    std::size_t stored = 0;
+    for (std::vector<ClientRecord> batch = next(); !batch.empty(); batch = next()) {
+        for (const ClientRecord& record : batch) {
+            Insert(record, std::nullopt);
+        }
+        stored += batch.size();
+    }
+    transaction.Commit();
+    return stored;
 }
 
 std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long long afterId,
@@ -558,7 +572,7 @@ Letterhead ClientStore::Read() const {
                           FromStore(m_readHead.Text(4)), FromStore(m_readHead.Text(5))};
         }
         m_readHead.Reset();
-    } catch (const StoreError&) {
+    } catch (const IoError&) {
         m_readHead.Reset();
         return {};
     }
@@ -636,7 +650,7 @@ std::optional<std::vector<std::string>> ClientStore::EditedLines(std::string_vie
             return std::nullopt;
         }
         return found->second.lines;
-    } catch (const StoreError&) {
+    } catch (const IoError&) {
         m_readEdits.Reset();
         m_dataVersion.Reset();
         return std::nullopt; // the shipped text rather than no report
@@ -704,7 +718,7 @@ void ClientStore::ChangeKey(const std::string& newKey) {
     CheckBeforeWriting();
     SafeFileWriter writer(file());
     if (!writer.ok()) {
-        throw StoreError(StoreError::Kind::Failed, file(), writer.error());
+        throw IoError(IoError::Kind::Failed, file(), writer.error());
     }
     m_db.ExportWithKey(writer.temporaryFile(), newKey);
     {
@@ -718,7 +732,7 @@ void ClientStore::ChangeKey(const std::string& newKey) {
         before.Step();
         after.Step();
         if (before.Text(0) != after.Text(0) || copy.IntegrityCheck() != "ok") {
-            throw StoreError(StoreError::Kind::Failed, file(),
+            throw IoError(IoError::Kind::Failed, file(),
                              "The client register " + file().string() +
                                  " could not be copied under the new passphrase; it is "
                                  "unchanged");
@@ -726,7 +740,7 @@ void ClientStore::ChangeKey(const std::string& newKey) {
     }
     const std::filesystem::path path = file();
     if (!writer.Commit()) {
-        throw StoreError(StoreError::Kind::Failed, path, writer.error());
+        throw IoError(IoError::Kind::Failed, path, writer.error());
     }
     m_db = Database::Open(path, newKey, Database::Mode::ReadWrite);
     m_key = newKey;

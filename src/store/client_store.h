@@ -2,6 +2,7 @@
 
 #include "records/client_record.h"
 #include "records/letterhead.h"
+#include "store/client_register.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
 #include "texts/reading_edits.h"
@@ -15,42 +16,10 @@
 
 namespace ori9 {
 
-// A client as stored: its place in the stored order (the order appended) and the record.
-struct StoredClient {
-    long long id = 0;
-    ClientRecord record;
-
-    friend bool operator==(const StoredClient&, const StoredClient&) = default;
-};
-
-// Which clients a list shows. The operator's text is matched literally as a prefix:
-// quotes, %, _, *, [ and backslashes are ordinary characters.
-struct ClientFilter {
-    enum class Kind { All, RefPrefix, NamePrefix, BirthMonth };
-    Kind kind = Kind::All;
-    std::string text; // the prefix (bytes as typed) for RefPrefix and NamePrefix
-    int month = 0;    // 1-12 for BirthMonth
-
-    static ClientFilter All() { return {}; }
-    static ClientFilter RefPrefix(std::string prefix) { return {Kind::RefPrefix, prefix, 0}; }
-    static ClientFilter NamePrefix(std::string prefix) { return {Kind::NamePrefix, prefix, 0}; }
-    static ClientFilter BirthMonth(int month) { return {Kind::BirthMonth, {}, month}; }
-};
-
-// What `clients check` finds: the engine's full check and the numbers held twice.
-struct ClientStoreCheck {
-    std::string integrity; // "ok" when the file is sound
-    struct SharedNumber {
-        long long refNo = 0;
-        long long clients = 0; // how many clients hold it
-    };
-    std::vector<SharedNumber> sharedNumbers;
-};
-
 // The client store "Data/Base": the client register, the letterhead, the form table and the
-// practitioner's edited readings. Every change is one transaction. Throws StoreError when the
+// practitioner's edited readings. Every change is one transaction. Throws IoError when the
 // file cannot be used.
-class ClientStore final : public LetterheadSource, public ReadingEdits {
+class ClientStore final : public ClientRegister {
   public:
     // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI.
     static constexpr int kSchemaVersion = 3;
@@ -70,63 +39,66 @@ class ClientStore final : public LetterheadSource, public ReadingEdits {
                          std::string key = std::string(kClientStoreKey));
 
     const std::filesystem::path& file() const { return m_db.file(); }
+    std::string Describe() const override { return file().string(); }
 
     // 1 for an empty register, otherwise the last stored record's REF_NO plus 1; when
     // that would pass the largest number a client may have, the lowest free number.
-    long long NextReferenceNumber();
+    long long NextReferenceNumber() override;
 
     // Stores a client under the next automatic number, read and written in one
     // transaction, so that saves made at the same time never get the same number.
     // Returns the client as stored, with its number.
-    StoredClient AppendWithNextNumber(const ClientRecord& record);
+    StoredClient AppendWithNextNumber(const ClientRecord& record) override;
 
     // Stores a client under the number it carries (as the operator typed it).
-    StoredClient Append(const ClientRecord& record);
+    StoredClient Append(const ClientRecord& record) override;
     // Appends every record in one transaction: all are stored or none.
-    std::size_t AppendAll(const std::vector<ClientRecord>& records);
+    std::size_t AppendAll(const std::vector<ClientRecord>& records) override;
+    std::size_t AppendBatches(const ClientBatches& next) override;
 
     // The clients the filter lets through, in stored order, after the place `afterId`,
     // at most `limit` of them (negative: all). Paging keeps a long list cheap to show.
     std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
-                                   long long limit = -1);
+                                   long long limit = -1) override;
 
     // The first client (in stored order) with this name and date of birth, if any: the
     // same client saved before.
-    std::optional<StoredClient> FindSame(const std::string& name, const Date& dob);
+    std::optional<StoredClient> FindSame(const std::string& name, const Date& dob) override;
 
     // Deletes one client; returns it so that the delete can be undone with Restore.
-    std::optional<StoredClient> Delete(long long id);
+    std::optional<StoredClient> Delete(long long id) override;
     // Deletes the first client (in stored order) with this number.
-    std::optional<StoredClient> DeleteFirstWithRef(long long refNo);
+    std::optional<StoredClient> DeleteFirstWithRef(long long refNo) override;
     // Puts a deleted client back at its old place in the stored order (or at the end
     // when that place has been taken).
-    StoredClient Restore(const StoredClient& client);
+    StoredClient Restore(const StoredClient& client) override;
 
     // The letterhead record; empty lines when the table holds none or cannot be read.
     Letterhead Read() const override;
-    void WriteLetterhead(const Letterhead& letterhead);
+    void WriteLetterhead(const Letterhead& letterhead) override;
 
     // A consistent copy of the whole store, with the same password or passphrase. The
     // store itself, folders, devices and links are refused as targets; the folder of
     // the store remembers the latest backup, for the message about a damaged store.
     // Edited readings, by file (the program's spelling) and key. Lines are UTF-8.
-    std::vector<ReadingEdit> ReadingEditList() const;
-    std::optional<ReadingEdit> FindReadingEdit(std::string_view file, std::string_view key) const;
+    std::vector<ReadingEdit> ReadingEditList() const override;
+    std::optional<ReadingEdit> FindReadingEdit(std::string_view file,
+                                               std::string_view key) const override;
     // Keeps the edit in place of any earlier one; an empty `changed` is stamped with now.
-    ReadingEdit SaveReadingEdit(ReadingEdit edit);
+    ReadingEdit SaveReadingEdit(ReadingEdit edit) override;
     // Keeps every edit given (each replacing an earlier one of its section) in one transaction.
-    void SaveReadingEdits(const std::vector<ReadingEdit>& edits);
+    void SaveReadingEdits(const std::vector<ReadingEdit>& edits) override;
     // Removes the edit: the section reads the shipped text again. False when there was none.
-    bool ResetReadingEdit(std::string_view file, std::string_view key);
+    bool ResetReadingEdit(std::string_view file, std::string_view key) override;
     // Removes every edit; returns how many there were.
-    int ResetAllReadingEdits();
+    int ResetAllReadingEdits() override;
     std::optional<std::vector<std::string>> EditedLines(std::string_view file,
                                                         std::string_view key) const override;
 
     void BackupTo(const std::filesystem::path& target);
     std::string IntegrityCheck() { return m_db.IntegrityCheck(); }
     // The full check of the file and the reference numbers that more than one client holds.
-    ClientStoreCheck Check();
+    ClientStoreCheck Check() override;
 
     // Gives the store a new key (a passphrase, or the built-in key to remove one): the
     // store is copied under the new key beside itself, the copy is opened and compared,

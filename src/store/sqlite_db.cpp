@@ -21,16 +21,16 @@ std::filesystem::path FileOf(sqlite3* db) {
 [[noreturn]] void Throw(sqlite3* db, int code, const std::filesystem::path& file) {
     const int primary = code & 0xff;
     if (primary == SQLITE_CORRUPT) {
-        throw StoreError(StoreError::Kind::Damaged, file,
+        throw IoError(IoError::Kind::Damaged, file,
                          "The store file " + file.string() + " is damaged");
     }
     if (primary == SQLITE_NOTADB) {
-        throw StoreError(StoreError::Kind::WrongKey, file,
+        throw IoError(IoError::Kind::WrongKey, file,
                          "The store file " + file.string() +
                              " cannot be read: its password does not fit or it is damaged");
     }
     const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    throw StoreError(StoreError::Kind::Failed, file,
+    throw IoError(IoError::Kind::Failed, file,
                      "The store file " + file.string() + " cannot be used: " + detail);
 }
 
@@ -42,9 +42,6 @@ bool IsBusy(int code) {
 }
 
 } // namespace
-
-StoreError::StoreError(Kind kind, const std::filesystem::path& file, const std::string& message)
-    : std::runtime_error(message), m_kind(kind), m_file(file) {}
 
 // Statement ---------------------------------------------------------------------------
 
@@ -119,7 +116,7 @@ void Database::Closer::operator()(sqlite3* db) const {
 Database Database::Open(const std::filesystem::path& file, std::string_view key, Mode mode) {
     std::error_code error;
     if (mode != Mode::Create && !std::filesystem::is_regular_file(file, error)) {
-        throw StoreError(StoreError::Kind::Missing, file,
+        throw IoError(IoError::Kind::Missing, file,
                          "The store file " + file.string() + " is missing");
     }
     const int flags = mode == Mode::ReadOnly    ? SQLITE_OPEN_READONLY
@@ -210,7 +207,7 @@ void Database::BackupTo(const std::filesystem::path& target, std::string_view ke
                         const std::vector<std::filesystem::path>& keepOut) {
     SafeFileWriter writer(target, keepOut);
     if (!writer.ok()) {
-        throw StoreError(StoreError::Kind::Failed, target, writer.error());
+        throw IoError(IoError::Kind::Failed, target, writer.error());
     }
     {
         Database copy = Open(writer.temporaryFile(), key, Mode::Create);
@@ -225,7 +222,7 @@ void Database::BackupTo(const std::filesystem::path& target, std::string_view ke
         }
     }
     if (!writer.Commit()) {
-        throw StoreError(StoreError::Kind::Failed, target, writer.error());
+        throw IoError(IoError::Kind::Failed, target, writer.error());
     }
 }
 

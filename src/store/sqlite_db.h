@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io_error.h"
+
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -12,27 +14,6 @@ struct sqlite3_stmt;
 
 namespace ori9 {
 
-// A store that cannot be used. The message names the file, for the screens to show.
-class StoreError : public std::runtime_error {
-  public:
-    enum class Kind {
-        Missing,      // the file is not there
-        WrongKey,     // the password does not fit, or the file is not a store
-        NewerVersion, // made by a newer program
-        Damaged,      // the file is there but broken (empty, cut short, failing its check)
-        Failed,       // anything else the engine reports
-    };
-
-    StoreError(Kind kind, const std::filesystem::path& file, const std::string& message);
-
-    Kind kind() const { return m_kind; }
-    const std::filesystem::path& file() const { return m_file; }
-
-  private:
-    Kind m_kind;
-    std::filesystem::path m_file;
-};
-
 // One prepared statement, reused: Reset() before each use, typed binds (1-based), Step()
 // until it returns false. Text is bound and read as UTF-8 bytes.
 class Statement {
@@ -43,7 +24,7 @@ class Statement {
     Statement& Reset();
     Statement& Bind(int index, long long value);
     Statement& Bind(int index, std::string_view text);
-    bool Step(); // true while a row is ready; throws StoreError on failure
+    bool Step(); // true while a row is ready; throws IoError on failure
     long long Int64(int column) const;
     std::string Text(int column) const; // NULL reads as ""
     bool IsNull(int column) const;

@@ -20,9 +20,9 @@ Stores OpenStores(const std::filesystem::path& clientFolder,
     Stores stores;
     try {
         stores.clients = std::make_unique<ClientStore>(clientFolder / kClientStoreFileName);
-    } catch (const StoreError& error) {
-        if (error.kind() == StoreError::Kind::WrongKey) {
-            stores.lockedClients = error.file();
+    } catch (const IoError& error) {
+        if (error.kind() == IoError::Kind::WrongKey) {
+            stores.lockedClients = error.where();
             stores.lockedProblem = error.what();
         } else {
             stores.problems.push_back(error.what());
@@ -30,7 +30,7 @@ Stores OpenStores(const std::filesystem::path& clientFolder,
     }
     try {
         stores.babies = std::make_unique<BabyStore>(babyFolder / kBabyStoreFileName);
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         stores.problems.push_back(error.what());
     }
     return stores;

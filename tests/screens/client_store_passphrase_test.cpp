@@ -70,7 +70,7 @@ TEST(ClientStorePassphrase, TheFileMenuSetsAndRemovesThePassphrase) {
 
     window.Action("passphraseItem")->trigger();
     EXPECT_EQ(test.messages.texts().back(), QString::fromLatin1(messages::kPassphraseSet));
-    EXPECT_THROW(ClientStore(file, ClientStore::Opening::ExistingOnly), StoreError);
+    EXPECT_THROW(ClientStore(file, ClientStore::Opening::ExistingOnly), IoError);
     EXPECT_EQ(ClientStore(file, ClientStore::Opening::ExistingOnly, "blue lotus")
                   .Find(ClientFilter::All())
                   .size(),
@@ -81,7 +81,7 @@ TEST(ClientStorePassphrase, TheFileMenuSetsAndRemovesThePassphrase) {
     // Both boxes empty, and No: the passphrase stays; then Yes removes it.
     test.passphrases.fresh = {{"", ""}, {"", ""}};
     window.Action("passphraseItem")->trigger();
-    EXPECT_THROW(ClientStore(file, ClientStore::Opening::ExistingOnly), StoreError);
+    EXPECT_THROW(ClientStore(file, ClientStore::Opening::ExistingOnly), IoError);
     test.messages.Script(Messages::Answer::Yes);
     window.Action("passphraseItem")->trigger();
     EXPECT_EQ(test.messages.texts().back(), QString::fromLatin1(messages::kPassphraseRemoved));

@@ -57,8 +57,8 @@ TEST(BabyStore, AMissingOrForeignFileIsReportedWithItsName) {
     try {
         BabyStore store(folder / kBabyStoreFileName);
         FAIL();
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.kind(), StoreError::Kind::Missing);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::Missing);
         EXPECT_NE(std::string(error.what()).find("Baby"), std::string::npos);
     }
     // The client store's file under the baby store's name: the password does not fit.
@@ -66,8 +66,8 @@ TEST(BabyStore, AMissingOrForeignFileIsReportedWithItsName) {
     try {
         Database::Open(folder / "Base", kClientStoreKey, Database::Mode::ReadOnly);
         FAIL();
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.kind(), StoreError::Kind::WrongKey);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::WrongKey);
     }
 }
 

@@ -229,8 +229,8 @@ TEST(ClientStoreFile, IsEncryptedAndOpensWithItsPasswordOnly) {
     try {
         Database::Open(file, "wrong", Database::Mode::ReadWrite);
         FAIL() << "a wrong password opened the store";
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.kind(), StoreError::Kind::WrongKey);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::WrongKey);
         EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos);
     }
     ClientStore reopened(file);
@@ -244,8 +244,8 @@ TEST(ClientStoreFile, AFileThatIsNotTheStoreGivesAnErrorNamingIt) {
     try {
         ClientStore store(file);
         FAIL() << "a damaged file opened";
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.kind(), StoreError::Kind::WrongKey);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::WrongKey);
         EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos);
     }
 }
@@ -255,8 +255,8 @@ TEST(ClientStoreFile, AMissingFileOpenedWithoutCreatingIsReportedAsMissing) {
     try {
         Database::Open(folder / "Nothing", kClientStoreKey, Database::Mode::ReadOnly);
         FAIL();
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.kind(), StoreError::Kind::Missing);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::Missing);
         EXPECT_NE(std::string(error.what()).find("Nothing"), std::string::npos);
     }
 }
@@ -273,8 +273,8 @@ TEST(ClientStoreFile, ANewStoreCarriesItsSchemaVersionAndRefusesANewerOne) {
     try {
         ClientStore store(file);
         FAIL();
-    } catch (const StoreError& error) {
-        EXPECT_EQ(error.kind(), StoreError::Kind::NewerVersion);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::NewerVersion);
     }
 }
 

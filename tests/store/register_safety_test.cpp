@@ -25,10 +25,10 @@ unsigned Mode(const std::filesystem::path& file) {
     return info.st_mode & 07777;
 }
 
-std::string Message(const std::function<void()>& action, StoreError::Kind& kind) {
+std::string Message(const std::function<void()>& action, IoError::Kind& kind) {
     try {
         action();
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         kind = error.kind();
         return error.what();
     }
@@ -53,16 +53,16 @@ TEST(RegisterSafety, ANewRegisterAndItsBackupAreTheOwnersAlone) {
 
 TEST(RegisterSafety, ReadingNeverMakesARegisterAndAnEmptyFileIsDamageNotANewOne) {
     TempFolder folder;
-    StoreError::Kind kind{};
+    IoError::Kind kind{};
     const std::string missing =
         Message([&] { ClientStore(folder / "Base", ClientStore::Opening::ExistingOnly); }, kind);
     EXPECT_EQ(missing, "No client register in " + folder.path().string());
-    EXPECT_EQ(kind, StoreError::Kind::Missing);
+    EXPECT_EQ(kind, IoError::Kind::Missing);
     EXPECT_FALSE(std::filesystem::exists(folder / "Base"));
 
     folder.Write("Base", "");
     const std::string empty = Message([&] { ClientStore store(folder / "Base"); }, kind);
-    EXPECT_EQ(kind, StoreError::Kind::Damaged) << empty;
+    EXPECT_EQ(kind, IoError::Kind::Damaged) << empty;
     EXPECT_EQ(std::filesystem::file_size(folder / "Base"), 0u);
 }
 
@@ -111,14 +111,14 @@ TEST(RegisterSafety, ADamagedRegisterRefusesWritesAndNamesTheLatestBackup) {
             bytes << std::string(200, '\0');
         }
         const auto damaged = std::filesystem::file_size(file);
-        StoreError::Kind kind{};
+        IoError::Kind kind{};
         const std::string message = Message(
             [&] {
                 ClientStore store(file);
                 store.Append(Client(401, "NEW"));
             },
             kind);
-        EXPECT_EQ(kind, StoreError::Kind::Damaged) << message;
+        EXPECT_EQ(kind, IoError::Kind::Damaged) << message;
         EXPECT_NE(message.find("is damaged"), std::string::npos) << message;
         EXPECT_NE(message.find((folder / "monday.bak").string()), std::string::npos) << message;
         EXPECT_EQ(std::filesystem::file_size(file), damaged);
@@ -138,9 +138,9 @@ TEST(RegisterSafety, APassphraseReplacesTheBuiltInKeyAndBackupsKeepIt) {
         store.BackupTo(folder / "copy");
     }
     for (const char* opened : {"Base", "copy"}) {
-        StoreError::Kind kind{};
+        IoError::Kind kind{};
         Message([&] { ClientStore store(folder / opened); }, kind);
-        EXPECT_EQ(kind, StoreError::Kind::WrongKey) << opened;
+        EXPECT_EQ(kind, IoError::Kind::WrongKey) << opened;
         ClientStore store(folder / opened, ClientStore::Opening::ExistingOnly, "correct horse");
         EXPECT_EQ(store.Find(ClientFilter::All()).size(), 2u) << opened;
     }

@@ -128,7 +128,7 @@ void ClientTableModel::fetchMore(const QModelIndex& parent) {
     try {
         const long long afterId = m_rows.empty() ? 0 : m_rows.back().id;
         page = m_store.Find(m_filter, afterId, kPageSize);
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         m_atEnd = true;
         emit storeFailed(QString::fromStdString(error.what()));
         return;

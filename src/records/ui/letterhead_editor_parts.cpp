@@ -52,7 +52,7 @@ bool StoreLetterhead(const Services& services, const std::function<void(Letterhe
         change(letterhead);
         services.stores.Get().clients->WriteLetterhead(letterhead);
         return true;
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
         return false;
     }

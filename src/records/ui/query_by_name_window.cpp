@@ -90,7 +90,7 @@ void QueryByNameWindow::DeleteCurrent() {
         if (auto deleted = m_services.stores.Get().clients->Delete(client->id)) {
             m_deleted.push_back(*deleted);
         }
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
     }
     undoButton->setEnabled(!m_deleted.empty());
@@ -107,7 +107,7 @@ void QueryByNameWindow::UndoDelete() {
         m_deleted.pop_back();
         undoButton->setEnabled(!m_deleted.empty());
         m_list->RefreshAtClient(restored.id);
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
     }
 }

@@ -85,7 +85,7 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     try {
         Text1->setText(QString::number(m_services.stores.Get().clients->NextReferenceNumber()));
         m_refProposed = true;
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         Text1->setText(QStringLiteral("1"));
         m_services.messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
     }
@@ -146,7 +146,7 @@ void SaveRecordWindow::Save() {
         } else {
             clients.Append(record);
         }
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         // Nothing was stored: the boxes stay as typed so the operator can try again.
         m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
         return;

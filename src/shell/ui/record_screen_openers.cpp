@@ -123,7 +123,7 @@ void OpenBabyNameFinder(MainWindow& host) {
     try {
         boys = stores.babies->Names(BabyList::Boys);
         girls = stores.babies->Names(BabyList::Girls);
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         services.messages.Inform(Latin(messages::kNoBabyStore) +
                                  QString::fromStdString(error.what()));
         return;

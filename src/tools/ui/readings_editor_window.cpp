@@ -201,7 +201,7 @@ void ReadingsEditorWindow::LoadSections() {
         for (const ReadingEdit& edit : m_store.ReadingEditList()) {
             m_edits[{edit.file, edit.key}] = Joined(edit.lines);
         }
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         m_services.messages.Inform(QString::fromStdString(error.what()));
     }
 }
@@ -267,7 +267,7 @@ void ReadingsEditorWindow::ShowSection(int entryIndex) {
                 state += QStringLiteral(", last changed ") + QString::fromStdString(kept->changed) +
                          QStringLiteral(" (UTC)");
             }
-        } catch (const StoreError&) {
+        } catch (const IoError&) {
         }
         state += QStringLiteral(". Reports, printouts and sheets use this text.");
     }
@@ -304,7 +304,7 @@ bool ReadingsEditorWindow::Save() {
         const ReadingEdit saved =
             m_store.SaveReadingEdit({entry.id.file, entry.id.key, prepared.lines, ""});
         m_edits[{entry.id.file, entry.id.key}] = Joined(saved.lines);
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         m_services.messages.Inform(QString::fromStdString(error.what()));
         return false;
     }
@@ -328,7 +328,7 @@ void ReadingsEditorWindow::Reset() {
     try {
         m_store.ResetReadingEdit(entry.id.file, entry.id.key);
         m_edits.erase({entry.id.file, entry.id.key});
-    } catch (const StoreError& error) {
+    } catch (const IoError& error) {
         m_services.messages.Inform(QString::fromStdString(error.what()));
         return;
     }

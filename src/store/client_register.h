@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/date.h"
+#include "records/client_record.h"
+#include "records/letterhead.h"
+#include "texts/reading_edits.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ori9 {
+
+// A client as stored: its place in the stored order (the order appended) and the record.
+struct StoredClient {
+    long long id = 0;
+    ClientRecord record;
+
+    friend bool operator==(const StoredClient&, const StoredClient&) = default;
+};
+
+// Which clients a list shows. The operator's text is matched literally as a prefix:
+// quotes, %, _, *, [ and backslashes are ordinary characters.
+struct ClientFilter {
+    enum class Kind { All, RefPrefix, NamePrefix, BirthMonth };
+    Kind kind = Kind::All;
+    std::string text; // the prefix (bytes as typed) for RefPrefix and NamePrefix
+    int month = 0;    // 1-12 for BirthMonth
+
+    static ClientFilter All() { return {}; }
+    static ClientFilter RefPrefix(std::string prefix) { return {Kind::RefPrefix, prefix, 0}; }
+    static ClientFilter NamePrefix(std::string prefix) { return {Kind::NamePrefix, prefix, 0}; }
+    static ClientFilter BirthMonth(int month) { return {Kind::BirthMonth, {}, month}; }
+};
+
+// What `clients check` finds: the engine's full check and the numbers held twice.
+struct ClientStoreCheck {
+    std::string integrity; // "ok" when the file is sound
+    struct SharedNumber {
+        long long refNo = 0;
+        long long clients = 0; // how many clients hold it
+    };
+    std::vector<SharedNumber> sharedNumbers;
+};
+
+// The next records of an import, a batch at a time; an empty batch ends the import. The
+// source throws to refuse the import (nothing is then stored).
+using ClientBatches = std::function<std::vector<ClientRecord>()>;
+
+// The client register, wherever it is kept (the encrypted file of one desk, or a database
+// server shared by several): the clients, the letterhead and the practitioner's edited
+// readings. Every change is one transaction: it is stored whole or not at all. Every
+// failure to reach or use the register is an IoError whose message names the register
+// (never a password).
+class ClientRegister : public LetterheadSource, public ReadingEdits {
+  public:
+    // Where the register is, for messages and titles: a file path, or a server address
+    // without its password.
+    virtual std::string Describe() const = 0;
+
+    // 1 for an empty register, otherwise the last stored record's REF_NO plus 1; when
+    // that would pass the largest number a client may have, the lowest free number.
+    virtual long long NextReferenceNumber() = 0;
+    // Stores a client under the next automatic number, read and written in one
+    // transaction under a lock, so that saves made at the same time never get the same
+    // number. Returns the client as stored, with its number.
+    virtual StoredClient AppendWithNextNumber(const ClientRecord& record) = 0;
+    // Stores a client under the number it carries (as the operator typed it).
+    virtual StoredClient Append(const ClientRecord& record) = 0;
+    // Appends every record in one transaction: all are stored or none.
+    virtual std::size_t AppendAll(const std::vector<ClientRecord>& records) = 0;
+    // Appends the batches `next` gives, in one transaction: all are stored or none.
+    virtual std::size_t AppendBatches(const ClientBatches& next) = 0;
+
+    // The clients the filter lets through, in stored order, after the place `afterId`,
+    // at most `limit` of them (negative: all).
+    virtual std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
+                                           long long limit = -1) = 0;
+    // The first client (in stored order) with this name and date of birth, if any.
+    virtual std::optional<StoredClient> FindSame(const std::string& name, const Date& dob) = 0;
+
+    // Deletes one client; returns it so that the delete can be undone with Restore.
+    virtual std::optional<StoredClient> Delete(long long id) = 0;
+    // Deletes the first client (in stored order) with this number.
+    virtual std::optional<StoredClient> DeleteFirstWithRef(long long refNo) = 0;
+    // Puts a deleted client back at its old place in the stored order (or at the end
+    // when that place has been taken).
+    virtual StoredClient Restore(const StoredClient& client) = 0;
+
+    virtual void WriteLetterhead(const Letterhead& letterhead) = 0;
+
+    // Edited readings, by file (the program's spelling) and key. Lines are UTF-8.
+    virtual std::vector<ReadingEdit> ReadingEditList() const = 0;
+    virtual std::optional<ReadingEdit> FindReadingEdit(std::string_view file,
+                                                       std::string_view key) const = 0;
+    // Keeps the edit in place of any earlier one; an empty `changed` is stamped with now.
+    virtual ReadingEdit SaveReadingEdit(ReadingEdit edit) = 0;
+    // Keeps every edit given (each replacing an earlier one of its section) in one
+    // transaction.
+    virtual void SaveReadingEdits(const std::vector<ReadingEdit>& edits) = 0;
+    // Removes the edit: the section reads the shipped text again. False when there was none.
+    virtual bool ResetReadingEdit(std::string_view file, std::string_view key) = 0;
+    // Removes every edit; returns how many there were.
+    virtual int ResetAllReadingEdits() = 0;
+
+    // The engine's full check and the reference numbers that more than one client holds.
+    virtual ClientStoreCheck Check() = 0;
+};
+
+} // namespace ori9
