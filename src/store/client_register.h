@@ -5,8 +5,10 @@
 #include "records/letterhead.h"
 #include "texts/reading_edits.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,16 @@ struct ClientStoreCheck {
         long long clients = 0; // how many clients hold it
     };
     std::vector<SharedNumber> sharedNumbers;
+};
+
+// Tells a screen that another desk changed the register. Used on a thread of its own: the
+// screen's thread never waits on it.
+class RegisterChanges {
+  public:
+    virtual ~RegisterChanges() = default;
+    // Waits at most `timeout`; true when the register was changed by anyone since the
+    // last call (a list showing it should be read again).
+    virtual bool WaitForChange(std::chrono::milliseconds timeout) = 0;
 };
 
 // The next records of an import, a batch at a time; an empty batch ends the import. The
@@ -108,6 +120,10 @@ class ClientRegister : public LetterheadSource, public ReadingEdits {
 
     // The engine's full check and the reference numbers that more than one client holds.
     virtual ClientStoreCheck Check() = 0;
+
+    // A watch on changes made by other connections, with a connection of its own; null
+    // when the register cannot tell (the list is then read again when shown).
+    virtual std::unique_ptr<RegisterChanges> WatchChanges() const { return nullptr; }
 };
 
 } // namespace ori9
