@@ -4,6 +4,7 @@
 // painted them before and as the PDF device writes them now.
 #ifdef ORI9_BENCH_PDF
 
+#include "core/io_error.h"
 #include "print/pdf/pdf_file_writer.h"
 #include "print/recording_device.h"
 #include "print/ui/painting_device.h"
@@ -186,11 +187,11 @@ BENCHMARK(BM_BatchOf100ClientsPaintedByQt)->Unit(benchmark::kMillisecond);
 void BM_BatchOf100ClientsThroughPdfDevice(benchmark::State& state) {
     for (auto _ : state) {
         for (int client = 0; client < kBatchClients; ++client) {
-            const std::string error =
+            try {
                 WritePdfFile(BenchPdf().toStdString(),
                              [client](PrintDevice& device) { ClientReport(device, client); });
-            if (!error.empty()) {
-                state.SkipWithError(error.c_str());
+            } catch (const IoError& error) {
+                state.SkipWithError(error.what());
             }
         }
     }

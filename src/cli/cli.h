@@ -16,10 +16,10 @@ namespace ori9 {
 
 class PrintDevice;
 
-// Writes a PDF file by running a print job on a painting device; returns an error text,
-// empty on success. Only builds with Qt have one.
-using PdfWriter = std::function<std::string(const std::filesystem::path& file,
-                                            const std::function<void(PrintDevice&)>& job)>;
+// Writes a PDF file by running a print job on a painting device; throws IoError when the
+// file cannot be written.
+using PdfWriter = std::function<void(const std::filesystem::path& file,
+                                     const std::function<void(PrintDevice&)>& job)>;
 
 // What a command needs from outside: the data folder, today's date, the folder of the
 // stores (Data beside the program; the client store may move to the user's folder) and

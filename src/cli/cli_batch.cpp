@@ -5,6 +5,7 @@
 #include "cli/cli_stores.h"
 #include "cli/print_command.h"
 #include "core/date.h"
+#include "core/io_error.h"
 #include "records/client_csv.h"
 
 #include <ostream>
@@ -94,6 +95,9 @@ void RunBatch(const CliArgs& args, const CliContext& context, JsonWriter& json,
         } catch (const Refusal& refusal) {
             failed.push_back({row.line, refusal.message});
             progress << counter << "not printed: " << refusal.message << "\n";
+        } catch (const IoError& error) {
+            failed.push_back({row.line, error.what()});
+            progress << counter << "not printed: " << error.what() << "\n";
         }
     }
 

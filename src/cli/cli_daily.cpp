@@ -106,11 +106,8 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
     }
     const std::string file = *args.Value("--pdf");
     PrintedDaysOutcome outcome;
-    const std::string error = context.writePdf(
+    context.writePdf(
         file, [&](PrintDevice& device) { outcome = PrintDays(days, data, letterhead, device); });
-    if (!error.empty()) {
-        throw Refusal{error};
-    }
     json.Field("pdf", file).Field("last_page", outcome.lastPage);
 }
 

@@ -40,9 +40,7 @@ void WritePdfOrRefuse(const CliArgs& args, const CliContext& context,
         throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
     }
     const std::string file = *args.Value("--pdf");
-    if (const std::string error = context.writePdf(file, routine); !error.empty()) {
-        throw Refusal{error};
-    }
+    context.writePdf(file, routine);
     json.Field("pdf", file);
 }
 

@@ -141,12 +141,9 @@ PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
     }
     const DataFolder data = ReadingData(context);
     PrintOutcome outcome;
-    const std::string error = context.writePdf(file, [&](PrintDevice& device) {
+    context.writePdf(file, [&](PrintDevice& device) {
         outcome = PrintReport(job, person, data, letterhead, device);
     });
-    if (!error.empty()) {
-        throw Refusal{error};
-    }
     return outcome;
 }
 

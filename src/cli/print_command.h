@@ -27,7 +27,7 @@ PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
                                 const std::string& nameText, const std::string& birthText);
 
 // Paints the printed report into a PDF file through context.writePdf; a Refusal when
-// there is no writer or the file cannot be written.
+// there is no writer, an IoError when the file cannot be written.
 PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
                               const LetterheadSource& letterhead, const CliContext& context,
                               const std::filesystem::path& file);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,8 +29,9 @@ class Printouts {
     // when there is no printer: nothing is printed.
     virtual bool PrintWithoutDialog(QWidget* parent, const Routine& routine) = 0;
     virtual void Preview(QWidget* parent, const Routine& routine) = 0;
-    // Asks for the file; returns an error text for a message, empty on success or cancel.
-    virtual QString ExportPdf(QWidget* parent, const Routine& routine,
+    // Asks for the file and writes it; Cancelled when the user calls the file dialog off.
+    // Throws IoError when the file cannot be written.
+    virtual Outcome ExportPdf(QWidget* parent, const Routine& routine,
                               const QString& fileName = {}) = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/printout_buttons.h"
 
+#include "core/io_error.h"
+
 #include <QPushButton>
 
 namespace ori9 {
@@ -16,9 +18,10 @@ void ConnectPrintoutButtons(QWidget* screen, const Services& services, QPushButt
         services.printouts.Preview(screen, routine());
     });
     QObject::connect(pdf, &QPushButton::clicked, screen, [screen, services, routine, name] {
-        if (const QString error = services.printouts.ExportPdf(screen, routine(), name());
-            !error.isEmpty()) {
-            services.messages.Inform(error);
+        try {
+            services.printouts.ExportPdf(screen, routine(), name());
+        } catch (const IoError& error) {
+            services.messages.Inform(QString::fromStdString(error.what()));
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "cli/cli_batch.h"
+#include "core/io_error.h"
 #include "print/print_device.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
@@ -15,8 +16,7 @@ const std::string kHeader = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n";
 
 // Runs the print job on a device that keeps only the printed texts, and writes them into
 // the file, so that each client's file shows whose report it holds.
-std::string WriteTexts(const std::filesystem::path& file,
-                       const std::function<void(PrintDevice&)>& job) {
+void WriteTexts(const std::filesystem::path& file, const std::function<void(PrintDevice&)>& job) {
     class TextDevice final : public PrintDevice {
       public:
         std::string texts;
@@ -30,7 +30,10 @@ std::string WriteTexts(const std::filesystem::path& file,
     job(device);
     std::ofstream out(file, std::ios::binary);
     out << device.texts;
-    return out ? std::string() : "The file " + file.string() + " cannot be written";
+    if (!out) {
+        throw IoError(IoError::Kind::Failed, file,
+                      "The file " + file.string() + " cannot be written");
+    }
 }
 
 std::string ReadText(const std::filesystem::path& file) {

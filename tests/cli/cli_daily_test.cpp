@@ -75,10 +75,7 @@ TEST(CliPrintDays, CollectsTheDatesIntoOneJob) {
 TEST(CliPrintDays, WritesAPdfThroughTheWriter) {
     int writerCalls = 0;
     const PdfWriter writer = [&](const std::filesystem::path&,
-                                 const std::function<void(PrintDevice&)>&) {
-        ++writerCalls;
-        return std::string();
-    };
+                                 const std::function<void(PrintDevice&)>&) { ++writerCalls; };
     const CliRun run = RunCommand({"print-days", "--kind", "share", "--dob", "15/08/1975", "--name",
                                    "RAM", "--dates", "10/03/2024", "--pdf", "out.pdf"},
                                   writer);

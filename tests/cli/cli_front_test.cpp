@@ -116,9 +116,7 @@ TEST(CliFront, RefusesInputTheScreensRefuse) {
     };
     for (const auto& c : cases) {
         const CliRun run =
-            RunCliWith(c.args, ShippedContext([](const std::filesystem::path&, const auto&) {
-                           return std::string();
-                       }));
+            RunCliWith(c.args, ShippedContext([](const std::filesystem::path&, const auto&) {}));
         EXPECT_EQ(run.code, 2) << c.args[0] << " " << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
@@ -227,7 +225,6 @@ TEST_F(CliLetterhead, AStoreThatCannotBeOpenedLeavesNoPdf) {
     const std::filesystem::path pdf = m_folder / "out.pdf";
     const PdfWriter writer = [](const std::filesystem::path& file, const auto&) {
         std::ofstream(file) << "%PDF";
-        return std::string();
     };
     const std::string missing = (m_folder / "missing").string();
     const std::vector<std::vector<std::string>> commands = {

@@ -104,10 +104,7 @@ TEST_F(CliRegisterSafety, APdfIsNeverWrittenOverTheRegister) {
     CliContext context = Plain();
     int jobsRun = 0;
     context.writePdf = [&jobsRun](const std::filesystem::path&,
-                                  const std::function<void(PrintDevice&)>&) {
-        ++jobsRun;
-        return std::string();
-    };
+                                  const std::function<void(PrintDevice&)>&) { ++jobsRun; };
     const std::string target = (m_folder / "Base").string();
     const std::vector<std::vector<std::string>> commands = {
         {"print", "--name", "RAM", "--dob", "05/08/1975", "--select", "Lucky", "--pdf", target},

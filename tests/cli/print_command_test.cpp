@@ -93,7 +93,6 @@ TEST(CliPrint, PdfGoesThroughTheWriterAndIsRefusedWithoutOne) {
             void EndDocument() override {}
         } device;
         job(device);
-        return std::string();
     });
     ASSERT_EQ(with.code, 0) << with.err;
     EXPECT_EQ(writtenTo, "out.pdf");

@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 
+#include "core/io_error.h"
 #include "print/pdf/pdf_device.h"
 #include "print/pdf/pdf_file_writer.h"
 
@@ -67,10 +68,21 @@ class Mounted {
     bool m_mounted = false;
 };
 
+// The message of the IoError a job of `pages` pages meets at `file`; empty when it is written.
+std::string WriteError(const fs::path& file, int pages) {
+    try {
+        WritePdfFile(file, [pages](PrintDevice& device) { Pages(device, pages); });
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.where(), file.string());
+        return error.what();
+    }
+    return {};
+}
+
 TEST(WritePdfFile, WritesAWholePdfAndNothingBesideIt) {
     TempFolder folder;
     const fs::path file = folder / "report.pdf";
-    EXPECT_EQ(WritePdfFile(file, [](PrintDevice& device) { Pages(device, 3); }), "");
+    WritePdfFile(file, [](PrintDevice& device) { Pages(device, 3); });
     const std::string pdf = Contents(file);
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
     EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
@@ -91,9 +103,8 @@ TEST(WritePdfFile, RefusesAPlaceThatCannotHoldTheFile) {
         {"a file in place of the folder", folder / "plain/x.pdf", "Not a directory"},
     };
     for (const auto& c : cases) {
-        const std::string error =
-            WritePdfFile(c.file, [](PrintDevice& device) { Pages(device, 1); });
-        EXPECT_EQ(error, "The PDF file " + c.file.string() + " cannot be written: " + c.reason)
+        EXPECT_EQ(WriteError(c.file, 1),
+                  "The PDF file " + c.file.string() + " cannot be written: " + c.reason)
             << c.what;
     }
     EXPECT_TRUE(fs::is_directory(folder / "folder.pdf"));
@@ -107,8 +118,7 @@ TEST(WritePdfFile, ReplacesASymbolicLinkWithoutFollowingIt) {
     TempFolder folder;
     folder.Write("elsewhere.txt", "keep me");
     fs::create_symlink(folder / "elsewhere.txt", folder / "report.pdf");
-    EXPECT_EQ(WritePdfFile(folder / "report.pdf", [](PrintDevice& device) { Pages(device, 1); }),
-              "");
+    WritePdfFile(folder / "report.pdf", [](PrintDevice& device) { Pages(device, 1); });
     EXPECT_EQ(Contents(folder / "elsewhere.txt"), "keep me");
     EXPECT_FALSE(fs::is_symlink(folder / "report.pdf"));
     EXPECT_EQ(Contents(folder / "report.pdf").substr(0, 5), "%PDF-");
@@ -122,8 +132,7 @@ TEST(WritePdfFile, AFullDiskLeavesTheOlderFileAndNoPart) {
     }
     const fs::path file = folder / "disk/report.pdf";
     std::ofstream(file) << "the older report";
-    const std::string error = WritePdfFile(file, [](PrintDevice& device) { Pages(device, 200); });
-    EXPECT_EQ(error,
+    EXPECT_EQ(WriteError(file, 200),
               "The PDF file " + file.string() + " cannot be written: No space left on device");
     EXPECT_EQ(Contents(file), "the older report");
     EXPECT_EQ(FilesIn(folder / "disk"), std::vector<std::string>{"report.pdf"});
@@ -136,7 +145,7 @@ TEST(WritePdfFile, AFolderThatCannotBeWrittenIsRefused) {
         GTEST_SKIP() << "a read-only file system cannot be mounted here";
     }
     const fs::path file = folder / "disk/report.pdf";
-    EXPECT_EQ(WritePdfFile(file, [](PrintDevice& device) { Pages(device, 1); }),
+    EXPECT_EQ(WriteError(file, 1),
               "The PDF file " + file.string() + " cannot be written: Read-only file system");
     EXPECT_TRUE(fs::is_empty(folder / "disk"));
 }
@@ -145,10 +154,11 @@ TEST(PdfDevice, SaysSoWhenItsBytesCannotBeKept) {
     int calls = 0;
     PdfDevice device([&calls](const unsigned char*, unsigned int) { return ++calls < 3; });
     Pages(device, 5);
-    EXPECT_NE(device.error(), "");
+    EXPECT_FALSE(device.Written().ok());
+    EXPECT_NE(device.Written().reason(), "");
     PdfDevice kept([](const unsigned char*, unsigned int) { return true; });
     Pages(kept, 1);
-    EXPECT_EQ(kept.error(), "");
+    EXPECT_TRUE(kept.Written().ok());
 }
 
 } // namespace

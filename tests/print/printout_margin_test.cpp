@@ -149,7 +149,7 @@ TEST(PrintoutMargin, NoWordOfAToolsPrintoutPassesTheRightMargin) {
     TempFolder folder;
     for (const Printout& printout : Printouts()) {
         const auto file = folder.path() / "printout.pdf";
-        ASSERT_EQ(WritePdfFile(file, printout.job), "") << printout.what;
+        ASSERT_NO_THROW(WritePdfFile(file, printout.job)) << printout.what;
         const PdfWords pdf = ReadPdfWords(file);
         ASSERT_FALSE(pdf.words.empty()) << printout.what;
         for (const PdfWord& word : pdf.words) {

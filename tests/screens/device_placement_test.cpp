@@ -89,7 +89,7 @@ TEST(DevicePlacement, EveryDevicePutsEveryWordInTheSamePlace) {
     EnsureQtApp();
     TempFolder folder;
     const auto pango = folder / "pango.pdf";
-    ASSERT_EQ(WritePdfFile(pango, Job), "");
+    ASSERT_NO_THROW(WritePdfFile(pango, Job));
     const auto qt = folder / "qt.pdf";
     {
         QPdfWriter writer(QString::fromStdString(qt.string()));

@@ -1,5 +1,6 @@
 #include "support/qt_app.h"
 
+#include "core/io_error.h"
 #include "print/pdf/pdf_device.h"
 #include "print/recording_device.h"
 #include "print/ui/painting_device.h"
@@ -74,11 +75,10 @@ TEST_F(PaintingDeviceTest, ThePdfHasThePagesTheRecordingDeviceCounts) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("report.pdf"));
     int painted = 0;
-    const QString error = ExportPdf(file, [&](PrintDevice& device) {
+    ExportPdf(file, [&](PrintDevice& device) {
         WholeReport(device);
         painted = dynamic_cast<PdfDevice&>(device).pagesStarted();
     });
-    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(painted, static_cast<int>(recorded.pages().size()));
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
@@ -123,7 +123,7 @@ TEST_F(PaintingDeviceTest, ANewPageThatNothingFollowsLeavesNoBlankSheet) {
         recorded.EndDocument();
         EXPECT_EQ(static_cast<int>(recorded.pages().size()), c.pages) << c.what;
         const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
-        EXPECT_TRUE(ExportPdf(file, c.routine).isEmpty()) << c.what;
+        EXPECT_NO_THROW(ExportPdf(file, c.routine)) << c.what;
         EXPECT_EQ(PdfPageCount(file), c.pages) << c.what;
         // The same on Qt's painting, as paper and the preview get it.
         const QString painted = dir.filePath(QStringLiteral("painted.pdf"));
@@ -138,9 +138,13 @@ TEST_F(PaintingDeviceTest, ANewPageThatNothingFollowsLeavesNoBlankSheet) {
 
 TEST_F(PaintingDeviceTest, AnUnwritableFileIsReportedAndNothingIsPainted) {
     bool ran = false;
-    const QString error = ExportPdf(QStringLiteral("/nonexistent-folder/report.pdf"),
-                                    [&](PrintDevice&) { ran = true; });
-    EXPECT_TRUE(error.contains(QStringLiteral("cannot be written")));
+    try {
+        ExportPdf(QStringLiteral("/nonexistent-folder/report.pdf"),
+                  [&](PrintDevice&) { ran = true; });
+        ADD_FAILURE() << "an unwritable file was written";
+    } catch (const IoError& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot be written"), std::string::npos);
+    }
     EXPECT_FALSE(ran);
 }
 

@@ -116,11 +116,11 @@ class RecordingPrintouts final : public Printouts {
         kinds << "preview";
         Record(routine);
     }
-    QString ExportPdf(QWidget*, const Routine& routine, const QString& fileName) override {
+    Outcome ExportPdf(QWidget*, const Routine& routine, const QString& fileName) override {
         kinds << "pdf";
         fileNames << fileName;
         Record(routine);
-        return {};
+        return Outcome::Done;
     }
 
     bool printDialogAnswer = true;

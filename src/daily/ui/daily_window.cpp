@@ -1,5 +1,6 @@
 #include "daily/ui/daily_window.h"
 
+#include "core/io_error.h"
 #include "core/message_texts.h"
 #include "ui/button_row.h"
 #include "ui/fonts.h"
@@ -266,9 +267,10 @@ void DailyWindow::PreviewJob() {
 }
 
 void DailyWindow::SaveJobAsPdf() {
-    if (const QString error = m_services.printouts.ExportPdf(this, JobRoutine(), JobFileName());
-        !error.isEmpty()) {
-        m_services.messages.Inform(error);
+    try {
+        m_services.printouts.ExportPdf(this, JobRoutine(), JobFileName());
+    } catch (const IoError& error) {
+        m_services.messages.Inform(QString::fromStdString(error.what()));
     }
 }
 

@@ -260,12 +260,15 @@ void PdfDevice::EndDocument() {
     m_ended = true;
 }
 
-std::string PdfDevice::error() const {
+Result<> PdfDevice::Written() const {
     if (m_sinkFailed) {
-        return "the file could not be written";
+        return Refused{"the file could not be written"};
     }
     const cairo_status_t status = cairo_surface_status(m_surface);
-    return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        return Refused{cairo_status_to_string(status)};
+    }
+    return {};
 }
 
 // The ornaments the decorative fonts used to give: a band of lozenges between two rules

@@ -3,6 +3,7 @@
 // once as a subset.
 #pragma once
 
+#include "core/result.h"
 #include "print/page_geometry.h"
 #include "print/print_device.h"
 
@@ -49,8 +50,9 @@ class PdfDevice final : public PrintDevice {
 
     const PageGeometry& geometry() const { return m_geometry; }
     int pagesStarted() const { return m_pagesStarted; }
-    // Empty when every byte reached the sink; what went wrong otherwise.
-    std::string error() const;
+    // Whether every byte reached the sink, or what went wrong. A value, not an IoError: the
+    // device does not know the file, and the one who owns the sink throws.
+    Result<> Written() const;
 
   private:
     struct Item {

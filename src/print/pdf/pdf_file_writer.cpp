@@ -5,28 +5,18 @@
 
 namespace ori9 {
 
-std::string WritePdfFile(const std::filesystem::path& file,
-                         const std::function<void(PrintDevice&)>& job) {
-    const std::string refusal = "The PDF file " + file.string() + " cannot be written: ";
-    ReplacingFile output(file);
-    if (!output.error().empty()) {
-        return refusal + output.error();
-    }
+void WritePdfFile(const std::filesystem::path& file, const std::function<void(PrintDevice&)>& job) {
+    ReplacingFile output(file, "The PDF file " + file.string() + " cannot be written: ");
     PdfDevice device([&output](const unsigned char* data, unsigned int length) {
         return output.Write(data, length);
     });
     job(device);
     device.EndDocument();
-    if (!output.error().empty()) {
-        return refusal + output.error();
+    // A failed write is told by its own reason, which the device only repeats.
+    if (const Result<> written = device.Written(); !written.ok() && output.written()) {
+        throw output.Cannot(written.reason());
     }
-    if (const std::string error = device.error(); !error.empty()) {
-        return refusal + error;
-    }
-    if (!output.Commit()) {
-        return refusal + output.error();
-    }
-    return {};
+    output.Commit();
 }
 
 } // namespace ori9

@@ -6,13 +6,11 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
 
 namespace ori9 {
 
-// Writes the job as a PDF file. Returns an error text for the user, empty on success;
-// on failure nothing is left under the file's name (an older file there stays).
-std::string WritePdfFile(const std::filesystem::path& file,
-                         const std::function<void(PrintDevice&)>& job);
+// Writes the job as a PDF file. Throws IoError with a message for the user when the file
+// cannot be written; nothing is then left under the file's name (an older file there stays).
+void WritePdfFile(const std::filesystem::path& file, const std::function<void(PrintDevice&)>& job);
 
 } // namespace ori9

@@ -8,12 +8,12 @@
 
 namespace ori9 {
 
-ReplacingFile::ReplacingFile(std::filesystem::path file) : m_file(std::move(file)) {
+ReplacingFile::ReplacingFile(std::filesystem::path file, std::string refusal)
+    : m_file(std::move(file)), m_refusal(std::move(refusal)) {
     std::error_code error;
     if (m_file.filename().empty() ||
         (std::filesystem::is_directory(std::filesystem::symlink_status(m_file, error)))) {
-        m_error = "it is a folder";
-        return;
+        throw Cannot("it is a folder");
     }
     std::filesystem::path folder = m_file.parent_path();
     if (folder.empty()) {
@@ -22,8 +22,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path file) : m_file(std::move(file
     std::string pattern = (folder / ("." + m_file.filename().string() + ".XXXXXX")).string();
     m_descriptor = mkostemp(pattern.data(), O_CLOEXEC);
     if (m_descriptor < 0) {
-        Fail("", errno);
-        return;
+        throw Cannot(std::strerror(errno));
     }
     m_temporary = pattern;
     // mkostemp makes the file private; a PDF is as readable as any file the user makes.
@@ -41,14 +40,18 @@ ReplacingFile::~ReplacingFile() {
     }
 }
 
-void ReplacingFile::Fail(const std::string& what, int code) {
-    if (m_error.empty()) {
-        m_error = what + std::strerror(code);
+IoError ReplacingFile::Cannot(const std::string& reason) const {
+    return IoError(IoError::Kind::Failed, m_file, m_refusal + reason);
+}
+
+void ReplacingFile::Fail(int code) {
+    if (m_failure.empty()) {
+        m_failure = std::strerror(code);
     }
 }
 
 bool ReplacingFile::Write(const void* data, std::size_t length) {
-    if (!m_error.empty() || m_descriptor < 0) {
+    if (!m_failure.empty() || m_descriptor < 0) {
         return false;
     }
     const auto* bytes = static_cast<const char*>(data);
@@ -58,7 +61,7 @@ bool ReplacingFile::Write(const void* data, std::size_t length) {
             if (errno == EINTR) {
                 continue;
             }
-            Fail("", errno);
+            Fail(errno);
             return false;
         }
         bytes += written;
@@ -67,34 +70,31 @@ bool ReplacingFile::Write(const void* data, std::size_t length) {
     return true;
 }
 
-bool ReplacingFile::Commit() {
-    if (!m_error.empty() || m_descriptor < 0) {
-        return false;
+void ReplacingFile::Commit() {
+    if (!m_failure.empty()) {
+        throw Cannot(m_failure);
     }
     // A full disk can show only when the data reach it, or at the close.
     if (fsync(m_descriptor) != 0 && errno != EINVAL) {
-        Fail("", errno);
+        Fail(errno);
     }
     const int closed = close(m_descriptor);
     m_descriptor = -1;
     if (closed != 0) {
-        Fail("", errno);
+        Fail(errno);
     }
-    if (!m_error.empty()) {
-        return false;
+    if (!m_failure.empty()) {
+        throw Cannot(m_failure);
     }
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(m_file, error))) {
-        m_error = "it is a folder";
-        return false;
+        throw Cannot("it is a folder");
     }
     // rename() replaces a symbolic link at the final name; its target stays as it was.
     if (std::rename(m_temporary.c_str(), m_file.c_str()) != 0) {
-        Fail("", errno);
-        return false;
+        throw Cannot(std::strerror(errno));
     }
     m_committed = true;
-    return true;
 }
 
 } // namespace ori9

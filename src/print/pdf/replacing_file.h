@@ -2,6 +2,8 @@
 // succeeded, so a failed write never leaves a half-written file under that name.
 #pragma once
 
+#include "core/io_error.h"
+
 #include <filesystem>
 #include <string>
 
@@ -9,30 +11,35 @@ namespace ori9 {
 
 class ReplacingFile {
   public:
-    // Opens a temporary file in the folder of `file`. A folder at `file` or a folder that
-    // cannot be written is an error; a symbolic link at `file` is replaced, never followed.
-    explicit ReplacingFile(std::filesystem::path file);
+    // Opens a temporary file in the folder of `file`. Throws IoError for a folder at `file`
+    // or a folder that cannot be written; a symbolic link at `file` is replaced, never
+    // followed. `refusal` begins every message ("The PDF file ... cannot be written: ").
+    ReplacingFile(std::filesystem::path file, std::string refusal);
     ~ReplacingFile(); // removes the temporary file unless it was committed
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // False once a write failed; later writes are not attempted.
+    // False once a write failed; later writes are not attempted. A bool, not an IoError,
+    // because the PDF library calls it and cannot pass an exception through.
     bool Write(const void* data, std::size_t length);
-    // Flushes, closes and renames to the final name. False (and nothing under the final
-    // name changes) when any step failed.
-    bool Commit();
+    // True while no write has failed.
+    bool written() const { return m_failure.empty(); }
+    // Flushes, closes and renames to the final name. Throws IoError (and nothing under the
+    // final name changes) when a write or any of these steps failed.
+    void Commit();
 
-    // Why the file could not be written, empty while all is well.
-    const std::string& error() const { return m_error; }
+    // The IoError for the file with `reason` after the refusal.
+    IoError Cannot(const std::string& reason) const;
 
   private:
-    void Fail(const std::string& what, int code);
+    void Fail(int code);
 
     std::filesystem::path m_file;
+    std::string m_refusal;
     std::filesystem::path m_temporary;
     int m_descriptor = -1;
     bool m_committed = false;
-    std::string m_error;
+    std::string m_failure; // the first failed write, kept for Commit
 };
 
 } // namespace ori9

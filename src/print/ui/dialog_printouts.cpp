@@ -16,10 +16,14 @@ void DialogPrintouts::Preview(QWidget* parent, const Routine& routine) {
     PreviewPrintout(parent, routine);
 }
 
-QString DialogPrintouts::ExportPdf(QWidget* parent, const Routine& routine,
+Outcome DialogPrintouts::ExportPdf(QWidget* parent, const Routine& routine,
                                    const QString& fileName) {
-    const QString file = AskPdfFileName(parent, fileName);
-    return file.isEmpty() ? QString() : ori9::ExportPdf(file, routine);
+    const std::optional<QString> file = AskPdfFileName(parent, fileName);
+    if (!file) {
+        return Outcome::Cancelled;
+    }
+    ori9::ExportPdf(*file, routine);
+    return Outcome::Done;
 }
 
 } // namespace ori9

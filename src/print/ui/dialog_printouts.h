@@ -10,7 +10,7 @@ class DialogPrintouts final : public Printouts {
     bool Print(QWidget* parent, const Routine& routine, const QString& fileName) override;
     bool PrintWithoutDialog(QWidget* parent, const Routine& routine) override;
     void Preview(QWidget* parent, const Routine& routine) override;
-    QString ExportPdf(QWidget* parent, const Routine& routine, const QString& fileName) override;
+    Outcome ExportPdf(QWidget* parent, const Routine& routine, const QString& fileName) override;
 };
 
 } // namespace ori9

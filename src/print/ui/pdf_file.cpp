@@ -40,8 +40,8 @@ bool PaintPrintout(QPagedPaintDevice& pages, const PrintRoutine& routine) {
     return true;
 }
 
-std::string WritePdf(const std::filesystem::path& file, const PrintRoutine& routine) {
-    return WritePdfFile(file, routine);
+void WritePdf(const std::filesystem::path& file, const PrintRoutine& routine) {
+    WritePdfFile(file, routine);
 }
 
 } // namespace ori9

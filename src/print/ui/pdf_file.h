@@ -24,7 +24,7 @@ void UsePrintMargins(QPagedPaintDevice& pages);
 bool PaintPrintout(QPagedPaintDevice& pages, const PrintRoutine& routine);
 
 // Writes the job as a PDF file on A4 through the PDF device (the same file ori9-cli
-// writes). Returns an error text, empty on success.
-std::string WritePdf(const std::filesystem::path& file, const PrintRoutine& routine);
+// writes). Throws IoError when the file cannot be written.
+void WritePdf(const std::filesystem::path& file, const PrintRoutine& routine);
 
 } // namespace ori9

@@ -59,18 +59,22 @@ QString InDocumentsFolder(const QString& fileName) {
     return fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
 }
 
-QString AskPdfFileName(QWidget* parent, const QString& fileName) {
+std::optional<QString> AskPdfFileName(QWidget* parent, const QString& fileName) {
     QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("Export to PDF"),
                                                 InDocumentsFolder(fileName),
                                                 QStringLiteral("PDF files (*.pdf)"));
-    if (!file.isEmpty() && !file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+    // Qt answers a cancelled dialog with an empty name.
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         file += QLatin1String(".pdf");
     }
     return file;
 }
 
-QString ExportPdf(const QString& file, const PrintRoutine& routine) {
-    return QString::fromStdString(WritePdf(file.toStdString(), routine));
+void ExportPdf(const QString& file, const PrintRoutine& routine) {
+    WritePdf(file.toStdString(), routine);
 }
 
 } // namespace ori9

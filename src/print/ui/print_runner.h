@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -23,14 +24,14 @@ bool PrintOnDefaultPrinter(QWidget* parent, const PrintRoutine& routine);
 // The job in the print preview window (A4 unless the user picks another paper there).
 void PreviewPrintout(QWidget* parent, const PrintRoutine& routine);
 
-// Asks for a PDF file name, proposing `fileName` in the user's documents folder; empty
+// Asks for a PDF file name, proposing `fileName` in the user's documents folder; none
 // when the user cancels.
-QString AskPdfFileName(QWidget* parent, const QString& fileName = {});
+std::optional<QString> AskPdfFileName(QWidget* parent, const QString& fileName = {});
 
 // The user's documents folder (made when missing) with `fileName` in it.
 QString InDocumentsFolder(const QString& fileName);
 
-// The job as a PDF file. Returns an error text for a message, empty on success.
-QString ExportPdf(const QString& file, const PrintRoutine& routine);
+// The job as a PDF file. Throws IoError when the file cannot be written.
+void ExportPdf(const QString& file, const PrintRoutine& routine);
 
 } // namespace ori9

@@ -1,5 +1,6 @@
 #include "records/ui/birthday_letters_window.h"
 
+#include "core/io_error.h"
 #include "core/message_texts.h"
 #include "records/ui/client_table_model.h"
 #include "store/client_store.h"
@@ -222,16 +223,18 @@ void BirthdayLettersWindow::PrintLetters(const std::vector<GreetingLetter>& lett
                                       Latin(messages::kProgramTitle)) != Messages::Answer::Yes) {
             return;
         }
-        const QString error = m_services.printouts.ExportPdf(
-            this,
-            [&](PrintDevice& device) {
-                PrintGreetingLetters(letters, m_letterhead.Read(), language, today, device);
-            },
-            PrintoutFileName(letters.size() == 1 ? Shown(letters.front().name, Language::English)
-                                                 : QString(),
-                             QStringLiteral("Birthday letters")));
-        if (!error.isEmpty()) {
-            m_services.messages.Inform(error);
+        try {
+            m_services.printouts.ExportPdf(
+                this,
+                [&](PrintDevice& device) {
+                    PrintGreetingLetters(letters, m_letterhead.Read(), language, today, device);
+                },
+                PrintoutFileName(letters.size() == 1
+                                     ? Shown(letters.front().name, Language::English)
+                                     : QString(),
+                                 QStringLiteral("Birthday letters")));
+        } catch (const IoError& error) {
+            m_services.messages.Inform(QString::fromStdString(error.what()));
         }
         return;
     }

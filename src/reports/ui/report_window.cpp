@@ -53,9 +53,15 @@ ReportWindow::ReportWindow(const ScreenReport& report, const QString& whose, Mes
     page->addWidget(List1);
     page->addLayout(buttons);
 
-    chooseFile = [this] {
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Print to File"), QString(),
-                                            QStringLiteral("Text files (*.txt);;All files (*)"));
+    chooseFile = [this]() -> std::optional<QString> {
+        QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Print to File"), QString(),
+                                         QStringLiteral("Text files (*.txt);;All files (*)"));
+        // Qt answers a cancelled dialog with an empty name.
+        if (path.isEmpty()) {
+            return std::nullopt;
+        }
+        return path;
     };
     connect(mainMenuButton, &QPushButton::clicked, this, [this] {
         emit mainMenuRequested();
@@ -73,10 +79,11 @@ QStringList ReportWindow::ShownLines() const {
 }
 
 void ReportWindow::PrintToFile() {
-    const QString path = chooseFile ? chooseFile() : QString();
-    if (path.isEmpty()) {
+    const std::optional<QString> chosen = chooseFile ? chooseFile() : std::nullopt;
+    if (!chosen) {
         return;
     }
+    const QString& path = *chosen;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         m_messages.Inform(QStringLiteral("The report could not be written to %1: %2")

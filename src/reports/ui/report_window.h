@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QListWidget;
 class QPushButton;
@@ -23,8 +24,8 @@ class ReportWindow : public QDialog {
     ReportWindow(const ScreenReport& report, const QString& whose, Messages& messages,
                  QWidget* parent = nullptr);
 
-    // Asks for the file to write; empty when the user cancels. Tests replace it.
-    std::function<QString()> chooseFile;
+    // Asks for the file to write; none when the user cancels. Tests replace it.
+    std::function<std::optional<QString>()> chooseFile;
 
     // "&Print": enabled once the window is told how to print what it shows.
     void SetPrint(std::function<void()> print);

@@ -26,7 +26,7 @@ void LetterheadFirstPrintouts::Preview(QWidget* parent, const Routine& routine) 
     m_printouts.Preview(parent, routine);
 }
 
-QString LetterheadFirstPrintouts::ExportPdf(QWidget* parent, const Routine& routine,
+Outcome LetterheadFirstPrintouts::ExportPdf(QWidget* parent, const Routine& routine,
                                             const QString& fileName) {
     OfferToFillIn(parent);
     return m_printouts.ExportPdf(parent, routine, fileName);

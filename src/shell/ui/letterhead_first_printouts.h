@@ -21,7 +21,7 @@ class LetterheadFirstPrintouts final : public Printouts {
     bool Print(QWidget* parent, const Routine& routine, const QString& fileName) override;
     bool PrintWithoutDialog(QWidget* parent, const Routine& routine) override;
     void Preview(QWidget* parent, const Routine& routine) override;
-    QString ExportPdf(QWidget* parent, const Routine& routine, const QString& fileName) override;
+    Outcome ExportPdf(QWidget* parent, const Routine& routine, const QString& fileName) override;
 
   private:
     void OfferToFillIn(QWidget* parent);

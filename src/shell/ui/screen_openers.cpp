@@ -5,6 +5,7 @@
 #include "charts/ui/letter_value_chart.h"
 #include "charts/ui/relationship_chart.h"
 #include "core/current_person.h"
+#include "core/io_error.h"
 #include "core/message_texts.h"
 #include "daily/ui/daily_general_window.h"
 #include "daily/ui/daily_share_window.h"
@@ -119,8 +120,10 @@ void RunPrintout(MainWindow& host, PrintOptionsWindow::Action action,
         printouts.Preview(&host, routine);
         break;
     case PrintOptionsWindow::Action::Pdf:
-        if (const QString error = printouts.ExportPdf(&host, routine, fileName); !error.isEmpty()) {
-            host.SharedServices().messages.Inform(error);
+        try {
+            printouts.ExportPdf(&host, routine, fileName);
+        } catch (const IoError& error) {
+            host.SharedServices().messages.Inform(QString::fromStdString(error.what()));
         }
         break;
     case PrintOptionsWindow::Action::None:

@@ -1,6 +1,7 @@
 #include "tools/ui/number_screening_window.h"
 
 #include "core/date.h"
+#include "core/io_error.h"
 #include "core/message_texts.h"
 #include "tools/printed_tools.h"
 #include "ui/button_row.h"
@@ -144,10 +145,11 @@ void NumberScreeningWindow::BuildControls() {
         if (!ReadyToPrint()) {
             return;
         }
-        if (const QString error = m_services.printouts.ExportPdf(
+        try {
+            m_services.printouts.ExportPdf(
                 this, ListRoutine(), PrintoutFileName({}, QStringLiteral("Number screening")));
-            !error.isEmpty()) {
-            m_services.messages.Inform(error);
+        } catch (const IoError& error) {
+            m_services.messages.Inform(QString::fromStdString(error.what()));
         }
     });
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::close);
