@@ -10,15 +10,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const ori9::Date today{13, 12, 2026};
-    const ori9::ClientCsv read = ori9::ReadClientsCsv(text, today);
+    const auto read = ori9::ReadClientsCsv(text, today);
     if (!read.ok()) {
-        if (!read.records.empty() || read.error.empty()) {
+        if (read.reason().empty()) {
             std::abort();
         }
         return 0;
     }
-    const ori9::ClientCsv again = ori9::ReadClientsCsv(ori9::WriteClientsCsv(read.records), today);
-    if (!again.ok() || again.records != read.records) {
+    const auto again = ori9::ReadClientsCsv(ori9::WriteClientsCsv(read.value()), today);
+    if (!again.ok() || again.value() != read.value()) {
         std::abort();
     }
     return 0;

@@ -15,8 +15,7 @@
 namespace {
 
 // A raw key (x'...'): the fuzzer's time goes to the import, not the key derivation.
-const std::string kRawKey =
-    "x'00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF'";
+const std::string kRawKey = "x'00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF'";
 
 ori9::ClientStore& Register() {
     static ori9::ClientStore store = [] {
@@ -33,21 +32,21 @@ ori9::ClientStore& Register() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const ori9::ClientCsv read = ori9::ReadClientsCsv(text, {13, 12, 2026});
+    const auto read = ori9::ReadClientsCsv(text, {13, 12, 2026});
+    const std::vector<ori9::ClientRecord> none;
+    const std::vector<ori9::ClientRecord>& records = read.ok() ? read.value() : none;
     ori9::ClientStore& store = Register();
     const std::vector<ori9::StoredClient> before = store.Find(ori9::ClientFilter::All());
     const long long lastId = before.empty() ? 0 : before.back().id;
-    if (read.ok()) {
-        if (store.AppendAll(read.records) != read.records.size()) {
-            std::abort();
-        }
+    if (store.AppendAll(records) != records.size()) {
+        std::abort();
     }
     const std::vector<ori9::StoredClient> added = store.Find(ori9::ClientFilter::All(), lastId);
-    if (added.size() != (read.ok() ? read.records.size() : 0)) {
+    if (added.size() != records.size()) {
         std::abort();
     }
     for (std::size_t i = 0; i < added.size(); ++i) {
-        if (added[i].record != read.records[i]) {
+        if (added[i].record != records[i]) {
             std::abort();
         }
     }

@@ -23,12 +23,12 @@ std::optional<std::vector<ori9::BabyName>> ReadList(const fs::path& file) {
         return std::nullopt;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::string error;
-    auto names = ori9::ParseBabyNames(text, error);
-    if (!names) {
-        std::cerr << file.string() << ": " << error << "\n";
+    auto names = ori9::ParseBabyNames(text);
+    if (!names.ok()) {
+        std::cerr << file.string() << ": " << names.reason() << "\n";
+        return std::nullopt;
     }
-    return names;
+    return std::move(names).value();
 }
 
 } // namespace

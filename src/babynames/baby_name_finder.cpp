@@ -18,21 +18,21 @@ BabyList BabyListForGender(std::string_view genderText) {
     return genderText == "Male" ? BabyList::Boys : BabyList::Girls;
 }
 
-const char* BabyFinderCheck(std::string_view dayText, std::string_view monthText,
-                            std::string_view yearText, std::string_view firstAlpha) {
+Result<> BabyFinderCheck(std::string_view dayText, std::string_view monthText,
+                         std::string_view yearText, std::string_view firstAlpha) {
     if (dayText == "DD") {
-        return "Enter Date of Birth";
+        return Refused{"Enter Date of Birth"};
     }
     if (monthText == "MM") {
-        return "Enter Month of Birth";
+        return Refused{"Enter Month of Birth"};
     }
     if (yearText == "YYYY") {
-        return "Enter Year of Birth";
+        return Refused{"Enter Year of Birth"};
     }
     if (firstAlpha.empty()) {
-        return "Enter First Alpha for Name";
+        return Refused{"Enter First Alpha for Name"};
     }
-    return nullptr;
+    return {};
 }
 
 std::string BabyFinderHeading(int birthNumber, std::string_view firstAlpha) {

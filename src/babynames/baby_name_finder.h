@@ -1,6 +1,7 @@
 #pragma once
 
 #include "babynames/baby_name_list.h"
+#include "core/result.h"
 
 #include <string>
 #include <string_view>
@@ -14,10 +15,10 @@ enum class BabyList { Boys, Girls };
 // Exactly "Male" chooses the boys' names; any other text the girls'.
 BabyList BabyListForGender(std::string_view genderText);
 
-// The finder's first check that fails, as its message; nullptr when all pass. The
-// boxes hold "DD", "MM" and "YYYY" before a date is chosen.
-const char* BabyFinderCheck(std::string_view dayText, std::string_view monthText,
-                            std::string_view yearText, std::string_view firstAlpha);
+// The finder's checks: refused with the message of the first that fails. The boxes hold
+// "DD", "MM" and "YYYY" before a date is chosen.
+Result<> BabyFinderCheck(std::string_view dayText, std::string_view monthText,
+                         std::string_view yearText, std::string_view firstAlpha);
 
 // "List for Birth Number: " + birth number + " And First Alpha: " + first alpha.
 std::string BabyFinderHeading(int birthNumber, std::string_view firstAlpha);

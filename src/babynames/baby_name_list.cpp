@@ -21,12 +21,11 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 
 } // namespace
 
-std::optional<std::vector<BabyName>> ParseBabyNames(std::string_view csv, std::string& error) {
+Result<std::vector<BabyName>> ParseBabyNames(std::string_view csv) {
     std::vector<BabyName> names;
     const auto lines = SplitLines(csv);
     if (lines.empty() || lines[0] != "NameE,MeanE,alpha,num") {
-        error = "line 1: the header must be NameE,MeanE,alpha,num";
-        return std::nullopt;
+        return Refused{"line 1: the header must be NameE,MeanE,alpha,num"};
     }
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (lines[i].empty()) {
@@ -36,8 +35,7 @@ std::optional<std::vector<BabyName>> ParseBabyNames(std::string_view csv, std::s
         const bool numberOk = fields.size() == 4 && fields[3].size() == 1 && fields[3][0] >= '1' &&
                               fields[3][0] <= '9';
         if (!numberOk || fields[0].empty() || fields[2].empty()) {
-            error = "line " + std::to_string(i + 1) + ": expected NameE,MeanE,alpha,num";
-            return std::nullopt;
+            return Refused{"line " + std::to_string(i + 1) + ": expected NameE,MeanE,alpha,num"};
         }
         names.push_back({std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
                          fields[3][0] - '0'});

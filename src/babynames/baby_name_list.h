@@ -1,6 +1,7 @@
 #pragma once
 
-#include <optional>
+#include "core/result.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,8 @@ struct BabyName {
 };
 
 // Reads a list in the shipped layout: the header "NameE,MeanE,alpha,num", then one
-// name per line. Returns nullopt, with the line named in `error`, on a malformed line.
-std::optional<std::vector<BabyName>> ParseBabyNames(std::string_view csv, std::string& error);
+// name per line. Refused, with the line named, on a malformed line.
+Result<std::vector<BabyName>> ParseBabyNames(std::string_view csv);
 
 // The lists lie in this folder of the data folder.
 inline constexpr const char* kBabyNamesFolder = "babynames";

@@ -82,10 +82,10 @@ void RunBatch(const CliArgs& args, const CliContext& context, JsonWriter& json,
         const std::string counter = "[" + std::to_string(i + 1) + "/" + std::to_string(count) +
                                     "] line " + std::to_string(row.line) + ": ";
         try {
-            if (!row.record) {
-                throw Refusal{row.error};
+            if (!row.record.ok()) {
+                throw Refusal{row.record.reason()};
             }
-            const ClientRecord& client = *row.record;
+            const ClientRecord& client = row.record.value();
             const PrintPerson person =
                 PrintPersonFromArgs(args, context, client.name, FormatDate(client.dob));
             const std::string name = UnusedName(BatchFileName(client.refNo, client.name), used);

@@ -155,13 +155,12 @@ void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter
 void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const std::string file = OnePositional(args, "import");
-    const ClientCsv csv = ReadClientsCsv(ReadInputFile(file), TodayOption(args, context));
+    const auto csv = ReadClientsCsv(ReadInputFile(file), TodayOption(args, context));
     if (!csv.ok()) {
-        throw Refusal{"The file " + file + " cannot be imported: line " +
-                      std::to_string(csv.errorLine) + ": " + csv.error};
+        throw Refusal{"The file " + file + " cannot be imported: " + csv.reason()};
     }
     ClientStore store = OpenClients(ResolveStores(args, context), err, context, kCreate);
-    json.Field("count", static_cast<long long>(store.AppendAll(csv.records)));
+    json.Field("count", static_cast<long long>(store.AppendAll(csv.value())));
 }
 
 void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,
@@ -263,8 +262,8 @@ void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& js
     }
     const std::string day = Required(args, "--day");
     const std::string alpha = Required(args, "--alpha");
-    if (const char* message = BabyFinderCheck(day, "", "", alpha)) {
-        throw Refusal{message};
+    if (const Result<> check = BabyFinderCheck(day, "", "", alpha); !check.ok()) {
+        throw Refusal{check.reason()};
     }
     const int birthNumber = BabyBirthNumber(day);
     const auto found = FindBabyNames(store.Names(BabyListForGender(gender)), birthNumber, alpha);

@@ -162,11 +162,9 @@ bool SameHeader(const std::vector<std::string>& fields) {
 }
 
 // One data row as a record, or the reason it is refused.
-std::optional<ClientRecord> RowRecord(const std::vector<std::string>& fields, const Date& today,
-                                      std::string& error) {
+Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, const Date& today) {
     if (fields.size() != kFieldCount) {
-        error = "expected 7 fields, found " + std::to_string(fields.size());
-        return std::nullopt;
+        return Refused{"expected 7 fields, found " + std::to_string(fields.size())};
     }
     static const char* const kNames[kFieldCount] = {"REF_NO", "M_NAME", "D_O_B", "PRD_DATE",
                                                     "ADD1",   "ADD2",   "ADD3"};
@@ -174,17 +172,15 @@ std::optional<ClientRecord> RowRecord(const std::vector<std::string>& fields, co
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         auto converted = Utf8ToCp1252(fields[i]);
         if (!converted) {
-            error = std::string(kNames[i]) +
-                    " holds a character the register cannot keep (or is not UTF-8 text)";
-            return std::nullopt;
+            return Refused{std::string(kNames[i]) +
+                           " holds a character the register cannot keep (or is not UTF-8 text)"};
         }
         bytes.push_back(std::move(*converted));
     }
     ClientRecord record;
     const auto refNo = ReadRegistrationNumber(bytes[0]);
     if (!refNo) {
-        error = "REF_NO is not a whole number";
-        return std::nullopt;
+        return Refused{"REF_NO is not a whole number"};
     }
     record.refNo = *refNo;
     for (const std::size_t text : {1u, 4u, 5u, 6u}) {
@@ -192,31 +188,26 @@ std::optional<ClientRecord> RowRecord(const std::vector<std::string>& fields, co
     }
     record.name = bytes[1];
     if (record.name.empty()) {
-        error = "M_NAME is blank";
-        return std::nullopt;
+        return Refused{"M_NAME is blank"};
     }
     const auto dob = ReadImportDate(bytes[2], today);
     if (!dob) {
-        error = "D_O_B is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)";
-        return std::nullopt;
+        return Refused{"D_O_B is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"};
     }
     record.dob = *dob;
     const auto prdDate = ReadImportDate(bytes[3], today);
     if (!prdDate) {
-        error = "PRD_DATE is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)";
-        return std::nullopt;
+        return Refused{"PRD_DATE is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"};
     }
     record.prdDate = *prdDate;
     record.add1 = bytes[4];
     record.add2 = bytes[5];
     record.add3 = bytes[6];
     if (record.add1.empty()) {
-        error = "ADD1 is blank";
-        return std::nullopt;
+        return Refused{"ADD1 is blank"};
     }
     if (record.add3.empty()) {
-        error = "ADD3 is blank";
-        return std::nullopt;
+        return Refused{"ADD3 is blank"};
     }
     return record;
 }
@@ -284,39 +275,34 @@ std::vector<ClientCsvRow> ReadClientsCsvRows(std::string_view utf8, const Date& 
     // Rows before a quoting fault are read first, so the lines keep their order.
     const CsvRows rows = SplitRows(utf8);
     if (rows.rows.empty() && rows.errorLine == 0) {
-        result.push_back({1, std::nullopt, headerError});
+        result.push_back({1, Refused{headerError}});
         return result;
     }
     for (std::size_t i = 0; i < rows.rows.size(); ++i) {
         const CsvRow& row = rows.rows[i];
         if (i == 0) {
             if (!SameHeader(row.fields)) {
-                return {{row.line, std::nullopt, headerError}};
+                return {{row.line, Refused{headerError}}};
             }
             continue;
         }
-        ClientCsvRow read{row.line, std::nullopt, {}};
-        read.record = RowRecord(row.fields, today, read.error);
-        result.push_back(std::move(read));
+        result.push_back({row.line, RowRecord(row.fields, today)});
     }
     if (rows.errorLine != 0) {
-        result.push_back({rows.errorLine, std::nullopt, rows.error});
+        result.push_back({rows.errorLine, Refused{rows.error}});
     }
     return result;
 }
 
-ClientCsv ReadClientsCsv(std::string_view utf8, const Date& today) {
-    ClientCsv result;
+Result<std::vector<ClientRecord>> ReadClientsCsv(std::string_view utf8, const Date& today) {
+    std::vector<ClientRecord> records;
     for (ClientCsvRow& row : ReadClientsCsvRows(utf8, today)) {
-        if (!row.record) {
-            result.records.clear();
-            result.errorLine = row.line;
-            result.error = row.error;
-            return result;
+        if (!row.record.ok()) {
+            return Refused{"line " + std::to_string(row.line) + ": " + row.record.reason()};
         }
-        result.records.push_back(std::move(*row.record));
+        records.push_back(std::move(row.record).value());
     }
-    return result;
+    return records;
 }
 
 } // namespace ori9

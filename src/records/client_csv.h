@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result.h"
 #include "records/client_record.h"
 
 #include <cstddef>
@@ -19,20 +20,11 @@ inline constexpr std::string_view kClientCsvHeader = "REF_NO,M_NAME,D_O_B,PRD_DA
 // Writes the records with their dates as dd/mm/yyyy.
 std::string WriteClientsCsv(const std::vector<ClientRecord>& records);
 
-// The outcome of reading a CSV file: every record, or the first line at fault and why.
-struct ClientCsv {
-    std::vector<ClientRecord> records;
-    std::size_t errorLine = 0; // 1-based line of the record at fault; 0 when all is well
-    std::string error;         // e.g. "D_O_B is not a date"
-
-    bool ok() const { return errorLine == 0; }
-};
-
-// One row of a CSV file read on its own: its record, or why it is refused.
+// One row of a CSV file read on its own: its record, or why it is refused
+// (e.g. "D_O_B is not a date ...").
 struct ClientCsvRow {
     std::size_t line = 0; // 1-based line the row starts on
-    std::optional<ClientRecord> record;
-    std::string error; // set when record is empty
+    Result<ClientRecord> record;
 };
 
 // Reads a file row by row, so that a bad row does not stop the others. A wrong header
@@ -40,9 +32,10 @@ struct ClientCsvRow {
 // ends the reading there, since the rows after it cannot be told apart.
 std::vector<ClientCsvRow> ReadClientsCsvRows(std::string_view utf8, const Date& today);
 
-// Reads a whole file; one bad row refuses the whole file. Dates may be dd/mm/yyyy or
-// the "mm/dd/yy hh:mm:ss" form that mdb-export writes.
-ClientCsv ReadClientsCsv(std::string_view utf8, const Date& today);
+// Reads a whole file: every record, or the first row at fault as "line 3: why". One bad
+// row refuses the whole file. Dates may be dd/mm/yyyy or the "mm/dd/yy hh:mm:ss" form that
+// mdb-export writes.
+Result<std::vector<ClientRecord>> ReadClientsCsv(std::string_view utf8, const Date& today);
 
 // A date of an imported file. A two-digit year is the year of that form in the hundred
 // years up to today: with today in 2026, 12/31/68 is 31/12/1968 and 01/01/26 is 2026.

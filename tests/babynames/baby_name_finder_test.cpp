@@ -58,11 +58,11 @@ TEST(BabyNameFinder, OnlyExactlyMaleChoosesTheBoysNames) {
 }
 
 TEST(BabyNameFinder, ChecksTheBoxesInOrder) {
-    EXPECT_STREQ(BabyFinderCheck("DD", "MM", "YYYY", ""), "Enter Date of Birth");
-    EXPECT_STREQ(BabyFinderCheck("7", "MM", "YYYY", ""), "Enter Month of Birth");
-    EXPECT_STREQ(BabyFinderCheck("7", "8", "YYYY", ""), "Enter Year of Birth");
-    EXPECT_STREQ(BabyFinderCheck("7", "8", "2020", ""), "Enter First Alpha for Name");
-    EXPECT_EQ(BabyFinderCheck("7", "8", "2020", "A"), nullptr);
+    EXPECT_EQ(BabyFinderCheck("DD", "MM", "YYYY", "").reason(), "Enter Date of Birth");
+    EXPECT_EQ(BabyFinderCheck("7", "MM", "YYYY", "").reason(), "Enter Month of Birth");
+    EXPECT_EQ(BabyFinderCheck("7", "8", "YYYY", "").reason(), "Enter Year of Birth");
+    EXPECT_EQ(BabyFinderCheck("7", "8", "2020", "").reason(), "Enter First Alpha for Name");
+    EXPECT_TRUE(BabyFinderCheck("7", "8", "2020", "A").ok());
 }
 
 } // namespace

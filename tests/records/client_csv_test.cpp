@@ -19,19 +19,19 @@ TEST(ClientCsv, WritesAndReadsBackEveryRecordWhateverItsText) {
               std::string::npos);
     EXPECT_NE(csv.find("\"O\"\"NEIL\""), std::string::npos);
     EXPECT_NE(csv.find("CAF\xC3\x89"), std::string::npos); // UTF-8 in the file
-    const ClientCsv read = ReadClientsCsv(csv, kToday);
-    ASSERT_TRUE(read.ok()) << read.errorLine << ": " << read.error;
-    EXPECT_EQ(read.records, records);
+    const auto read = ReadClientsCsv(csv, kToday);
+    ASSERT_TRUE(read.ok()) << read.reason();
+    EXPECT_EQ(read.value(), records);
 }
 
 TEST(ClientCsv, ReadsTheDatesThatMdbExportWrites) {
-    const ClientCsv read = ReadClientsCsv("REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\n"
-                                          "7,\"SITA\",12/31/68 00:00:00,03/15/05 10:20:30,A,,B\n",
-                                          kToday);
-    ASSERT_TRUE(read.ok()) << read.error;
-    ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0].dob, (Date{31, 12, 1968}));
-    EXPECT_EQ(read.records[0].prdDate, (Date{15, 3, 2005}));
+    const auto read = ReadClientsCsv("REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\n"
+                                     "7,\"SITA\",12/31/68 00:00:00,03/15/05 10:20:30,A,,B\n",
+                                     kToday);
+    ASSERT_TRUE(read.ok()) << read.reason();
+    ASSERT_EQ(read.value().size(), 1u);
+    EXPECT_EQ(read.value()[0].dob, (Date{31, 12, 1968}));
+    EXPECT_EQ(read.value()[0].prdDate, (Date{15, 3, 2005}));
 }
 
 TEST(ImportDate, ATwoDigitYearIsTheYearInTheHundredYearsUpToToday) {
@@ -86,20 +86,18 @@ TEST(ClientCsv, OneBadRowRefusesTheWholeFileWithItsLineAndReason) {
          4, "REF_NO is not a whole number"},
     };
     for (const Refusal& c : cases) {
-        const ClientCsv read = ReadClientsCsv(c.csv, kToday);
+        const auto read = ReadClientsCsv(c.csv, kToday);
         EXPECT_FALSE(read.ok()) << c.csv;
-        EXPECT_EQ(read.errorLine, c.line) << c.csv;
-        EXPECT_EQ(read.error, c.reason) << c.csv;
-        EXPECT_TRUE(read.records.empty()) << c.csv;
+        EXPECT_EQ(read.reason(), "line " + std::to_string(c.line) + ": " + c.reason) << c.csv;
     }
 }
 
 TEST(ClientCsv, AcceptsABomBlankLinesLineFeedsAndAHeaderInSmallLetters) {
-    const ClientCsv read = ReadClientsCsv("\xEF\xBB\xBFref_no,m_name,d_o_b,prd_date,add1,add2,"
-                                          "add3\n\n1,RAM,05/08/1975,13/12/2026,A,,B",
-                                          kToday);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(read.records.size(), 1u);
+    const auto read = ReadClientsCsv("\xEF\xBB\xBFref_no,m_name,d_o_b,prd_date,add1,add2,"
+                                     "add3\n\n1,RAM,05/08/1975,13/12/2026,A,,B",
+                                     kToday);
+    ASSERT_TRUE(read.ok()) << read.reason();
+    EXPECT_EQ(read.value().size(), 1u);
     EXPECT_TRUE(ReadClientsCsv(kHeader, kToday).ok());
 }
 
@@ -125,8 +123,8 @@ TEST(ClientCsvRows, ABadRowIsRefusedAloneAndAQuotingFaultEndsTheReading) {
     ASSERT_EQ(rows.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].line, expected[i].line) << i;
-        EXPECT_EQ(rows[i].record ? rows[i].record->name : "", expected[i].name) << i;
-        EXPECT_EQ(rows[i].error, expected[i].error) << i;
+        EXPECT_EQ(rows[i].record.ok() ? rows[i].record.value().name : "", expected[i].name) << i;
+        EXPECT_EQ(rows[i].record.reason(), expected[i].error) << i;
     }
 }
 
@@ -135,8 +133,9 @@ TEST(ClientCsvRows, AWrongHeaderRefusesEverything) {
         const std::vector<ClientCsvRow> rows = ReadClientsCsvRows(csv, kToday);
         ASSERT_EQ(rows.size(), 1u) << csv;
         EXPECT_EQ(rows[0].line, 1u);
-        EXPECT_FALSE(rows[0].record);
-        EXPECT_EQ(rows[0].error, "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
+        EXPECT_FALSE(rows[0].record.ok());
+        EXPECT_EQ(rows[0].record.reason(),
+                  "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
     }
 }
 
@@ -165,21 +164,21 @@ TEST(ClientCsvFormulas, ACellASpreadsheetWouldRunIsWrittenBehindAQuoteAndReadBac
         const std::string row = "1," + one.written + ",05/08/1975,13/12/2026," + one.written + "," +
                                 one.written + "," + one.written + "\r\n";
         EXPECT_NE(csv.find(row), std::string::npos) << one.typed << "\n" << csv;
-        const ClientCsv read = ReadClientsCsv(csv, {13, 12, 2026});
-        ASSERT_TRUE(read.ok()) << one.typed << ": " << read.error;
-        EXPECT_EQ(read.records, records) << one.typed;
+        const auto read = ReadClientsCsv(csv, {13, 12, 2026});
+        ASSERT_TRUE(read.ok()) << one.typed << ": " << read.reason();
+        EXPECT_EQ(read.value(), records) << one.typed;
     }
 }
 
 TEST(ClientCsvFormulas, ImportTakesAwayOnlyTheOneQuoteInFrontOfAFormula) {
-    const ClientCsv read = ReadClientsCsv("REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
-                                          "1,'=X,05/08/1975,13/12/2026,'A,'''-1,=RAW\r\n",
-                                          {13, 12, 2026});
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(read.records[0].name, "=X");
-    EXPECT_EQ(read.records[0].add1, "'A");
-    EXPECT_EQ(read.records[0].add2, "''-1");
-    EXPECT_EQ(read.records[0].add3, "=RAW");
+    const auto read = ReadClientsCsv("REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
+                                     "1,'=X,05/08/1975,13/12/2026,'A,'''-1,=RAW\r\n",
+                                     {13, 12, 2026});
+    ASSERT_TRUE(read.ok()) << read.reason();
+    EXPECT_EQ(read.value()[0].name, "=X");
+    EXPECT_EQ(read.value()[0].add1, "'A");
+    EXPECT_EQ(read.value()[0].add2, "''-1");
+    EXPECT_EQ(read.value()[0].add3, "=RAW");
 }
 
 } // namespace

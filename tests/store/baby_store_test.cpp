@@ -20,11 +20,10 @@ TEST(BabyStore, TheBuiltStoreDeliversEveryNameOfTheListsInNameOrder) {
         std::ifstream in(std::filesystem::path(ORI9_SOURCE_DATA) / kBabyNamesFolder / file,
                          std::ios::binary);
         const std::string csv{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        std::string error;
-        const auto source = ParseBabyNames(csv, error);
-        ASSERT_TRUE(source) << error;
+        const auto source = ParseBabyNames(csv);
+        ASSERT_TRUE(source.ok()) << source.reason();
         const auto names = store.Names(list);
-        ASSERT_EQ(names.size(), source->size()) << file;
+        ASSERT_EQ(names.size(), source.value().size()) << file;
         EXPECT_TRUE(
             std::is_sorted(names.begin(), names.end(),
                            [](const BabyName& a, const BabyName& b) { return a.NameE < b.NameE; }));

@@ -126,8 +126,9 @@ void BabyNameFinderWindow::Search() {
     m_found = false;
     const std::string day = TypedBytes(Combo1->currentText());
     const std::string alpha = TypedBytes(Combo4->currentText());
-    if (const char* problem = BabyFinderCheck(day, TypedBytes(Combo2->currentText()),
-                                              TypedBytes(Combo3->currentText()), alpha)) {
+    if (const Result<> check = BabyFinderCheck(day, TypedBytes(Combo2->currentText()),
+                                               TypedBytes(Combo3->currentText()), alpha);
+        !check.ok()) {
         QComboBox* box = Combo4;
         if (day == "DD") {
             box = Combo1;
@@ -136,7 +137,7 @@ void BabyNameFinderWindow::Search() {
         } else if (Combo3->currentText() == QStringLiteral("YYYY")) {
             box = Combo3;
         }
-        m_services.messages.Inform(Latin(problem));
+        m_services.messages.Inform(Latin(check.reason().c_str()));
         box->setFocus();
         return;
     }
