@@ -36,12 +36,12 @@ std::size_t LimitOption(const CliArgs& args) {
 NameArgument NameOption(const CliArgs& args) {
     // Capitals, no control characters; Devanagari passes through to be spelled.
     const std::string text = NameOption(args, cli::kName);
-    NameSpelling spelling = SpellName(text);
+    Result<NameSpelling> spelling = SpellName(text);
     if (!spelling.ok()) {
-        throw Refusal{spelling.refusal};
+        throw Refusal{spelling.reason()};
     }
-    NameArgument name{std::move(spelling.spellings.front()), std::nullopt};
-    if (spelling.devanagari) {
+    NameArgument name{std::move(spelling.value().spellings.front()), std::nullopt};
+    if (spelling.value().devanagari) {
         name.devanagari = text;
     }
     return name;
@@ -54,11 +54,11 @@ void WriteSpellingUsed(JsonWriter& json, const NameArgument& name) {
 }
 
 void RunSpell(const std::string& text, JsonWriter& json) {
-    const NameSpelling spelling = SpellName(text);
+    const Result<NameSpelling> spelling = SpellName(text);
     if (!spelling.ok()) {
-        throw Refusal{spelling.refusal};
+        throw Refusal{spelling.reason()};
     }
-    json.StringList("spellings", spelling.spellings);
+    json.StringList("spellings", spelling.value().spellings);
 }
 
 void WriteWorking(JsonWriter& json, const NameWorking& working) {

@@ -142,13 +142,13 @@ std::vector<ReadingEdit> ReadExport(const std::string& text, const DataFolder& d
         }
         const PreparedReading prepared = PrepareReading(joined, SectionLanguage(section.key));
         if (!prepared.ok()) {
-            throw Refusal{section.file + " " + section.key + ": " + prepared.problem};
+            throw Refusal{section.file + " " + section.key + ": " + prepared.reason()};
         }
         std::string changed;
         if (item.contains("changed") && item["changed"].is_string()) {
             changed = item["changed"].get<std::string>();
         }
-        edits.push_back({section.file, section.key, prepared.lines, changed});
+        edits.push_back({section.file, section.key, prepared.value(), changed});
     }
     return edits;
 }
@@ -213,11 +213,11 @@ void TextsSet(const std::filesystem::path& storeFolder, const std::string& file,
     const SectionId section = CheckedSection(file, key, data);
     const PreparedReading prepared = PrepareReading(utf8Text, SectionLanguage(key));
     if (!prepared.ok()) {
-        throw Refusal{prepared.problem};
+        throw Refusal{prepared.reason()};
     }
     const auto store = OpenForWriting(storeFolder);
     const ReadingEdit saved =
-        store->SaveReadingEdit({section.file, section.key, prepared.lines, ""});
+        store->SaveReadingEdit({section.file, section.key, prepared.value(), ""});
     WriteSectionFields(json, section);
     json.StringList("lines", saved.lines).Field("edited", true).Field("changed", saved.changed);
 }

@@ -535,12 +535,6 @@ std::vector<Text> SplitWords(const Text& text) {
     return words;
 }
 
-NameSpelling Refused(const char* message) {
-    NameSpelling spelling;
-    spelling.refusal = message;
-    return spelling;
-}
-
 bool IsControl(char32_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
@@ -552,25 +546,25 @@ bool HasDevanagari(std::string_view utf8) {
     return text && std::any_of(text->begin(), text->end(), IsDevanagari);
 }
 
-NameSpelling SpellName(std::string_view utf8) {
+Result<NameSpelling> SpellName(std::string_view utf8) {
     const std::optional<Text> decoded = Decode(utf8);
     if (!decoded) {
-        return Refused(messages::kNameNotSpelled);
+        return Refused{messages::kNameNotSpelled};
     }
     if (std::any_of(decoded->begin(), decoded->end(), IsControl)) {
-        return Refused(messages::kNameHasControlCharacter);
+        return Refused{messages::kNameHasControlCharacter};
     }
     if (decoded->size() > kMaxSpellingInput) {
-        return Refused(messages::kNameTooLong);
+        return Refused{messages::kNameTooLong};
     }
     const Text text = Decompose(*decoded);
     if (std::none_of(text.begin(), text.end(), [](char32_t c) { return c != U' '; })) {
-        return Refused(messages::kTypeYourName);
+        return Refused{messages::kTypeYourName};
     }
     if (std::none_of(text.begin(), text.end(), IsDevanagari)) {
         // A name in Roman letters is its own spelling; the name check judges its letters.
         if (utf8.size() > kMaxSpelledName) {
-            return Refused(messages::kNameTooLong);
+            return Refused{messages::kNameTooLong};
         }
         NameSpelling spelling;
         spelling.spellings.emplace_back(utf8);
@@ -579,15 +573,15 @@ NameSpelling SpellName(std::string_view utf8) {
     for (const char32_t c : text) {
         const bool latin = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
         if (latin || (c >= 0x80 && !IsDevanagari(c))) {
-            return Refused(messages::kNameMixesScripts);
+            return Refused{messages::kNameMixesScripts};
         }
         if (c < 0x80 && c != U' ' && c != U'.') {
-            return Refused(messages::kNameNotSpelled);
+            return Refused{messages::kNameNotSpelled};
         }
     }
     if (std::none_of(text.begin(), text.end(),
                      [](char32_t c) { return IsConsonant(c) || IsIndependentVowel(c); })) {
-        return Refused(messages::kNameHasNoLetter);
+        return Refused{messages::kNameHasNoLetter};
     }
 
     // The words' spellings put together, the best first.
@@ -620,7 +614,7 @@ NameSpelling SpellName(std::string_view utf8) {
     spelling.devanagari = true;
     for (const Scored& name : names) {
         if (name.text.size() > kMaxSpelledName) {
-            return Refused(messages::kNameTooLong);
+            return Refused{messages::kNameTooLong};
         }
         spelling.spellings.push_back(name.text);
     }

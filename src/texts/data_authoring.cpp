@@ -1,36 +1,34 @@
 #include "texts/data_authoring.h"
 
+#include "core/result.h"
 #include "texts/bhasha.h"
 #include "texts/cp1252.h"
 #include "texts/section_reader.h"
 
 #include <functional>
-#include <optional>
 
 namespace ori9 {
 
 namespace {
 
-using LineEncoder = std::function<std::optional<std::string>(std::string_view, std::string&)>;
+using LineEncoder = std::function<Result<std::string>(std::string_view)>;
 
-std::optional<std::string> EncodeEnglish(std::string_view line, std::string& problem) {
+Result<std::string> EncodeEnglish(std::string_view line) {
     auto bytes = Utf8ToCp1252(line);
     if (!bytes) {
-        problem = "text that Windows-1252 cannot hold";
+        return Refused{"text that Windows-1252 cannot hold"};
     }
-    return bytes;
+    return std::move(*bytes);
 }
 
-std::optional<std::string> EncodeHindi(std::string_view line, std::string& problem) {
+Result<std::string> EncodeHindi(std::string_view line) {
     const BhashaEncoded encoded = EncodeBhasha(line);
     if (!encoded.ok()) {
-        problem = encoded.error;
-        return std::nullopt;
+        return Refused{encoded.error};
     }
     const BhashaDecoded back = DecodeBhashaWithWarnings(encoded.bytes);
     if (back.unicode != line || !back.warnings.empty()) {
-        problem = "does not decode back to the same text (got \"" + back.unicode + "\")";
-        return std::nullopt;
+        return Refused{"does not decode back to the same text (got \"" + back.unicode + "\")"};
     }
     return encoded.bytes;
 }
@@ -43,13 +41,12 @@ AuthoringResult BuildSectioned(std::string_view source, const LineEncoder& encod
         if (line.empty() || IsSourceKeyLine(line)) {
             result.bytes.append(line);
         } else {
-            std::string problem;
-            const auto bytes = encode(line, problem);
-            if (!bytes) {
-                result.problems.push_back("line " + std::to_string(number) + ": " + problem);
+            const Result<std::string> bytes = encode(line);
+            if (!bytes.ok()) {
+                result.problems.push_back("line " + std::to_string(number) + ": " + bytes.reason());
                 continue;
             }
-            result.bytes += *bytes;
+            result.bytes += bytes.value();
         }
         result.bytes += '\n';
     }
@@ -97,20 +94,19 @@ AuthoringResult BuildCharacteristics(std::string_view source, const LineEncoder&
             }
             const std::string candidate =
                 current.empty() ? std::string(word) : current + ' ' + std::string(word);
-            std::string problem;
-            const auto bytes = encode(candidate, problem);
-            if (!bytes) {
-                result.problems.push_back("line " + std::to_string(number) + ": " + problem);
+            const Result<std::string> bytes = encode(candidate);
+            if (!bytes.ok()) {
+                result.problems.push_back("line " + std::to_string(number) + ": " + bytes.reason());
                 break;
             }
-            if (bytes->size() > 80 && !current.empty()) {
+            if (bytes.value().size() > 80 && !current.empty()) {
                 flush();
-                const auto alone = encode(std::string(word), problem);
+                const Result<std::string> alone = encode(std::string(word));
                 current = std::string(word);
-                currentBytes = alone.value_or("");
+                currentBytes = alone.ok() ? alone.value() : std::string();
             } else {
                 current = candidate;
-                currentBytes = *bytes;
+                currentBytes = bytes.value();
             }
         }
         flush();

@@ -127,10 +127,8 @@ std::vector<std::string> WrapPrintedLine(std::string_view utf8Line, Language lan
 }
 
 PreparedReading PrepareReading(std::string_view utf8Text, Language language) {
-    PreparedReading prepared;
     if (!IsUtf8(utf8Text)) {
-        prepared.problem = messages::kReadingNotUtf8;
-        return prepared;
+        return Refused{messages::kReadingNotUtf8};
     }
     const std::vector<std::string_view> lines = SplitLines(utf8Text);
     bool allBlank = true;
@@ -138,42 +136,35 @@ PreparedReading PrepareReading(std::string_view utf8Text, Language language) {
         allBlank = allBlank && IsBlank(line);
     }
     if (allBlank) {
-        prepared.problem = messages::kReadingEmpty;
-        return prepared;
+        return Refused{messages::kReadingEmpty};
     }
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (line.find_first_of("\t\r\v\f") != std::string_view::npos) {
-            prepared.problem = LineProblem(i + 1, "holds a tab or another control character");
-            return prepared;
+            return Refused{LineProblem(i + 1, "holds a tab or another control character")};
         }
         if (language == Language::English) {
             if (!Utf8ToCp1252(line)) {
-                prepared.problem =
-                    LineProblem(i + 1, "holds a character the English texts cannot keep");
-                return prepared;
+                return Refused{
+                    LineProblem(i + 1, "holds a character the English texts cannot keep")};
             }
         } else {
             const BhashaEncoded encoded = EncodeBhasha(line);
             if (!encoded.ok()) {
-                prepared.problem = LineProblem(i + 1, "cannot be kept in Hindi: " + encoded.error);
-                return prepared;
+                return Refused{LineProblem(i + 1, "cannot be kept in Hindi: " + encoded.error)};
             }
             const BhashaDecoded back = DecodeBhashaWithWarnings(encoded.bytes);
             if (back.unicode != AsHindiFontShowsIt(line) || !back.warnings.empty()) {
-                prepared.problem =
-                    LineProblem(i + 1, "would be shown as \"" + back.unicode + "\"; please type " +
-                                           "it as it should be shown");
-                return prepared;
+                return Refused{LineProblem(i + 1, "would be shown as \"" + back.unicode +
+                                                      "\"; please type it as it should be shown")};
             }
         }
         for (std::string& piece : WrapPrintedLine(line, language)) {
             kept.push_back(std::move(piece));
         }
     }
-    prepared.lines = std::move(kept);
-    return prepared;
+    return kept;
 }
 
 std::vector<std::string> ReadingBytes(const std::vector<std::string>& utf8Lines,

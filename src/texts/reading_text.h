@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/language.h"
+#include "core/result.h"
 
 #include <cstddef>
 #include <string>
@@ -24,13 +25,9 @@ std::vector<std::size_t> PrintedBreaks(std::string_view utf8Line, Language langu
 std::vector<std::string> WrapPrintedLine(std::string_view utf8Line, Language language);
 
 // An operator's wording of a reading, made ready to keep: split into lines, each line checked
-// to be text the report can show, long lines wrapped into printed lines. `problem` names the
-// first fault, and then `lines` is empty.
-struct PreparedReading {
-    std::vector<std::string> lines;
-    std::string problem;
-    bool ok() const { return problem.empty(); }
-};
+// to be text the report can show, long lines wrapped into printed lines; or refused with the
+// first fault.
+using PreparedReading = Result<std::vector<std::string>>;
 
 PreparedReading PrepareReading(std::string_view utf8Text, Language language);
 

@@ -47,11 +47,11 @@ TEST(SpellName, TheFirstSpellingIsTheUsualOneForNearlyEveryName) {
     int first = 0;
     int topThree = 0;
     for (const Accepted& row : rows) {
-        const NameSpelling spelling = SpellName(row.devanagari);
-        ASSERT_TRUE(spelling.ok()) << row.devanagari << ": " << spelling.refusal;
-        ASSERT_FALSE(spelling.spellings.empty());
-        EXPECT_TRUE(spelling.devanagari);
-        const auto& got = spelling.spellings;
+        const Result<NameSpelling> spelling = SpellName(row.devanagari);
+        ASSERT_TRUE(spelling.ok()) << row.devanagari << ": " << spelling.reason();
+        ASSERT_FALSE(spelling.value().spellings.empty());
+        EXPECT_TRUE(spelling.value().devanagari);
+        const auto& got = spelling.value().spellings;
         if (row.spellings.contains(got.front())) {
             ++first;
         } else {
@@ -96,29 +96,31 @@ TEST(SpellName, GivesTheUsualAlternativesInOrder) {
         {"संतोष", {"SANTOSH"}},
     };
     for (const auto& c : cases) {
-        const NameSpelling spelling = SpellName(c.name);
-        ASSERT_GE(spelling.spellings.size(), c.firstSpellings.size()) << c.name;
+        const Result<NameSpelling> spelling = SpellName(c.name);
+        ASSERT_TRUE(spelling.ok()) << c.name << ": " << spelling.reason();
+        ASSERT_GE(spelling.value().spellings.size(), c.firstSpellings.size()) << c.name;
         for (std::size_t i = 0; i < c.firstSpellings.size(); ++i) {
-            EXPECT_EQ(spelling.spellings[i], c.firstSpellings[i]) << c.name;
+            EXPECT_EQ(spelling.value().spellings[i], c.firstSpellings[i]) << c.name;
         }
     }
 }
 
 TEST(SpellName, ComposedAndDecomposedNuktaSpellAlike) {
     // ज़ as one character (U+095B) and as ज + nukta (U+091C U+093C).
-    const NameSpelling composed = SpellName("\u095Bाकिर");
-    const NameSpelling decomposed = SpellName("\u091C\u093Cाकिर");
+    const Result<NameSpelling> composed = SpellName("\u095Bाकिर");
+    const Result<NameSpelling> decomposed = SpellName("\u091C\u093Cाकिर");
     ASSERT_TRUE(composed.ok());
-    EXPECT_EQ(composed.spellings.front(), "ZAKIR");
-    EXPECT_EQ(composed.spellings, decomposed.spellings);
-    EXPECT_EQ(SpellName("\u095Eरहान").spellings.front(), "FARHAN");
+    ASSERT_TRUE(decomposed.ok());
+    EXPECT_EQ(composed.value().spellings.front(), "ZAKIR");
+    EXPECT_EQ(composed.value().spellings, decomposed.value().spellings);
+    EXPECT_EQ(SpellName("\u095Eरहान").value().spellings.front(), "FARHAN");
 }
 
 TEST(SpellName, ARomanNameIsItsOwnOnlySpelling) {
-    const NameSpelling spelling = SpellName("RAM KUMAR");
+    const Result<NameSpelling> spelling = SpellName("RAM KUMAR");
     ASSERT_TRUE(spelling.ok());
-    EXPECT_FALSE(spelling.devanagari);
-    EXPECT_EQ(spelling.spellings, std::vector<std::string>{"RAM KUMAR"});
+    EXPECT_FALSE(spelling.value().devanagari);
+    EXPECT_EQ(spelling.value().spellings, std::vector<std::string>{"RAM KUMAR"});
 }
 
 TEST(SpellName, RefusesWhatIsNotAName) {
@@ -158,10 +160,9 @@ TEST(SpellName, RefusesWhatIsNotAName) {
         {std::string(121, 'A'), messages::kNameTooLong},
     };
     for (const auto& c : cases) {
-        const NameSpelling spelling = SpellName(c.text);
+        const Result<NameSpelling> spelling = SpellName(c.text);
         EXPECT_FALSE(spelling.ok()) << c.text;
-        EXPECT_EQ(spelling.refusal, c.message) << c.text;
-        EXPECT_TRUE(spelling.spellings.empty()) << c.text;
+        EXPECT_EQ(spelling.reason(), c.message) << c.text;
     }
 }
 

@@ -25,11 +25,11 @@ TEST_P(PrepareReadingTest, KeepsGoodTextAndNamesTheFault) {
     const PrepareCase& c = GetParam();
     const PreparedReading prepared = PrepareReading(c.text, c.language);
     if (c.problem.empty()) {
-        EXPECT_TRUE(prepared.ok()) << prepared.problem;
-        EXPECT_EQ(prepared.lines, c.lines);
+        ASSERT_TRUE(prepared.ok()) << prepared.reason();
+        EXPECT_EQ(prepared.value(), c.lines);
     } else {
-        EXPECT_EQ(prepared.problem.substr(0, c.problem.size()), c.problem) << prepared.problem;
-        EXPECT_TRUE(prepared.lines.empty());
+        EXPECT_FALSE(prepared.ok());
+        EXPECT_EQ(prepared.reason().substr(0, c.problem.size()), c.problem) << prepared.reason();
     }
 }
 

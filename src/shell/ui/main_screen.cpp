@@ -431,8 +431,9 @@ void MainScreen::UpdateSpellings(const QString& spellingToKeep) {
         spellingCombo->setVisible(false);
         return;
     }
-    const NameSpelling spelling = SpellName(Text1->text().toStdString());
-    for (const std::string& text : spelling.spellings) {
+    const Result<NameSpelling> spelling = SpellName(Text1->text().toStdString());
+    for (const std::string& text :
+         spelling.ok() ? spelling.value().spellings : std::vector<std::string>{}) {
         spellingCombo->addItem(QString::fromStdString(text));
     }
     if (!spellingToKeep.isEmpty() && spellingCombo->findText(spellingToKeep) < 0) {

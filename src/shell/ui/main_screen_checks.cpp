@@ -43,17 +43,17 @@ void MainScreen::CheckN() {
     if (NameIsDevanagari()) {
         // The rules count the Roman spelling chosen beside the field.
         devanagari = Text1->text().toStdString();
-        const NameSpelling spelling = SpellName(devanagari);
+        const Result<NameSpelling> spelling = SpellName(devanagari);
         if (!spelling.ok()) {
             m_nameAcc = false;
-            Inform(spelling.refusal.c_str(), Text1);
+            Inform(spelling.reason().c_str(), Text1);
             BirthDateCheck();
             DisplayStep();
             FillCharacteristics();
             return;
         }
         name = spellingCombo->currentIndex() >= 0 ? TypedBytes(spellingCombo->currentText())
-                                                  : spelling.spellings.front();
+                                                  : spelling.value().spellings.front();
     }
     const NameReading reading = ReadName(name);
     switch (reading.refusal) {

@@ -295,14 +295,14 @@ bool ReadingsEditorWindow::Save() {
     const PreparedReading prepared =
         PrepareReading(editedText->toPlainText().toStdString(), CurrentLanguage());
     if (!prepared.ok()) {
-        m_services.messages.Inform(QString::fromStdString(prepared.problem),
+        m_services.messages.Inform(QString::fromStdString(prepared.reason()),
                                    Latin(messages::kReadingsTitle));
         editedText->setFocus();
         return false;
     }
     try {
         const ReadingEdit saved =
-            m_store.SaveReadingEdit({entry.id.file, entry.id.key, prepared.lines, ""});
+            m_store.SaveReadingEdit({entry.id.file, entry.id.key, prepared.value(), ""});
         m_edits[{entry.id.file, entry.id.key}] = Joined(saved.lines);
     } catch (const IoError& error) {
         m_services.messages.Inform(QString::fromStdString(error.what()));
