@@ -448,10 +448,13 @@ CommandHandler RefusingUnsafePdfTargets(CommandHandler handler) {
     return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
         if (const auto file = args.Value("--pdf")) {
             const StorePaths stores = ResolveStores(args, context);
-            const std::string problem = WriteTargetProblem(*file, {stores.base, stores.baby});
-            if (!problem.empty()) {
+            try {
+                CheckWriteTarget(*file, {stores.base, stores.baby});
+            } catch (const IoError& error) {
                 // Worded as the PDF writer words its own refusals.
-                throw Refusal{"The PDF " + problem.substr(problem.find("file "))};
+                const std::string problem = error.what();
+                throw IoError(error.kind(), error.where(),
+                              "The PDF " + problem.substr(problem.find("file ")));
             }
         }
         handler(args, context, output);

@@ -144,11 +144,7 @@ void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter
     for (const StoredClient& client : store.Find(ClientFilter::All())) {
         records.push_back(client.record);
     }
-    const std::string problem =
-        WriteFileSafely(file, WriteClientsCsv(records), {paths.base, paths.baby});
-    if (!problem.empty()) {
-        throw Refusal{problem};
-    }
+    WriteFileSafely(file, WriteClientsCsv(records), {paths.base, paths.baby});
     json.Field("count", static_cast<long long>(records.size()));
 }
 
@@ -167,10 +163,7 @@ void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter
                       std::ostream& err) {
     const std::string file = OnePositional(args, "backup");
     const StorePaths paths = ResolveStores(args, context);
-    const std::string problem = WriteTargetProblem(file, {paths.baby});
-    if (!problem.empty()) {
-        throw Refusal{problem};
-    }
+    CheckWriteTarget(file, {paths.baby});
     ClientStore store = OpenClients(paths, err, context);
     store.BackupTo(file);
     json.Field("backup", file);

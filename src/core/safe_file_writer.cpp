@@ -11,8 +11,9 @@ namespace ori9 {
 
 namespace {
 
-std::string Cannot(const std::filesystem::path& target, const std::string& why) {
-    return "The file " + target.string() + " cannot be written: " + why;
+IoError Cannot(const std::filesystem::path& target, const std::string& why) {
+    return IoError(IoError::Kind::Failed, target,
+                   "The file " + target.string() + " cannot be written: " + why);
 }
 
 std::string SystemReason() {
@@ -50,53 +51,48 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 
 } // namespace
 
-std::string WriteTargetProblem(const std::filesystem::path& target,
-                               const std::vector<std::filesystem::path>& keepOut) {
+void CheckWriteTarget(const std::filesystem::path& target,
+                      const std::vector<std::filesystem::path>& keepOut) {
     if (target.empty() || !target.has_filename()) {
-        return Cannot(target, "it names no file");
+        throw Cannot(target, "it names no file");
     }
     struct stat info {};
     const bool exists = lstat(target.c_str(), &info) == 0;
     if (!exists && errno != ENOENT) {
-        return Cannot(target, SystemReason());
+        throw Cannot(target, SystemReason());
     }
     if (exists) {
         if (S_ISLNK(info.st_mode)) {
-            return Cannot(target, "it is a symbolic link");
+            throw Cannot(target, "it is a symbolic link");
         }
         if (S_ISDIR(info.st_mode)) {
-            return Cannot(target, "it is a folder");
+            throw Cannot(target, "it is a folder");
         }
         if (!S_ISREG(info.st_mode)) {
-            return Cannot(target, "it is a device or other special file, not a regular file");
+            throw Cannot(target, "it is a device or other special file, not a regular file");
         }
     }
     for (const std::filesystem::path& kept : keepOut) {
         if (SameFile(target, info, exists, kept)) {
-            return Cannot(target, "it is the client register itself");
+            throw Cannot(target, "it is the client register itself");
         }
     }
     struct stat folder {};
     if (stat(FolderOf(target).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
-        return Cannot(target, "the folder " + FolderOf(target).string() + " does not exist");
+        throw Cannot(target, "the folder " + FolderOf(target).string() + " does not exist");
     }
-    return {};
 }
 
 SafeFileWriter::SafeFileWriter(std::filesystem::path target,
                                std::vector<std::filesystem::path> keepOut)
     : m_target(std::move(target)) {
-    m_error = WriteTargetProblem(m_target, keepOut);
-    if (!m_error.empty()) {
-        return;
-    }
+    CheckWriteTarget(m_target, keepOut);
     std::string pattern =
         (FolderOf(m_target) / ("." + m_target.filename().string() + ".XXXXXX")).string();
     // mkstemp makes the file new (O_EXCL) and the owner's alone (0600).
     m_fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0) {
-        m_error = Cannot(m_target, SystemReason());
-        return;
+        throw Cannot(m_target, SystemReason());
     }
     m_temporary = pattern;
     if (fchmod(m_fd, S_IRUSR | S_IWUSR) != 0) {
@@ -121,17 +117,14 @@ void SafeFileWriter::Discard() {
     }
 }
 
-bool SafeFileWriter::Fail(const std::string& why) {
-    if (m_error.empty()) {
-        m_error = Cannot(m_target, why);
-    }
+void SafeFileWriter::Fail(const std::string& why) {
     Discard();
-    return false;
+    throw Cannot(m_target, why);
 }
 
-bool SafeFileWriter::Write(std::string_view bytes) {
-    if (!ok()) {
-        return false;
+void SafeFileWriter::Write(std::string_view bytes) {
+    if (m_fd < 0) {
+        throw Cannot(m_target, "it was already written or abandoned");
     }
     while (!bytes.empty()) {
         const ssize_t written = write(m_fd, bytes.data(), bytes.size());
@@ -139,43 +132,39 @@ bool SafeFileWriter::Write(std::string_view bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            return Fail(SystemReason());
+            Fail(SystemReason());
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
 }
 
-bool SafeFileWriter::Commit() {
-    if (!ok() || m_committed) {
-        return ok();
+void SafeFileWriter::Commit() {
+    if (m_committed) {
+        return;
     }
     // A full disk may only show at the sync or the close; both are checked.
     if (fsync(m_fd) != 0) {
-        return Fail(SystemReason());
+        Fail(SystemReason());
     }
     const int fd = std::exchange(m_fd, -1);
     if (close(fd) != 0) {
-        return Fail(SystemReason());
+        Fail(SystemReason());
     }
     // rename() replaces the target itself: a link put there meanwhile is replaced, not
     // followed.
     if (rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        return Fail(SystemReason());
+        Fail(SystemReason());
     }
     m_committed = true;
     m_temporary.clear();
     SyncFolder(FolderOf(m_target)); // the rename is durable once the folder is synced
-    return true;
 }
 
-std::string WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
-                            const std::vector<std::filesystem::path>& keepOut) {
+void WriteFileSafely(const std::filesystem::path& target, std::string_view bytes,
+                     const std::vector<std::filesystem::path>& keepOut) {
     SafeFileWriter writer(target, keepOut);
-    if (writer.Write(bytes)) {
-        writer.Commit();
-    }
-    return writer.error();
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 } // namespace ori9

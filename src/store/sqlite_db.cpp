@@ -22,16 +22,16 @@ std::filesystem::path FileOf(sqlite3* db) {
     const int primary = code & 0xff;
     if (primary == SQLITE_CORRUPT) {
         throw IoError(IoError::Kind::Damaged, file,
-                         "The store file " + file.string() + " is damaged");
+                      "The store file " + file.string() + " is damaged");
     }
     if (primary == SQLITE_NOTADB) {
         throw IoError(IoError::Kind::WrongKey, file,
-                         "The store file " + file.string() +
-                             " cannot be read: its password does not fit or it is damaged");
+                      "The store file " + file.string() +
+                          " cannot be read: its password does not fit or it is damaged");
     }
     const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     throw IoError(IoError::Kind::Failed, file,
-                     "The store file " + file.string() + " cannot be used: " + detail);
+                  "The store file " + file.string() + " cannot be used: " + detail);
 }
 
 constexpr int kBusyWaitMs = 30000;
@@ -117,7 +117,7 @@ Database Database::Open(const std::filesystem::path& file, std::string_view key,
     std::error_code error;
     if (mode != Mode::Create && !std::filesystem::is_regular_file(file, error)) {
         throw IoError(IoError::Kind::Missing, file,
-                         "The store file " + file.string() + " is missing");
+                      "The store file " + file.string() + " is missing");
     }
     const int flags = mode == Mode::ReadOnly    ? SQLITE_OPEN_READONLY
                       : mode == Mode::ReadWrite ? SQLITE_OPEN_READWRITE
@@ -206,9 +206,6 @@ std::string Database::QuickCheck() {
 void Database::BackupTo(const std::filesystem::path& target, std::string_view key,
                         const std::vector<std::filesystem::path>& keepOut) {
     SafeFileWriter writer(target, keepOut);
-    if (!writer.ok()) {
-        throw IoError(IoError::Kind::Failed, target, writer.error());
-    }
     {
         Database copy = Open(writer.temporaryFile(), key, Mode::Create);
         sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", m_db.get(), "main");
@@ -221,9 +218,7 @@ void Database::BackupTo(const std::filesystem::path& target, std::string_view ke
             Throw(copy.handle(), stepped != SQLITE_DONE ? stepped : finished, target);
         }
     }
-    if (!writer.Commit()) {
-        throw IoError(IoError::Kind::Failed, target, writer.error());
-    }
+    writer.Commit();
 }
 
 void Database::ExportWithKey(const std::filesystem::path& target, std::string_view key) {

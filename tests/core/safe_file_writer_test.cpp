@@ -33,14 +33,26 @@ unsigned Mode(const std::filesystem::path& file) {
     return info.st_mode & 07777;
 }
 
+// The message of the IoError writing `bytes` to `target` meets; empty when it is written.
+std::string WriteError(const std::filesystem::path& target, std::string_view bytes,
+                       const std::vector<std::filesystem::path>& keepOut = {}) {
+    try {
+        WriteFileSafely(target, bytes, keepOut);
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.where(), target.string());
+        return error.what();
+    }
+    return {};
+}
+
 TEST(SafeFileWriter, ReplacesAFileWholeAndPrivatelyLeavingNothingBeside) {
     TempFolder folder;
     folder.Write("clients.csv", "old contents");
     chmod((folder / "clients.csv").c_str(), 0644);
-    EXPECT_EQ(WriteFileSafely(folder / "clients.csv", "new contents"), "");
+    EXPECT_EQ(WriteError(folder / "clients.csv", "new contents"), "");
     EXPECT_EQ(Contents(folder / "clients.csv"), "new contents");
     EXPECT_EQ(Mode(folder / "clients.csv"), 0600u);
-    EXPECT_EQ(WriteFileSafely(folder / "fresh.csv", ""), "");
+    EXPECT_EQ(WriteError(folder / "fresh.csv", ""), "");
     EXPECT_EQ(Mode(folder / "fresh.csv"), 0600u);
     EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"clients.csv", "fresh.csv"}));
 }
@@ -72,7 +84,7 @@ TEST(SafeFileWriter, RefusesTargetsThatAreNoPlainFileOrAreTheRegister) {
     };
     const auto before = Names(folder.path());
     for (const Case& one : cases) {
-        const std::string error = WriteFileSafely(one.target, "new", keepOut);
+        const std::string error = WriteError(one.target, "new", keepOut);
         EXPECT_NE(error.find("The file " + one.target.string() + " cannot be written"),
                   std::string::npos)
             << error;
@@ -93,7 +105,7 @@ TEST(SafeFileWriter, AFailingWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     rlimit tiny = saved;
     tiny.rlim_cur = 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const std::string error = WriteFileSafely(folder / "clients.csv", std::string(100000, 'x'));
+    const std::string error = WriteError(folder / "clients.csv", std::string(100000, 'x'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_NE(error.find("cannot be written: File too large"), std::string::npos) << error;
@@ -106,8 +118,7 @@ TEST(SafeFileWriter, NothingReachesTheTargetUntilCommitAndAnAbandonedWriteLeaves
     folder.Write("letter.txt", "old");
     {
         SafeFileWriter writer(folder / "letter.txt");
-        ASSERT_TRUE(writer.ok()) << writer.error();
-        ASSERT_TRUE(writer.Write("half"));
+        writer.Write("half");
         EXPECT_EQ(Contents(folder / "letter.txt"), "old");
     }
     EXPECT_EQ(Contents(folder / "letter.txt"), "old");
