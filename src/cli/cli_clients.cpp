@@ -172,19 +172,13 @@ void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter
 void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter& json,
                      std::ostream& err) {
     ClientStore store = OpenClients(ResolveStores(args, context), err, context);
-    const std::string problem = RunClientsCheck(store, json);
-    if (!problem.empty()) {
-        throw Refusal{problem};
-    }
+    RunClientsCheck(store, json);
 }
 
 void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
                         std::ostream& err) {
     ClientStore store = OpenClients(ResolveStores(args, context), err, context);
-    const std::string problem = RunStorePassphrase(store, args.Has("--remove"), context, json);
-    if (!problem.empty()) {
-        throw Refusal{problem};
-    }
+    RunStorePassphrase(store, args.Has("--remove"), context, json);
 }
 
 namespace {

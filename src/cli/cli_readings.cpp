@@ -45,11 +45,7 @@ std::unique_ptr<ClientStore> Open(const std::filesystem::path& file, ClientStore
     if (const char* passphrase = std::getenv("ORI9_PASSPHRASE")) {
         keys.passphrase = passphrase;
     }
-    try {
-        return std::make_unique<ClientStore>(OpenClientRegister(file, opening, keys));
-    } catch (const IoError& error) {
-        throw Refusal{error.what()};
-    }
+    return std::make_unique<ClientStore>(OpenClientRegister(file, opening, keys));
 }
 
 std::unique_ptr<ClientStore> OpenForReading(const std::filesystem::path& folder) {

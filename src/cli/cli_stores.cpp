@@ -37,11 +37,7 @@ ClientStore OpenClients(const StorePaths& paths, std::ostream& err, const CliCon
     if (!paths.note.empty()) {
         err << paths.note << "\n";
     }
-    try {
-        return OpenClientRegister(paths.base, opening, context);
-    } catch (const IoError& failure) {
-        throw Refusal{failure.what()};
-    }
+    return OpenClientRegister(paths.base, opening, context);
 }
 
 ClientStore OpenStoreToPrint(const CliArgs& args, const CliContext& context, std::ostream& err) {

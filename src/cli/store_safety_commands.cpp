@@ -1,10 +1,11 @@
 #include "cli/store_safety_commands.h"
 
+#include "cli/cli_errors.h"
 #include "store/store_files.h"
 
 namespace ori9 {
 
-std::string RunClientsCheck(ClientStore& store, JsonWriter& json) {
+void RunClientsCheck(ClientStore& store, JsonWriter& json) {
     const ClientStoreCheck check = store.Check();
     json.Field("integrity", check.integrity);
     json.Key("shared_numbers").BeginArray();
@@ -16,36 +17,34 @@ std::string RunClientsCheck(ClientStore& store, JsonWriter& json) {
     }
     json.EndArray();
     if (check.integrity != "ok") {
-        return "The client register " + store.file().string() +
-               " is damaged: " + check.integrity.substr(0, check.integrity.find('\n'));
+        throw Refusal{"The client register " + store.file().string() +
+                      " is damaged: " + check.integrity.substr(0, check.integrity.find('\n'))};
     }
-    return {};
 }
 
-std::string RunStorePassphrase(ClientStore& store, bool remove, const CliContext& context,
-                               JsonWriter& json) {
+void RunStorePassphrase(ClientStore& store, bool remove, const CliContext& context,
+                        JsonWriter& json) {
     std::string key(kClientStoreKey);
     if (!remove) {
         if (!context.readSecret) {
-            return "The new passphrase cannot be read: there is no terminal or input";
+            throw Refusal{"The new passphrase cannot be read: there is no terminal or input"};
         }
         const auto first = context.readSecret("New passphrase: ");
         const auto second = context.readSecret("The same passphrase again: ");
         if (!first || !second) {
-            return "The new passphrase was not given twice; nothing was changed";
+            throw Refusal{"The new passphrase was not given twice; nothing was changed"};
         }
         if (*first != *second) {
-            return "The two passphrases differ; nothing was changed";
+            throw Refusal{"The two passphrases differ; nothing was changed"};
         }
         if (first->empty()) {
-            return "The passphrase must not be empty; nothing was changed";
+            throw Refusal{"The passphrase must not be empty; nothing was changed"};
         }
         key = *first;
     }
     store.ChangeKey(key);
     json.Field("passphrase", remove ? "removed" : "set");
     json.Field("store", store.file().string());
-    return {};
 }
 
 } // namespace ori9

@@ -4,19 +4,17 @@
 #include "cli/json.h"
 #include "store/client_store.h"
 
-#include <string>
-
 namespace ori9 {
 
 // "clients check": the full check of the register file and the reference numbers held
-// by more than one client, as JSON. Returns the problem to report (exit 2), empty when
-// the file is sound; numbers held twice are listed but are no fault.
-std::string RunClientsCheck(ClientStore& store, JsonWriter& json);
+// by more than one client, as JSON. A damaged file is a Refusal (exit 2); numbers held
+// twice are listed but are no fault.
+void RunClientsCheck(ClientStore& store, JsonWriter& json);
 
 // "store passphrase": reads the new passphrase twice with context.readSecret and gives
-// the register that key; with `remove`, puts the built-in key back instead. Returns the
-// problem to report (exit 2), empty on success.
-std::string RunStorePassphrase(ClientStore& store, bool remove, const CliContext& context,
-                               JsonWriter& json);
+// the register that key; with `remove`, puts the built-in key back instead. A passphrase
+// not given, or not the same twice, is a Refusal (exit 2).
+void RunStorePassphrase(ClientStore& store, bool remove, const CliContext& context,
+                        JsonWriter& json);
 
 } // namespace ori9
