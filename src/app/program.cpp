@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QMetaObject>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <filesystem>
@@ -30,29 +29,20 @@
 namespace ori9 {
 namespace {
 
-// Where the stores live: the client store in the program's Data folder (beside it, or in
-// the share folder of an installed copy), or in the per-user folder when that cannot be
-// written; the baby-name store always in the program's Data folder. Asked of Qt on the
-// program's own thread, before the stores are opened on theirs.
-struct StorePlaces {
-    std::filesystem::path programData;
-    std::filesystem::path userData;
-};
-
-StorePlaces FindStorePlaces() {
-    return {ShippedFolder(QCoreApplication::applicationFilePath().toStdString(), kStoreFolderName),
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
+// The program's Data folder (beside it, or in the share folder of an installed copy).
+// Asked of Qt on the program's own thread, before the stores are opened on theirs.
+std::filesystem::path ProgramDataFolder() {
+    return ShippedFolder(QCoreApplication::applicationFilePath().toStdString(), kStoreFolderName);
 }
 
-// Opens both stores; what the operator must be told about either is added to `notes`.
-Stores OpenProgramStores(const StorePlaces& places, std::vector<std::string>& notes) {
-    std::error_code missing;
-    const ClientStoreFolder choice = ChooseClientStoreFolder(
-        places.programData, places.userData, ClientStoreMayLiveIn(places.programData),
-        std::filesystem::exists(places.userData / kClientStoreFileName, missing));
-    Stores stores = OpenStores(choice.folder, places.programData);
-    if (choice.tellUser && stores.clients) {
-        notes.push_back(UserStoreFolderMessage(choice.folder));
+// Opens both stores where LocateStoreFolders puts them, as ori9-cli does; what the
+// operator must be told about either is added to `notes`.
+Stores OpenProgramStores(const std::filesystem::path& programData,
+                         std::vector<std::string>& notes) {
+    const StoreFolders folders = LocateStoreFolders(programData);
+    Stores stores = OpenStores(folders.clients, folders.babies);
+    if (folders.tellUser && stores.clients) {
+        notes.push_back(UserStoreFolderMessage(folders.clients));
     }
     notes.insert(notes.end(), stores.problems.begin(), stores.problems.end());
     return stores;
@@ -110,8 +100,8 @@ int RunProgram(QApplication& app) {
         }
     };
     StoresOnDemand stores(
-        [places = FindStorePlaces(), &storeNotes, &storeNotesTeller, tellStoreNotes] {
-            Stores open = OpenProgramStores(places, storeNotes);
+        [programData = ProgramDataFolder(), &storeNotes, &storeNotesTeller, tellStoreNotes] {
+            Stores open = OpenProgramStores(programData, storeNotes);
             QMetaObject::invokeMethod(&storeNotesTeller, tellStoreNotes, Qt::QueuedConnection);
             return open;
         });

@@ -2,7 +2,6 @@
 
 #include "cli/cli_errors.h"
 #include "cli/register_access.h"
-#include "records/store_location.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
 
@@ -11,17 +10,13 @@
 namespace ori9 {
 
 StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
+    std::optional<std::filesystem::path> given;
     if (const auto folder = args.Value("--store")) {
-        const std::filesystem::path dir = *folder;
-        return {dir / kClientStoreFileName, dir / kBabyStoreFileName, "", true};
+        given = *folder;
     }
-    const std::filesystem::path program = context.storeFolder;
-    const std::filesystem::path user = UserDataFolderFromEnvironment();
-    const ClientStoreFolder choice =
-        ChooseClientStoreFolder(program, user, ClientStoreMayLiveIn(program),
-                                std::filesystem::exists(user / kClientStoreFileName));
-    return {choice.folder / kClientStoreFileName, program / kBabyStoreFileName,
-            choice.tellUser ? UserStoreFolderMessage(choice.folder) : "", false};
+    const StoreFolders folders = LocateStoreFolders(context.storeFolder, given);
+    return {folders.clients / kClientStoreFileName, folders.babies / kBabyStoreFileName,
+            folders.tellUser ? UserStoreFolderMessage(folders.clients) : "", folders.given};
 }
 
 ClientStore OpenClients(const StorePaths& paths, std::ostream& err, const CliContext& context,

@@ -2,13 +2,22 @@
 
 namespace ori9 {
 
-ClientStoreFolder ChooseClientStoreFolder(const std::filesystem::path& programDataFolder,
-                                          const std::filesystem::path& userDataFolder,
-                                          bool programFolderWritable, bool userStoreExists) {
-    if (programFolderWritable) {
-        return {programDataFolder, false};
+StoreFolders ChooseStoreFolders(const StoreFolderFacts& facts) {
+    if (facts.givenFolder) {
+        return {*facts.givenFolder, *facts.givenFolder, true, false};
     }
-    return {userDataFolder, !userStoreExists};
+    if (facts.programFolderTakesClients) {
+        return {facts.programData, facts.programData, false, false};
+    }
+    return {facts.userData, facts.programData, false, !facts.userStoreExists};
+}
+
+std::filesystem::path UserDataFolder(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome != nullptr && *xdgDataHome == '/') {
+        return std::filesystem::path(xdgDataHome) / "ORI-9 Numerology";
+    }
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" /
+           "ORI-9 Numerology";
 }
 
 std::string UserStoreFolderMessage(const std::filesystem::path& folder) {

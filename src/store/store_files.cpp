@@ -8,14 +8,19 @@
 
 namespace ori9 {
 
-std::filesystem::path UserDataFolderFromEnvironment() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && *dataHome == '/') {
-        return std::filesystem::path(dataHome) / "ORI-9 Numerology";
+StoreFolders LocateStoreFolders(const std::filesystem::path& programDataFolder,
+                                const std::optional<std::filesystem::path>& givenFolder) {
+    StoreFolderFacts facts;
+    facts.givenFolder = givenFolder;
+    facts.programData = programDataFolder;
+    if (!givenFolder) {
+        facts.userData = UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+        facts.programFolderTakesClients = ClientStoreMayLiveIn(programDataFolder);
+        std::error_code error;
+        facts.userStoreExists =
+            std::filesystem::exists(facts.userData / kClientStoreFileName, error);
     }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" /
-           "ORI-9 Numerology";
+    return ChooseStoreFolders(facts);
 }
 
 bool MakePrivateFolders(const std::filesystem::path& folder) {

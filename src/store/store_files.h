@@ -1,6 +1,9 @@
 #pragma once
 
+#include "records/store_location.h"
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace ori9 {
@@ -12,9 +15,12 @@ inline constexpr const char* kBabyStoreFileName = "Baby";
 inline constexpr std::string_view kClientStoreKey = "vql5206";
 inline constexpr std::string_view kBabyStoreKey = "twn864";
 
-// The per-user folder of the program's data when no desktop toolkit says where it is:
-// $XDG_DATA_HOME/ORI-9 Numerology, else ~/.local/share/ORI-9 Numerology.
-std::filesystem::path UserDataFolderFromEnvironment();
+// The folders of the two stores, for the program and ori9-cli alike: the folder of
+// --store DIR when one is given, else as ChooseStoreFolders decides from the program's
+// Data folder and the per-user folder of XDG_DATA_HOME or HOME. Makes the program's Data
+// folder when it is missing and may be written.
+StoreFolders LocateStoreFolders(const std::filesystem::path& programDataFolder,
+                                const std::optional<std::filesystem::path>& givenFolder = {});
 
 // Makes the folder and any missing folders above it, each the owner's alone (0700);
 // folders that exist are left as they are. False when it cannot be made.

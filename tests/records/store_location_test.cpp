@@ -5,23 +5,62 @@
 namespace ori9 {
 namespace {
 
-TEST(StoreLocation, AnUnwritableProgramFolderMovesTheClientStoreToTheUserFolderAndSaysSoOnce) {
+TEST(StoreLocation, TheOptionThenTheProgramFolderThenTheUserFolderHoldTheStores) {
     const std::filesystem::path program = "/opt/ori9/Data";
     const std::filesystem::path user = "/home/u/.local/share/ORI-9 Numerology";
+    const std::filesystem::path given = "/srv/desk";
     struct Case {
-        bool writable;
+        const char* what;
+        std::optional<std::filesystem::path> given;
+        bool programTakesClients;
         bool userStoreExists;
-        std::filesystem::path folder;
+        std::filesystem::path clients;
+        std::filesystem::path babies;
+        bool isGiven;
         bool tell;
     };
-    for (const Case& c : {Case{true, false, program, false}, Case{true, true, program, false},
-                          Case{false, false, user, true}, Case{false, true, user, false}}) {
-        const ClientStoreFolder choice =
-            ChooseClientStoreFolder(program, user, c.writable, c.userStoreExists);
-        EXPECT_EQ(choice.folder, c.folder);
-        EXPECT_EQ(choice.tellUser, c.tell);
+    const Case cases[] = {
+        {"--store holds both", given, true, true, given, given, true, false},
+        {"--store, even for an installed copy", given, false, false, given, given, true, false},
+        {"a writable program folder", {}, true, false, program, program, false, false},
+        {"a writable program folder, a user store too",
+         {},
+         true,
+         true,
+         program,
+         program,
+         false,
+         false},
+        {"an installed copy, first run", {}, false, false, user, program, false, true},
+        {"an installed copy, later runs", {}, false, true, user, program, false, false},
+    };
+    for (const Case& c : cases) {
+        const StoreFolders folders =
+            ChooseStoreFolders({c.given, program, user, c.programTakesClients, c.userStoreExists});
+        EXPECT_EQ(folders.clients, c.clients) << c.what;
+        EXPECT_EQ(folders.babies, c.babies) << c.what;
+        EXPECT_EQ(folders.given, c.isGiven) << c.what;
+        EXPECT_EQ(folders.tellUser, c.tell) << c.what;
     }
     EXPECT_NE(UserStoreFolderMessage(user).find(user.string()), std::string::npos);
+}
+
+TEST(StoreLocation, TheUserFolderFollowsXdgDataHomeThenHome) {
+    const struct {
+        const char* xdgDataHome;
+        const char* home;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"/data/u", "/home/u", "/data/u/ORI-9 Numerology"},
+        {"relative/data", "/home/u", "/home/u/.local/share/ORI-9 Numerology"},
+        {"", "/home/u", "/home/u/.local/share/ORI-9 Numerology"},
+        {nullptr, "/home/u", "/home/u/.local/share/ORI-9 Numerology"},
+        {nullptr, nullptr, "./.local/share/ORI-9 Numerology"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UserDataFolder(c.xdgDataHome, c.home), c.folder)
+            << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    }
 }
 
 } // namespace
