@@ -183,7 +183,7 @@ void BirthdayLettersWindow::PrintAll() {
                 letters.push_back(GreetingLetterFor(client.record, today));
             }
         }
-    } catch (const std::exception& error) {
+    } catch (const IoError& error) {
         m_services.messages.Inform(QString::fromStdString(error.what()));
         return;
     }
