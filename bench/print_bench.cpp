@@ -1,7 +1,7 @@
 // A printed daily schedule of three years (over 500 pages) painted by Qt on a PDF writer
 // through the painting device (as paper gets it), beside the same lines drawn with bare
-// QPdfWriter and QPainter calls. And a batch of 100 clients' reports as PDF files, as Qt
-// painted them before and as the PDF device writes them now.
+// QPdfWriter and QPainter calls. And a batch of 100 clients' reports as PDF files, painted
+// by Qt and written by the PDF device, to compare the two ways.
 #ifdef ORI9_BENCH_PDF
 
 #include "core/io_error.h"

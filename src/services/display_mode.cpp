@@ -1,15 +1,10 @@
 #include "services/display_mode.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace ori9 {
 
 void DisplayModeKeeper::SwitchTo800x600(QWidget* mainWindow) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        m_startupSize = screen->size();
-    }
     if (mainWindow) {
         mainWindow->resize(800, 600);
     }

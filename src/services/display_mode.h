@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QSize>
-
 class QWidget;
 
 namespace ori9 {
 
 // The display-settings step. The program asks for an 800 x 600 display when it starts
 // and puts the display back when it ends. On this platform nobody's screen is changed:
-// the layer remembers the screen size found at start-up and keeps the main window at
-// 800 x 600 instead.
+// the layer keeps the main window at 800 x 600 instead.
 class DisplayMode {
   public:
     virtual ~DisplayMode() = default;
@@ -23,11 +20,9 @@ class DisplayModeKeeper final : public DisplayMode {
     void SwitchTo800x600(QWidget* mainWindow) override;
     void Restore() override;
 
-    QSize StartupSize() const { return m_startupSize; }
     bool Restored() const { return m_restored; }
 
   private:
-    QSize m_startupSize;
     bool m_restored = false;
 };
 

@@ -289,10 +289,6 @@ Section DataFolder::ReadSectionWithKeyWidth(std::string_view fileName, std::stri
     return ReadSectionFromText(file->content, key, keyWidth);
 }
 
-fs::path DataFolderBeside(const fs::path& programPath) {
-    return programPath.parent_path() / kShippedDataName;
-}
-
 fs::path ShippedFolder(const fs::path& programPath, std::string_view name) {
     const fs::path beside = programPath.parent_path() / name;
     const fs::path installed =

@@ -68,9 +68,6 @@ class DataFolder {
     mutable std::map<std::string, CachedFile, std::less<>> m_cache; // by name asked for
 };
 
-// The data folder beside a program file: <folder of program>/data.
-std::filesystem::path DataFolderBeside(const std::filesystem::path& programPath);
-
 // The shipped folder of the prediction and characteristics files.
 inline constexpr const char* kShippedDataName = "data";
 

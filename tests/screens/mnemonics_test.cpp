@@ -125,7 +125,7 @@ TEST_F(MainScreenTest, AltCThenFOrAOpensAChart) {
 }
 
 TEST_F(MainScreenTest, AltKeysOfTheMainScreenPressItsButtonsAndTickItsBoxes) {
-    // Alt+K is Match-Making now (Alt+C belongs to the Charts menu).
+    // Alt+K is Match-Making (Alt+C belongs to the Charts menu).
     QTest::keyClick(Text1(), Qt::Key_K, Qt::AltModifier);
     QWidget* match = nullptr;
     // An Alt key presses its button the way a click does, a moment later.

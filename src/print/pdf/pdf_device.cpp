@@ -271,8 +271,9 @@ Result<> PdfDevice::Written() const {
     return {};
 }
 
-// The ornaments the decorative fonts used to give: a band of lozenges between two rules
-// for the border, a ring around a nine-pointed star for the emblem.
+// The ornaments are drawn, so that no decorative font must be installed: a band of
+// lozenges between two rules for the border, a ring around a nine-pointed star for the
+// emblem.
 void PdfDevice::DrawDecoration(const Item& item, double x, double top, double height) {
     cairo_t* cr = m_cairo;
     const double em = item.font.points;

@@ -179,8 +179,9 @@ void PaintingDevice::EndDocument() {
     m_ended = true;
 }
 
-// The ornaments the decorative fonts used to give: a band of lozenges between two rules
-// for the border, a ring around a nine-pointed star for the emblem.
+// The ornaments are drawn, so that no decorative font must be installed: a band of
+// lozenges between two rules for the border, a ring around a nine-pointed star for the
+// emblem.
 void PaintingDevice::PaintDecoration(const Item& item, double top, double height) {
     const QColor colour = PaletteColour(item.font->colour);
     const double em = item.font->points * m_pixelsPerPoint;

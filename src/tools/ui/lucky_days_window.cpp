@@ -124,7 +124,7 @@ void LuckyDaysWindow::BuildControls() {
     List1 = new QListWidget(this);
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setSelectionMode(QAbstractItemView::NoSelection);
-    // The reading is half the width now: its lines wrap rather than run out of sight.
+    // The reading has half the width: its lines wrap rather than run out of sight.
     List1->setWordWrap(true);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

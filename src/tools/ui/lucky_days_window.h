@@ -32,7 +32,6 @@ class LuckyDaysWindow final : public QWidget {
     LuckyDaysWindow(Services services, const CurrentPerson& person, LanguageSource language,
                     const LetterheadSource& letterhead, QWidget* parent = nullptr);
 
-    CalendarMonth ShownMonth() const { return m_month; }
     const Date& SelectedDay() const { return m_selected; }
 
   private:

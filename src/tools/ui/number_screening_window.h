@@ -29,8 +29,6 @@ class NumberScreeningWindow final : public QDialog {
     NumberScreeningWindow(Services services, LanguageSource language, const QString& birthDateText,
                           const LetterheadSource& letterhead, QWidget* parent = nullptr);
 
-    const std::vector<ScreenedNumber>& Screened() const { return m_screened; }
-
   private:
     void BuildControls();
     void Screen();
