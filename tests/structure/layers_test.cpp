@@ -28,10 +28,16 @@ std::optional<Layer> LayerOf(const std::string& path) {
     }
     const std::string folder = path.substr(0, slash);
     const bool screen = path.compare(slash, 4, "/ui/") == 0;
-    // The byte codecs know nothing of numerology: they sit below the core. Only the two
-    // codecs themselves: another file whose name begins alike is an ordinary text file.
-    if (path.starts_with("texts/bhasha.") || path.starts_with("texts/cp1252.")) {
-        return Layer{0, "codecs"};
+    // The byte codecs know nothing of numerology: they sit below the core. Only the codecs'
+    // own files (the Hindi codec is its interface, tables, decoder and encoder): another file
+    // whose name begins alike is an ordinary text file.
+    static const char* const kCodecFiles[] = {"texts/bhasha.", "texts/bhasha_tables.",
+                                              "texts/bhasha_decoder.", "texts/bhasha_encoder.",
+                                              "texts/cp1252."};
+    for (const char* codec : kCodecFiles) {
+        if (path.starts_with(codec)) {
+            return Layer{0, "codecs"};
+        }
     }
     if (folder == "core") {
         return Layer{1, "core"};
@@ -99,6 +105,9 @@ TEST(Layers, TheRuleReadsIncludesAsIntended) {
         {"core/person.cpp", "reports/repetition.h", false},         // the core reaching up
         {"core/relationship.cpp", "texts/bhasha.h", true},          // the codecs are below the core
         {"core/relationship.cpp", "texts/bhasha_literal.h", false}, // texts, not a codec
+        {"texts/bhasha_decoder.cpp", "texts/bhasha_tables.h", true},
+        {"texts/bhasha_encoder.cpp", "texts/cp1252.h", true},
+        {"texts/bhasha_tables.cpp", "texts/section_reader.h", false}, // a codec reaching up
         {"core/hindi_text.cpp", "texts/cp1252.h", true},
         {"core/name_number.cpp", "texts/section_reader.h", false},
         {"texts/keys.cpp", "core/date.h", true},
