@@ -164,7 +164,7 @@ void Planner::Daily() {
     if (!m_birth || !from || !to) {
         return;
     }
-    if (DaysSinceEpoch(*to) - DaysSinceEpoch(*from) >= kMaxDailyPeriods) {
+    if (DaysBetween(*from, *to) >= kMaxDailyPeriods) {
         m_plan.dailyCutAt = AddDays(*from, kMaxDailyPeriods - 1);
     }
     for (Period& period : DailySchedule(*m_birth, *from, *to, m_language)) {
