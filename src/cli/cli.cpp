@@ -21,6 +21,7 @@
 #include "core/message_texts.h"
 #include "core/person.h"
 #include "core/safe_file_writer.h"
+#include "core/text_trim.h"
 #include "daily/daily_prediction.h"
 #include "matching/match.h"
 #include "numbers/number_match.h"
@@ -142,7 +143,7 @@ void RunDay(const CliArgs& args, const CliContext&, JsonWriter& json) {
         .Field("class", std::string(1, VerdictCode(reading.verdict)))
         .Field("general_key", DailyGeneralKey(reading.dailyNumber, reading.verdict, language))
         .Field("share_key", share.key)
-        .Field("advice", DisplayText(TrimSpaces(share.line), language));
+        .Field("advice", DisplayText(Trim(share.line), language));
 }
 
 void RunMatch(const CliArgs& args, const CliContext&, JsonWriter& json) {

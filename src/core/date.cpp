@@ -21,13 +21,25 @@ std::optional<int> TwoDigits(std::string_view text, std::size_t at) {
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
+// The Gregorian calendar repeats every 400 years, and std::chrono::year holds only the years
+// -32767..32767: any int year is carried to the one of the same kind within 0..399.
+std::chrono::year SameKindOfYear(int year) {
+    return std::chrono::year{(year % 400 + 400) % 400};
+}
+
+} // namespace
+
 std::chrono::sys_days ToSysDays(const Date& date) {
     return std::chrono::sys_days{std::chrono::year{date.year} /
                                  std::chrono::month{static_cast<unsigned>(date.month)} /
                                  std::chrono::day{static_cast<unsigned>(date.day)}};
 }
 
-} // namespace
+Date ToDate(std::chrono::sys_days day) {
+    const std::chrono::year_month_day ymd{day};
+    return Date{static_cast<int>(static_cast<unsigned>(ymd.day())),
+                static_cast<int>(static_cast<unsigned>(ymd.month())), static_cast<int>(ymd.year())};
+}
 
 bool PassesDateRule(std::string_view text) {
     if (text.size() != 10 || text[2] != '/' || text[5] != '/') {
@@ -74,18 +86,17 @@ std::optional<Date> ReadDate(std::string_view text) {
 }
 
 bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return SameKindOfYear(year).is_leap();
 }
 
 int DaysInMonth(int month, int year) {
-    static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) {
         return 0;
     }
-    if (month == 2 && IsLeapYear(year)) {
-        return 29;
-    }
-    return kDays[static_cast<std::size_t>(month - 1)];
+    const std::chrono::year_month_day_last last{SameKindOfYear(year) /
+                                                std::chrono::month{static_cast<unsigned>(month)} /
+                                                std::chrono::last};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool IsCalendarDate(const Date& date) {
@@ -104,13 +115,15 @@ long long DaysSinceEpoch(const Date& date) {
 }
 
 Date DateFromDays(long long days) {
-    const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::days{days}}};
-    return Date{static_cast<int>(static_cast<unsigned>(ymd.day())),
-                static_cast<int>(static_cast<unsigned>(ymd.month())), static_cast<int>(ymd.year())};
+    return ToDate(std::chrono::sys_days{std::chrono::days{days}});
 }
 
 Date AddDays(const Date& date, long long days) {
-    return DateFromDays(DaysSinceEpoch(date) + days);
+    return ToDate(ToSysDays(date) + std::chrono::days{days});
+}
+
+long long DaysBetween(const Date& from, const Date& to) {
+    return (ToSysDays(to) - ToSysDays(from)).count();
 }
 
 int WeekdayIndex(const Date& date) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,9 +39,14 @@ std::optional<Date> ReadDate(std::string_view text);
 bool IsCalendarDate(const Date& date);
 std::string FormatDate(const Date& date); // "dd/mm/yyyy"
 
+// Day arithmetic is std::chrono's (proleptic Gregorian); these carry a Date to it and back.
+std::chrono::sys_days ToSysDays(const Date& date);
+Date ToDate(std::chrono::sys_days day);
+
 long long DaysSinceEpoch(const Date& date); // days since 01/01/1970 (proleptic Gregorian)
 Date DateFromDays(long long days);
 Date AddDays(const Date& date, long long days);
+long long DaysBetween(const Date& from, const Date& to); // to - from, in days
 
 // Weekday index: Sunday 1, Monday 2, ... Saturday 7, from the date itself.
 int WeekdayIndex(const Date& date);
@@ -55,7 +61,9 @@ int BirthNumber(int dayOfMonth);
 // "January" ... "December" for 1-12; empty for anything else.
 std::string MonthName(int month);
 
+// The calendar's leap years and month lengths (Gregorian, any year). The date rule and the
+// schedules keep their own four-year rule for February; these are for real calendar dates.
 bool IsLeapYear(int year);
-int DaysInMonth(int month, int year);
+int DaysInMonth(int month, int year); // 0 for a month outside 1-12
 
 } // namespace ori9

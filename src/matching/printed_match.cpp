@@ -1,5 +1,6 @@
 #include "matching/printed_match.h"
 
+#include "core/text_trim.h"
 #include "matching/match_texts.h"
 #include "print/page_writer.h"
 
@@ -20,14 +21,6 @@ constexpr int kSignColumn = 70;
 constexpr int kNumberColumn = 86;
 constexpr int kTitleColumn = 40;
 constexpr std::size_t kNameWidth = 28; // a longer name would run into the date
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The heading's words in the language's face (Hindi in the Hindi face at its size); names,
 // dates and numbers stay Latin text in Times whatever the language.
@@ -50,7 +43,7 @@ void PersonRow(PageWriter& w, Language language, const std::string& label, const
     UseWordFont(w, language, kEnglishPoints);
     w.Print(kLabelColumn, label);
     UseLatinFont(w);
-    w.Print(kNameColumn, std::string(Trimmed(name).substr(0, kNameWidth)));
+    w.Print(kNameColumn, std::string(Trim(name).substr(0, kNameWidth)));
     w.Print(kDateColumn, FormatDate(birth));
     UseWordFont(w, language, kEnglishPoints);
     w.Print(kSignColumn, SignName(birth.day, birth.month, language));
@@ -96,8 +89,8 @@ void PrintMatchReport(const MatchCouple& couple, const MatchResult& result, Lang
                       const std::vector<std::string>& text, const Letterhead& letterhead,
                       PrintDevice& device) {
     PageWriter w(device, language, letterhead, {});
-    w.Describe("Matching Report", std::string(Trimmed(couple.maleName)) + " & " +
-                                      std::string(Trimmed(couple.femaleName)));
+    w.Describe("Matching Report",
+               std::string(Trim(couple.maleName)) + " & " + std::string(Trim(couple.femaleName)));
     w.SetPage(1);
     Heading(w, couple, result, language);
     const bool english = language == Language::English;

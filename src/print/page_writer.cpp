@@ -1,6 +1,7 @@
 #include "print/page_writer.h"
 
 #include "core/hindi_text.h"
+#include "core/text_trim.h"
 #include "texts/bhasha.h"
 #include "texts/cp1252.h"
 
@@ -17,14 +18,6 @@ constexpr int kPersonHindiNameIndent = 7;  // past "Name:  " and its Hindi capti
 constexpr int kPersonHindiDateIndent = 12; // past the Hindi date-of-birth caption
 constexpr std::size_t kRuleLength = 93;
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 } // namespace
 
 PageWriter::PageWriter(PrintDevice& device, Language language, Letterhead letterhead,
@@ -37,10 +30,10 @@ PageWriter::PageWriter(PrintDevice& device, Language language, Letterhead letter
 }
 
 void PageWriter::Describe(std::string_view what, std::string_view client) {
-    const std::string name = Cp1252ToUtf8(TrimBlanks(client));
+    const std::string name = Cp1252ToUtf8(Trim(client));
     DocumentInfo info;
     info.title = name.empty() ? std::string(what) : name + " - " + std::string(what);
-    info.author = Cp1252ToUtf8(TrimBlanks(m_letterhead.header));
+    info.author = Cp1252ToUtf8(Trim(m_letterhead.header));
     info.creator = kProgramCreator;
     info.language = m_language == Language::English ? "en" : "hi";
     m_device.SetDocumentInfo(info);
@@ -104,9 +97,8 @@ void PageWriter::Print(int column, std::string_view bytes) {
 }
 
 bool PageWriter::Fits(std::string_view bytes, double room) const {
-    const auto end = bytes.find_last_not_of(' ');
-    return end == std::string_view::npos ||
-           m_device.TextWidth(Decoded(bytes.substr(0, end + 1))) <= room;
+    const std::string_view shown = TrimEnd(bytes);
+    return shown.empty() || m_device.TextWidth(Decoded(shown)) <= room;
 }
 
 std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes, int endColumn) const {
@@ -198,11 +190,10 @@ void PageWriter::PersonBlock() {
         // typed in Devanagari in the Hindi face).
         UseLanguageFont();
         Print(kPersonNameColumn, HindiText("नाम:"));
-        if (m_person.nameHindi.empty() && !TrimBlanks(m_person.name).empty()) {
+        if (m_person.nameHindi.empty() && !Trim(m_person.name).empty()) {
             SetFace(faces::kTimes);
             SetPoints(kBasePoints);
-            Print(kPersonNameColumn + kPersonHindiNameIndent,
-                  std::string(TrimBlanks(m_person.name)));
+            Print(kPersonNameColumn + kPersonHindiNameIndent, std::string(Trim(m_person.name)));
         } else if (!m_person.nameHindi.empty()) {
             Print(kPersonNameColumn + kPersonHindiNameIndent, m_person.nameHindi);
         }
@@ -212,7 +203,7 @@ void PageWriter::PersonBlock() {
         SetPoints(kBasePoints);
         Print(kPersonDateColumn + kPersonHindiDateIndent, m_person.dateOfBirth);
     } else {
-        Print(kPersonNameColumn, "Name:  " + std::string(TrimBlanks(m_person.name)));
+        Print(kPersonNameColumn, "Name:  " + std::string(Trim(m_person.name)));
         Print(kPersonDateColumn, "Date of Birth:  " + m_person.dateOfBirth);
     }
     EndLine();

@@ -1,6 +1,7 @@
 #include "records/greeting_letter.h"
 
 #include "core/hindi_text.h"
+#include "core/text_trim.h"
 #include "print/page_writer.h"
 #include "texts/cp1252.h"
 
@@ -179,9 +180,7 @@ void PrintGreetingLetters(const std::vector<GreetingLetter>& letters, const Lett
             device.NewPage();
         }
         // One outline entry per client.
-        const std::string_view name = letters[i].name;
-        const auto end = name.find_last_not_of(' ');
-        device.BeginSection(Cp1252ToUtf8(name.substr(0, end == name.npos ? 0 : end + 1)), 0);
+        device.BeginSection(Cp1252ToUtf8(TrimEnd(letters[i].name)), 0);
         PrintGreetingLetter(letters[i], letterhead, language, today, device);
     }
     device.EndDocument();

@@ -2,6 +2,7 @@
 
 #include "core/repetition.h"
 #include "core/sun_sign.h"
+#include "core/text_trim.h"
 #include "reports/report_headings.h"
 #include "reports/schedule.h"
 #include "texts/keys.h"
@@ -163,7 +164,7 @@ void Planner::Daily() {
     if (!m_birth || !from || !to) {
         return;
     }
-    if (DaysSinceEpoch(*to) - DaysSinceEpoch(*from) >= kMaxDailyPeriods) {
+    if (DaysBetween(*from, *to) >= kMaxDailyPeriods) {
         m_plan.dailyCutAt = AddDays(*from, kMaxDailyPeriods - 1);
     }
     for (Period& period : DailySchedule(*m_birth, *from, *to, m_language)) {
@@ -180,12 +181,8 @@ PlannedReading PlanReading(Reading reading, const ReadingInputs& inputs, Medium 
 }
 
 std::optional<int> ReadListNumber(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return std::nullopt;
-    }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    if (text.size() > 4 ||
+    text = Trim(text);
+    if (text.empty() || text.size() > 4 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "daily/day_class.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace ori9 {
 
@@ -116,12 +117,13 @@ std::vector<Period> DailySchedule(const Date& birth, const Date& from, const Dat
     if (!IsCalendarDate(from) || !IsCalendarDate(to) || to < from) {
         return periods;
     }
-    const long long first = DaysSinceEpoch(from);
-    const long long last = std::min(DaysSinceEpoch(to), first + kMaxDailyPeriods - 1);
-    periods.reserve(static_cast<std::size_t>(last - first + 1));
+    const std::chrono::sys_days first = ToSysDays(from);
+    const std::chrono::sys_days last =
+        std::min(ToSysDays(to), first + std::chrono::days{kMaxDailyPeriods - 1});
+    periods.reserve(static_cast<std::size_t>((last - first).count() + 1));
     const int birthPart = birth.day + birth.month + birth.year % 100;
-    for (long long days = first; days <= last; ++days) {
-        const Date day = DateFromDays(days);
+    for (std::chrono::sys_days at = first; at <= last; at += std::chrono::days{1}) {
+        const Date day = ToDate(at);
         Period period;
         period.start = day;
         period.number = RepeatedDigitSum(birthPart + day.day + day.month + day.year % 100 +

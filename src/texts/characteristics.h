@@ -16,7 +16,4 @@ std::vector<std::string> CharacteristicsLines(std::string_view content,
 inline constexpr const char* kEnglishCharacteristicsFile = "Sle.txt";
 inline constexpr const char* kHindiCharacteristicsFile = "SLh.txt";
 
-// Trims spaces (not other white space) at both ends, as the key column is compared.
-std::string_view TrimSpaces(std::string_view text);
-
 } // namespace ori9

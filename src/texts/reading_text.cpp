@@ -1,6 +1,7 @@
 #include "texts/reading_text.h"
 
 #include "core/message_texts.h"
+#include "core/text_trim.h"
 #include "texts/bhasha.h"
 #include "texts/cp1252.h"
 #include "texts/section_reader.h"
@@ -117,8 +118,8 @@ std::vector<std::string> WrapPrintedLine(std::string_view utf8Line, Language lan
     for (std::size_t i = 0; i <= breaks.size(); ++i) {
         const std::size_t end = i < breaks.size() ? breaks[i] : utf8Line.size();
         std::string_view piece = utf8Line.substr(start, end - start);
-        while (i < breaks.size() && !piece.empty() && piece.back() == ' ') {
-            piece.remove_suffix(1);
+        if (i < breaks.size()) {
+            piece = TrimEnd(piece); // a wrapped line does not end in the blank it broke at
         }
         lines.push_back(start == 0 ? std::string(piece) : std::string(lead) += piece);
         start = end;

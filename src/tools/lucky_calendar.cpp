@@ -1,5 +1,7 @@
 #include "tools/lucky_calendar.h"
 
+#include <chrono>
+
 namespace ori9 {
 
 namespace {
@@ -53,8 +55,10 @@ std::string MonthHeading(int month, int year) {
 }
 
 CalendarMonth StepMonth(CalendarMonth month, int step) {
-    const int index = month.year * 12 + (month.month - 1) + step;
-    return {index % 12 + 1, index / 12};
+    const std::chrono::year_month moved =
+        std::chrono::year{month.year} / std::chrono::month{static_cast<unsigned>(month.month)} +
+        std::chrono::months{step};
+    return {static_cast<int>(static_cast<unsigned>(moved.month())), static_cast<int>(moved.year())};
 }
 
 } // namespace ori9

@@ -1,5 +1,6 @@
 #include "tools/number_screening.h"
 
+#include "core/text_trim.h"
 #include "numbers/number_match.h"
 
 #include <algorithm>
@@ -7,14 +8,6 @@
 namespace ori9 {
 
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 // A dealer's list writes house and plot numbers as "A-12/B" or "14.2": a hyphen stands
 // between the parts like a blank, a slash or a point, and small letters count as
@@ -57,7 +50,7 @@ std::vector<ScreenedNumber> ScreenNumbers(std::string_view list, int birthNumber
     int lineNumber = 0;
     while (!list.empty()) {
         const auto end = list.find('\n');
-        const std::string_view line = Trimmed(list.substr(0, end));
+        const std::string_view line = Trim(list.substr(0, end), kLineBlanks);
         list = end == std::string_view::npos ? std::string_view{} : list.substr(end + 1);
         ++lineNumber;
         if (line.empty()) {

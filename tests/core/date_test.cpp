@@ -66,6 +66,35 @@ TEST(DateArithmetic, StepsOverMonthAndYearEnds) {
     EXPECT_EQ(FormatDate({5, 8, 975}), "05/08/0975");
 }
 
+TEST(Calendar, LeapYearsAndMonthLengthsAreGregorian) {
+    const struct {
+        int year;
+        bool leap;
+    } years[] = {{1900, false}, {2000, true},  {2023, false}, {2024, true}, {2100, false},
+                 {1600, true},  {4, true},     {1, false},    {0, true},    {-4, true},
+                 {-100, false}, {40000, true}, {40100, false}};
+    for (const auto& y : years) {
+        EXPECT_EQ(IsLeapYear(y.year), y.leap) << y.year;
+        EXPECT_EQ(DaysInMonth(2, y.year), y.leap ? 29 : 28) << y.year;
+    }
+    const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(DaysInMonth(month, 2023), lengths[month - 1]) << month;
+    }
+    EXPECT_EQ(DaysInMonth(0, 2024), 0);
+    EXPECT_EQ(DaysInMonth(13, 2024), 0);
+}
+
+TEST(DateArithmetic, CountsTheDaysBetweenTwoDates) {
+    EXPECT_EQ(DaysBetween({1, 1, 1970}, {1, 1, 1970}), 0);
+    EXPECT_EQ(DaysBetween({28, 2, 2024}, {1, 3, 2024}), 2);
+    EXPECT_EQ(DaysBetween({28, 2, 2023}, {1, 3, 2023}), 1);
+    EXPECT_EQ(DaysBetween({1, 1, 2000}, {1, 1, 2100}), 36525); // 25 leap years, 2000 among them
+    EXPECT_EQ(DaysBetween({1, 3, 2024}, {28, 2, 2024}), -2);
+    EXPECT_EQ(DaysSinceEpoch({1, 1, 1970}), 0);
+    EXPECT_EQ(DateFromDays(-1), (Date{31, 12, 1969}));
+}
+
 TEST(MonthName, NamesOneToTwelveOnly) {
     EXPECT_EQ(MonthName(1), "January");
     EXPECT_EQ(MonthName(12), "December");

@@ -1,6 +1,6 @@
 // The English texts keep one spelling and one wording for the things they repeat, and
 // the readings speak to the reader as "you".
-#include "texts/characteristics.h"
+#include "core/text_trim.h"
 #include "texts/section_reader.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ TEST(EnglishTexts, ReadingsSpeakToTheReader) {
         std::string key;
         std::string text; // the section's lines joined, to find what a line break splits
         for (std::string_view line : SplitLines(content)) {
-            const std::string trimmed(TrimSpaces(line));
+            const std::string trimmed(Trim(line));
             if (trimmed.empty()) {
                 continue;
             }

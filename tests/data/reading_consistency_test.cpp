@@ -9,6 +9,7 @@
 #include "core/name_number.h"
 #include "core/relationship.h"
 #include "core/sun_sign.h"
+#include "core/text_trim.h"
 #include "matching/match.h"
 #include "support/shipped_readings.h"
 #include "texts/bhasha.h"
@@ -288,7 +289,7 @@ TEST_P(EachLanguage, CharacteristicsOpenOnlyWithTheReadersOwnTotal) {
     for (const auto& [total, key] : shown) {
         for (const std::string& line : Shown({key}, language)) {
             std::smatch match;
-            const std::string text(TrimSpaces(line));
+            const std::string text(Trim(line));
             if (std::regex_search(text, match, opening)) {
                 const int named = std::stoi(match[language == Language::English ? 2 : 1].str());
                 EXPECT_EQ(named, total) << key << " shown for " << total << ": " << line;

@@ -6,6 +6,7 @@
 #include "core/name_number.h"
 #include "core/repetition.h"
 #include "core/sun_sign.h"
+#include "core/text_trim.h"
 #include "texts/bhasha.h"
 #include "texts/characteristics.h"
 #include "texts/data_authoring.h"
@@ -83,7 +84,7 @@ TEST_P(EveryKeyTest, HasAReadingThatIsClosedAndNotEmpty) {
         EXPECT_FALSE(section.unclosed) << file << " " << key;
         const bool hasText =
             std::any_of(section.lines.begin(), section.lines.end(),
-                        [](const std::string& line) { return !TrimSpaces(line).empty(); });
+                        [](const std::string& line) { return !Trim(line).empty(); });
         EXPECT_TRUE(hasText) << file << " has no reading for " << key;
     }
 }
@@ -133,7 +134,7 @@ TEST(ShippedFiles, KeyLinesComeInPairsAndHaveNoTrailingBlanks) {
             if (IsSourceKeyLine(line)) {
                 ++keyLines[std::string(line)];
             }
-            const std::string_view trimmed = TrimSpaces(line);
+            const std::string_view trimmed = Trim(line);
             if (trimmed != line && IsSourceKeyLine(trimmed) && line.front() != ' ') {
                 ADD_FAILURE() << name << ": key line with trailing blanks: \"" << line << "\"";
             }

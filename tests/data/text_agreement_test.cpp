@@ -7,6 +7,7 @@
 #include "core/digits.h"
 #include "core/name_number.h"
 #include "core/relationship.h"
+#include "core/text_trim.h"
 #include "daily/day_class.h"
 #include "support/shipped_readings.h"
 #include "texts/bhasha.h"
@@ -172,8 +173,7 @@ TEST_P(BirthNumberReadings, DoNotRepeatALineOfTheDetailedReading) {
             const std::string key = GeneralKey(reading, birth, language);
             for (const std::string& line :
                  Reading(reading == 1 ? files::kGeneral1 : files::kGeneral2, key, language)) {
-                EXPECT_TRUE(TrimSpaces(line).empty() || !said.contains(line))
-                    << key << ": " << line;
+                EXPECT_TRUE(Trim(line).empty() || !said.contains(line)) << key << ": " << line;
             }
         }
     }
@@ -239,7 +239,7 @@ bool Conditional(const std::string& sentence, Language language) {
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
-        text += std::string(TrimSpaces(line)) + " ";
+        text += std::string(Trim(line)) + " ";
     }
     return text;
 }
