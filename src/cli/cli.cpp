@@ -348,7 +348,10 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
     }
     ReportRequest request;
     const std::string selector = Required(args, "--select");
-    (selector == "All2" ? request.shw1 : request.shw) = selector;
+    request.mode = ReportModeFromText(selector);
+    if (request.mode != ReportMode::All2) {
+        request.shw = selector;
+    }
     request.luckyNumber = name.total;
     request.birthNumber = BirthNumber(birth.day);
     request.nameOk = given.spelling;

@@ -18,6 +18,7 @@ struct CurrentPerson {
     int luckyNumber = 0;        // LKY_NO: the name total
     int birthNumber = 0;        // b_no
     Date dateOfBirth;           // dob
+    std::string verdictWord;    // re: the short verdict word (bytes in the language)
     Language language = Language::English;
     bool yearly = false, monthly = false, daily = false;    // the three period boxes
     std::string startYearText, endYearText, startMonthText; // the year and month lists

@@ -8,8 +8,6 @@ namespace ori9 {
 
 namespace {
 
-constexpr std::string_view kWholeReport = "All2";
-
 // The complete birth-number report: the period readings only while their box is ticked.
 void AddCompleteBirthNumberReport(const ReportRequest& request, std::vector<Reading>& readings) {
     readings.insert(readings.end(), {Reading::General1, Reading::General2, Reading::Detailed,
@@ -99,7 +97,7 @@ ScreenSelection SelectScreenReadings(const ReportRequest& request) {
     const std::string& shw = request.shw;
     // The whole-report request is tested first. The Show selector keeps its last menu value,
     // and a stale "Lucky" or "Alpha" must not cut short the whole report that Preview asks for.
-    if (request.shw1 == kWholeReport) {
+    if (request.mode == ReportMode::All2) {
         readings = {Reading::Lucky, Reading::Alphabet};
         AddCompleteBirthNumberReport(request, readings);
         selection.caption = captions::kComplete;

@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "reports/reading_plan.h"
+#include "reports/report_mode.h"
 #include "texts/data_folder.h"
 
 #include <optional>
@@ -15,9 +16,9 @@ namespace ori9 {
 // What the window reads from the main window and the main screen when it opens: the
 // selectors, the three period tick boxes, and the person and periods of the readings.
 struct ReportRequest : ReadingInputs {
-    std::string shw;  // the main window's Show selector: "Lucky", "Alpha", "All", "Gen1", "Gen2",
-                      // "Gen3", "Sun", "Rep", "Ypred", "Mpred", "Dpred", "All1" or anything else
-    std::string shw1; // the main screen's whole-report request: "All2" or empty
+    std::string shw; // the main window's Show selector: "Lucky", "Alpha", "All", "Gen1", "Gen2",
+                     // "Gen3", "Sun", "Rep", "Ypred", "Mpred", "Dpred", "All1" or anything else
+    ReportMode mode = ReportMode::None;                  // the main screen's whole-report request
     bool yearly = false, monthly = false, daily = false; // the three tick boxes
 };
 

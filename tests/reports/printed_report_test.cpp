@@ -457,7 +457,7 @@ TEST_F(PrintedReportTest, TheReportWindowPrintsTheReadingsItShows) {
     request.shw = "Dpred"; // the daily box is not ticked: the window does not open
     EXPECT_TRUE(PrintJobForScreenReport(request).named.empty());
     request.shw = "";
-    request.shw1 = "All2";
+    request.mode = ReportMode::All2;
     request.daily = true;
     request.dailyToText = request.dailyFromText; // one day still prints from the window
     const PrintJob job = PrintJobForScreenReport(request);

@@ -453,7 +453,7 @@ TEST_F(ScreenReportTest, TheWholeReportRequestWinsOverAStaleSelector) {
         SCOPED_TRACE(shw);
         ReportRequest request = Person();
         request.shw = shw;
-        request.shw1 = "All2";
+        request.mode = ReportMode::All2;
         request.yearly = request.monthly = request.daily = true;
         const ScreenReport report = Build(request);
         EXPECT_EQ(report.caption, captions::kComplete);
@@ -462,7 +462,7 @@ TEST_F(ScreenReportTest, TheWholeReportRequestWinsOverAStaleSelector) {
     // A period selector left without its box ticked does not stop Preview either.
     ReportRequest request = Person();
     request.shw = "Ypred";
-    request.shw1 = "All2";
+    request.mode = ReportMode::All2;
     EXPECT_TRUE(Build(request).opens);
     EXPECT_EQ(Build(request).keysRead.size(), 9u);
 }
@@ -472,7 +472,7 @@ TEST_F(ScreenReportTest, TheZodiacCaptionIsLeftAloneInsideTheCompleteReport) {
     request.shw = "All1";
     EXPECT_EQ(Build(request).caption, captions::kComplete);
     request.shw = "Sun";
-    request.shw1 = "All2";
+    request.mode = ReportMode::All2;
     EXPECT_EQ(Build(request).caption, captions::kComplete);
 }
 
@@ -574,7 +574,7 @@ TEST(ScreenReport, TheZodiacNoteFollowsEvenWhenTheSignHasNoSection) {
 
 TEST_F(ScreenReportTest, MissingDataFilesGiveHeadingsWithoutText) {
     ReportRequest request = Person(Language::Hindi);
-    request.shw1 = "All2";
+    request.mode = ReportMode::All2;
     request.yearly = request.monthly = request.daily = true;
     const ScreenReport full = Build(request);
 

@@ -43,7 +43,7 @@ TEST_F(MainScreenFaultsTest, ANameOfOnlySpacesIsRefusedWithAWordAndTheOldNumbers
     EXPECT_EQ(Text3()->text(), "");
     EXPECT_EQ(Text5()->text(), "");
     EXPECT_EQ(List1()->count(), 0);
-    EXPECT_EQ(screen().name_ok, " ");
+    EXPECT_EQ(screen().Current().nameOk, " ");
 }
 
 TEST_F(MainScreenFaultsTest, ANameTypedOverAndNeverLeftIsCheckedBeforeTheReport) {
@@ -60,7 +60,7 @@ TEST_F(MainScreenFaultsTest, ANameTypedOverAndNeverLeftIsCheckedBeforeTheReport)
     ASSERT_TRUE(opened);
     EXPECT_TRUE(caption.endsWith(QString::fromUtf8(" \u2014 RAM, 19/03/1975")))
         << caption.toStdString();
-    EXPECT_EQ(screen().LKY_NO, 7);
+    EXPECT_EQ(screen().Current().luckyNumber, 7);
 }
 
 TEST_F(MainScreenFaultsTest, AnEndYearBeforeTheStartYearIsRefusedOnTheScreen) {
@@ -116,8 +116,8 @@ TEST_F(MainScreenFaultsTest, ADateTypedAfterABadNameIsKeptAndTheQuestionComesAft
 
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
     EXPECT_EQ(Text2()->text(), "15/08/1990");
-    EXPECT_EQ(screen().name_ok, "PRIYA VERMA");
-    EXPECT_EQ(screen().LKY_NO, 31);
+    EXPECT_EQ(screen().Current().nameOk, "PRIYA VERMA");
+    EXPECT_EQ(screen().Current().luckyNumber, 31);
     EXPECT_EQ(screen().Current().dateOfBirth, (Date{15, 8, 1990}));
     EXPECT_EQ(Text4()->text(), "6"); // 15 gives 6
 
@@ -134,7 +134,7 @@ TEST_F(MainScreenFaultsTest, ABadNameWithTheDateKeptIsAskedAboutWhenTheDateIsLef
     EXPECT_TRUE(fakes.messages.shown().empty());
     QTest::keyClick(Text2(), Qt::Key_Tab); // the date stays as it was
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
-    EXPECT_EQ(screen().name_ok, " ");
+    EXPECT_EQ(screen().Current().nameOk, " ");
     EXPECT_EQ(QApplication::focusWidget(), Text1());
 }
 
@@ -143,7 +143,7 @@ TEST_F(MainScreenFaultsTest, TheBadTotalQuestionIsAskedOnceAndTheClickThatLeftTh
     TypeAndLeave(Text1(), "SURESHK", Text2());
     Combo1()->setFocus(Qt::TabFocusReason); // asked once the date field is left
     ASSERT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
-    EXPECT_EQ(screen().name_ok, "SURESHK");
+    EXPECT_EQ(screen().Current().nameOk, "SURESHK");
 
     ASSERT_TRUE(PreviewOpensAReport(previewButton()));
     window->activateWindow(); // as the program does when a report closes

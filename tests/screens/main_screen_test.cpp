@@ -1,6 +1,8 @@
 #include "main_screen_fixture.h"
 
+#include "records/ui/open_menu_window.h"
 #include "reports/ui/report_window.h"
+#include "screens/record_screens_support.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "ui/upper_case_line_edit.h"
@@ -25,7 +27,7 @@ TEST_F(MainScreenTest, OpensWithTheSamplePersonAndItsReading) {
     EXPECT_EQ(Text3()->text(), "46");
     EXPECT_EQ(Text4()->text(), "1");
     EXPECT_EQ(Text5()->text(), " Number is FAVOURABLE to your Birth Number");
-    EXPECT_EQ(screen().re, "Favourable");
+    EXPECT_EQ(screen().Current().verdictWord, "Favourable");
     EXPECT_FALSE(listItems().isEmpty());
     EXPECT_TRUE(listItems().front().endsWith("  "));
     EXPECT_EQ(Text6()->text(), "12/12/2026");
@@ -39,8 +41,8 @@ TEST_F(MainScreenTest, OpensWithTheSamplePersonAndItsReading) {
 TEST_F(MainScreenTest, TypedLettersBecomeCapitalsAndLeavingTheNameChecksIt) {
     TypeAndLeave(Text1(), "ram", Text2());
     EXPECT_EQ(Text1()->text(), "RAM");
-    EXPECT_EQ(screen().name_ok, "RAM");
-    EXPECT_EQ(screen().LKY_NO, 7);
+    EXPECT_EQ(screen().Current().nameOk, "RAM");
+    EXPECT_EQ(screen().Current().luckyNumber, 7);
     EXPECT_EQ(screen().LkyTag(), "97LKY");
     EXPECT_EQ(screen().BnoTag(), "7BNO");
     EXPECT_EQ(Text3()->text(), "7");
@@ -57,8 +59,8 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     ASSERT_EQ(fakes.messages.shown().size(), 1u);
     EXPECT_EQ(fakes.messages.shown()[0].text, "Wish to change name - Suggestion Yes");
     EXPECT_EQ(fakes.messages.shown()[0].title, "Bad Lucky Number");
-    EXPECT_EQ(screen().name_ok, "MOHAN LAL");
-    EXPECT_EQ(screen().LKY_NO, 29);
+    EXPECT_EQ(screen().Current().nameOk, "MOHAN LAL");
+    EXPECT_EQ(screen().Current().luckyNumber, 29);
     EXPECT_EQ(screen().BnoTag(), "2BNO");
 
     fakes.messages.Clear();
@@ -66,16 +68,23 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     TypeAndLeave(Text1(), "MOHAN  LAL", Text2());
     Combo1()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
-    EXPECT_EQ(screen().name_ok, " ");
-    EXPECT_EQ(screen().LKY_NO, 29); // the previous name's total stays
+    EXPECT_EQ(screen().Current().nameOk, " ");
+    EXPECT_EQ(screen().Current().luckyNumber, 29); // the previous name's total stays
     EXPECT_EQ(QApplication::focusWidget(), Text1());
 }
 
 TEST_F(MainScreenTest, NoBadNumberQuestionForAPersonOpenedFromTheClients) {
-    screen().bad2 = 1;
+    // A client opened from File > Open: the screen's person is then a saved client's.
+    fakes.stores.clients->Append(Client(1, "RAVI", Date{7, 3, 1990}));
+    window->Action("Filemnu2")->trigger();
+    auto* open = window->findChild<OpenMenuWindow*>();
+    ASSERT_NE(open, nullptr);
+    QTest::keyClick(Child<QLineEdit>(*open, "Text2"), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(Text1()->text(), "RAVI");
+    fakes.messages.Clear();
     TypeAndLeave(Text1(), "MOHAN LAL", Text2());
     EXPECT_TRUE(fakes.messages.shown().empty());
-    EXPECT_EQ(screen().LKY_NO, 29);
+    EXPECT_EQ(screen().Current().luckyNumber, 29);
 }
 
 TEST_F(MainScreenTest, ASpecialCharacterAsksRetryOrCancel) {
@@ -87,7 +96,7 @@ TEST_F(MainScreenTest, ASpecialCharacterAsksRetryOrCancel) {
     EXPECT_EQ(fakes.messages.shown()[0].title, "Invalid name");
     EXPECT_EQ(Text1()->text(), "D'SOUZA"); // Retry keeps the text
     EXPECT_EQ(QApplication::focusWidget(), Text1());
-    EXPECT_EQ(screen().name_ok, " ");
+    EXPECT_EQ(screen().Current().nameOk, " ");
 
     fakes.messages.Script(Answer::Cancel);
     TypeAndLeave(Text1(), "RAM-LAL", Text2());
@@ -111,11 +120,11 @@ TEST_F(MainScreenTest, AWrongDateIsReportedAndAnEightCharacterDateWaitsForTheNam
 }
 
 TEST_F(MainScreenTest, ANonCalendarDateIsRefusedLikeAWrongOne) {
-    const int birthNumber = screen().b_no;
+    const int birthNumber = screen().Current().birthNumber;
     TypeAndLeave(Text2(), "29/02/1900", Combo1());
     EXPECT_EQ(fakes.messages.texts(),
               QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
-    EXPECT_EQ(screen().b_no, birthNumber);
+    EXPECT_EQ(screen().Current().birthNumber, birthNumber);
 }
 
 TEST_F(MainScreenTest, LeavingTheDateUnchangedRunsNoCheck) {
@@ -129,12 +138,12 @@ TEST_F(MainScreenTest, SwitchingToHindiAndBackRereadsTheVerdictAndCharacteristic
     Combo1()->setFocus(Qt::MouseFocusReason);
     Combo1()->setCurrentIndex(1);
     Text1()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(screen().lng, "Hindi");
+    EXPECT_EQ(screen().language(), Language::Hindi);
     EXPECT_EQ(Text5()->text(), QString::fromUtf8(" जन्मांक के अनुसार आपका नम्बर शुभ है।"));
     EXPECT_TRUE(Text5()->font().bold());
     EXPECT_EQ(Text5()->font().pointSize(), 14);
     EXPECT_TRUE(Text5()->font().families().contains("Noto Sans Devanagari"));
-    EXPECT_EQ(screen().re, "SauBa");
+    EXPECT_EQ(screen().Current().verdictWord, "SauBa");
     const QStringList hindi = listItems();
     ASSERT_FALSE(hindi.isEmpty());
     EXPECT_NE(hindi, english);
@@ -145,14 +154,14 @@ TEST_F(MainScreenTest, SwitchingToHindiAndBackRereadsTheVerdictAndCharacteristic
     Combo1()->setFocus(Qt::MouseFocusReason);
     Combo1()->setCurrentIndex(0);
     Text1()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(screen().lng, "English");
+    EXPECT_EQ(screen().language(), Language::English);
     EXPECT_EQ(listItems(), english);
     EXPECT_EQ(Text5()->font().pointSize(), 10);
 }
 
 TEST_F(MainScreenTest, NewThenDailyGeneralAsksForAName) {
     newButton()->click();
-    EXPECT_EQ(screen().LKY_NO, 0);
+    EXPECT_EQ(screen().Current().luckyNumber, 0);
     EXPECT_EQ(Text1()->text(), "");
     EXPECT_EQ(Text3()->text(), "");
     // The name check is the main screen's own and runs before any screen opens.
@@ -174,15 +183,15 @@ TEST_F(MainScreenTest, PreviewWithABadDailyEndDateOpensNothing) {
 
     fakes.messages.Clear();
     Text7()->setText("30/04/2025");
-    QString whileOpen;
+    ReportMode whileOpen = ReportMode::None;
     EXPECT_TRUE(
         WhileModalShown<ReportWindow>([&] { QTest::mouseClick(previewButton(), Qt::LeftButton); },
                                       [&](ReportWindow& report) {
-                                          whileOpen = screen().shw1;
+                                          whileOpen = screen().Mode();
                                           report.close();
                                       }));
-    EXPECT_EQ(whileOpen, "All2");
-    EXPECT_EQ(screen().shw1, "");
+    EXPECT_EQ(whileOpen, ReportMode::All2);
+    EXPECT_EQ(screen().Mode(), ReportMode::None);
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 
@@ -218,7 +227,7 @@ TEST_F(MainScreenTest, TheExitQuestionAnsweredNoKeepsTheProgramAndYesEndsIt) {
     fakes.messages.Script(Answer::Yes);
     exitButton()->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(screen().frm1, 1);
+    EXPECT_TRUE(screen().ClosingChosen());
     EXPECT_EQ(fakes.farewell.shown, 1);
     EXPECT_EQ(fakes.displayMode.restored, 1);
 }
@@ -241,12 +250,12 @@ TEST_F(MainScreenTest, PastedControlCharactersAndLongNamesDoNotBreakTheCheck) {
     Text1()->setText(QString(120, QChar('Z')));
     fakes.messages.Script(Answer::No);
     screen().CheckN();
-    EXPECT_EQ(screen().LKY_NO, 840);
+    EXPECT_EQ(screen().Current().luckyNumber, 840);
     // A name in Devanagari is counted in its Roman spelling (RAM, 7).
     Text1()->setText(QString::fromUtf8("राम"));
     screen().CheckN();
-    EXPECT_EQ(screen().LKY_NO, 7);
-    EXPECT_EQ(screen().name_ok, "RAM");
+    EXPECT_EQ(screen().Current().luckyNumber, 7);
+    EXPECT_EQ(screen().Current().nameOk, "RAM");
 }
 
 } // namespace

@@ -82,8 +82,9 @@ TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
     EXPECT_EQ(Text2()->text(), "12/05/1990");
     EXPECT_EQ(Text3()->text(), total);
     EXPECT_EQ(screen().Current().nameOk, spelling.toStdString());
-    EXPECT_EQ(Relationship(screen().b_no, ReadName(spelling.toStdString()).nameNumber),
-              Verdict::Favourable);
+    EXPECT_EQ(
+        Relationship(screen().Current().birthNumber, ReadName(spelling.toStdString()).nameNumber),
+        Verdict::Favourable);
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 

@@ -69,20 +69,20 @@ TEST_F(OpenMenuTest, ListsEveryClientAndNarrowsAsTheOperatorTypes) {
 
 TEST_F(OpenMenuTest, OpenPutsTheChosenClientOnTheMainScreen) {
     OpenMenuWindow& open = OpenFromMenu();
-    EXPECT_EQ(main->Screen().bad2, 0);
+    EXPECT_EQ(main->Screen().Origin(), PersonOrigin::Typed);
     TypeInto(open, "Text2", "RAV");
     QTest::keyClick(Child<QLineEdit>(open, "Text2"), Qt::Key_O, Qt::ControlModifier);
 
-    EXPECT_EQ(main->Screen().bad2, 1);
+    EXPECT_EQ(main->Screen().Origin(), PersonOrigin::SavedClients);
     EXPECT_EQ(Child<QLineEdit>(main->Screen(), "Text1")->text(), "RAVI");
     EXPECT_EQ(Child<QLineEdit>(main->Screen(), "Text2")->text(), "07/03/1990");
-    EXPECT_EQ(main->Screen().name_ok, "RAVI");
-    EXPECT_EQ(main->Screen().dob, (Date{7, 3, 1990}));
+    EXPECT_EQ(main->Screen().Current().nameOk, "RAVI");
+    EXPECT_EQ(main->Screen().Current().dateOfBirth, (Date{7, 3, 1990}));
     EXPECT_FALSE(open.isVisible());
 
-    // Opening the screen again starts bad2 afresh.
+    // Opening the screen again starts the origin afresh.
     OpenFromMenu();
-    EXPECT_EQ(main->Screen().bad2, 0);
+    EXPECT_EQ(main->Screen().Origin(), PersonOrigin::Typed);
 }
 
 TEST_F(OpenMenuTest, ClickingARowChoosesTheClientToOpen) {
@@ -103,7 +103,7 @@ TEST_F(OpenMenuTest, OpenWithAnEmptyListChangesNothing) {
     Click(open, "openButton");
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Choose a client in the list to open"});
     EXPECT_EQ(Child<QLineEdit>(main->Screen(), "Text1")->text(), nameBefore);
-    EXPECT_EQ(main->Screen().bad2, 0);
+    EXPECT_EQ(main->Screen().Origin(), PersonOrigin::Typed);
     EXPECT_TRUE(open.isVisible());
     Click(open, "mainMenuButton");
     EXPECT_FALSE(open.isVisible());

@@ -115,9 +115,10 @@ TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages
         for (const auto& [item, selector] : items) {
             const auto [caption, lines] = OpenAndRead([&] { window->Action(item)->trigger(); });
             EXPECT_EQ(window->shw, selector);
-            const ScreenReport expected = BuildScreenReport(
-                ReportRequestFor(screen.Current(), window->shw, {}, fakes.clock.Today()),
-                fakes.data);
+            const ScreenReport expected =
+                BuildScreenReport(ReportRequestFor(screen.Current(), window->shw, ReportMode::None,
+                                                   fakes.clock.Today()),
+                                  fakes.data);
             EXPECT_EQ(caption.toStdString(), expected.caption + kWhose) << item;
             QStringList expectedLines;
             for (const std::string& line : expected.lines)
@@ -142,7 +143,7 @@ TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
     // SURESH GUPTA, 19/03/1975: lucky 46, letter S, birth number 1, Pisces, no repetition.
     EXPECT_EQ(texts, (QStringList{"LKY46E", "ALPSE", "GN11E", "GN21E", "GN31E", "MRN3E"}));
     EXPECT_TRUE(lines.contains("       THERE IS NO REPETITION OF NUMBERS IN DATE OF BIRTH"));
-    EXPECT_EQ(window->Screen().shw1, "");
+    EXPECT_EQ(window->Screen().Mode(), ReportMode::None);
 }
 
 TEST_F(ReportWindowTest, HindiHeadingsAreShownInDevanagari) {

@@ -59,7 +59,7 @@ TEST_F(WorkingScreensOpenTest, ControlUOpensNumberMatchingWithTheMainScreensDate
     auto* screen = window->findChild<NumberMatchingWindow*>();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
-    const QString date = QString::fromStdString(FormatDate(window->Screen().dob));
+    const QString date = QString::fromStdString(FormatDate(window->Screen().Current().dateOfBirth));
     EXPECT_EQ(Child<QLineEdit>(*screen, "Text2")->text(), date);
     EXPECT_TRUE(fakes.messages.shown().empty());
 }

@@ -1,12 +1,8 @@
 #include "shell/ui/main_screen.h"
 
 #include "core/devanagari_spelling.h"
-
-#include "core/digits.h"
 #include "core/message_texts.h"
-#include "core/name_number.h"
-#include "core/relationship.h"
-#include "texts/characteristics.h"
+#include "records/client_record.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 
@@ -58,26 +54,25 @@ bool IsUserFocusChange(const QFocusEvent* event) {
 } // namespace
 
 MainScreen::MainScreen(Services services, QString startLanguage, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+    : QWidget(parent), m_services(services), m_form(startLanguage.toStdString()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("  Main Menu"));
-    lng = std::move(startLanguage);
     BuildControls();
-    Load();
+    Load(startLanguage);
 }
 
 void MainScreen::BuildControls() {
     setFont(CaptionFont(9));
 
-    Text1 = new UpperCaseLineEdit(this);
-    Text1->setToolTip(
+    m_name = new UpperCaseLineEdit(this);
+    m_name->setToolTip(
         Latin("Enter Name (name can be Firm's name, Trade mark, Partner's name also)"));
     // A name is at most 120 characters (300 typed in Devanagari, whose spelling is then
     // held to 120); a longer one is cut, and a message says so.
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
         const int longest = NameIsDevanagari() ? static_cast<int>(kMaxSpellingInput) : kLongestName;
         if (text.size() > longest) {
-            Text1->setText(text.left(longest));
+            m_name->setText(text.left(longest));
             m_services.messages.Inform(
                 Latin(NameIsDevanagari() ? messages::kDevanagariNameCut : messages::kNameCut));
             return;
@@ -86,122 +81,122 @@ void MainScreen::BuildControls() {
     });
     // A name typed in Devanagari: its Roman spellings, the usual first; the one chosen is
     // the name the rules count.
-    spellingCombo = new QComboBox(this);
-    spellingCombo->setToolTip(QStringLiteral("The Roman spelling of the name that is counted"));
-    spellingCombo->setVisible(false);
-    spellingCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents); // the spelling in full
-    spellingCombo->setMinimumContentsLength(12);
-    connect(spellingCombo, &QComboBox::activated, this, [this] {
+    m_spelling = new QComboBox(this);
+    m_spelling->setToolTip(QStringLiteral("The Roman spelling of the name that is counted"));
+    m_spelling->setVisible(false);
+    m_spelling->setSizeAdjustPolicy(QComboBox::AdjustToContents); // the spelling in full
+    m_spelling->setMinimumContentsLength(12);
+    connect(m_spelling, &QComboBox::activated, this, [this] {
         CheckN();
-        if (m_accepted) {
+        if (m_form.Accepted()) {
             check();
         }
     });
-    Text2 = new QLineEdit(this);
-    Text2->setToolTip(Latin("Enter Date of Birth"));
-    Text2->setMaxLength(40);
+    m_birthDate = new QLineEdit(this);
+    m_birthDate->setToolTip(Latin("Enter Date of Birth"));
+    m_birthDate->setMaxLength(40);
     // The language, year and month boxes pick from their lists only; typing selects an item.
-    Combo1 = new QComboBox(this);
-    Combo1->addItems({QStringLiteral("English"), QStringLiteral("Hindi")});
+    m_language = new QComboBox(this);
+    m_language->addItems({QStringLiteral("English"), QStringLiteral("Hindi")});
 
-    Text3 = new QLineEdit(this);
-    Text3->setReadOnly(true);
-    Text3->setToolTip(Latin("Lucky number is as per your Name"));
-    Text4 = new QLineEdit(this);
-    Text4->setReadOnly(true);
-    Text4->setToolTip(Latin("Birth number is as per Date of Birth"));
-    for (QLineEdit* number : {Text3, Text4}) {
+    m_luckyNumber = new QLineEdit(this);
+    m_luckyNumber->setReadOnly(true);
+    m_luckyNumber->setToolTip(Latin("Lucky number is as per your Name"));
+    m_birthNumber = new QLineEdit(this);
+    m_birthNumber->setReadOnly(true);
+    m_birthNumber->setToolTip(Latin("Birth number is as per Date of Birth"));
+    for (QLineEdit* number : {m_luckyNumber, m_birthNumber}) {
         number->setFocusPolicy(Qt::NoFocus); // nothing to type there: Tab passes them by
         number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     // The working of the lucky number, letter by letter: "R 2 + A 1 + M 4 = 7".
-    workingLabel = new QLabel(this);
-    workingLabel->setObjectName(QStringLiteral("workingLabel"));
-    workingLabel->setWordWrap(true);
-    workingLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Text5 = new QLineEdit(this);
-    Text5->setReadOnly(true);
-    Text5->setToolTip(Latin("Result means whether your name is favourable, neutral or "
-                            "un-favaourable as per your date of birth"));
-    List1 = new QListWidget(this);
-    List1->setFont(TextFont(Language::English, 12));
+    m_working = new QLabel(this);
+    m_working->setObjectName(QStringLiteral("workingLabel"));
+    m_working->setWordWrap(true);
+    m_working->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_result = new QLineEdit(this);
+    m_result->setReadOnly(true);
+    m_result->setToolTip(Latin("Result means whether your name is favourable, neutral or "
+                               "un-favaourable as per your date of birth"));
+    m_characteristics = new QListWidget(this);
+    m_characteristics->setFont(TextFont(Language::English, 12));
     // Each characteristic is read whole: long lines wrap inside the box.
-    List1->setWordWrap(true);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    List1->setTextElideMode(Qt::ElideNone);
-    listTitle = Caption(QStringLiteral("Main Characterastics of Name"), nullptr, this);
+    m_characteristics->setWordWrap(true);
+    m_characteristics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_characteristics->setTextElideMode(Qt::ElideNone);
+    m_listTitle = Caption(QStringLiteral("Main Characterastics of Name"), nullptr, this);
 
-    Check1 = new QCheckBox(QStringLiteral("Yearly   Predictions  From"), this);
-    Combo2 = new QComboBox(this);
-    Combo3 = new QComboBox(this);
-    for (QComboBox* years : {Combo2, Combo3}) {
+    m_yearly = new QCheckBox(QStringLiteral("Yearly   Predictions  From"), this);
+    m_startYear = new QComboBox(this);
+    m_endYear = new QComboBox(this);
+    for (QComboBox* years : {m_startYear, m_endYear}) {
         for (int year = 1997; year <= 2050; ++year) {
             years->addItem(QString::number(year));
         }
     }
-    Combo2->setToolTip(QStringLiteral("Starting"));
-    Combo3->setToolTip(QStringLiteral("Ending"));
-    Check2 = new QCheckBox(QStringLiteral("M&onthly Predictions  From"), this);
-    Combo4 = new QComboBox(this);
+    m_startYear->setToolTip(QStringLiteral("Starting"));
+    m_endYear->setToolTip(QStringLiteral("Ending"));
+    m_monthly = new QCheckBox(QStringLiteral("M&onthly Predictions  From"), this);
+    m_startMonth = new QComboBox(this);
     for (int month = 1; month <= 12; ++month) {
-        Combo4->addItem(QString::number(month));
+        m_startMonth->addItem(QString::number(month));
     }
-    Text8 = new QLineEdit(this);
-    Text8->setReadOnly(true);
-    Check3 = new QCheckBox(QStringLiteral("Daily -  Predictions   From"), this);
-    Text6 = new QLineEdit(this);
-    Text7 = new QLineEdit(this);
+    m_monthName = new QLineEdit(this);
+    m_monthName->setReadOnly(true);
+    m_daily = new QCheckBox(QStringLiteral("Daily -  Predictions   From"), this);
+    m_dailyFrom = new QLineEdit(this);
+    m_dailyTo = new QLineEdit(this);
 
-    previewButton = Button(QStringLiteral("Prev&iew"), this);
-    printButton = Button(QStringLiteral("P&rint"), this);
-    saveButton = Button(QStringLiteral("Sa&ve"), this);
-    newButton = Button(QStringLiteral("Ne&w"), this);
-    dailyGeneralButton = Button(QStringLiteral("Daily &General"), this);
-    dailyShareButton = Button(QStringLiteral("Dail&y Share"), this);
-    matchButton = Button(QStringLiteral("Match-Ma&king"), this);
-    numberButton = Button(QStringLiteral("N&umber Maching"), this);
-    babyButton = Button(QStringLiteral("B&aby Names"), this);
-    exitButton = Button(QStringLiteral("E&xit"), this);
+    m_previewButton = Button(QStringLiteral("Prev&iew"), this);
+    m_printButton = Button(QStringLiteral("P&rint"), this);
+    m_saveButton = Button(QStringLiteral("Sa&ve"), this);
+    m_newButton = Button(QStringLiteral("Ne&w"), this);
+    m_dailyGeneralButton = Button(QStringLiteral("Daily &General"), this);
+    m_dailyShareButton = Button(QStringLiteral("Dail&y Share"), this);
+    m_matchButton = Button(QStringLiteral("Match-Ma&king"), this);
+    m_numberButton = Button(QStringLiteral("N&umber Maching"), this);
+    m_babyButton = Button(QStringLiteral("B&aby Names"), this);
+    m_exitButton = Button(QStringLiteral("E&xit"), this);
 
     // Person.
     auto* person = new QGridLayout;
-    person->addWidget(Caption(QStringLiteral("Enter &Name"), Text1, this), 0, 0);
-    person->addWidget(Text1, 0, 1, 1, 2);
-    person->addWidget(spellingCombo, 0, 3);
-    person->addWidget(Caption(QStringLiteral("Date of &Birth"), Text2, this), 1, 0);
-    person->addWidget(Text2, 1, 1);
+    person->addWidget(Caption(QStringLiteral("Enter &Name"), m_name, this), 0, 0);
+    person->addWidget(m_name, 0, 1, 1, 2);
+    person->addWidget(m_spelling, 0, 3);
+    person->addWidget(Caption(QStringLiteral("Date of &Birth"), m_birthDate, this), 1, 0);
+    person->addWidget(m_birthDate, 1, 1);
     person->addWidget(Caption(QStringLiteral("Format: DD/MM/YYYY"), nullptr, this), 1, 2);
-    person->addWidget(Caption(QStringLiteral("&Language"), Combo1, this), 2, 0);
-    person->addWidget(Combo1, 2, 1);
+    person->addWidget(Caption(QStringLiteral("&Language"), m_language, this), 2, 0);
+    person->addWidget(m_language, 2, 1);
 
     auto* results = new QGridLayout;
-    QLabel* luckyLabel = Caption(QStringLiteral("Lucky No."), Text3, this);
-    QLabel* birthLabel = Caption(QStringLiteral("Birth No."), Text4, this);
-    QLabel* resultLabel = Caption(QStringLiteral("Result"), Text5, this);
+    QLabel* luckyLabel = Caption(QStringLiteral("Lucky No."), m_luckyNumber, this);
+    QLabel* birthLabel = Caption(QStringLiteral("Birth No."), m_birthNumber, this);
+    QLabel* resultLabel = Caption(QStringLiteral("Result"), m_result, this);
     results->addWidget(luckyLabel, 0, 0);
-    results->addWidget(Text3, 0, 1);
+    results->addWidget(m_luckyNumber, 0, 1);
     results->addWidget(birthLabel, 0, 2);
-    results->addWidget(Text4, 0, 3);
+    results->addWidget(m_birthNumber, 0, 3);
     QLabel* workingCaption = Caption(QStringLiteral("Working"), nullptr, this);
     results->addWidget(workingCaption, 1, 0);
-    results->addWidget(workingLabel, 1, 1, 1, 3);
+    results->addWidget(m_working, 1, 1, 1, 3);
     results->addWidget(resultLabel, 2, 0);
-    results->addWidget(Text5, 2, 1, 1, 3);
-    m_resultWidgets = {luckyLabel, birthLabel,   resultLabel,    Text3, Text4,
-                       Text5,      workingLabel, workingCaption, List1, listTitle};
+    results->addWidget(m_result, 2, 1, 1, 3);
+    m_resultWidgets = {luckyLabel, birthLabel, resultLabel,    m_luckyNumber,     m_birthNumber,
+                       m_result,   m_working,  workingCaption, m_characteristics, m_listTitle};
 
     auto* periods = new QGridLayout;
-    periods->addWidget(Check1, 0, 0);
-    periods->addWidget(Combo2, 0, 1);
+    periods->addWidget(m_yearly, 0, 0);
+    periods->addWidget(m_startYear, 0, 1);
     periods->addWidget(Caption(QStringLiteral("to"), nullptr, this), 0, 2);
-    periods->addWidget(Combo3, 0, 3);
-    periods->addWidget(Check2, 1, 0);
-    periods->addWidget(Combo4, 1, 1);
-    periods->addWidget(Text8, 1, 3);
-    periods->addWidget(Check3, 2, 0);
-    periods->addWidget(Text6, 2, 1);
+    periods->addWidget(m_endYear, 0, 3);
+    periods->addWidget(m_monthly, 1, 0);
+    periods->addWidget(m_startMonth, 1, 1);
+    periods->addWidget(m_monthName, 1, 3);
+    periods->addWidget(m_daily, 2, 0);
+    periods->addWidget(m_dailyFrom, 2, 1);
     periods->addWidget(Caption(QStringLiteral("to"), nullptr, this), 2, 2);
-    periods->addWidget(Text7, 2, 3);
+    periods->addWidget(m_dailyTo, 2, 3);
 
     auto* left = new QVBoxLayout;
     left->addLayout(person);
@@ -214,8 +209,8 @@ void MainScreen::BuildControls() {
     left->addStretch();
 
     auto* right = new QVBoxLayout;
-    right->addWidget(listTitle);
-    right->addWidget(List1);
+    right->addWidget(m_listTitle);
+    right->addWidget(m_characteristics);
 
     auto* top = new QHBoxLayout;
     top->addLayout(left, 3);
@@ -223,8 +218,8 @@ void MainScreen::BuildControls() {
 
     auto* buttons = new QGridLayout;
     const QList<QPushButton*> all = {
-        previewButton,    printButton, saveButton,   newButton,  dailyGeneralButton,
-        dailyShareButton, matchButton, numberButton, babyButton, exitButton};
+        m_previewButton,    m_printButton, m_saveButton,   m_newButton,  m_dailyGeneralButton,
+        m_dailyShareButton, m_matchButton, m_numberButton, m_babyButton, m_exitButton};
     for (int i = 0; i < all.size(); ++i) {
         buttons->addWidget(all[i], i / 5, i % 5);
     }
@@ -242,12 +237,13 @@ void MainScreen::BuildControls() {
 
     // Tab walks what the operator fills in, in reading order, then the buttons; the boxes
     // that only show a result can still be clicked (to copy from) but Tab passes them by.
-    for (QWidget* shown : {static_cast<QWidget*>(Text5), static_cast<QWidget*>(Text8),
-                           static_cast<QWidget*>(List1)}) {
+    for (QWidget* shown : {static_cast<QWidget*>(m_result), static_cast<QWidget*>(m_monthName),
+                           static_cast<QWidget*>(m_characteristics)}) {
         shown->setFocusPolicy(Qt::ClickFocus);
     }
-    const QList<QWidget*> tabOrder = {Text1,  Text2,  Combo1, Check1, Combo2, Combo3,
-                                      Check2, Combo4, Check3, Text6,  Text7};
+    const QList<QWidget*> tabOrder = {m_name,      m_birthDate, m_language, m_yearly,
+                                      m_startYear, m_endYear,   m_monthly,  m_startMonth,
+                                      m_daily,     m_dailyFrom, m_dailyTo};
     QWidget* previous = nullptr;
     for (QWidget* next : tabOrder + QList<QWidget*>(all.begin(), all.end())) {
         if (previous) {
@@ -256,51 +252,51 @@ void MainScreen::BuildControls() {
         previous = next;
     }
 
-    connect(previewButton, &QPushButton::clicked, this, &MainScreen::Preview);
-    connect(newButton, &QPushButton::clicked, this, &MainScreen::New);
-    connect(exitButton, &QPushButton::clicked, this, &MainScreen::Exit);
-    for (QPushButton* opener : {printButton, saveButton, dailyGeneralButton, dailyShareButton,
-                                matchButton, numberButton, babyButton}) {
+    connect(m_previewButton, &QPushButton::clicked, this, &MainScreen::Preview);
+    connect(m_newButton, &QPushButton::clicked, this, &MainScreen::New);
+    connect(m_exitButton, &QPushButton::clicked, this, &MainScreen::Exit);
+    for (QPushButton* opener : {m_printButton, m_saveButton, m_dailyGeneralButton,
+                                m_dailyShareButton, m_matchButton, m_numberButton, m_babyButton}) {
         connect(opener, &QPushButton::clicked, this, [this, opener] { RequestScreen(opener); });
     }
 
     // A button that opens another screen stays disabled until that screen is registered.
-    for (QPushButton* opener : {printButton, saveButton, dailyGeneralButton, dailyShareButton,
-                                matchButton, numberButton, babyButton}) {
+    for (QPushButton* opener : {m_printButton, m_saveButton, m_dailyGeneralButton,
+                                m_dailyShareButton, m_matchButton, m_numberButton, m_babyButton}) {
         opener->setEnabled(false);
         opener->setToolTip(QStringLiteral("Not available in this version yet"));
     }
 
     // Object names, so tests and the screen registry find the fields and buttons.
     const std::pair<QWidget*, const char*> named[] = {
-        {Text1, "Text1"},
-        {spellingCombo, "spellingCombo"},
-        {Text2, "Text2"},
-        {Text3, "Text3"},
-        {Text4, "Text4"},
-        {Text5, "Text5"},
-        {Text6, "Text6"},
-        {Text7, "Text7"},
-        {Text8, "Text8"},
-        {Combo1, "Combo1"},
-        {Combo2, "Combo2"},
-        {Combo3, "Combo3"},
-        {Combo4, "Combo4"},
-        {List1, "List1"},
-        {Check1, "Check1"},
-        {Check2, "Check2"},
-        {Check3, "Check3"},
-        {listTitle, "listTitle"},
-        {previewButton, "previewButton"},
-        {printButton, "printButton"},
-        {saveButton, "saveButton"},
-        {newButton, "newButton"},
-        {dailyGeneralButton, "dailyGeneralButton"},
-        {dailyShareButton, "dailyShareButton"},
-        {matchButton, "matchButton"},
-        {numberButton, "numberButton"},
-        {babyButton, "babyButton"},
-        {exitButton, "exitButton"},
+        {m_name, "Text1"},
+        {m_spelling, "spellingCombo"},
+        {m_birthDate, "Text2"},
+        {m_luckyNumber, "Text3"},
+        {m_birthNumber, "Text4"},
+        {m_result, "Text5"},
+        {m_dailyFrom, "Text6"},
+        {m_dailyTo, "Text7"},
+        {m_monthName, "Text8"},
+        {m_language, "Combo1"},
+        {m_startYear, "Combo2"},
+        {m_endYear, "Combo3"},
+        {m_startMonth, "Combo4"},
+        {m_characteristics, "List1"},
+        {m_yearly, "Check1"},
+        {m_monthly, "Check2"},
+        {m_daily, "Check3"},
+        {m_listTitle, "listTitle"},
+        {m_previewButton, "previewButton"},
+        {m_printButton, "printButton"},
+        {m_saveButton, "saveButton"},
+        {m_newButton, "newButton"},
+        {m_dailyGeneralButton, "dailyGeneralButton"},
+        {m_dailyShareButton, "dailyShareButton"},
+        {m_matchButton, "matchButton"},
+        {m_numberButton, "numberButton"},
+        {m_babyButton, "babyButton"},
+        {m_exitButton, "exitButton"},
     };
     for (const auto& [widget, name] : named) {
         widget->setObjectName(QString::fromLatin1(name));
@@ -312,32 +308,21 @@ void MainScreen::BuildControls() {
     }
 }
 
-void MainScreen::Load() {
-    frm1 = 0;
-    Text1->setText(Latin(kSampleName));
-    Text2->setText(Latin(kSampleBirthDate));
-    Combo1->setCurrentText(lng);
+void MainScreen::Load(const QString& startLanguage) {
+    m_name->setText(Latin(kSampleName));
+    m_birthDate->setText(Latin(kSampleBirthDate));
+    m_language->setCurrentText(startLanguage);
     const Date today = m_services.clock.Today();
-    Combo2->setCurrentText(QString::number(today.year));
-    Combo3->setCurrentText(QString::number(today.year + 1));
-    Combo4->setCurrentText(QString::number(today.month));
-    MonthLeft();
+    m_startYear->setCurrentText(QString::number(today.year));
+    m_endYear->setCurrentText(QString::number(today.year + 1));
+    m_startMonth->setCurrentText(QString::number(today.month));
+    ShowMonthName();
     // The month name follows the month box as soon as another month is picked.
-    connect(Combo4, &QComboBox::currentIndexChanged, this, [this] { MonthLeft(); });
-    Text6->setText(QString::fromStdString(FormatDate(today)));
-    Text7->setText(QString::fromStdString(FormatDate(AddDays(today, 365))));
-    Text2->setText(Text2->text().trimmed());
-    m_dobTxt = Text2->text();
-    ChooseFont(lng);
+    connect(m_startMonth, &QComboBox::currentIndexChanged, this, [this] { ShowMonthName(); });
+    m_dailyFrom->setText(QString::fromStdString(FormatDate(today)));
+    m_dailyTo->setText(QString::fromStdString(FormatDate(AddDays(today, 365))));
     ShowResults(false);
-    CheckN();
-}
-
-void MainScreen::ChooseFont(const QString& languageText) {
-    const Language chosen = LanguageFromText(languageText.toStdString());
-    m_fntName =
-        chosen == Language::English ? QStringLiteral("Times New Roman") : QStringLiteral("Bhasha");
-    m_fntSize = MainScreenBaseSize(chosen);
+    m_form.Load(*this);
 }
 
 void MainScreen::ShowResults(bool visible) {
@@ -349,26 +334,27 @@ void MainScreen::ShowResults(bool visible) {
 // ---- Buttons --------------------------------------------------------------------
 
 void MainScreen::Preview() {
-    if (!DailyRangeOk() || !ConfirmPersonForReport()) {
+    if (!m_form.DailyRangeOk(*this) || !ConfirmPersonForReport()) {
         return;
     }
-    shw1 = QStringLiteral("All2");
-    emit screenRequested(previewButton->objectName());
-    shw1.clear();
+    m_form.SetMode(ReportMode::All2);
+    emit screenRequested(m_previewButton->objectName());
+    m_form.SetMode(ReportMode::None);
 }
 
 void MainScreen::RequestScreen(QPushButton* button) {
-    if (button == printButton) {
-        if (!DailyRangeOk()) {
+    if (button == m_printButton) {
+        if (!m_form.DailyRangeOk(*this)) {
             return;
         }
-    } else if (button == saveButton || button == dailyGeneralButton || button == dailyShareButton) {
-        if (Text1->text().isEmpty()) {
+    } else if (button == m_saveButton || button == m_dailyGeneralButton ||
+               button == m_dailyShareButton) {
+        if (m_name->text().isEmpty()) {
             EmptyNameReaction();
             return;
         }
         // Save stores the name and date on the screen, even when typed over and not left.
-        if (button == saveButton && !ConfirmPersonOnScreen()) {
+        if (button == m_saveButton && !m_form.ConfirmPersonOnScreen(*this)) {
             return;
         }
     }
@@ -376,8 +362,8 @@ void MainScreen::RequestScreen(QPushButton* button) {
 }
 
 QPushButton* MainScreen::ScreenButton(const QString& objectName) const {
-    for (QPushButton* button : {previewButton, printButton, saveButton, dailyGeneralButton,
-                                dailyShareButton, matchButton, numberButton, babyButton}) {
+    for (QPushButton* button : {m_previewButton, m_printButton, m_saveButton, m_dailyGeneralButton,
+                                m_dailyShareButton, m_matchButton, m_numberButton, m_babyButton}) {
         if (button->objectName() == objectName) {
             return button;
         }
@@ -387,88 +373,87 @@ QPushButton* MainScreen::ScreenButton(const QString& objectName) const {
 
 void MainScreen::EmptyNameReaction() {
     m_services.messages.Inform(Latin(messages::kEnterName));
-    List1->clear();
-    Text1->setFocus();
+    m_characteristics->clear();
+    m_name->setFocus();
 }
 
 void MainScreen::New() {
-    m_exitFlg = false;
-    List1->clear();
-    LKY_NO = 0;
-    for (QLineEdit* field : {static_cast<QLineEdit*>(Text1), Text2, Text3, Text4, Text5}) {
+    m_form.New();
+    m_characteristics->clear();
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(m_name), m_birthDate, m_luckyNumber, m_birthNumber, m_result}) {
         field->clear();
     }
-    m_acceptedDevanagari.clear();
-    ClearResults();
-    Text1->setFocus();
+    ClearReading();
+    m_name->setFocus();
 }
 
 void MainScreen::ShowPerson(const QString& name, const QString& birthDate,
                             const QString& spelling) {
-    Text1->setText(name);
+    m_name->setText(name);
     if (!spelling.isEmpty()) {
         UpdateSpellings(spelling);
     }
-    Text2->setText(birthDate);
-    m_dobTxt = birthDate;
-    CheckN();
-    if (m_accepted) {
+    m_birthDate->setText(birthDate);
+    m_form.PersonShown(*this);
+    if (m_form.Accepted()) {
         check();
     }
 }
 
+void MainScreen::OpenRecord(const ClientRecord& client, PersonOrigin origin) {
+    m_form.SetOrigin(origin);
+    const QString birthDate = QString::fromStdString(FormatDate(client.dob));
+    if (client.nameDevanagari.empty()) {
+        ShowPerson(Shown(client.name, Language::English), birthDate);
+    } else {
+        ShowPerson(QString::fromStdString(client.nameDevanagari), birthDate,
+                   Shown(client.name, Language::English));
+    }
+}
+
 bool MainScreen::NameIsDevanagari() const {
-    return HasDevanagari(Text1->text().toStdString());
+    return HasDevanagari(m_name->text().toStdString());
 }
 
 // Fills the chooser with the spellings of a Devanagari name (the usual one, or
 // `spellingToKeep`, chosen); hides it for a Roman name.
 void MainScreen::UpdateSpellings(const QString& spellingToKeep) {
-    const QSignalBlocker quiet(spellingCombo);
-    const QString chosen = spellingToKeep.isEmpty() ? spellingCombo->currentText() : spellingToKeep;
-    spellingCombo->clear();
+    const QSignalBlocker quiet(m_spelling);
+    const QString chosen = spellingToKeep.isEmpty() ? m_spelling->currentText() : spellingToKeep;
+    m_spelling->clear();
     if (!NameIsDevanagari()) {
-        spellingCombo->setVisible(false);
+        m_spelling->setVisible(false);
         return;
     }
-    const Result<NameSpelling> spelling = SpellName(Text1->text().toStdString());
+    const Result<NameSpelling> spelling = SpellName(m_name->text().toStdString());
     for (const std::string& text :
          spelling.ok() ? spelling.value().spellings : std::vector<std::string>{}) {
-        spellingCombo->addItem(QString::fromStdString(text));
+        m_spelling->addItem(QString::fromStdString(text));
     }
-    if (!spellingToKeep.isEmpty() && spellingCombo->findText(spellingToKeep) < 0) {
-        spellingCombo->addItem(spellingToKeep); // a spelling the family chose themselves
+    if (!spellingToKeep.isEmpty() && m_spelling->findText(spellingToKeep) < 0) {
+        m_spelling->addItem(spellingToKeep); // a spelling the family chose themselves
     }
-    const int keep = spellingCombo->findText(chosen);
-    spellingCombo->setCurrentIndex(keep >= 0 && !spellingToKeep.isEmpty() ? keep : 0);
-    spellingCombo->setVisible(true);
+    const int keep = m_spelling->findText(chosen);
+    m_spelling->setCurrentIndex(keep >= 0 && !spellingToKeep.isEmpty() ? keep : 0);
+    m_spelling->setVisible(true);
 }
 
 void MainScreen::FocusName() {
-    Text1->setFocus();
+    m_name->setFocus();
 }
 
 void MainScreen::Exit() {
-    m_exitFlg = true;
-    PrepareForExit();
-    frm1 = 1;
+    m_form.Exit(*this);
     emit closeMainWindowRequested();
 }
 
 void MainScreen::PrepareForExit() {
-    if (!m_nameBeforeExit) {
-        m_nameBeforeExit = Text1->text();
-    }
-    Text1->setText(QStringLiteral("EXIT"));
+    m_form.PrepareForExit(*this);
 }
 
 void MainScreen::ExitCancelled() {
-    // Staying in the program: the person on the screen is the one the user had.
-    if (m_nameBeforeExit) {
-        Text1->setText(*m_nameBeforeExit);
-        m_nameBeforeExit.reset();
-    }
-    m_exitFlg = false;
+    m_form.ExitCancelled(*this);
 }
 
 // ---- Keys, focus and painting ---------------------------------------------------
@@ -479,7 +464,7 @@ bool MainScreen::HandleShortcut(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (key == Qt::Key_F4 && (modifiers & Qt::AltModifier)) {
-        frm1 = 1;
+        m_form.ChooseClosing();
         emit closeMainWindowRequested();
         return true;
     }
@@ -491,46 +476,46 @@ bool MainScreen::HandleShortcut(int key, Qt::KeyboardModifiers modifiers) {
         Preview();
         return true;
     case Qt::Key_P:
-        PressIfEnabled(printButton);
+        PressIfEnabled(m_printButton);
         return true;
     case Qt::Key_S:
-        PressIfEnabled(saveButton);
+        PressIfEnabled(m_saveButton);
         return true;
     case Qt::Key_W:
         New();
         return true;
     case Qt::Key_G:
-        PressIfEnabled(dailyGeneralButton);
+        PressIfEnabled(m_dailyGeneralButton);
         return true;
     case Qt::Key_H:
-        PressIfEnabled(dailyShareButton);
+        PressIfEnabled(m_dailyShareButton);
         return true;
     case Qt::Key_C:
-        PressIfEnabled(matchButton);
+        PressIfEnabled(m_matchButton);
         return true;
     case Qt::Key_U:
-        PressIfEnabled(numberButton);
+        PressIfEnabled(m_numberButton);
         return true;
     case Qt::Key_X:
         Exit();
         return true;
     case Qt::Key_N:
-        Text1->setFocus(Qt::ShortcutFocusReason);
+        m_name->setFocus(Qt::ShortcutFocusReason);
         return true;
     case Qt::Key_B:
-        Text2->setFocus(Qt::ShortcutFocusReason);
+        m_birthDate->setFocus(Qt::ShortcutFocusReason);
         return true;
     case Qt::Key_L:
-        Combo1->setFocus(Qt::ShortcutFocusReason);
+        m_language->setFocus(Qt::ShortcutFocusReason);
         return true;
     case Qt::Key_Y:
-        Check1->setFocus(Qt::ShortcutFocusReason);
+        m_yearly->setFocus(Qt::ShortcutFocusReason);
         return true;
     case Qt::Key_M:
-        Check2->setFocus(Qt::ShortcutFocusReason);
+        m_monthly->setFocus(Qt::ShortcutFocusReason);
         return true;
     case Qt::Key_D:
-        Check3->setFocus(Qt::ShortcutFocusReason);
+        m_daily->setFocus(Qt::ShortcutFocusReason);
         return true;
     default:
         return false;
@@ -558,21 +543,23 @@ bool MainScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusOut && !m_inFocusHandler &&
         IsUserFocusChange(static_cast<QFocusEvent*>(event))) {
-        void (MainScreen::*handler)() = nullptr;
-        if (watched == Text1) {
-            handler = &MainScreen::NameLeft;
-        } else if (watched == Text2) {
-            handler = &MainScreen::DateLeft;
-        } else if (watched == Combo1) {
-            handler = &MainScreen::LanguageLeft;
-        } else if (watched == Combo4) {
-            handler = &MainScreen::MonthLeft;
+        void (MainFormState::*handler)(MainFormView&) = nullptr;
+        if (watched == m_name) {
+            handler = &MainFormState::NameLeft;
+        } else if (watched == m_birthDate) {
+            handler = &MainFormState::DateLeft;
+        } else if (watched == m_language) {
+            handler = &MainFormState::LanguageLeft;
         }
-        if (handler) {
+        if (handler || watched == m_startMonth) {
             // Handled at once, like any "field left" event: a click on a button that took
             // the focus is handled after the field's check.
             m_inFocusHandler = true;
-            (this->*handler)();
+            if (handler) {
+                (m_form.*handler)(*this);
+            } else {
+                ShowMonthName();
+            }
             m_inFocusHandler = false;
         }
     }

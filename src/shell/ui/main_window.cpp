@@ -307,7 +307,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (m_form1->frm1 != 1) {
+    if (!m_form1->ClosingChosen()) {
         frm2 = 1; // File > Exit or the close box
     }
     m_form1->PrepareForExit();
@@ -317,7 +317,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     m_services.farewell.ShowGoodbye(this);
-    m_form1->frm1 = 1;
+    m_form1->ChooseClosing();
     m_services.displayMode.Restore();
     m_closing = true;
     event->accept();

@@ -50,18 +50,11 @@ void OpenOpenMenu(MainWindow& host) {
         return;
     }
     MainScreen& screen = host.Screen();
-    screen.bad2 = 0;
+    screen.SetOrigin(PersonOrigin::Typed);
     auto* window = new OpenMenuWindow(
         services,
         [&host, &screen](const ClientRecord& client) {
-            screen.bad2 = 1;
-            const QString birthDate = QString::fromStdString(FormatDate(client.dob));
-            if (client.nameDevanagari.empty()) {
-                screen.ShowPerson(Shown(client.name, Language::English), birthDate);
-            } else {
-                screen.ShowPerson(QString::fromStdString(client.nameDevanagari), birthDate,
-                                  Shown(client.name, Language::English));
-            }
+            screen.OpenRecord(client, PersonOrigin::SavedClients);
             host.ShowMainScreen();
         },
         &host);

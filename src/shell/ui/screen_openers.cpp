@@ -54,12 +54,12 @@ ReadingInputs ReadingInputsFor(const CurrentPerson& person, const Date& today) {
 
 } // namespace
 
-ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, const QString& shw1,
+ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, ReportMode mode,
                                const Date& today) {
     ReportRequest request;
     static_cast<ReadingInputs&>(request) = ReadingInputsFor(person, today);
     request.shw = shw.toStdString();
-    request.shw1 = shw1.toStdString();
+    request.mode = mode;
     request.yearly = person.yearly;
     request.monthly = person.monthly;
     request.daily = person.daily;
@@ -71,15 +71,14 @@ namespace {
 // ---- Printing ---------------------------------------------------------------------
 
 PrintPerson PrintPersonOf(MainWindow& host) {
-    const MainScreen& screen = host.Screen();
-    const CurrentPerson person = screen.Current();
+    const CurrentPerson person = host.Screen().Current();
     PrintPerson printed;
     static_cast<ReadingInputs&>(printed) =
         ReadingInputsFor(person, host.SharedServices().clock.Today());
     printed.nameField = person.nameOk;
     printed.nameHindi = HindiNameBytes(person.nameDevanagari);
     printed.birthDateField = FormatDate(person.dateOfBirth);
-    printed.verdictText = screen.re;
+    printed.verdictText = person.verdictWord;
     printed.yearly = person.yearly;
     printed.monthly = person.monthly;
     printed.daily = person.daily;
@@ -173,7 +172,7 @@ void OpenReportWindow(MainWindow& host) {
     const Services& services = host.SharedServices();
     const CurrentPerson person = host.Screen().Current();
     const ScreenReport report = BuildScreenReport(
-        ReportRequestFor(person, host.shw, host.Screen().shw1, services.clock.Today()),
+        ReportRequestFor(person, host.shw, host.Screen().Mode(), services.clock.Today()),
         services.data);
     if (!report.opens) {
         return;
@@ -183,7 +182,7 @@ void OpenReportWindow(MainWindow& host) {
                                      QString::fromStdString(FormatDate(person.dateOfBirth)));
     ReportWindow window(report, whose, services.messages, &host);
     const ReportRequest request =
-        ReportRequestFor(person, host.shw, host.Screen().shw1, services.clock.Today());
+        ReportRequestFor(person, host.shw, host.Screen().Mode(), services.clock.Today());
     window.SetPrint([&host, &window, request] {
         const PrintJob job = PrintJobForScreenReport(request);
         const PrintPerson printed = PrintPersonOf(host);

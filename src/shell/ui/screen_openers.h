@@ -25,7 +25,7 @@ struct ScreenOpener {
 const std::vector<ScreenOpener>& ScreenOpeners();
 
 // What the report window is built from: the person on the main screen and the selectors.
-ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, const QString& shw1,
+ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, ReportMode mode,
                                const Date& today);
 
 } // namespace ori9
