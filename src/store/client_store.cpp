@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -40,6 +42,66 @@ std::string FromStore(std::string utf8) {
     return utf8; // ASCII reads the same in both
 }
 
+// The name search compares as SQLite's LIKE and its NOCASE collation do: ASCII letters
+// without regard to case, every other byte as it is.
+std::string FoldAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+// The least text above every text that starts with `prefix` (in byte order): the prefix
+// without its trailing 0xFF bytes, its last byte raised by one. Empty when there is none
+// (a prefix of 0xFF bytes only, which no UTF-8 text starts with).
+std::string PrefixEnd(std::string prefix) {
+    while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == 0xFF) {
+        prefix.pop_back();
+    }
+    if (!prefix.empty()) {
+        prefix.back() = static_cast<char>(static_cast<unsigned char>(prefix.back()) + 1);
+    }
+    return prefix;
+}
+
+// The most number ranges a reference prefix needs: one per length of number it can begin,
+// up to the nineteen digits of the largest whole number the register can hold.
+constexpr int kRefRangeSlots = 19;
+
+// The numbers whose decimal text starts with `prefix`, as ranges: "12" is 12, 120-129,
+// 1200-1299, ... A registration number is digits only, never negative, so a prefix that
+// is not digits begins none; "0" begins only 0 itself.
+std::vector<std::pair<long long, long long>> RefPrefixRanges(std::string_view prefix) {
+    std::vector<std::pair<long long, long long>> ranges;
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    long long value = 0;
+    for (const char c : prefix) {
+        if (c < '0' || c > '9' || value > (kMax - (c - '0')) / 10) {
+            return ranges; // not a number, or beyond any the register can hold
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (prefix.size() > 1 && prefix.front() == '0') {
+        return ranges; // no number is written with a leading zero
+    }
+    if (value == 0) {
+        ranges.emplace_back(0, 0);
+        return ranges;
+    }
+    long long span = 1; // how many numbers of this length begin with the prefix
+    for (long long low = value;;) {
+        const long long high = span - 1 > kMax - low ? kMax : low + (span - 1);
+        ranges.emplace_back(low, high);
+        if (low > kMax / 10 || span > kMax / 10) {
+            return ranges;
+        }
+        low *= 10;
+        span *= 10;
+    }
+}
+
 // A LIKE pattern that matches `prefix` literally at the start ('\' is the escape).
 std::string LiteralPrefixPattern(const std::string& prefix) {
     std::string pattern;
@@ -55,6 +117,25 @@ std::string LiteralPrefixPattern(const std::string& prefix) {
 std::string Select(const char* condition) {
     return std::string("SELECT ") + kColumns + " FROM data WHERE " + condition +
            " AND id > ?1 ORDER BY id LIMIT ?2";
+}
+
+// The same through an index: the ids are picked (and put in stored order) from the index
+// alone, and only the rows of the page are read. A large register is then never read or
+// sorted whole for a few clients.
+std::string SelectThroughIndex(const std::string& condition) {
+    return std::string("SELECT ") + kColumns + " FROM data WHERE id IN (SELECT id FROM data WHERE " +
+           condition + " AND id > ?1 ORDER BY id LIMIT ?2) ORDER BY id";
+}
+
+// REF_NO in any of kRefRangeSlots ranges, bound from ?3 on (an unused range is bound empty).
+std::string RefRangesCondition() {
+    std::string condition = "(";
+    for (int slot = 0; slot < kRefRangeSlots; ++slot) {
+        const int low = 3 + 2 * slot;
+        condition += (slot == 0 ? "" : " OR ") + std::string("REF_NO BETWEEN ?") +
+                     std::to_string(low) + " AND ?" + std::to_string(low + 1);
+    }
+    return condition + ")";
 }
 
 StoredClient RowClient(const Statement& row) {
@@ -135,8 +216,12 @@ void ClientStore::PrepareStatements() {
     m_exists = m_db.Prepare("SELECT 1 FROM data WHERE id = ?1");
     m_lastRef = m_db.Prepare("SELECT REF_NO FROM data ORDER BY id DESC LIMIT 1");
     m_findAll = m_db.Prepare(Select("1"));
-    m_findRef = m_db.Prepare(Select("CAST(REF_NO AS TEXT) LIKE ?3 ESCAPE '\\'"));
-    m_findName = m_db.Prepare(Select("M_NAME LIKE ?3 ESCAPE '\\'"));
+    m_findRef = m_db.Prepare(SelectThroughIndex(RefRangesCondition()));
+    // The range on the name's NOCASE order lets the index find the candidates; LIKE keeps
+    // the match exactly as it has always been (literal, ASCII letters in either case).
+    m_findName = m_db.Prepare(
+        SelectThroughIndex("M_NAME >= ?3 COLLATE NOCASE AND M_NAME < ?4 COLLATE NOCASE AND "
+                           "M_NAME LIKE ?5 ESCAPE '\\'"));
     m_findMonth = m_db.Prepare(Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3"));
     m_byId = m_db.Prepare(std::string("SELECT ") + kColumns + " FROM data WHERE id = ?1");
     m_firstWithRef = m_db.Prepare(std::string("SELECT ") + kColumns +
@@ -248,6 +333,9 @@ void ClientStore::CreateSchema() {
     if (version < 3) {
         AddDevanagariNames();
     }
+    if (version < 4) {
+        AddSearchIndexes();
+    }
     m_db.SetUserVersion(kSchemaVersion);
     transaction.Commit();
 }
@@ -256,6 +344,15 @@ void ClientStore::CreateSchema() {
 // The column may be NULL: clients saved before have none.
 void ClientStore::AddDevanagariNames() {
     m_db.Execute("ALTER TABLE data ADD COLUMN M_NAME_DEVANAGARI TEXT");
+}
+
+// Version 4: indexes for the searches, so that a large register answers a name or a
+// number without reading every client. The name is kept in NOCASE order, the order in
+// which LIKE compares; each entry carries the client's id, so the ids come in stored order
+// within one name or number.
+void ClientStore::AddSearchIndexes() {
+    m_db.Execute("CREATE INDEX data_name ON data (M_NAME COLLATE NOCASE)");
+    m_db.Execute("CREATE INDEX data_ref ON data (REF_NO)");
 }
 
 void ClientStore::CreateRegister() {
@@ -494,8 +591,31 @@ std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long lon
     query->Reset().Bind(1, afterId).Bind(2, limit);
     if (filter.kind == ClientFilter::Kind::BirthMonth) {
         query->Bind(3, static_cast<long long>(filter.month));
-    } else if (filter.kind != ClientFilter::Kind::All) {
-        query->Bind(3, LiteralPrefixPattern(ToStore(filter.text)));
+    } else if (filter.kind == ClientFilter::Kind::NamePrefix) {
+        const std::string prefix = ToStore(filter.text);
+        const std::string low = FoldAscii(prefix);
+        const std::string high = PrefixEnd(low);
+        if (prefix.empty()) {
+            query = &m_findAll; // every client
+            query->Reset().Bind(1, afterId).Bind(2, limit);
+        } else if (high.empty()) {
+            return {}; // no name starts with it
+        } else {
+            query->Bind(3, low).Bind(4, high).Bind(5, LiteralPrefixPattern(prefix));
+        }
+    } else if (filter.kind == ClientFilter::Kind::RefPrefix) {
+        if (filter.text.empty()) {
+            query = &m_findAll;
+            query->Reset().Bind(1, afterId).Bind(2, limit);
+        } else {
+            const auto ranges = RefPrefixRanges(filter.text);
+            for (int slot = 0; slot < kRefRangeSlots; ++slot) {
+                const auto range = static_cast<std::size_t>(slot) < ranges.size()
+                                       ? ranges[static_cast<std::size_t>(slot)]
+                                       : std::pair<long long, long long>{1, 0};
+                query->Bind(3 + 2 * slot, range.first).Bind(4 + 2 * slot, range.second);
+            }
+        }
     }
     std::vector<StoredClient> clients;
     if (limit > 0) {
@@ -509,9 +629,10 @@ std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long lon
 }
 
 std::optional<StoredClient> ClientStore::FindSame(const std::string& name, const Date& dob) {
-    Statement same =
-        m_db.Prepare(std::string("SELECT ") + kColumns +
-                     " FROM data WHERE M_NAME = ?1 AND D_O_B = ?2 ORDER BY id LIMIT 1");
+    // The NOCASE equality lets the name index find the candidates; the plain one decides.
+    Statement same = m_db.Prepare(std::string("SELECT ") + kColumns +
+                                  " FROM data WHERE M_NAME = ?1 COLLATE NOCASE AND M_NAME = ?1 "
+                                  "AND D_O_B = ?2 ORDER BY id LIMIT 1");
     same.Bind(1, ToStore(name)).Bind(2, IsoDate(dob));
     return ReadOne(same);
 }

@@ -21,8 +21,9 @@ namespace ori9 {
 // file cannot be used.
 class ClientStore final : public ClientRegister {
   public:
-    // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI.
-    static constexpr int kSchemaVersion = 3;
+    // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI;
+    // 4: indexes on the name and the number for the searches.
+    static constexpr int kSchemaVersion = 4;
 
     enum class Opening {
         CreateWhenMissing, // a missing file becomes a new register (saving, importing)
@@ -119,6 +120,7 @@ class ClientStore final : public ClientRegister {
     void PutReadingEdit(const ReadingEdit& edit);
     void ForgetEditCache() const { m_editCache.reset(); }
     void AddDevanagariNames();
+    void AddSearchIndexes();
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
 
