@@ -122,8 +122,11 @@ std::string Select(const char* condition) {
 // The same through an index: the ids are picked (and put in stored order) from the index
 // alone, and only the rows of the page are read. A large register is then never read or
 // sorted whole for a few clients.
-std::string SelectThroughIndex(const std::string& condition) {
-    return std::string("SELECT ") + kColumns + " FROM data WHERE id IN (SELECT id FROM data WHERE " +
+// The index is named: left to itself, the engine would rather walk the whole table in
+// stored order than sort the ids it found.
+std::string SelectThroughIndex(const std::string& index, const std::string& condition) {
+    return std::string("SELECT ") + kColumns +
+           " FROM data WHERE id IN (SELECT id FROM data INDEXED BY " + index + " WHERE " +
            condition + " AND id > ?1 ORDER BY id LIMIT ?2) ORDER BY id";
 }
 
@@ -136,6 +139,27 @@ std::string RefRangesCondition() {
                      std::to_string(low) + " AND ?" + std::to_string(low + 1);
     }
     return condition + ")";
+}
+
+// The query of Find for each kind of filter: ?1 after this id, ?2 at most this many, then
+// the filter's values.
+std::string FindSql(ClientFilter::Kind kind) {
+    switch (kind) {
+    case ClientFilter::Kind::RefPrefix:
+        return SelectThroughIndex("data_ref", RefRangesCondition());
+    case ClientFilter::Kind::NamePrefix:
+        // The range on the name's NOCASE order lets the index find the candidates; LIKE
+        // keeps the match exactly as it has always been (literal, ASCII letters in either
+        // case, every other character as it is).
+        return SelectThroughIndex("data_name",
+                                  "M_NAME >= ?3 COLLATE NOCASE AND M_NAME < ?4 COLLATE NOCASE AND "
+                                  "M_NAME LIKE ?5 ESCAPE '\\'");
+    case ClientFilter::Kind::BirthMonth:
+        return Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3");
+    case ClientFilter::Kind::All:
+        break;
+    }
+    return Select("1");
 }
 
 StoredClient RowClient(const Statement& row) {
@@ -188,13 +212,13 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         if (opening == Opening::ExistingOnly) {
             const std::filesystem::path folder = file.parent_path();
             throw IoError(IoError::Kind::Missing, file,
-                             "No client register in " +
-                                 (folder.empty() ? std::string(".") : folder.string()));
+                          "No client register in " +
+                              (folder.empty() ? std::string(".") : folder.string()));
         }
         CreateAtomically(file);
     } else if (!S_ISREG(info.st_mode)) {
         throw IoError(IoError::Kind::Failed, file,
-                         "The store file " + file.string() + " is not a regular file");
+                      "The store file " + file.string() + " is not a regular file");
     } else if (info.st_size == 0) {
         // An empty file is a register that lost everything, not a new one.
         ThrowDamagedFile(file, "the file is empty");
@@ -215,14 +239,10 @@ void ClientStore::PrepareStatements() {
                      "M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     m_exists = m_db.Prepare("SELECT 1 FROM data WHERE id = ?1");
     m_lastRef = m_db.Prepare("SELECT REF_NO FROM data ORDER BY id DESC LIMIT 1");
-    m_findAll = m_db.Prepare(Select("1"));
-    m_findRef = m_db.Prepare(SelectThroughIndex(RefRangesCondition()));
-    // The range on the name's NOCASE order lets the index find the candidates; LIKE keeps
-    // the match exactly as it has always been (literal, ASCII letters in either case).
-    m_findName = m_db.Prepare(
-        SelectThroughIndex("M_NAME >= ?3 COLLATE NOCASE AND M_NAME < ?4 COLLATE NOCASE AND "
-                           "M_NAME LIKE ?5 ESCAPE '\\'"));
-    m_findMonth = m_db.Prepare(Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3"));
+    m_findAll = m_db.Prepare(FindSql(ClientFilter::Kind::All));
+    m_findRef = m_db.Prepare(FindSql(ClientFilter::Kind::RefPrefix));
+    m_findName = m_db.Prepare(FindSql(ClientFilter::Kind::NamePrefix));
+    m_findMonth = m_db.Prepare(FindSql(ClientFilter::Kind::BirthMonth));
     m_byId = m_db.Prepare(std::string("SELECT ") + kColumns + " FROM data WHERE id = ?1");
     m_firstWithRef = m_db.Prepare(std::string("SELECT ") + kColumns +
                                   " FROM data WHERE REF_NO = ?1 ORDER BY id LIMIT 1");
@@ -271,8 +291,8 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     const int fd = mkostemp(pattern.data(), O_CLOEXEC); // new and the owner's alone
     if (fd < 0) {
         throw IoError(IoError::Kind::Failed, file,
-                         "The store file " + file.string() +
-                             " cannot be created: " + std::strerror(errno));
+                      "The store file " + file.string() +
+                          " cannot be created: " + std::strerror(errno));
     }
     close(fd);
     const std::filesystem::path made = pattern;
@@ -300,8 +320,8 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     }
     if (link(made.c_str(), file.c_str()) != 0 && errno != EEXIST) {
         throw IoError(IoError::Kind::Failed, file,
-                         "The store file " + file.string() +
-                             " cannot be created: " + std::strerror(errno));
+                      "The store file " + file.string() +
+                          " cannot be created: " + std::strerror(errno));
     }
 }
 
@@ -309,8 +329,8 @@ void ClientStore::CreateSchema() {
     const auto checkVersion = [this](int version) {
         if (version > kSchemaVersion) {
             throw IoError(IoError::Kind::NewerVersion, file(),
-                             "The store file " + file().string() +
-                                 " was made by a newer version of the program");
+                          "The store file " + file().string() +
+                              " was made by a newer version of the program");
         }
         return version == kSchemaVersion;
     };
@@ -485,7 +505,7 @@ long long ClientStore::NextReferenceNumber() {
     const auto free = LowestFreeReferenceNumber(std::move(used));
     if (!free) {
         throw IoError(IoError::Kind::Failed, file(),
-                         "Every registration number of " + file().string() + " is taken");
+                      "Every registration number of " + file().string() + " is taken");
     }
     return *free;
 }
@@ -626,6 +646,15 @@ std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long lon
     }
     query->Reset();
     return clients;
+}
+
+std::vector<std::string> ClientStore::SearchPlan(ClientFilter::Kind kind) {
+    Statement plan = m_db.Prepare("EXPLAIN QUERY PLAN " + FindSql(kind));
+    std::vector<std::string> steps;
+    while (plan.Step()) {
+        steps.push_back(plan.Text(3));
+    }
+    return steps;
 }
 
 std::optional<StoredClient> ClientStore::FindSame(const std::string& name, const Date& dob) {
@@ -854,9 +883,9 @@ void ClientStore::ChangeKey(const std::string& newKey) {
         after.Step();
         if (before.Text(0) != after.Text(0) || copy.IntegrityCheck() != "ok") {
             throw IoError(IoError::Kind::Failed, file(),
-                             "The client register " + file().string() +
-                                 " could not be copied under the new passphrase; it is "
-                                 "unchanged");
+                          "The client register " + file().string() +
+                              " could not be copied under the new passphrase; it is "
+                              "unchanged");
         }
     }
     const std::filesystem::path path = file();

@@ -62,6 +62,10 @@ class ClientStore final : public ClientRegister {
     std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
                                    long long limit = -1) override;
 
+    // How the engine runs Find for this kind of filter, a line per step (its query plan):
+    // shows whether a search is served by an index or reads the whole register.
+    std::vector<std::string> SearchPlan(ClientFilter::Kind kind);
+
     // The first client (in stored order) with this name and date of birth, if any: the
     // same client saved before.
     std::optional<StoredClient> FindSame(const std::string& name, const Date& dob) override;
