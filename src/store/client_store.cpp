@@ -119,47 +119,56 @@ std::string Select(const char* condition) {
            " AND id > ?1 ORDER BY id LIMIT ?2";
 }
 
-// The same through an index: the ids are picked (and put in stored order) from the index
-// alone, and only the rows of the page are read. A large register is then never read or
-// sorted whole for a few clients.
-// The index is named: left to itself, the engine would rather walk the whole table in
-// stored order than sort the ids it found.
-std::string SelectThroughIndex(const std::string& index, const std::string& condition) {
-    return std::string("SELECT ") + kColumns +
-           " FROM data WHERE id IN (SELECT id FROM data INDEXED BY " + index + " WHERE " +
-           condition + " AND id > ?1 ORDER BY id LIMIT ?2) ORDER BY id";
-}
+// A search with a limit first looks at this many clients in stored order after the place
+// it starts from: a search that many clients match fills its page there at once. Only when
+// they hold too few does it turn to the index.
+constexpr long long kSearchWindow = 4096;
 
-// REF_NO in any of kRefRangeSlots ranges, bound from ?3 on (an unused range is bound empty).
+// REF_NO in any of kRefRangeSlots ranges, bound from ?4 on (an unused range is bound empty).
 std::string RefRangesCondition() {
     std::string condition = "(";
     for (int slot = 0; slot < kRefRangeSlots; ++slot) {
-        const int low = 3 + 2 * slot;
+        const int low = 4 + 2 * slot;
         condition += (slot == 0 ? "" : " OR ") + std::string("REF_NO BETWEEN ?") +
                      std::to_string(low) + " AND ?" + std::to_string(low + 1);
     }
     return condition + ")";
 }
 
-// The query of Find for each kind of filter: ?1 after this id, ?2 at most this many, then
-// the filter's values.
-std::string FindSql(ClientFilter::Kind kind) {
-    switch (kind) {
-    case ClientFilter::Kind::RefPrefix:
-        return SelectThroughIndex("data_ref", RefRangesCondition());
-    case ClientFilter::Kind::NamePrefix:
-        // The range on the name's NOCASE order lets the index find the candidates; LIKE
-        // keeps the match exactly as it has always been (literal, ASCII letters in either
-        // case, every other character as it is).
-        return SelectThroughIndex("data_name",
-                                  "M_NAME >= ?3 COLLATE NOCASE AND M_NAME < ?4 COLLATE NOCASE AND "
-                                  "M_NAME LIKE ?5 ESCAPE '\\'");
-    case ClientFilter::Kind::BirthMonth:
-        return Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3");
-    case ClientFilter::Kind::All:
-        break;
+// The name and number searches, each in two forms that share their parameters: ?1 after
+// this id, ?2 up to this id (the window), ?3 at most this many, then the search's own.
+//
+// Names: ?4 and ?5 the NOCASE range of the prefix, ?6 the LIKE pattern. The range lets the
+// index find the candidates; LIKE keeps the match exactly as it has always been (literal,
+// ASCII letters in either case, every other character as it is). The name index holds
+// every column, so the clients of one name are read side by side from it, never a table
+// page each; they come in name order and are put into stored order by the caller.
+// Numbers: ?4 on, the ranges of the prefix. Their ids are gathered from the number index
+// and the rows read in the order of the ids.
+// The indexes are named: left to itself, the engine would rather walk the whole table in
+// stored order than sort what an index found.
+std::string SearchSql(ClientFilter::Kind kind, bool window) {
+    const std::string rows = std::string("SELECT ") + kColumns + " FROM data ";
+    const std::string inWindow = "NOT INDEXED WHERE id > ?1 AND id <= ?2 AND ";
+    if (kind == ClientFilter::Kind::NamePrefix) {
+        const std::string like = "M_NAME LIKE ?6 ESCAPE '\\'";
+        return window ? rows + inWindow + like + " ORDER BY id LIMIT ?3"
+                      : rows +
+                            "INDEXED BY data_name WHERE M_NAME >= ?4 COLLATE NOCASE AND "
+                            "M_NAME < ?5 COLLATE NOCASE AND " +
+                            like + " AND id > ?1";
     }
-    return Select("1");
+    return window ? rows + inWindow + RefRangesCondition() + " ORDER BY id LIMIT ?3"
+                  : rows + "WHERE id IN (SELECT id FROM data INDEXED BY data_ref WHERE " +
+                        RefRangesCondition() + " AND id > ?1) ORDER BY id LIMIT ?3";
+}
+
+// The query of Find for the other filters: ?1 after this id, ?2 at most this many, ?3 the
+// month.
+std::string FindSql(ClientFilter::Kind kind) {
+    return kind == ClientFilter::Kind::BirthMonth
+               ? Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3")
+               : Select("1");
 }
 
 StoredClient RowClient(const Statement& row) {
@@ -223,10 +232,18 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         // An empty file is a register that lost everything, not a new one.
         ThrowDamagedFile(file, "the file is empty");
     }
-    m_db = Database::Open(file, m_key, Database::Mode::ReadWrite);
-    CreateSchema();
-    CheckOnOpen();
-    PrepareStatements();
+    try {
+        m_db = Database::Open(file, m_key, Database::Mode::ReadWrite);
+        CreateSchema();
+        CheckOnOpen();
+        PrepareStatements();
+    } catch (const IoError& error) {
+        if (error.kind() != IoError::Kind::Damaged) {
+            throw;
+        }
+        // A spoiled page of the schema: the operator is told of the backup all the same.
+        ThrowDamagedFile(file, "its pages cannot be read");
+    }
 }
 
 void ClientStore::PrepareStatements() {
@@ -240,9 +257,12 @@ void ClientStore::PrepareStatements() {
     m_exists = m_db.Prepare("SELECT 1 FROM data WHERE id = ?1");
     m_lastRef = m_db.Prepare("SELECT REF_NO FROM data ORDER BY id DESC LIMIT 1");
     m_findAll = m_db.Prepare(FindSql(ClientFilter::Kind::All));
-    m_findRef = m_db.Prepare(FindSql(ClientFilter::Kind::RefPrefix));
-    m_findName = m_db.Prepare(FindSql(ClientFilter::Kind::NamePrefix));
     m_findMonth = m_db.Prepare(FindSql(ClientFilter::Kind::BirthMonth));
+    m_findRef = m_db.Prepare(SearchSql(ClientFilter::Kind::RefPrefix, false));
+    m_windowRef = m_db.Prepare(SearchSql(ClientFilter::Kind::RefPrefix, true));
+    m_findName = m_db.Prepare(SearchSql(ClientFilter::Kind::NamePrefix, false));
+    m_windowName = m_db.Prepare(SearchSql(ClientFilter::Kind::NamePrefix, true));
+    m_lastId = m_db.Prepare("SELECT max(id) FROM data");
     m_byId = m_db.Prepare(std::string("SELECT ") + kColumns + " FROM data WHERE id = ?1");
     m_firstWithRef = m_db.Prepare(std::string("SELECT ") + kColumns +
                                   " FROM data WHERE REF_NO = ?1 ORDER BY id LIMIT 1");
@@ -367,11 +387,14 @@ void ClientStore::AddDevanagariNames() {
 }
 
 // Version 4: indexes for the searches, so that a large register answers a name or a
-// number without reading every client. The name is kept in NOCASE order, the order in
-// which LIKE compares; each entry carries the client's id, so the ids come in stored order
-// within one name or number.
+// number without reading every client. The name index is in NOCASE order, the order in
+// which LIKE compares, and carries the whole client: the clients whose names start alike
+// are read together from it (a register of clients in name order, beside the one in stored
+// order). The number index carries the client's id, so one number's ids come in stored
+// order.
 void ClientStore::AddSearchIndexes() {
-    m_db.Execute("CREATE INDEX data_name ON data (M_NAME COLLATE NOCASE)");
+    m_db.Execute("CREATE INDEX data_name ON data (M_NAME COLLATE NOCASE, REF_NO, D_O_B, "
+                 "PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI)");
     m_db.Execute("CREATE INDEX data_ref ON data (REF_NO)");
 }
 
@@ -592,64 +615,103 @@ std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
     return stored;
 }
 
+namespace {
+
+// The `limit` clients of least id among the rows of `rows` (all of them when `limit` is
+// negative), in stored order. While bounded, the clients kept are a heap with the largest
+// id on top, and a row is only read whole when it comes before that one.
+std::vector<StoredClient> FirstInStoredOrder(Statement& rows, long long limit) {
+    const auto byId = [](const StoredClient& a, const StoredClient& b) { return a.id < b.id; };
+    std::vector<StoredClient> kept;
+    const auto bound = static_cast<std::size_t>(limit);
+    while (rows.Step()) {
+        if (limit < 0) {
+            kept.push_back(RowClient(rows));
+        } else if (kept.size() < bound) {
+            kept.push_back(RowClient(rows));
+            std::push_heap(kept.begin(), kept.end(), byId);
+        } else if (rows.Int64(0) < kept.front().id) {
+            std::pop_heap(kept.begin(), kept.end(), byId);
+            kept.back() = RowClient(rows);
+            std::push_heap(kept.begin(), kept.end(), byId);
+        }
+    }
+    rows.Reset();
+    std::sort(kept.begin(), kept.end(), byId);
+    return kept;
+}
+
+std::vector<StoredClient> ReadAll(Statement& rows) {
+    std::vector<StoredClient> clients;
+    while (rows.Step()) {
+        clients.push_back(RowClient(rows));
+    }
+    rows.Reset();
+    return clients;
+}
+
+} // namespace
+
 std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long long afterId,
                                             long long limit) {
-    Statement* query = &m_findAll;
-    switch (filter.kind) {
-    case ClientFilter::Kind::All:
-        break;
-    case ClientFilter::Kind::RefPrefix:
-        query = &m_findRef;
-        break;
-    case ClientFilter::Kind::NamePrefix:
-        query = &m_findName;
-        break;
-    case ClientFilter::Kind::BirthMonth:
-        query = &m_findMonth;
-        break;
-    }
-    query->Reset().Bind(1, afterId).Bind(2, limit);
-    if (filter.kind == ClientFilter::Kind::BirthMonth) {
-        query->Bind(3, static_cast<long long>(filter.month));
-    } else if (filter.kind == ClientFilter::Kind::NamePrefix) {
-        const std::string prefix = ToStore(filter.text);
-        const std::string low = FoldAscii(prefix);
-        const std::string high = PrefixEnd(low);
-        if (prefix.empty()) {
-            query = &m_findAll; // every client
-            query->Reset().Bind(1, afterId).Bind(2, limit);
-        } else if (high.empty()) {
-            return {}; // no name starts with it
-        } else {
-            query->Bind(3, low).Bind(4, high).Bind(5, LiteralPrefixPattern(prefix));
+    const bool search = (filter.kind == ClientFilter::Kind::NamePrefix ||
+                         filter.kind == ClientFilter::Kind::RefPrefix) &&
+                        !filter.text.empty();
+    if (!search) {
+        // Every client (an empty prefix too), or those of a month.
+        Statement& query = filter.kind == ClientFilter::Kind::BirthMonth ? m_findMonth : m_findAll;
+        query.Reset().Bind(1, afterId).Bind(2, limit);
+        if (filter.kind == ClientFilter::Kind::BirthMonth) {
+            query.Bind(3, static_cast<long long>(filter.month));
         }
-    } else if (filter.kind == ClientFilter::Kind::RefPrefix) {
-        if (filter.text.empty()) {
-            query = &m_findAll;
-            query->Reset().Bind(1, afterId).Bind(2, limit);
+        return ReadAll(query);
+    }
+    if (limit == 0) {
+        return {};
+    }
+    const bool byName = filter.kind == ClientFilter::Kind::NamePrefix;
+    const auto bind = [&](Statement& query) -> Statement& {
+        query.Reset().Bind(1, afterId).Bind(3, limit);
+        if (byName) {
+            const std::string prefix = ToStore(filter.text);
+            const std::string low = FoldAscii(prefix);
+            query.Bind(4, low).Bind(5, PrefixEnd(low)).Bind(6, LiteralPrefixPattern(prefix));
         } else {
             const auto ranges = RefPrefixRanges(filter.text);
             for (int slot = 0; slot < kRefRangeSlots; ++slot) {
                 const auto range = static_cast<std::size_t>(slot) < ranges.size()
                                        ? ranges[static_cast<std::size_t>(slot)]
                                        : std::pair<long long, long long>{1, 0};
-                query->Bind(3 + 2 * slot, range.first).Bind(4 + 2 * slot, range.second);
+                query.Bind(4 + 2 * slot, range.first).Bind(5 + 2 * slot, range.second);
             }
         }
+        return query;
+    };
+    if (byName && PrefixEnd(FoldAscii(ToStore(filter.text))).empty()) {
+        return {}; // no name starts with it
     }
-    std::vector<StoredClient> clients;
     if (limit > 0) {
-        clients.reserve(static_cast<std::size_t>(std::min(limit, 1024LL)));
+        const long long end = afterId > std::numeric_limits<long long>::max() - kSearchWindow
+                                  ? std::numeric_limits<long long>::max()
+                                  : afterId + kSearchWindow;
+        Statement& window = bind(byName ? m_windowName : m_windowRef).Bind(2, end);
+        std::vector<StoredClient> clients = ReadAll(window);
+        m_lastId.Reset();
+        const long long lastId = m_lastId.Step() ? m_lastId.Int64(0) : 0;
+        m_lastId.Reset();
+        if (static_cast<long long>(clients.size()) == limit || end >= lastId) {
+            return clients; // a full page, or every client after afterId looked at
+        }
     }
-    while (query->Step()) {
-        clients.push_back(RowClient(*query));
-    }
-    query->Reset();
-    return clients;
+    Statement& query = bind(byName ? m_findName : m_findRef);
+    return byName ? FirstInStoredOrder(query, limit) : ReadAll(query);
 }
 
 std::vector<std::string> ClientStore::SearchPlan(ClientFilter::Kind kind) {
-    Statement plan = m_db.Prepare("EXPLAIN QUERY PLAN " + FindSql(kind));
+    const bool search =
+        kind == ClientFilter::Kind::NamePrefix || kind == ClientFilter::Kind::RefPrefix;
+    Statement plan =
+        m_db.Prepare("EXPLAIN QUERY PLAN " + (search ? SearchSql(kind, false) : FindSql(kind)));
     std::vector<std::string> steps;
     while (plan.Step()) {
         steps.push_back(plan.Text(3));

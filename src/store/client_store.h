@@ -62,8 +62,9 @@ class ClientStore final : public ClientRegister {
     std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
                                    long long limit = -1) override;
 
-    // How the engine runs Find for this kind of filter, a line per step (its query plan):
-    // shows whether a search is served by an index or reads the whole register.
+    // How the engine runs Find for this kind of filter, a line per step (its query plan;
+    // for a search, the form that reads through the index): shows whether a search is
+    // served by an index or reads the whole register.
     std::vector<std::string> SearchPlan(ClientFilter::Kind kind);
 
     // The first client (in stored order) with this name and date of birth, if any: the
@@ -138,6 +139,9 @@ class ClientStore final : public ClientRegister {
     Statement m_findAll;
     Statement m_findRef;
     Statement m_findName;
+    Statement m_windowRef;
+    Statement m_windowName;
+    Statement m_lastId;
     Statement m_findMonth;
     Statement m_byId;
     Statement m_firstWithRef;

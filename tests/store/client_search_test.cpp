@@ -197,14 +197,17 @@ TEST_F(ClientSearch, PagesOfASearchFollowTheStoredOrder) {
     EXPECT_EQ(numbers[1].record.refNo, 103);
 }
 
-// The searches never read or sort the whole table: the matching ids come from an index
-// (covering: no row is read to test a name or number), and only they are sorted.
+// The searches never read the whole table, and the engine sorts nothing: the clients (or
+// their ids) that match come from an index, without a row of the table being read to test
+// them; the names are put into stored order by the store, the rows of the numbers are
+// read in the order of their ids.
 TEST_F(ClientSearch, NameAndNumberSearchesAreServedByTheirIndexes) {
     const struct {
         ClientFilter::Kind kind;
         const char* index;
-    } cases[] = {{ClientFilter::Kind::NamePrefix, "COVERING INDEX data_name"},
-                 {ClientFilter::Kind::RefPrefix, "COVERING INDEX data_ref"}};
+        bool readsRows; // by id, once matched
+    } cases[] = {{ClientFilter::Kind::NamePrefix, "COVERING INDEX data_name", false},
+                 {ClientFilter::Kind::RefPrefix, "COVERING INDEX data_ref", true}};
     for (const auto& c : cases) {
         const std::vector<std::string> plan = m_store.SearchPlan(c.kind);
         std::string joined;
@@ -213,14 +216,9 @@ TEST_F(ClientSearch, NameAndNumberSearchesAreServedByTheirIndexes) {
             EXPECT_EQ(step.find("SCAN"), std::string::npos) << "a step reads every client";
         }
         EXPECT_NE(joined.find(c.index), std::string::npos) << joined;
-        EXPECT_NE(joined.find("INTEGER PRIMARY KEY (rowid=?)"), std::string::npos) << joined;
-        // One sort: the ids found, never the rows.
-        EXPECT_EQ(std::count_if(plan.begin(), plan.end(),
-                                [](const std::string& step) {
-                                    return step.find("TEMP B-TREE") != std::string::npos;
-                                }),
-                  1)
+        EXPECT_EQ(joined.find("INTEGER PRIMARY KEY (rowid=?)") != std::string::npos, c.readsRows)
             << joined;
+        EXPECT_EQ(joined.find("TEMP B-TREE"), std::string::npos) << "a sort: " << joined;
     }
 }
 
