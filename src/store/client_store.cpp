@@ -237,6 +237,7 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         CreateSchema();
         CheckOnOpen();
         PrepareStatements();
+        SizePageCache();
     } catch (const IoError& error) {
         if (error.kind() != IoError::Kind::Damaged) {
             throw;
@@ -244,6 +245,21 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         // A spoiled page of the schema: the operator is told of the backup all the same.
         ThrowDamagedFile(file, "its pages cannot be read");
     }
+}
+
+// The page cache (decrypted pages) as large as the register, so that a search that comes
+// again finds its pages ready: at least the 16 MiB of every store, and at most 64 MiB,
+// since an import keeps the pages it changed in the cache until it is full.
+void ClientStore::SizePageCache() {
+    constexpr long long kLeastKiB = 16 * 1024;
+    constexpr long long kMostKiB = 64 * 1024;
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file(), error);
+    const long long kib =
+        error ? kLeastKiB
+              : std::clamp(static_cast<long long>(bytes / 1024) + 1024, kLeastKiB, kMostKiB);
+    const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
+    m_db.Execute(pragma.c_str());
 }
 
 void ClientStore::PrepareStatements() {
@@ -623,10 +639,13 @@ namespace {
 std::vector<StoredClient> FirstInStoredOrder(Statement& rows, long long limit) {
     const auto byId = [](const StoredClient& a, const StoredClient& b) { return a.id < b.id; };
     std::vector<StoredClient> kept;
+    if (limit > 0) {
+        kept.reserve(static_cast<std::size_t>(std::min(limit, 1024LL)));
+    }
     const auto bound = static_cast<std::size_t>(limit);
     while (rows.Step()) {
         if (limit < 0) {
-            kept.push_back(RowClient(rows));
+            kept.push_back(RowClient(rows)); // put in order below
         } else if (kept.size() < bound) {
             kept.push_back(RowClient(rows));
             std::push_heap(kept.begin(), kept.end(), byId);
@@ -637,8 +656,19 @@ std::vector<StoredClient> FirstInStoredOrder(Statement& rows, long long limit) {
         }
     }
     rows.Reset();
-    std::sort(kept.begin(), kept.end(), byId);
-    return kept;
+    // Sorted by place: the clients themselves are moved once, not at every step of the sort.
+    std::vector<std::pair<long long, std::size_t>> order;
+    order.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        order.emplace_back(kept[i].id, i);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<StoredClient> sorted;
+    sorted.reserve(kept.size());
+    for (const auto& [id, at] : order) {
+        sorted.push_back(std::move(kept[at]));
+    }
+    return sorted;
 }
 
 std::vector<StoredClient> ReadAll(Statement& rows) {
@@ -957,6 +987,7 @@ void ClientStore::ChangeKey(const std::string& newKey) {
     m_db = Database::Open(path, newKey, Database::Mode::ReadWrite);
     m_key = newKey;
     PrepareStatements();
+    SizePageCache();
 }
 
 } // namespace ori9

@@ -117,6 +117,7 @@ class ClientStore final : public ClientRegister {
     void CheckOnOpen();
     void CheckBeforeWriting();
     void PrepareStatements();
+    void SizePageCache();
     [[noreturn]] void ThrowDamaged(const std::string& what) const;
     [[noreturn]] static void ThrowDamagedFile(const std::filesystem::path& file,
                                               const std::string& what);
