@@ -17,6 +17,7 @@
 #include "store/store_files.h"
 #include "texts/cp1252.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -148,15 +149,65 @@ void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter
     json.Field("count", static_cast<long long>(records.size()));
 }
 
+namespace {
+
+// The records of an import file, checked and handed on a batch at a time, so that memory
+// holds one batch whatever the length of the file. A bad row refuses the whole file.
+class ImportBatches {
+  public:
+    static constexpr std::size_t kBatchSize = 1000;
+
+    ImportBatches(const std::string& file, const Date& today)
+        : m_file(file), m_in(OpenInputFile(file)), m_reader(m_in, today) {}
+
+    // The next records; empty at the end of the file.
+    std::vector<ClientRecord> Next() {
+        std::vector<ClientRecord> batch;
+        batch.reserve(kBatchSize);
+        while (batch.size() < kBatchSize) {
+            auto row = m_reader.Next();
+            if (!row) {
+                break;
+            }
+            if (!row->record.ok()) {
+                throw Refusal{"The file " + m_file + " cannot be imported: line " +
+                              std::to_string(row->line) + ": " + row->record.reason()};
+            }
+            batch.push_back(std::move(row->record).value());
+        }
+        if (m_in.bad()) {
+            throw Refusal{"The file " + m_file + " cannot be read: a read error"};
+        }
+        return batch;
+    }
+
+  private:
+    std::string m_file;
+    std::ifstream m_in;
+    ClientCsvReader m_reader;
+};
+
+} // namespace
+
+// The rows are stored as they are read, all in one transaction: a bad row, however late,
+// leaves the register as it was.
 void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const std::string file = OnePositional(args, "import");
-    const auto csv = ReadClientsCsv(ReadInputFile(file), TodayOption(args, context));
-    if (!csv.ok()) {
-        throw Refusal{"The file " + file + " cannot be imported: " + csv.reason()};
+    const Date today = TodayOption(args, context);
+    ImportBatches batches(file, today);
+    const StorePaths paths = ResolveStores(args, context);
+    std::error_code error;
+    if (!std::filesystem::exists(paths.base, error)) {
+        // A refused file makes no register: the file is read through once before one is made.
+        ImportBatches check(file, today);
+        while (!check.Next().empty()) {
+        }
     }
-    ClientStore store = OpenClients(ResolveStores(args, context), err, context, kCreate);
-    json.Field("count", static_cast<long long>(store.AppendAll(csv.value())));
+    ClientStore store = OpenClients(paths, err, context, kCreate);
+    ClientRegister& clients = store;
+    json.Field("count", static_cast<long long>(
+                            clients.AppendBatches([&batches] { return batches.Next(); })));
 }
 
 void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,

@@ -110,7 +110,7 @@ void CheckPeriodOptions(const CliArgs& args) {
     }
 }
 
-std::string ReadInputFile(const std::string& file) {
+std::ifstream OpenInputFile(const std::string& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     const std::string cannot = "The file " + file + " cannot be read: ";
@@ -127,9 +127,14 @@ std::string ReadInputFile(const std::string& file) {
     if (!in) {
         throw Refusal{cannot + "permission denied"};
     }
+    return in;
+}
+
+std::string ReadInputFile(const std::string& file) {
+    std::ifstream in = OpenInputFile(file);
     std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) {
-        throw Refusal{cannot + "a read error"};
+        throw Refusal{"The file " + file + " cannot be read: a read error"};
     }
     return content;
 }

@@ -4,6 +4,7 @@
 #include "core/date.h"
 #include "core/language.h"
 
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -45,5 +46,7 @@ void CheckPeriodOptions(const CliArgs& args);
 // The whole of a file the operator names; a folder, a missing or an unreadable file is
 // refused with its reason.
 std::string ReadInputFile(const std::string& file);
+// The same file opened to be read a piece at a time (refused as ReadInputFile refuses it).
+std::ifstream OpenInputFile(const std::string& file);
 
 } // namespace ori9

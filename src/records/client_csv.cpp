@@ -3,6 +3,8 @@
 #include "texts/cp1252.h"
 
 #include <algorithm>
+#include <istream>
+#include <streambuf>
 
 namespace ori9 {
 
@@ -63,90 +65,115 @@ void AppendField(std::string& out, const std::string& bytes) {
     out += '"';
 }
 
-// Splits RFC 4180 text into rows of fields, remembering the line each row starts on.
+// A row of RFC 4180 fields and the line it starts on.
 struct CsvRow {
     std::size_t line = 0;
     std::vector<std::string> fields;
 };
 
-struct CsvRows {
-    std::vector<CsvRow> rows;
-    std::size_t errorLine = 0;
-    std::string error;
-};
+} // namespace
 
-CsvRows SplitRows(std::string_view text) {
-    CsvRows result;
-    std::size_t line = 1;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        CsvRow row;
-        row.line = line;
+// Splits RFC 4180 text into rows of fields, a row at a time, counting lines as it goes.
+class ClientCsvReader::Splitter {
+  public:
+    explicit Splitter(std::streambuf& in) : m_in(in) {
+        // A byte-order mark is skipped; bytes that only begin like one are read as text.
+        for (const char mark : {'\xEF', '\xBB', '\xBF'}) {
+            if (m_in.sgetc() != static_cast<unsigned char>(mark)) {
+                return;
+            }
+            m_pending += static_cast<char>(m_in.sbumpc());
+        }
+        m_pending.clear();
+    }
+
+    bool AtEnd() { return Peek() == kEnd; }
+
+    // Reads the next row; false on a quoting fault, with its line and reason.
+    bool Next(CsvRow& row, std::size_t& errorLine, std::string& error) {
+        row.line = m_line;
+        row.fields.clear();
         std::string field;
-        bool rowDone = false;
-        while (!rowDone) {
+        while (true) {
             field.clear();
-            if (at < text.size() && text[at] == '"') {
-                ++at;
+            if (Peek() == '"') {
+                Bump();
                 while (true) {
-                    if (at >= text.size()) {
-                        result.errorLine = row.line;
-                        result.error = "a quoted field is not closed";
-                        return result;
+                    const int c = Bump();
+                    if (c == kEnd) {
+                        errorLine = row.line;
+                        error = "a quoted field is not closed";
+                        return false;
                     }
-                    const char c = text[at++];
                     if (c == '"') {
-                        if (at < text.size() && text[at] == '"') {
+                        if (Peek() == '"') {
                             field += '"';
-                            ++at;
+                            Bump();
                             continue;
                         }
                         break;
                     }
                     if (c == '\n') {
-                        ++line;
+                        ++m_line;
                     }
-                    field += c;
+                    field += static_cast<char>(c);
                 }
-                if (at < text.size() && text[at] != ',' && text[at] != '\r' && text[at] != '\n') {
-                    result.errorLine = line;
-                    result.error = "text follows a closing quote";
-                    return result;
+                const int next = Peek();
+                if (next != kEnd && next != ',' && next != '\r' && next != '\n') {
+                    errorLine = m_line;
+                    error = "text follows a closing quote";
+                    return false;
                 }
             } else {
-                while (at < text.size() && text[at] != ',' && text[at] != '\r' &&
-                       text[at] != '\n') {
-                    if (text[at] == '"') {
-                        result.errorLine = line;
-                        result.error = "a quote inside a field that does not start with one";
-                        return result;
+                for (int c = Peek(); c != kEnd && c != ',' && c != '\r' && c != '\n'; c = Peek()) {
+                    if (c == '"') {
+                        errorLine = m_line;
+                        error = "a quote inside a field that does not start with one";
+                        return false;
                     }
-                    field += text[at++];
+                    field += static_cast<char>(Bump());
                 }
             }
             row.fields.push_back(field);
-            if (at < text.size() && text[at] == ',') {
-                ++at;
+            const int end = Peek();
+            if (end == ',') {
+                Bump();
                 continue;
             }
-            if (at < text.size() && text[at] == '\r') {
-                ++at;
-                if (at < text.size() && text[at] == '\n') {
-                    ++at;
+            if (end == '\r') {
+                Bump();
+                if (Peek() == '\n') {
+                    Bump();
                 }
-            } else if (at < text.size() && text[at] == '\n') {
-                ++at;
+            } else if (end == '\n') {
+                Bump();
             }
-            ++line;
-            rowDone = true;
-        }
-        const bool blankLine = row.fields.size() == 1 && row.fields[0].empty();
-        if (!blankLine) {
-            result.rows.push_back(std::move(row));
+            ++m_line;
+            return true;
         }
     }
-    return result;
-}
+
+  private:
+    static constexpr int kEnd = std::char_traits<char>::eof();
+
+    int Peek() {
+        return m_pending.empty() ? m_in.sgetc() : static_cast<unsigned char>(m_pending.front());
+    }
+    int Bump() {
+        if (m_pending.empty()) {
+            return m_in.sbumpc();
+        }
+        const int c = static_cast<unsigned char>(m_pending.front());
+        m_pending.erase(0, 1);
+        return c;
+    }
+
+    std::streambuf& m_in;
+    std::string m_pending; // bytes taken while looking for a byte-order mark
+    std::size_t m_line = 1;
+};
+
+namespace {
 
 bool SameHeader(const std::vector<std::string>& fields) {
     std::string joined;
@@ -266,41 +293,77 @@ std::optional<Date> ReadImportDate(std::string_view text, const Date& today) {
     return date;
 }
 
-std::vector<ClientCsvRow> ReadClientsCsvRows(std::string_view utf8, const Date& today) {
-    std::vector<ClientCsvRow> result;
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") {
-        utf8.remove_prefix(3);
-    }
+ClientCsvReader::ClientCsvReader(std::istream& in, const Date& today)
+    : m_splitter(std::make_unique<Splitter>(*in.rdbuf())), m_today(today) {}
+
+ClientCsvReader::~ClientCsvReader() = default;
+
+std::optional<ClientCsvRow> ClientCsvReader::Next() {
+    const auto last = [this](ClientCsvRow row) {
+        m_done = true;
+        return std::optional<ClientCsvRow>(std::move(row));
+    };
     const std::string headerError = "the header must be " + std::string(kClientCsvHeader);
-    // Rows before a quoting fault are read first, so the lines keep their order.
-    const CsvRows rows = SplitRows(utf8);
-    if (rows.rows.empty() && rows.errorLine == 0) {
-        result.push_back({1, Refused{headerError}});
-        return result;
-    }
-    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
-        const CsvRow& row = rows.rows[i];
-        if (i == 0) {
+    CsvRow row;
+    while (!m_done) {
+        if (m_splitter->AtEnd()) {
+            m_done = true;
+            return m_headerRead ? std::nullopt : last({1, Refused{headerError}});
+        }
+        std::size_t errorLine = 0;
+        std::string error;
+        if (!m_splitter->Next(row, errorLine, error)) {
+            return last({errorLine, Refused{error}});
+        }
+        if (row.fields.size() == 1 && row.fields[0].empty()) {
+            continue; // a blank line
+        }
+        if (!m_headerRead) {
+            m_headerRead = true;
             if (!SameHeader(row.fields)) {
-                return {{row.line, Refused{headerError}}};
+                return last({row.line, Refused{headerError}});
             }
             continue;
         }
-        result.push_back({row.line, RowRecord(row.fields, today)});
+        return ClientCsvRow{row.line, RowRecord(row.fields, m_today)};
     }
-    if (rows.errorLine != 0) {
-        result.push_back({rows.errorLine, Refused{rows.error}});
+    return std::nullopt;
+}
+
+namespace {
+
+// Text already in memory, read through the same row reader as a file.
+class TextBuffer : public std::streambuf {
+  public:
+    explicit TextBuffer(std::string_view text) {
+        char* begin = const_cast<char*>(text.data()); // only ever read
+        setg(begin, begin, begin + text.size());
+    }
+};
+
+} // namespace
+
+std::vector<ClientCsvRow> ReadClientsCsvRows(std::string_view utf8, const Date& today) {
+    TextBuffer buffer(utf8);
+    std::istream in(&buffer);
+    ClientCsvReader reader(in, today);
+    std::vector<ClientCsvRow> result;
+    while (auto row = reader.Next()) {
+        result.push_back(std::move(*row));
     }
     return result;
 }
 
 Result<std::vector<ClientRecord>> ReadClientsCsv(std::string_view utf8, const Date& today) {
+    TextBuffer buffer(utf8);
+    std::istream in(&buffer);
+    ClientCsvReader reader(in, today);
     std::vector<ClientRecord> records;
-    for (ClientCsvRow& row : ReadClientsCsvRows(utf8, today)) {
-        if (!row.record.ok()) {
-            return Refused{"line " + std::to_string(row.line) + ": " + row.record.reason()};
+    while (auto row = reader.Next()) {
+        if (!row->record.ok()) {
+            return Refused{"line " + std::to_string(row->line) + ": " + row->record.reason()};
         }
-        records.push_back(std::move(row.record).value());
+        records.push_back(std::move(row->record).value());
     }
     return records;
 }

@@ -4,6 +4,8 @@
 #include "records/client_record.h"
 
 #include <cstddef>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,29 @@ std::string WriteClientsCsv(const std::vector<ClientRecord>& records);
 struct ClientCsvRow {
     std::size_t line = 0; // 1-based line the row starts on
     Result<ClientRecord> record;
+};
+
+// Reads a CSV file from a stream a row at a time, so that a file of any length takes no
+// more memory than its longest row. Each row is its record or why it is refused, with the
+// line it starts on. A wrong header gives one refused row (line 1) and nothing else; a
+// quoting fault refuses its line and ends the reading there, since the rows after it cannot
+// be told apart. A byte-order mark at the start is skipped; blank lines are passed over.
+class ClientCsvReader {
+  public:
+    ClientCsvReader(std::istream& in, const Date& today);
+    ~ClientCsvReader();
+    ClientCsvReader(const ClientCsvReader&) = delete;
+    ClientCsvReader& operator=(const ClientCsvReader&) = delete;
+
+    // The next row; empty at the end of the file (and after a refusal that ends it).
+    std::optional<ClientCsvRow> Next();
+
+  private:
+    class Splitter;
+    std::unique_ptr<Splitter> m_splitter;
+    Date m_today;
+    bool m_headerRead = false;
+    bool m_done = false;
 };
 
 // Reads a file row by row, so that a bad row does not stop the others. A wrong header

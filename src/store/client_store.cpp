@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -40,6 +42,66 @@ std::string FromStore(std::string utf8) {
     return utf8; // ASCII reads the same in both
 }
 
+// The name search compares as SQLite's LIKE and its NOCASE collation do: ASCII letters
+// without regard to case, every other byte as it is.
+std::string FoldAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
+
+// The least text above every text that starts with `prefix` (in byte order): the prefix
+// without its trailing 0xFF bytes, its last byte raised by one. Empty when there is none
+// (a prefix of 0xFF bytes only, which no UTF-8 text starts with).
+std::string PrefixEnd(std::string prefix) {
+    while (!prefix.empty() && static_cast<unsigned char>(prefix.back()) == 0xFF) {
+        prefix.pop_back();
+    }
+    if (!prefix.empty()) {
+        prefix.back() = static_cast<char>(static_cast<unsigned char>(prefix.back()) + 1);
+    }
+    return prefix;
+}
+
+// The most number ranges a reference prefix needs: one per length of number it can begin,
+// up to the nineteen digits of the largest whole number the register can hold.
+constexpr int kRefRangeSlots = 19;
+
+// The numbers whose decimal text starts with `prefix`, as ranges: "12" is 12, 120-129,
+// 1200-1299, ... A registration number is digits only, never negative, so a prefix that
+// is not digits begins none; "0" begins only 0 itself.
+std::vector<std::pair<long long, long long>> RefPrefixRanges(std::string_view prefix) {
+    std::vector<std::pair<long long, long long>> ranges;
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    long long value = 0;
+    for (const char c : prefix) {
+        if (c < '0' || c > '9' || value > (kMax - (c - '0')) / 10) {
+            return ranges; // not a number, or beyond any the register can hold
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (prefix.size() > 1 && prefix.front() == '0') {
+        return ranges; // no number is written with a leading zero
+    }
+    if (value == 0) {
+        ranges.emplace_back(0, 0);
+        return ranges;
+    }
+    long long span = 1; // how many numbers of this length begin with the prefix
+    for (long long low = value;;) {
+        const long long high = span - 1 > kMax - low ? kMax : low + (span - 1);
+        ranges.emplace_back(low, high);
+        if (low > kMax / 10 || span > kMax / 10) {
+            return ranges;
+        }
+        low *= 10;
+        span *= 10;
+    }
+}
+
 // A LIKE pattern that matches `prefix` literally at the start ('\' is the escape).
 std::string LiteralPrefixPattern(const std::string& prefix) {
     std::string pattern;
@@ -55,6 +117,58 @@ std::string LiteralPrefixPattern(const std::string& prefix) {
 std::string Select(const char* condition) {
     return std::string("SELECT ") + kColumns + " FROM data WHERE " + condition +
            " AND id > ?1 ORDER BY id LIMIT ?2";
+}
+
+// A search with a limit first looks at this many clients in stored order after the place
+// it starts from: a search that many clients match fills its page there at once. Only when
+// they hold too few does it turn to the index.
+constexpr long long kSearchWindow = 4096;
+
+// REF_NO in any of kRefRangeSlots ranges, bound from ?4 on (an unused range is bound empty).
+std::string RefRangesCondition() {
+    std::string condition = "(";
+    for (int slot = 0; slot < kRefRangeSlots; ++slot) {
+        const int low = 4 + 2 * slot;
+        condition += (slot == 0 ? "" : " OR ") + std::string("REF_NO BETWEEN ?") +
+                     std::to_string(low) + " AND ?" + std::to_string(low + 1);
+    }
+    return condition + ")";
+}
+
+// The name and number searches, each in two forms that share their parameters: ?1 after
+// this id, ?2 up to this id (the window), ?3 at most this many, then the search's own.
+//
+// Names: ?4 and ?5 the NOCASE range of the prefix, ?6 the LIKE pattern. The range lets the
+// index find the candidates; LIKE keeps the match exactly as it has always been (literal,
+// ASCII letters in either case, every other character as it is). The name index holds
+// every column, so the clients of one name are read side by side from it, never a table
+// page each; they come in name order and are put into stored order by the caller.
+// Numbers: ?4 on, the ranges of the prefix. Their ids are gathered from the number index
+// and the rows read in the order of the ids.
+// The indexes are named: left to itself, the engine would rather walk the whole table in
+// stored order than sort what an index found.
+std::string SearchSql(ClientFilter::Kind kind, bool window) {
+    const std::string rows = std::string("SELECT ") + kColumns + " FROM data ";
+    const std::string inWindow = "NOT INDEXED WHERE id > ?1 AND id <= ?2 AND ";
+    if (kind == ClientFilter::Kind::NamePrefix) {
+        const std::string like = "M_NAME LIKE ?6 ESCAPE '\\'";
+        return window ? rows + inWindow + like + " ORDER BY id LIMIT ?3"
+                      : rows +
+                            "INDEXED BY data_name WHERE M_NAME >= ?4 COLLATE NOCASE AND "
+                            "M_NAME < ?5 COLLATE NOCASE AND " +
+                            like + " AND id > ?1";
+    }
+    return window ? rows + inWindow + RefRangesCondition() + " ORDER BY id LIMIT ?3"
+                  : rows + "WHERE id IN (SELECT id FROM data INDEXED BY data_ref WHERE " +
+                        RefRangesCondition() + " AND id > ?1) ORDER BY id LIMIT ?3";
+}
+
+// The query of Find for the other filters: ?1 after this id, ?2 at most this many, ?3 the
+// month.
+std::string FindSql(ClientFilter::Kind kind) {
+    return kind == ClientFilter::Kind::BirthMonth
+               ? Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3")
+               : Select("1");
 }
 
 StoredClient RowClient(const Statement& row) {
@@ -118,10 +232,34 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         // An empty file is a register that lost everything, not a new one.
         ThrowDamagedFile(file, "the file is empty");
     }
-    m_db = Database::Open(file, m_key, Database::Mode::ReadWrite);
-    CreateSchema();
-    CheckOnOpen();
-    PrepareStatements();
+    try {
+        m_db = Database::Open(file, m_key, Database::Mode::ReadWrite);
+        CreateSchema();
+        CheckOnOpen();
+        PrepareStatements();
+        SizePageCache();
+    } catch (const IoError& error) {
+        if (error.kind() != IoError::Kind::Damaged) {
+            throw;
+        }
+        // A spoiled page of the schema: the operator is told of the backup all the same.
+        ThrowDamagedFile(file, "its pages cannot be read");
+    }
+}
+
+// The page cache (decrypted pages) as large as the register, so that a search that comes
+// again finds its pages ready: at least the 16 MiB of every store, and at most 64 MiB,
+// since an import keeps the pages it changed in the cache until it is full.
+void ClientStore::SizePageCache() {
+    constexpr long long kLeastKiB = 16 * 1024;
+    constexpr long long kMostKiB = 64 * 1024;
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(file(), error);
+    const long long kib =
+        error ? kLeastKiB
+              : std::clamp(static_cast<long long>(bytes / 1024) + 1024, kLeastKiB, kMostKiB);
+    const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
+    m_db.Execute(pragma.c_str());
 }
 
 void ClientStore::PrepareStatements() {
@@ -134,10 +272,13 @@ void ClientStore::PrepareStatements() {
                      "M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     m_exists = m_db.Prepare("SELECT 1 FROM data WHERE id = ?1");
     m_lastRef = m_db.Prepare("SELECT REF_NO FROM data ORDER BY id DESC LIMIT 1");
-    m_findAll = m_db.Prepare(Select("1"));
-    m_findRef = m_db.Prepare(Select("CAST(REF_NO AS TEXT) LIKE ?3 ESCAPE '\\'"));
-    m_findName = m_db.Prepare(Select("M_NAME LIKE ?3 ESCAPE '\\'"));
-    m_findMonth = m_db.Prepare(Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3"));
+    m_findAll = m_db.Prepare(FindSql(ClientFilter::Kind::All));
+    m_findMonth = m_db.Prepare(FindSql(ClientFilter::Kind::BirthMonth));
+    m_findRef = m_db.Prepare(SearchSql(ClientFilter::Kind::RefPrefix, false));
+    m_windowRef = m_db.Prepare(SearchSql(ClientFilter::Kind::RefPrefix, true));
+    m_findName = m_db.Prepare(SearchSql(ClientFilter::Kind::NamePrefix, false));
+    m_windowName = m_db.Prepare(SearchSql(ClientFilter::Kind::NamePrefix, true));
+    m_lastId = m_db.Prepare("SELECT max(id) FROM data");
     m_byId = m_db.Prepare(std::string("SELECT ") + kColumns + " FROM data WHERE id = ?1");
     m_firstWithRef = m_db.Prepare(std::string("SELECT ") + kColumns +
                                   " FROM data WHERE REF_NO = ?1 ORDER BY id LIMIT 1");
@@ -248,6 +389,9 @@ void ClientStore::CreateSchema() {
     if (version < 3) {
         AddDevanagariNames();
     }
+    if (version < 4) {
+        AddSearchIndexes();
+    }
     m_db.SetUserVersion(kSchemaVersion);
     transaction.Commit();
 }
@@ -256,6 +400,18 @@ void ClientStore::CreateSchema() {
 // The column may be NULL: clients saved before have none.
 void ClientStore::AddDevanagariNames() {
     m_db.Execute("ALTER TABLE data ADD COLUMN M_NAME_DEVANAGARI TEXT");
+}
+
+// Version 4: indexes for the searches, so that a large register answers a name or a
+// number without reading every client. The name index is in NOCASE order, the order in
+// which LIKE compares, and carries the whole client: the clients whose names start alike
+// are read together from it (a register of clients in name order, beside the one in stored
+// order). The number index carries the client's id, so one number's ids come in stored
+// order.
+void ClientStore::AddSearchIndexes() {
+    m_db.Execute("CREATE INDEX data_name ON data (M_NAME COLLATE NOCASE, REF_NO, D_O_B, "
+                 "PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI)");
+    m_db.Execute("CREATE INDEX data_ref ON data (REF_NO)");
 }
 
 void ClientStore::CreateRegister() {
@@ -475,43 +631,129 @@ std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
     return stored;
 }
 
-std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long long afterId,
-                                            long long limit) {
-    Statement* query = &m_findAll;
-    switch (filter.kind) {
-    case ClientFilter::Kind::All:
-        break;
-    case ClientFilter::Kind::RefPrefix:
-        query = &m_findRef;
-        break;
-    case ClientFilter::Kind::NamePrefix:
-        query = &m_findName;
-        break;
-    case ClientFilter::Kind::BirthMonth:
-        query = &m_findMonth;
-        break;
-    }
-    query->Reset().Bind(1, afterId).Bind(2, limit);
-    if (filter.kind == ClientFilter::Kind::BirthMonth) {
-        query->Bind(3, static_cast<long long>(filter.month));
-    } else if (filter.kind != ClientFilter::Kind::All) {
-        query->Bind(3, LiteralPrefixPattern(ToStore(filter.text)));
-    }
-    std::vector<StoredClient> clients;
+namespace {
+
+// The `limit` clients of least id among the rows of `rows` (all of them when `limit` is
+// negative), in stored order. While bounded, the clients kept are a heap with the largest
+// id on top, and a row is only read whole when it comes before that one.
+std::vector<StoredClient> FirstInStoredOrder(Statement& rows, long long limit) {
+    const auto byId = [](const StoredClient& a, const StoredClient& b) { return a.id < b.id; };
+    std::vector<StoredClient> kept;
     if (limit > 0) {
-        clients.reserve(static_cast<std::size_t>(std::min(limit, 1024LL)));
+        kept.reserve(static_cast<std::size_t>(std::min(limit, 1024LL)));
     }
-    while (query->Step()) {
-        clients.push_back(RowClient(*query));
+    const auto bound = static_cast<std::size_t>(limit);
+    while (rows.Step()) {
+        if (limit < 0) {
+            kept.push_back(RowClient(rows)); // put in order below
+        } else if (kept.size() < bound) {
+            kept.push_back(RowClient(rows));
+            std::push_heap(kept.begin(), kept.end(), byId);
+        } else if (rows.Int64(0) < kept.front().id) {
+            std::pop_heap(kept.begin(), kept.end(), byId);
+            kept.back() = RowClient(rows);
+            std::push_heap(kept.begin(), kept.end(), byId);
+        }
     }
-    query->Reset();
+    rows.Reset();
+    // Sorted by place: the clients themselves are moved once, not at every step of the sort.
+    std::vector<std::pair<long long, std::size_t>> order;
+    order.reserve(kept.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        order.emplace_back(kept[i].id, i);
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<StoredClient> sorted;
+    sorted.reserve(kept.size());
+    for (const auto& [id, at] : order) {
+        sorted.push_back(std::move(kept[at]));
+    }
+    return sorted;
+}
+
+std::vector<StoredClient> ReadAll(Statement& rows) {
+    std::vector<StoredClient> clients;
+    while (rows.Step()) {
+        clients.push_back(RowClient(rows));
+    }
+    rows.Reset();
     return clients;
 }
 
+} // namespace
+
+std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long long afterId,
+                                            long long limit) {
+    const bool search = (filter.kind == ClientFilter::Kind::NamePrefix ||
+                         filter.kind == ClientFilter::Kind::RefPrefix) &&
+                        !filter.text.empty();
+    if (!search) {
+        // Every client (an empty prefix too), or those of a month.
+        Statement& query = filter.kind == ClientFilter::Kind::BirthMonth ? m_findMonth : m_findAll;
+        query.Reset().Bind(1, afterId).Bind(2, limit);
+        if (filter.kind == ClientFilter::Kind::BirthMonth) {
+            query.Bind(3, static_cast<long long>(filter.month));
+        }
+        return ReadAll(query);
+    }
+    if (limit == 0) {
+        return {};
+    }
+    const bool byName = filter.kind == ClientFilter::Kind::NamePrefix;
+    const auto bind = [&](Statement& query) -> Statement& {
+        query.Reset().Bind(1, afterId).Bind(3, limit);
+        if (byName) {
+            const std::string prefix = ToStore(filter.text);
+            const std::string low = FoldAscii(prefix);
+            query.Bind(4, low).Bind(5, PrefixEnd(low)).Bind(6, LiteralPrefixPattern(prefix));
+        } else {
+            const auto ranges = RefPrefixRanges(filter.text);
+            for (int slot = 0; slot < kRefRangeSlots; ++slot) {
+                const auto range = static_cast<std::size_t>(slot) < ranges.size()
+                                       ? ranges[static_cast<std::size_t>(slot)]
+                                       : std::pair<long long, long long>{1, 0};
+                query.Bind(4 + 2 * slot, range.first).Bind(5 + 2 * slot, range.second);
+            }
+        }
+        return query;
+    };
+    if (byName && PrefixEnd(FoldAscii(ToStore(filter.text))).empty()) {
+        return {}; // no name starts with it
+    }
+    if (limit > 0) {
+        const long long end = afterId > std::numeric_limits<long long>::max() - kSearchWindow
+                                  ? std::numeric_limits<long long>::max()
+                                  : afterId + kSearchWindow;
+        Statement& window = bind(byName ? m_windowName : m_windowRef).Bind(2, end);
+        std::vector<StoredClient> clients = ReadAll(window);
+        m_lastId.Reset();
+        const long long lastId = m_lastId.Step() ? m_lastId.Int64(0) : 0;
+        m_lastId.Reset();
+        if (static_cast<long long>(clients.size()) == limit || end >= lastId) {
+            return clients; // a full page, or every client after afterId looked at
+        }
+    }
+    Statement& query = bind(byName ? m_findName : m_findRef);
+    return byName ? FirstInStoredOrder(query, limit) : ReadAll(query);
+}
+
+std::vector<std::string> ClientStore::SearchPlan(ClientFilter::Kind kind) {
+    const bool search =
+        kind == ClientFilter::Kind::NamePrefix || kind == ClientFilter::Kind::RefPrefix;
+    Statement plan =
+        m_db.Prepare("EXPLAIN QUERY PLAN " + (search ? SearchSql(kind, false) : FindSql(kind)));
+    std::vector<std::string> steps;
+    while (plan.Step()) {
+        steps.push_back(plan.Text(3));
+    }
+    return steps;
+}
+
 std::optional<StoredClient> ClientStore::FindSame(const std::string& name, const Date& dob) {
-    Statement same =
-        m_db.Prepare(std::string("SELECT ") + kColumns +
-                     " FROM data WHERE M_NAME = ?1 AND D_O_B = ?2 ORDER BY id LIMIT 1");
+    // The NOCASE equality lets the name index find the candidates; the plain one decides.
+    Statement same = m_db.Prepare(std::string("SELECT ") + kColumns +
+                                  " FROM data WHERE M_NAME = ?1 COLLATE NOCASE AND M_NAME = ?1 "
+                                  "AND D_O_B = ?2 ORDER BY id LIMIT 1");
     same.Bind(1, ToStore(name)).Bind(2, IsoDate(dob));
     return ReadOne(same);
 }
@@ -743,6 +985,7 @@ void ClientStore::ChangeKey(const std::string& newKey) {
     m_db = Database::Open(path, newKey, Database::Mode::ReadWrite);
     m_key = newKey;
     PrepareStatements();
+    SizePageCache();
 }
 
 } // namespace ori9

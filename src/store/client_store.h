@@ -21,8 +21,9 @@ namespace ori9 {
 // file cannot be used.
 class ClientStore final : public ClientRegister {
   public:
-    // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI.
-    static constexpr int kSchemaVersion = 3;
+    // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI;
+    // 4: indexes on the name and the number for the searches.
+    static constexpr int kSchemaVersion = 4;
 
     enum class Opening {
         CreateWhenMissing, // a missing file becomes a new register (saving, importing)
@@ -60,6 +61,11 @@ class ClientStore final : public ClientRegister {
     // at most `limit` of them (negative: all). Paging keeps a long list cheap to show.
     std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
                                    long long limit = -1) override;
+
+    // How the engine runs Find for this kind of filter, a line per step (its query plan;
+    // for a search, the form that reads through the index): shows whether a search is
+    // served by an index or reads the whole register.
+    std::vector<std::string> SearchPlan(ClientFilter::Kind kind);
 
     // The first client (in stored order) with this name and date of birth, if any: the
     // same client saved before.
@@ -111,6 +117,7 @@ class ClientStore final : public ClientRegister {
     void CheckOnOpen();
     void CheckBeforeWriting();
     void PrepareStatements();
+    void SizePageCache();
     [[noreturn]] void ThrowDamaged(const std::string& what) const;
     [[noreturn]] static void ThrowDamagedFile(const std::filesystem::path& file,
                                               const std::string& what);
@@ -119,6 +126,7 @@ class ClientStore final : public ClientRegister {
     void PutReadingEdit(const ReadingEdit& edit);
     void ForgetEditCache() const { m_editCache.reset(); }
     void AddDevanagariNames();
+    void AddSearchIndexes();
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
 
@@ -132,6 +140,9 @@ class ClientStore final : public ClientRegister {
     Statement m_findAll;
     Statement m_findRef;
     Statement m_findName;
+    Statement m_windowRef;
+    Statement m_windowName;
+    Statement m_lastId;
     Statement m_findMonth;
     Statement m_byId;
     Statement m_firstWithRef;

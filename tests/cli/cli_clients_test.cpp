@@ -121,6 +121,42 @@ TEST_F(CliClients, ExportAndImportCarryTheRegisterAndABadFileChangesNothing) {
     EXPECT_EQ(all.out.find("\"ref_no\":9"), std::string::npos);
 }
 
+// A file of many batches whose one bad row comes near its end: the rows before it were
+// already on their way into the register, and none of them stays.
+TEST_F(CliClients, ALargeFileWithABadRowNearItsEndStoresNothing) {
+    const auto write = [this](const std::string& name, int badLine) {
+        std::ofstream csv(m_folder / name, std::ios::binary);
+        csv << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n";
+        for (int line = 2; line <= 5000; ++line) {
+            csv << line << ",\"CLIENT, " << line << "\","
+                << (line == badLine ? "31/02/1975" : "05/08/1975") << ",13/12/2026,A,,B\r\n";
+        }
+        return (m_folder / name).string();
+    };
+    const std::string bad = write("late.csv", 4999);
+    const std::string refusal = "The file " + bad +
+                                " cannot be imported: line 4999: D_O_B is not a date (dd/mm/yyyy "
+                                "or mm/dd/yy hh:mm:ss)\n";
+    // Without a register, the refused file makes none.
+    const CliRun first = Run({"clients", "import", bad});
+    EXPECT_EQ(first.code, 2);
+    EXPECT_EQ(first.err, refusal);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "Base"));
+
+    ASSERT_EQ(Add("KEPT", "05/08/1975").code, 0);
+    const CliRun second = Run({"clients", "import", bad});
+    EXPECT_EQ(second.code, 2);
+    EXPECT_EQ(second.err, refusal);
+    EXPECT_EQ(Run({"clients", "list", "--name", "CLIENT"}).out, "{\"clients\":[]}\n");
+    EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":2}\n");
+
+    const CliRun good = Run({"clients", "import", write("good.csv", 0)});
+    EXPECT_EQ(good.out, "{\"count\":4999}\n");
+    EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":5001}\n");
+    const CliRun found = Run({"clients", "list", "--ref", "4999"});
+    EXPECT_NE(found.out.find("\"name\":\"CLIENT, 4999\""), std::string::npos) << found.out;
+}
+
 TEST_F(CliClients, LetterheadShowsAndChangesItsLines) {
     EXPECT_EQ(Run({"letterhead"}).code, 2); // showing makes no register
     EXPECT_FALSE(std::filesystem::exists(m_folder / "Base"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace ori9 {
 namespace {
 
@@ -126,6 +128,41 @@ TEST(ClientCsvRows, ABadRowIsRefusedAloneAndAQuotingFaultEndsTheReading) {
         EXPECT_EQ(rows[i].record.ok() ? rows[i].record.value().name : "", expected[i].name) << i;
         EXPECT_EQ(rows[i].record.reason(), expected[i].error) << i;
     }
+}
+
+TEST(ClientCsvReader, ReadsAStreamARowAtATime) {
+    std::istringstream in(
+        "\xEF\xBB\xBF" + kHeader + "1,RAM,11/11/1999,01/01/2026,A,,B\r\n\r\n" +
+        "2,\"TWO\nLINES\",01/01/1990,01/01/2026,A,,B\n" + "3,SITA,31/02/1999,01/01/2026,A,,B\r\n" +
+        "4,\"GITA\"X,01/01/1990,01/01/2026,A,,B\r\n" + "5,NEVER,01/01/1990,01/01/2026,A,,B\r\n");
+    ClientCsvReader reader(in, kToday);
+    auto row = reader.Next();
+    ASSERT_TRUE(row && row->record);
+    EXPECT_EQ(row->line, 2u);
+    EXPECT_EQ(row->record->name, "RAM");
+    row = reader.Next();
+    ASSERT_TRUE(row && row->record);
+    EXPECT_EQ(row->line, 4u); // after the blank line
+    EXPECT_EQ(row->record->name, "TWO\nLINES");
+    row = reader.Next();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->line, 6u);
+    EXPECT_FALSE(row->record);
+    row = reader.Next();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->line, 7u);
+    EXPECT_EQ(row->error, "text follows a closing quote");
+    EXPECT_FALSE(reader.Next()); // a quoting fault ends the reading
+    EXPECT_FALSE(reader.Next());
+
+    // Bytes that only begin like a byte-order mark are text of the header.
+    std::istringstream marked("\xEF\xBB" + kHeader);
+    ClientCsvReader refused(marked, kToday);
+    row = refused.Next();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->line, 1u);
+    EXPECT_EQ(row->error, "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
+    EXPECT_FALSE(refused.Next());
 }
 
 TEST(ClientCsvRows, AWrongHeaderRefusesEverything) {
