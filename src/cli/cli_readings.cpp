@@ -276,4 +276,36 @@ std::shared_ptr<const ReadingEdits> StoredReadingEdits(const std::filesystem::pa
     return OpenForReading(storeFolder);
 }
 
+namespace {
+
+// Edited readings held in memory; never changed once made, so any thread may read them.
+class ReadingEditsCopy final : public ReadingEdits {
+  public:
+    explicit ReadingEditsCopy(const std::vector<ReadingEdit>& edits) {
+        for (const ReadingEdit& edit : edits) {
+            m_lines[{SectionedFileName(edit.file).value_or(edit.file), edit.key}] = edit.lines;
+        }
+    }
+
+    std::optional<std::vector<std::string>> EditedLines(std::string_view file,
+                                                        std::string_view key) const override {
+        const auto found =
+            m_lines.find({SectionedFileName(file).value_or(std::string(file)), std::string(key)});
+        if (found == m_lines.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+
+  private:
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> m_lines;
+};
+
+} // namespace
+
+std::shared_ptr<const ReadingEdits>
+StoredReadingEditsCopy(const std::filesystem::path& storeFolder) {
+    return std::make_shared<const ReadingEditsCopy>(OpenForReading(storeFolder)->ReadingEditList());
+}
+
 } // namespace ori9
