@@ -168,11 +168,10 @@ void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& j
     }
 
     // Each worker keeps its own reader of the texts, whose caches are not shared.
-    const unsigned workers = std::max(1u, std::min<unsigned>(jobs, plan.size()));
-    std::vector<DataFolder> data(workers, ReadingData(context));
+    std::vector<DataFolder> data(BatchPoolWorkers(plan.size(), jobs), ReadingData(context));
     std::vector<RowOutcome> outcomes(plan.size());
     Progress shown(progress, plan.size());
-    RunBatchPool(plan.size(), workers, [&](std::size_t index, unsigned worker) {
+    RunBatchPool(plan.size(), jobs, [&](std::size_t index, unsigned worker) {
         const PlannedRow& row = plan[index];
         RowOutcome& outcome = outcomes[index];
         if (!row.person) {
