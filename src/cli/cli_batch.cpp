@@ -14,22 +14,11 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <unistd.h>
 
 namespace ori9 {
 
 namespace {
-
-// A name no earlier client of this run took: a second "0007-RAM.pdf" becomes "0007-RAM-2.pdf".
-std::string UnusedName(const std::string& name, std::set<std::string>& used) {
-    const std::string stem = name.substr(0, name.size() - 4);
-    std::string candidate = name;
-    for (int copy = 2; !used.insert(candidate).second; ++copy) {
-        candidate = stem + "-" + std::to_string(copy) + ".pdf";
-    }
-    return candidate;
-}
 
 // One row of the register file as the batch will treat it, worked out before any worker
 // starts: the person and the file name to print, or why the row is not printed.
@@ -100,28 +89,6 @@ class Progress {
 
 } // namespace
 
-std::string BatchFileName(long long refNo, const std::string& name) {
-    std::string number = std::to_string(refNo);
-    if (number.size() < 4) {
-        number.insert(0, 4 - number.size(), '0');
-    }
-    // Any run of other bytes (spaces, dots, slashes, accented letters) becomes one dash.
-    std::string safe;
-    for (const char c : name) {
-        const bool plain =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (plain) {
-            safe += c;
-        } else if (!safe.empty() && safe.back() != '-') {
-            safe += '-';
-        }
-    }
-    while (!safe.empty() && safe.back() == '-') {
-        safe.pop_back();
-    }
-    return number + (safe.empty() ? "" : "-" + safe) + ".pdf";
-}
-
 void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& json,
               std::ostream& progress) {
     const std::string csvFile = Required(args, "--clients");
@@ -150,7 +117,7 @@ void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& j
 
     // The people and file names in the order of the file, whatever the order of printing.
     std::vector<PlannedRow> plan;
-    std::set<std::string> used;
+    BatchFileNames names;
     for (const ClientCsvRow& row : rows) {
         PlannedRow planned{row.line, std::nullopt, {}, {}};
         try {
@@ -160,7 +127,7 @@ void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& j
             const ClientRecord& client = *row.record;
             planned.person =
                 PrintPersonFromArgs(args, context, client.name, FormatDate(client.dob));
-            planned.file = UnusedName(BatchFileName(client.refNo, client.name), used);
+            planned.file = names.Take(client.refNo, client.name);
         } catch (const Refusal& refusal) {
             planned.refusal = refusal.message;
         }

@@ -7,6 +7,7 @@
 #include "store/store_files.h"
 #include "texts/display_text.h"
 #include "texts/reading_catalog.h"
+#include "texts/reading_edits_copy.h"
 #include "texts/reading_text.h"
 
 #include <nlohmann/json.hpp>
@@ -275,33 +276,6 @@ void TextsImport(const std::filesystem::path& storeFolder, const std::string& ex
 std::shared_ptr<const ReadingEdits> StoredReadingEdits(const std::filesystem::path& storeFolder) {
     return OpenForReading(storeFolder);
 }
-
-namespace {
-
-// Edited readings held in memory; never changed once made, so any thread may read them.
-class ReadingEditsCopy final : public ReadingEdits {
-  public:
-    explicit ReadingEditsCopy(const std::vector<ReadingEdit>& edits) {
-        for (const ReadingEdit& edit : edits) {
-            m_lines[{SectionedFileName(edit.file).value_or(edit.file), edit.key}] = edit.lines;
-        }
-    }
-
-    std::optional<std::vector<std::string>> EditedLines(std::string_view file,
-                                                        std::string_view key) const override {
-        const auto found =
-            m_lines.find({SectionedFileName(file).value_or(std::string(file)), std::string(key)});
-        if (found == m_lines.end()) {
-            return std::nullopt;
-        }
-        return found->second;
-    }
-
-  private:
-    std::map<std::pair<std::string, std::string>, std::vector<std::string>> m_lines;
-};
-
-} // namespace
 
 std::shared_ptr<const ReadingEdits>
 StoredReadingEditsCopy(const std::filesystem::path& storeFolder) {
