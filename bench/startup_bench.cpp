@@ -1,7 +1,9 @@
 // Start-up: the real program from process start to its first painted frame, beside an
-// empty 800 x 600 main window started the same way (the start-up probe, on the offscreen
-// platform), each with its peak resident memory; and the memory of both once idle, when
-// the program has finished starting (its stores open).
+// empty 800 x 600 main window and a window of the program's same widgets with nothing
+// behind them (program / same widgets is what the program itself adds), all started the
+// same way (the start-up probe, on the offscreen platform), each with its peak resident
+// memory; and the memory of the program and the empty window once idle, when the program
+// has finished starting (its stores open).
 #ifdef ORI9_STARTUP_PROBE
 
 #include <benchmark/benchmark.h>
@@ -90,6 +92,9 @@ void RunProbes(benchmark::State& state, const char* mode, bool idle) {
 void BM_StartUpEmptyWindow(benchmark::State& state) {
     RunProbes(state, "empty", false);
 }
+void BM_StartUpSameWidgets(benchmark::State& state) {
+    RunProbes(state, "widgets", false);
+}
 void BM_StartUpProgram(benchmark::State& state) {
     RunProbes(state, "program", false);
 }
@@ -102,6 +107,7 @@ void BM_IdleMemoryProgram(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StartUpEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUpSameWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_IdleMemoryEmptyWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_IdleMemoryProgram)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -660,9 +660,10 @@ const std::vector<CliCommand>& CliCommands() {
          With({{"--clients", 1, "FILE.csv", "the register file"},
                {"--out", 1, "DIR", "the folder of the PDFs"},
                {"--start-page", 1, "N", "number of the first page"},
+               {"--jobs", 1, "N", "clients printed at once (one per core)"},
                kStoreOption},
               PeriodOptions()),
-         "", 0, WithStoredEdits(WithNotes(RunBatch))},
+         "", 0, WithNotes(RunBatch)}, // reads the edits of --store once, for every worker
         {"daily",
          "the daily general or share-market prediction of a day",
          {{"--kind", 1, "general|share", ""},

@@ -7,6 +7,7 @@
 #include "store/store_files.h"
 #include "texts/display_text.h"
 #include "texts/reading_catalog.h"
+#include "texts/reading_edits_copy.h"
 #include "texts/reading_text.h"
 
 #include <nlohmann/json.hpp>
@@ -270,6 +271,11 @@ void TextsImport(const std::filesystem::path& storeFolder, const std::string& ex
 
 std::shared_ptr<const ReadingEdits> StoredReadingEdits(const std::filesystem::path& storeFolder) {
     return OpenForReading(storeFolder);
+}
+
+std::shared_ptr<const ReadingEdits>
+StoredReadingEditsCopy(const std::filesystem::path& storeFolder) {
+    return std::make_shared<const ReadingEditsCopy>(OpenForReading(storeFolder)->ReadingEditList());
 }
 
 } // namespace ori9

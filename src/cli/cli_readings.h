@@ -41,5 +41,9 @@ std::string ReadTextSource(const std::string& source);
 // The edits of the client store in a folder, for the reading commands' --store. Refuses a
 // folder without a client store.
 std::shared_ptr<const ReadingEdits> StoredReadingEdits(const std::filesystem::path& storeFolder);
+// The same edits read once into memory, the store closed again: for readers on several
+// threads, which must not share the store's connection.
+std::shared_ptr<const ReadingEdits>
+StoredReadingEditsCopy(const std::filesystem::path& storeFolder);
 
 } // namespace ori9

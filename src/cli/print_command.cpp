@@ -136,10 +136,15 @@ PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
 PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
                               const LetterheadSource& letterhead, const CliContext& context,
                               const std::filesystem::path& file) {
+    return PrintReportToPdf(job, person, letterhead, context, ReadingData(context), file);
+}
+
+PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
+                              const LetterheadSource& letterhead, const CliContext& context,
+                              const DataFolder& data, const std::filesystem::path& file) {
     if (!context.writePdf) {
         throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
     }
-    const DataFolder data = ReadingData(context);
     PrintOutcome outcome;
     context.writePdf(file, [&](PrintDevice& device) {
         outcome = PrintReport(job, person, data, letterhead, device);

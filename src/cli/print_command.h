@@ -31,6 +31,10 @@ PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
 PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
                               const LetterheadSource& letterhead, const CliContext& context,
                               const std::filesystem::path& file);
+// The same with the texts of `data` (a batch keeps one reader per worker).
+PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
+                              const LetterheadSource& letterhead, const CliContext& context,
+                              const DataFolder& data, const std::filesystem::path& file);
 
 // ori9-cli print: the printed report as the recording device keeps it (--layout, JSON),
 // or as a PDF file painted like the printer's pages (--pdf).

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace ori9 {
 namespace {
@@ -62,10 +65,12 @@ std::string NameMessage(const std::string& name) {
 
 TEST(CliBatch, WritesOneReportPerClientAndListsTheRowsItCouldNotPrint) {
     const TempFolder folder;
-    const CliRun run = RunBatch(folder, kHeader + "7,RAM KUMAR,11/11/1999,01/01/2026,A,,B\r\n"
-                                                  "8,SITA,31/02/1999,01/01/2026,A,,B\r\n"
-                                                  "9,R-M,01/01/1990,01/01/2026,A,,B\r\n"
-                                                  "12345,GITA DEVI,05/08/1975,01/01/2026,A,,B\r\n");
+    const CliRun run = RunBatch(folder,
+                                kHeader + "7,RAM KUMAR,11/11/1999,01/01/2026,A,,B\r\n"
+                                          "8,SITA,31/02/1999,01/01/2026,A,,B\r\n"
+                                          "9,R-M,01/01/1990,01/01/2026,A,,B\r\n"
+                                          "12345,GITA DEVI,05/08/1975,01/01/2026,A,,B\r\n",
+                                {"--jobs", "1"});
     const std::string dateError = "D_O_B is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)";
     const std::string nameError = NameMessage("R-M");
     ASSERT_FALSE(nameError.empty());
@@ -77,7 +82,7 @@ TEST(CliBatch, WritesOneReportPerClientAndListsTheRowsItCouldNotPrint) {
     EXPECT_NE(ReadText(out / "0007-RAM-KUMAR.pdf").find("Name:  RAM KUMAR"), std::string::npos);
     EXPECT_NE(ReadText(out / "12345-GITA-DEVI.pdf").find("Name:  GITA DEVI"), std::string::npos);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);
-    // One progress line per client, then the summary.
+    // One progress line per client as it is done (one at a time here), then the summary.
     EXPECT_EQ(run.err, "[1/4] line 2: 0007-RAM-KUMAR.pdf\n"
                        "[2/4] line 3: not printed: " +
                            dateError + "\n[3/4] line 4: not printed: " + nameError +
@@ -146,6 +151,106 @@ TEST(CliBatch, RefusesWhatCannotRunAtAll) {
     const CliRun header = RunBatch(folder, "NAME,DOB\r\nRAM,11/11/1999\r\n");
     EXPECT_EQ(header.code, 2);
     EXPECT_NE(header.out.find("{\"line\":1,\"reason\":\"the header must be"), std::string::npos);
+}
+
+// Progress lines without their counters ("[3/12] "), which follow the order of finishing.
+std::multiset<std::string> ProgressLines(const std::string& err) {
+    std::multiset<std::string> lines;
+    std::istringstream in(err);
+    for (std::string line; std::getline(in, line);) {
+        lines.insert(line.starts_with("[") ? line.substr(line.find("] ") + 2) : line);
+    }
+    return lines;
+}
+
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().string()] = ReadText(entry.path());
+    }
+    return files;
+}
+
+// Twelve clients: good ones, a bad date, a refused name and names taken twice.
+std::string TwelveClients() {
+    return kHeader + "7,RAM KUMAR,11/11/1999,01/01/2026,A,,B\r\n"
+                     "8,SITA,31/02/1999,01/01/2026,A,,B\r\n"
+                     "3,RAM,11/11/1999,01/01/2026,A,,B\r\n"
+                     "9,R-M,01/01/1990,01/01/2026,A,,B\r\n"
+                     "3,RAM,12/12/1999,01/01/2026,A,,B\r\n"
+                     "12345,GITA DEVI,05/08/1975,01/01/2026,A,,B\r\n"
+                     "10,MOHAN LAL,29/02/1992,01/01/2026,A,,B\r\n"
+                     "11,RADHA,31/12/1960,01/01/2026,A,,B\r\n"
+                     "3,RAM.,13/12/1999,01/01/2026,A,,B\r\n"
+                     "12,KAVITA RAO,01/01/2000,01/01/2026,A,,B\r\n"
+                     "13,ARJUN,15/08/1975,01/01/2026,A,,B\r\n"
+                     "14,VIKRAM SETH,09/09/1999,01/01/2026,A,,B\r\n";
+}
+
+TEST(CliBatch, ManyWorkersGiveWhatOneGives) {
+    const TempFolder one;
+    const CliRun alone = RunBatch(one, TwelveClients(), {"--jobs", "1", "--select", "Title,Lucky"});
+    EXPECT_EQ(alone.code, 2); // two rows are not printed
+    const auto expected = FilesIn(one.path() / "out");
+    ASSERT_EQ(expected.size(), 10u);
+    for (const char* jobs : {"4", "3", "16"}) {
+        const TempFolder many;
+        const CliRun run =
+            RunBatch(many, TwelveClients(), {"--jobs", jobs, "--select", "Title,Lucky"});
+        EXPECT_EQ(run.code, alone.code) << jobs;
+        EXPECT_EQ(run.out, alone.out) << jobs;
+        EXPECT_EQ(ProgressLines(run.err), ProgressLines(alone.err)) << jobs;
+        EXPECT_EQ(FilesIn(many.path() / "out"), expected) << jobs;
+    }
+}
+
+// A writer that cannot write the file of one client (as a full disk or a folder in the
+// way would), and keeps no partial file; every other file is written as usual.
+PdfWriter RefusingOne(const std::string& refused) {
+    return [refused](const std::filesystem::path& file,
+                     const std::function<void(PrintDevice&)>& job) -> std::string {
+        if (file.filename() == refused) {
+            return "The PDF file " + file.string() + " cannot be written: No space left";
+        }
+        return WriteTexts(file, job);
+    };
+}
+
+TEST(CliBatch, AFileThatCannotBeWrittenStopsTheBatchWithTheClientsBeforeIt) {
+    for (const char* jobs : {"1", "2", "4"}) {
+        const TempFolder folder;
+        const CliRun run =
+            RunBatch(folder, TwelveClients(), {"--jobs", jobs}, RefusingOne("12345-GITA-DEVI.pdf"));
+        EXPECT_EQ(run.code, 2) << jobs;
+        // The rows before it, as printed; nothing of the rows after it.
+        EXPECT_EQ(run.out, "{\"written\":[\"0007-RAM-KUMAR.pdf\",\"0003-RAM.pdf\","
+                           "\"0003-RAM-2.pdf\"],\"failed\":[{\"line\":3,\"reason\":\"D_O_B is not "
+                           "a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)\"},{\"line\":5,\"reason\":\"" +
+                               NameMessage("R-M") + "\"}]}\n")
+            << jobs;
+        const auto files = FilesIn(folder.path() / "out");
+        EXPECT_EQ(files.size(), 3u) << jobs;
+        EXPECT_NE(files.at("0003-RAM-2.pdf").find("12/12/1999"), std::string::npos) << jobs;
+        EXPECT_NE(run.err.find("The PDF file " +
+                               (folder.path() / "out" / "12345-GITA-DEVI.pdf").string() +
+                               " cannot be written: No space left\nThe batch stopped at line 7: "
+                               "3 of 12 clients were printed\n"),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
+TEST(CliBatch, JobsIsAWholeNumberFromOne) {
+    const std::string good = kHeader + "1,RAM,11/11/1999,01/01/2026,A,,B\r\n";
+    for (const char* bad : {"0", "-1", "two", "", "2x", "1.5", "99999999999"}) {
+        const TempFolder folder;
+        const CliRun run = RunBatch(folder, good, {"--jobs", bad});
+        EXPECT_EQ(run.code, 1) << bad;
+        EXPECT_NE(run.err.find("--jobs"), std::string::npos) << bad;
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "out")) << bad;
+    }
+    const TempFolder folder;
+    EXPECT_EQ(RunBatch(folder, good, {"--jobs", "2"}).code, 0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "print/pdf/replacing_file.h"
 
+#include "print/batch_pool.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -74,14 +76,18 @@ void ReplacingFile::Commit() {
     if (!m_failure.empty()) {
         throw Cannot(m_failure);
     }
-    // A full disk can show only when the data reach it, or at the close.
-    if (fsync(m_descriptor) != 0 && errno != EINVAL) {
-        Fail(errno);
-    }
-    const int closed = close(m_descriptor);
-    m_descriptor = -1;
-    if (closed != 0) {
-        Fail(errno);
+    {
+        // A full disk can show only when the data reach it, or at the close. A batch prints
+        // another client meanwhile.
+        const DiskWait waiting;
+        if (fsync(m_descriptor) != 0 && errno != EINVAL) {
+            Fail(errno);
+        }
+        const int closed = close(m_descriptor);
+        m_descriptor = -1;
+        if (closed != 0) {
+            Fail(errno);
+        }
     }
     if (!m_failure.empty()) {
         throw Cannot(m_failure);

@@ -94,6 +94,8 @@ void MainWindow::BuildMenus() {
     AddItem(file, QStringLiteral("&New"), QStringLiteral("Filemnu1"), [this] { ShowMainScreen(); });
     AddItem(file, QStringLiteral("&Open"), QStringLiteral("Filemnu2"), screen, false);
     AddItem(file, QStringLiteral("Print Pre&view"), QStringLiteral("Filemnu4"), screen, false);
+    AddItem(file, QStringLiteral("Print &Batch..."), QStringLiteral("batchPrintItem"), screen,
+            false);
     AddItem(file, QStringLiteral("Pass&phrase..."), QStringLiteral("passphraseItem"), [this] {
         ChangeClientStorePassphrase(m_services.stores.Get(), m_services.passphrases,
                                     m_services.messages);

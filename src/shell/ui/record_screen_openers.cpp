@@ -2,6 +2,7 @@
 
 #include "babynames/ui/baby_name_finder_window.h"
 #include "core/message_texts.h"
+#include "records/ui/batch_print_window.h"
 #include "records/ui/birthday_letters_window.h"
 #include "records/ui/footer_editor_window.h"
 #include "records/ui/header_editor_window.h"
@@ -12,6 +13,8 @@
 #include "shell/ui/main_window.h"
 #include "store/baby_store.h"
 #include "ui/fonts.h"
+
+#include <QStandardPaths>
 
 namespace ori9 {
 
@@ -137,6 +140,23 @@ void OpenBirthdayLetters(MainWindow& host) {
     letters->setAttribute(Qt::WA_DeleteOnClose);
     letters->show();
     letters->activateWindow();
+}
+
+// The batch prints into a folder of the user's documents unless another is typed.
+void OpenBatchPrint(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    MainScreen& screen = host.Screen();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                           QStringLiteral("/ORI-9 Reports");
+    auto* batch = new BatchPrintWindow(
+        services, *services.stores.Get().clients, [&screen] { return screen.language(); }, folder,
+        &host);
+    batch->setAttribute(Qt::WA_DeleteOnClose);
+    batch->show();
+    batch->activateWindow();
 }
 
 } // namespace ori9

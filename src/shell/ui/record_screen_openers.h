@@ -17,5 +17,6 @@ void OpenFooterEditor(MainWindow& host);
 void FillInLetterhead(MainWindow& host, QWidget* parent);
 void OpenBabyNameFinder(MainWindow& host);
 void OpenBirthdayLetters(MainWindow& host);
+void OpenBatchPrint(MainWindow& host);
 
 } // namespace ori9

@@ -390,6 +390,7 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{QStringLiteral("Filemnu4")}, {}, PreviewPrintedReport},
         {{}, QStringLiteral("saveButton"), OpenSaveRecord},
         {{QStringLiteral("Filemnu2")}, {}, OpenOpenMenu},
+        {{QStringLiteral("batchPrintItem")}, {}, OpenBatchPrint},
         {{QStringLiteral("Querrymnu1")}, {}, OpenQueryByName},
         {{QStringLiteral("Headermnu1")}, {}, OpenHeaderEditor},
         {{QStringLiteral("Headermnu2")}, {}, OpenFooterEditor},

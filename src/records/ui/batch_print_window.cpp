@@ -1,0 +1,256 @@
+#include "records/ui/batch_print_window.h"
+
+#include "print/batch_pool.h"
+#include "print/ui/pdf_file.h"
+#include "reports/client_printout.h"
+#include "store/client_register.h"
+#include "texts/reading_edits_copy.h"
+#include "ui/button_row.h"
+#include "ui/control_keys.h"
+#include "ui/fonts.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <mutex>
+
+namespace ori9 {
+
+namespace {
+
+// The letterhead as it was when the batch started, for every client of it.
+class LetterheadCopy final : public LetterheadSource {
+  public:
+    explicit LetterheadCopy(Letterhead letterhead) : m_letterhead(std::move(letterhead)) {}
+    Letterhead Read() const override { return m_letterhead; }
+
+  private:
+    Letterhead m_letterhead;
+};
+
+} // namespace
+
+// Everything the workers read, made on the window's thread before they start and never
+// changed while they run.
+struct BatchPrintWindow::Batch {
+    std::filesystem::path folder;
+    PrintJob job;
+    std::unique_ptr<LetterheadCopy> letterhead;
+    std::shared_ptr<const ReadingEdits> edits;
+    std::filesystem::path dataRoot;
+    struct Client {
+        PrintPerson person;
+        std::string file;
+    };
+    std::vector<Client> clients;
+    int refused = 0;
+    std::mutex guard;
+    std::string failure; // why the batch stopped, if a file could not be written
+};
+
+BatchPrintWindow::BatchPrintWindow(Services services, ClientRegister& clients,
+                                   std::function<Language()> language, QString folder,
+                                   QWidget* parent)
+    : QDialog(parent), m_services(services), m_clients(clients), m_language(std::move(language)) {
+    setObjectName(QStringLiteral("BatchPrint"));
+    setWindowTitle(QStringLiteral("Print Batch"));
+    setFont(CaptionFont(9));
+
+    auto* heading =
+        new QLabel(QStringLiteral("The printed report of every client, one PDF each"), this);
+    heading->setFont(CaptionFont(10, true));
+    folderText = new QLineEdit(folder, this);
+    folderText->setObjectName(QStringLiteral("folderText"));
+    auto* folderLabel = new QLabel(QStringLiteral("&Folder"), this);
+    folderLabel->setBuddy(folderText);
+    progressBar = new QProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setRange(0, 1);
+    progressBar->setValue(0);
+    progressBar->setFormat(QStringLiteral("%v / %m"));
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setWordWrap(true);
+
+    startButton = new QPushButton(QStringLiteral("&Start"), this);
+    startButton->setObjectName(QStringLiteral("startButton"));
+    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setEnabled(false);
+    closeButton = new QPushButton(QStringLiteral("&Main Menu"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    for (QPushButton* button : {startButton, cancelButton, closeButton}) {
+        button->setAutoDefault(false);
+    }
+    connect(startButton, &QPushButton::clicked, this, &BatchPrintWindow::Start);
+    connect(cancelButton, &QPushButton::clicked, this, &BatchPrintWindow::Cancel);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(folderLabel, 0, 0);
+    fields->addWidget(folderText, 0, 1);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(heading);
+    page->addLayout(fields);
+    page->addWidget(progressBar);
+    page->addWidget(statusLabel);
+    page->addLayout(ButtonRow({startButton, cancelButton}, closeButton));
+    resize(520, 200);
+
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_M, [this] { close(); });
+    keys->Install();
+}
+
+BatchPrintWindow::~BatchPrintWindow() {
+    m_cancel.store(true);
+    if (m_runner.joinable()) {
+        m_runner.join();
+    }
+}
+
+void BatchPrintWindow::closeEvent(QCloseEvent* event) {
+    // Closing while printing cancels: the clients being printed finish first.
+    if (Running()) {
+        m_cancel.store(true);
+        m_runner.join();
+    }
+    event->accept();
+}
+
+void BatchPrintWindow::Start() {
+    if (Running()) {
+        return;
+    }
+    auto batch = std::make_shared<Batch>();
+    batch->folder = folderText->text().trimmed().toStdString();
+    std::error_code error;
+    if (batch->folder.empty() || (std::filesystem::create_directories(batch->folder, error),
+                                  !std::filesystem::is_directory(batch->folder, error))) {
+        m_services.messages.Inform(
+            QStringLiteral("The folder %1 cannot be made").arg(folderText->text().trimmed()));
+        folderText->setFocus();
+        return;
+    }
+    // Read once, here: the workers never reach the register.
+    std::vector<StoredClient> stored;
+    try {
+        stored = m_clients.Find(ClientFilter::All());
+        batch->letterhead = std::make_unique<LetterheadCopy>(m_clients.Read());
+        batch->edits = std::make_shared<ReadingEditsCopy>(m_clients.ReadingEditList());
+    } catch (const std::exception& failure) {
+        m_services.messages.Inform(QString::fromStdString(failure.what()));
+        return;
+    }
+    batch->dataRoot = m_services.data.root();
+    for (const PrintItem item : AllPrintItems()) {
+        batch->job.named.push_back(item);
+    }
+    const Language language = m_language();
+    const Date today = m_services.clock.Today();
+    BatchFileNames names;
+    for (const StoredClient& client : stored) {
+        ClientPrintPerson person =
+            PrintPersonForClient(client.record.name, client.record.dob, language, today);
+        if (!person.person) {
+            ++batch->refused;
+            continue;
+        }
+        batch->clients.push_back(
+            {std::move(*person.person), names.Take(client.record.refNo, client.record.name)});
+    }
+
+    m_batch = batch;
+    m_cancel.store(false);
+    m_written = 0;
+    m_done = 0;
+    progressBar->setRange(0, std::max<int>(1, static_cast<int>(batch->clients.size())));
+    progressBar->setValue(0);
+    statusLabel->setText(QStringLiteral("Printing %1 clients...").arg(batch->clients.size()));
+    startButton->setEnabled(false);
+    cancelButton->setEnabled(true);
+    cancelButton->setFocus();
+
+    m_runner = std::thread([this, batch] {
+        const std::size_t count = batch->clients.size();
+        const unsigned jobs = DefaultBatchJobs();
+        std::vector<DataFolder> data(BatchPoolWorkers(count, jobs), DataFolder(batch->dataRoot));
+        for (DataFolder& folder : data) {
+            folder.SetEdits(batch->edits);
+        }
+        RunBatchPool(
+            count, jobs,
+            [this, &batch, &data](std::size_t index, unsigned worker) {
+                const Batch::Client& client = batch->clients[index];
+                const DataFolder& texts = data[worker];
+                const std::string error = WritePdf(
+                    batch->folder / client.file, [&batch, &client, &texts](PrintDevice& device) {
+                        PrintReport(batch->job, client.person, texts, *batch->letterhead, device);
+                    });
+                const bool written = error.empty();
+                if (!written) {
+                    const std::lock_guard<std::mutex> lock(batch->guard);
+                    if (batch->failure.empty()) {
+                        batch->failure = error;
+                    }
+                }
+                QMetaObject::invokeMethod(
+                    this, [this, written] { ClientDone(written); }, Qt::QueuedConnection);
+                return written ? BatchStep::GoOn : BatchStep::Stop;
+            },
+            &m_cancel);
+        QMetaObject::invokeMethod(this, &BatchPrintWindow::Finished, Qt::QueuedConnection);
+    });
+}
+
+void BatchPrintWindow::ClientDone(bool written) {
+    ++m_done;
+    if (written) {
+        ++m_written;
+        progressBar->setValue(m_written);
+    }
+}
+
+void BatchPrintWindow::Cancel() {
+    if (!Running()) {
+        return;
+    }
+    m_cancel.store(true);
+    cancelButton->setEnabled(false);
+    statusLabel->setText(QStringLiteral("Cancelling: the clients being printed are finished..."));
+}
+
+void BatchPrintWindow::Finished() {
+    if (m_runner.joinable()) {
+        m_runner.join();
+    }
+    startButton->setEnabled(true);
+    cancelButton->setEnabled(false);
+    const int count = static_cast<int>(m_batch->clients.size());
+    QString status;
+    if (!m_batch->failure.empty()) {
+        status = QStringLiteral("Stopped: %1 of %2 clients printed.").arg(m_written).arg(count);
+        m_services.messages.Inform(QString::fromStdString(m_batch->failure));
+    } else if (m_written < count) {
+        status = QStringLiteral("Cancelled: %1 of %2 clients printed.").arg(m_written).arg(count);
+    } else {
+        status = QStringLiteral("%1 clients printed into %2.")
+                     .arg(count)
+                     .arg(QString::fromStdString(m_batch->folder.string()));
+    }
+    if (m_batch->refused > 0) {
+        status += QStringLiteral(" %1 with a name the main screen refuses were left out.")
+                      .arg(m_batch->refused);
+    }
+    statusLabel->setText(status);
+    startButton->setFocus();
+}
+
+} // namespace ori9

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/language.h"
+#include "services/services.h"
+
+#include <QDialog>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace ori9 {
+
+class ClientRegister;
+
+// "Print Batch": the whole printed report of every client of the register, each as a PDF
+// file of its own in a chosen folder (0007-RAM-KUMAR.pdf), printed on every core. The
+// clients, the letterhead and the edited readings are read from the register once, when
+// the batch starts; the printing never reaches the register. The bar follows the clients
+// as they are done and the window stays responsive; Cancel starts no new client, lets the
+// ones being printed finish and keeps every finished file whole.
+class BatchPrintWindow : public QDialog {
+    Q_OBJECT
+  public:
+    // `language` is asked when the batch starts (the main screen's language).
+    BatchPrintWindow(Services services, ClientRegister& clients, std::function<Language()> language,
+                     QString folder, QWidget* parent = nullptr);
+    ~BatchPrintWindow() override; // a batch still running is cancelled and waited for
+
+    bool Running() const { return m_runner.joinable(); }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    struct Batch;
+    void Start();
+    void Cancel();
+    void ClientDone(bool written);
+    void Finished();
+
+    Services m_services;
+    ClientRegister& m_clients;
+    std::function<Language()> m_language;
+
+    QLineEdit* folderText = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* startButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* closeButton = nullptr;
+
+    std::shared_ptr<Batch> m_batch;
+    std::atomic<bool> m_cancel{false};
+    std::thread m_runner;
+    int m_written = 0;
+    int m_done = 0;
+};
+
+} // namespace ori9
