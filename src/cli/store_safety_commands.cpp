@@ -4,7 +4,7 @@
 
 namespace ori9 {
 
-std::string RunClientsCheck(ClientStore& store, JsonWriter& json) {
+std::string RunClientsCheck(ClientRegister& store, JsonWriter& json) {
     const ClientStoreCheck check = store.Check();
     json.Field("integrity", check.integrity);
     json.Key("shared_numbers").BeginArray();
@@ -16,7 +16,7 @@ std::string RunClientsCheck(ClientStore& store, JsonWriter& json) {
     }
     json.EndArray();
     if (check.integrity != "ok") {
-        return "The client register " + store.file().string() +
+        return "The client register " + store.Describe() +
                " is damaged: " + check.integrity.substr(0, check.integrity.find('\n'));
     }
     return {};

@@ -91,8 +91,9 @@ class PgRegister final : public ClientRegister {
     PgAddress m_address;
     mutable PgConnection m_connection;
     // The edits as the section reader asks for them, read again when any desk changed
-    // them (a notification on this connection) or this one did.
+    // them (the register counts the changes) or this one did.
     mutable std::optional<std::map<EditKey, ReadingEdit, std::less<>>> m_editCache;
+    mutable long long m_editCacheVersion = -1;
 };
 
 } // namespace ori9
