@@ -452,7 +452,7 @@ CommandHandler RefusingUnsafePdfTargets(CommandHandler handler) {
     return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
         if (const auto file = args.Value("--pdf")) {
             const StorePaths stores = ResolveStores(args, context);
-            const std::string problem = WriteTargetProblem(*file, {stores.base, stores.baby});
+            const std::string problem = WriteTargetProblem(*file, StoreFilesOf(stores));
             if (!problem.empty()) {
                 // Worded as the PDF writer words its own refusals.
                 throw Refusal{"The PDF " + problem.substr(problem.find("file "))};

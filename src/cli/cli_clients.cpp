@@ -145,7 +145,7 @@ void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter
         records.push_back(client.record);
     }
     const std::string problem =
-        WriteFileSafely(file, WriteClientsCsv(records), {paths.base, paths.baby});
+        WriteFileSafely(file, WriteClientsCsv(records), StoreFilesOf(paths));
     if (!problem.empty()) {
         throw Refusal{problem};
     }

@@ -30,6 +30,16 @@ StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
             choice.tellUser ? UserStoreFolderMessage(choice.folder) : "", false};
 }
 
+std::vector<std::filesystem::path> StoreFilesOf(const StorePaths& paths) {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& file : {paths.base, paths.baby}) {
+        if (!file.empty()) {
+            files.push_back(file);
+        }
+    }
+    return files;
+}
+
 namespace {
 
 ClientStore OpenFile(const StorePaths& paths, std::ostream& err, const CliContext& context,

@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Where the ori9-cli commands find the two stores: the folder of --store DIR, a register on
 // a database server (--store postgresql://... or a libpq connection string), or the
@@ -24,6 +25,10 @@ struct StorePaths {
 };
 
 StorePaths ResolveStores(const CliArgs& args, const CliContext& context);
+
+// The store files of `paths` that a written file must never replace (a server register has
+// none of its own).
+std::vector<std::filesystem::path> StoreFilesOf(const StorePaths& paths);
 
 // Opens the client register: the file with the key it was given (ORI9_PASSPHRASE, or asked
 // on the terminal), or the register on the server of --store. Commands that write create it

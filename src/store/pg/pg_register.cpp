@@ -17,8 +17,10 @@ constexpr const char* kInsertColumns =
     "ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari";
 
 // Held by whoever makes the tables, so that two desks opening a new database at once
-// make them once.
-constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(7079010)";
+// make them once. A lock of the session, taken before the transaction that looks again:
+// a transaction begun before the other desk's commit could still miss its tables.
+constexpr const char* kSchemaLock = "SELECT pg_advisory_lock(7079010)";
+constexpr const char* kSchemaUnlock = "SELECT pg_advisory_unlock(7079010)";
 
 // How many records one statement of an import carries.
 constexpr std::size_t kRowsPerStatement = 2000;
@@ -167,11 +169,21 @@ void PgRegister::CreateSchema(ClientStore::Opening opening) {
         throw IoError(IoError::Kind::Missing, Describe(),
                       "No client register on " + Describe() + " (the database has no tables)");
     }
-    PgTransaction transaction(m_connection);
     m_connection.Execute(kSchemaLock);
+    struct Unlock {
+        PgConnection& connection;
+        ~Unlock() {
+            try {
+                connection.Execute(kSchemaUnlock);
+            } catch (const IoError&) {
+                // A lost connection has let go of the lock by itself.
+            }
+        }
+    } unlock{m_connection};
     if (checked(version())) {
         return; // another desk made it meanwhile
     }
+    PgTransaction transaction(m_connection);
     // ids are never given twice (a deleted client's place stays its own, for Restore);
     // the keys hold the name in capitals and the number as text, both in byte order, for
     // the prefix searches.
