@@ -80,8 +80,8 @@ ClientRegister& Backend(const benchmark::State& state) {
                                : static_cast<ClientRegister&>(*Registers().server);
 }
 
-// Arg 0: the register file; 1: the server. "RA": about one name in sixteen, the first
-// screenful; "BEBEBE": a rare name, every match.
+// Arg 0: the register file; 1: the server. "RA": about one name in sixteen; "RAMO": one
+// in 256; "BEBEBE": a rare name. A screenful is what the client list shows first.
 void BM_RegisterNameSearchScreenful(benchmark::State& state) {
     ClientRegister& reg = Backend(state);
     state.SetLabel(state.range(0) == 0 ? "file" : "server");
@@ -90,6 +90,15 @@ void BM_RegisterNameSearchScreenful(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RegisterNameSearchScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RegisterNameSearchRareScreenful(benchmark::State& state) {
+    ClientRegister& reg = Backend(state);
+    state.SetLabel(state.range(0) == 0 ? "file" : "server");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reg.Find(ClientFilter::NamePrefix("BEBEBE"), 0, kScreenful));
+    }
+}
+BENCHMARK(BM_RegisterNameSearchRareScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RegisterNameSearchRare(benchmark::State& state) {
     ClientRegister& reg = Backend(state);
@@ -108,6 +117,16 @@ void BM_RegisterNameSearchEveryMatch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RegisterNameSearchEveryMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor under every server search: one round trip to the server with nothing to do.
+void BM_RegisterServerRoundTrip(benchmark::State& state) {
+    PgConnection connection(PgAddress(Registers().cluster->SocketAddress("postgres")));
+    connection.Prepare("nothing", "SELECT 1", 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(connection.Run("nothing", {}));
+    }
+}
+BENCHMARK(BM_RegisterServerRoundTrip)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace ori9

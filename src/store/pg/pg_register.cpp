@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace ori9 {
 
@@ -24,6 +25,10 @@ constexpr const char* kSchemaUnlock = "SELECT pg_advisory_unlock(7079010)";
 
 // How many records one statement of an import carries.
 constexpr std::size_t kRowsPerStatement = 2000;
+
+// After an import this large the server's picture of the register is renewed at once, so
+// that searches are planned for the clients it now holds.
+constexpr std::size_t kRowsForAnalyze = 1000;
 
 // The register holds UTF-8; the program's texts are Windows-1252 bytes.
 std::string ToStore(const std::string& bytes) {
@@ -245,9 +250,15 @@ void PgRegister::PrepareStatements() {
     m_connection.Prepare("last_ref", "SELECT ref_no FROM ori9_clients ORDER BY id DESC LIMIT 1", 0);
     m_connection.Prepare("all_refs", "SELECT ref_no FROM ori9_clients", 0);
     m_connection.Prepare("find_all", Select("true"), 2);
-    m_connection.Prepare("find_ref", Select(PrefixOf("ref_key", "($3::text COLLATE \"C\")")), 3);
-    m_connection.Prepare("find_name", Select(PrefixOf("name_key", "upper($3::text COLLATE \"C\")")),
-                         3);
+    // A whole list goes through the key's index; a page reads the clients in stored order
+    // until it is full, which a common prefix fills at once (a plan that does not depend
+    // on the prefix, so the statement keeps it).
+    const std::string ref = "($3::text COLLATE \"C\")";
+    const std::string name = "upper($3::text COLLATE \"C\")";
+    m_connection.Prepare("find_ref", Select(PrefixOf("ref_key", ref)), 3);
+    m_connection.Prepare("find_ref_page", Select("starts_with(ref_key, " + ref + ")"), 3);
+    m_connection.Prepare("find_name", Select(PrefixOf("name_key", name)), 3);
+    m_connection.Prepare("find_name_page", Select("starts_with(name_key, " + name + ")"), 3);
     m_connection.Prepare("find_month", Select("substr(d_o_b, 6, 2) = $3"), 3);
     m_connection.Prepare("find_same",
                          std::string("SELECT ") + kColumns +
@@ -326,6 +337,7 @@ long long PgRegister::NextNumberLocked() {
 }
 
 long long PgRegister::NextReferenceNumber() {
+    const std::lock_guard lock(m_mutex);
     return NextNumberLocked();
 }
 
@@ -339,6 +351,7 @@ StoredClient PgRegister::Insert(const ClientRecord& record, std::optional<long l
 }
 
 StoredClient PgRegister::AppendWithNextNumber(const ClientRecord& record) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     // Every other writer waits until this number is stored: two desks never read the same
     // last number.
@@ -352,6 +365,7 @@ StoredClient PgRegister::AppendWithNextNumber(const ClientRecord& record) {
 }
 
 StoredClient PgRegister::Append(const ClientRecord& record) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     StoredClient stored = Insert(record, std::nullopt);
     Announce();
@@ -378,14 +392,17 @@ void PgRegister::InsertMany(const std::vector<ClientRecord>& records) {
 }
 
 std::size_t PgRegister::AppendAll(const std::vector<ClientRecord>& records) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     InsertMany(records);
     Announce();
     transaction.Commit();
+    AnalyzeAfter(records.size());
     return records.size();
 }
 
 std::size_t PgRegister::AppendBatches(const ClientBatches& next) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     std::size_t stored = 0;
     for (std::vector<ClientRecord> batch = next(); !batch.empty(); batch = next()) {
@@ -394,11 +411,19 @@ std::size_t PgRegister::AppendBatches(const ClientBatches& next) {
     }
     Announce();
     transaction.Commit();
+    AnalyzeAfter(stored);
     return stored;
+}
+
+void PgRegister::AnalyzeAfter(std::size_t rows) {
+    if (rows >= kRowsForAnalyze) {
+        m_connection.Execute("ANALYZE ori9_clients");
+    }
 }
 
 std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long afterId,
                                            long long limit) {
+    const std::lock_guard lock(m_mutex);
     std::vector<PgParam> params{std::to_string(afterId),
                                 limit < 0 ? PgParam() : PgParam(std::to_string(limit))};
     const char* query = "find_all";
@@ -406,11 +431,11 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
     case ClientFilter::Kind::All:
         break;
     case ClientFilter::Kind::RefPrefix:
-        query = "find_ref";
+        query = limit < 0 ? "find_ref" : "find_ref_page";
         params.emplace_back(ToStore(filter.text));
         break;
     case ClientFilter::Kind::NamePrefix:
-        query = "find_name";
+        query = limit < 0 ? "find_name" : "find_name_page";
         params.emplace_back(ToStore(filter.text));
         break;
     case ClientFilter::Kind::BirthMonth: {
@@ -438,10 +463,12 @@ std::optional<StoredClient> PgRegister::One(const PgResult& result) const {
 }
 
 std::optional<StoredClient> PgRegister::FindSame(const std::string& name, const Date& dob) {
+    const std::lock_guard lock(m_mutex);
     return One(m_connection.Run("find_same", {ToStore(name), IsoDate(dob)}));
 }
 
 std::optional<StoredClient> PgRegister::Delete(long long id) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     auto client = One(m_connection.Run("delete", {std::to_string(id)}));
     if (client) {
@@ -452,6 +479,7 @@ std::optional<StoredClient> PgRegister::Delete(long long id) {
 }
 
 std::optional<StoredClient> PgRegister::DeleteFirstWithRef(long long refNo) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     auto client = One(m_connection.Run("delete_ref", {std::to_string(refNo)}));
     if (client) {
@@ -462,6 +490,7 @@ std::optional<StoredClient> PgRegister::DeleteFirstWithRef(long long refNo) {
 }
 
 StoredClient PgRegister::Restore(const StoredClient& client) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     const bool taken = m_connection.Run("exists", {std::to_string(client.id)}).Rows() > 0;
     StoredClient stored = Insert(client.record, taken ? std::nullopt : std::optional(client.id));
@@ -471,6 +500,7 @@ StoredClient PgRegister::Restore(const StoredClient& client) {
 }
 
 Letterhead PgRegister::Read() const {
+    const std::lock_guard lock(m_mutex);
     try {
         const PgResult rows = m_connection.Run("read_head", {});
         if (rows.Rows() == 0) {
@@ -490,6 +520,7 @@ void PgRegister::PutLetterhead(const Letterhead& letterhead) {
 }
 
 void PgRegister::WriteLetterhead(const Letterhead& letterhead) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     PutLetterhead(letterhead);
     Announce();
@@ -516,6 +547,7 @@ const std::map<PgRegister::EditKey, ReadingEdit, std::less<>>& PgRegister::Edits
 }
 
 std::vector<ReadingEdit> PgRegister::ReadingEditList() const {
+    const std::lock_guard lock(m_mutex);
     std::vector<ReadingEdit> list;
     for (const auto& [key, edit] : Edits()) {
         list.push_back(edit);
@@ -525,6 +557,7 @@ std::vector<ReadingEdit> PgRegister::ReadingEditList() const {
 
 std::optional<ReadingEdit> PgRegister::FindReadingEdit(std::string_view file,
                                                        std::string_view key) const {
+    const std::lock_guard lock(m_mutex);
     const auto& edits = Edits();
     const auto found = edits.find(EditKey{StoredFileName(file), std::string(key)});
     if (found == edits.end()) {
@@ -535,6 +568,7 @@ std::optional<ReadingEdit> PgRegister::FindReadingEdit(std::string_view file,
 
 std::optional<std::vector<std::string>> PgRegister::EditedLines(std::string_view file,
                                                                 std::string_view key) const {
+    const std::lock_guard lock(m_mutex);
     try {
         const auto found = FindReadingEdit(file, key);
         if (!found) {
@@ -552,6 +586,7 @@ void PgRegister::PutReadingEdit(const ReadingEdit& edit) {
 }
 
 ReadingEdit PgRegister::SaveReadingEdit(ReadingEdit edit) {
+    const std::lock_guard lock(m_mutex);
     {
         PgTransaction transaction(m_connection);
         PutReadingEdit(edit);
@@ -563,6 +598,7 @@ ReadingEdit PgRegister::SaveReadingEdit(ReadingEdit edit) {
 }
 
 void PgRegister::SaveReadingEdits(const std::vector<ReadingEdit>& edits) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     for (const ReadingEdit& edit : edits) {
         PutReadingEdit(edit);
@@ -573,6 +609,7 @@ void PgRegister::SaveReadingEdits(const std::vector<ReadingEdit>& edits) {
 }
 
 bool PgRegister::ResetReadingEdit(std::string_view file, std::string_view key) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     const bool removed =
         m_connection.Run("reset_edit", {StoredFileName(file), std::string(key)}).Changed() > 0;
@@ -583,6 +620,7 @@ bool PgRegister::ResetReadingEdit(std::string_view file, std::string_view key) {
 }
 
 int PgRegister::ResetAllReadingEdits() {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     const auto removed = static_cast<int>(m_connection.Run("reset_edits", {}).Changed());
     m_connection.Run("announce_edits", {});
@@ -592,6 +630,7 @@ int PgRegister::ResetAllReadingEdits() {
 }
 
 ClientStoreCheck PgRegister::Check() {
+    const std::lock_guard lock(m_mutex);
     ClientStoreCheck check;
     // The server keeps its own pages sound; what this register can check is that its
     // tables are there and every row reads.
@@ -616,6 +655,7 @@ std::unique_ptr<RegisterChanges> PgRegister::WatchChanges() const {
 }
 
 void PgRegister::FillEmpty(const RegisterContents& contents) {
+    const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     // No desk adds a client between the look and the copy.
     m_connection.Execute("LOCK TABLE ori9_clients, ori9_readings IN SHARE ROW EXCLUSIVE MODE");
@@ -632,6 +672,7 @@ void PgRegister::FillEmpty(const RegisterContents& contents) {
     m_connection.Run("announce_edits", {});
     transaction.Commit();
     m_editCache.reset();
+    AnalyzeAfter(contents.clients.size());
 }
 
 } // namespace ori9

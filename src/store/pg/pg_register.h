@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,6 +79,7 @@ class PgRegister final : public ClientRegister {
     void CreateSchema(ClientStore::Opening opening);
     void PrepareStatements();
     void InsertMany(const std::vector<ClientRecord>& records);
+    void AnalyzeAfter(std::size_t rows);
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> One(const PgResult& result) const;
     long long NextNumberLocked();
@@ -89,6 +91,9 @@ class PgRegister final : public ClientRegister {
     const std::map<EditKey, ReadingEdit, std::less<>>& Edits() const;
 
     PgAddress m_address;
+    // One connection, used by one thread at a time (a screen's worker and a print job may
+    // share the register).
+    mutable std::recursive_mutex m_mutex;
     mutable PgConnection m_connection;
     // The edits as the section reader asks for them, read again when any desk changed
     // them (the register counts the changes) or this one did.
