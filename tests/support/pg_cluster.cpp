@@ -22,6 +22,10 @@ namespace {
 
 std::filesystem::path ServerBinaries() {
     if (const char* given = std::getenv("ORI9_PG_BIN"); given && *given) {
+        if (!std::filesystem::exists(std::filesystem::path(given) / "initdb")) {
+            throw std::runtime_error(std::string("ORI9_PG_BIN names ") + given +
+                                     ", which holds no initdb");
+        }
         return given;
     }
     std::filesystem::path best;
