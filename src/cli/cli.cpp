@@ -9,6 +9,7 @@
 #include "cli/cli_daily.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_match.h"
+#include "cli/cli_migrate.h"
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_readings.h"
@@ -423,9 +424,12 @@ const CliOption kLangOption{cli::kLang, 1, "English|Hindi", "language of the tex
 const CliOption kDobOption{cli::kDob, 1, "D", "date of birth, dd/mm/yyyy"};
 const CliOption kNameOption{cli::kName, 1, "N", "the name (small letters become capitals)"};
 const CliOption kTodayOption{cli::kToday, 1, "D", "the date taken as today"};
-const CliOption kStoreOption{"--store", 1, "DIR", "the folder of the stores Base and Baby"};
-const CliOption kEditsStoreOption{"--store", 1, "DIR",
-                                  "the folder of the client store that keeps edited readings"};
+const CliOption kStoreOption{"--store", 1, "DIR|ADDRESS",
+                             "the folder of the stores Base and Baby, or a register server "
+                             "(postgresql://user@host/db, or host=... dbname=...)"};
+const CliOption kEditsStoreOption{"--store", 1, "DIR|ADDRESS",
+                                  "the folder of the client store that keeps edited readings, "
+                                  "or a register server"};
 const CliOption kPdfOption{"--pdf", 1, "FILE", "write the printout into a PDF file"};
 const CliOption kLayoutOption{"--layout", kFlag, "", "list the printed lines as JSON"};
 
@@ -453,7 +457,7 @@ CommandHandler RefusingUnsafePdfTargets(CommandHandler handler) {
         if (const auto file = args.Value("--pdf")) {
             const StorePaths stores = ResolveStores(args, context);
             try {
-                CheckWriteTarget(*file, {stores.base, stores.baby});
+                CheckWriteTarget(*file, StoreFilesOf(stores));
             } catch (const IoError& error) {
                 // Worded as the PDF writer words its own refusals.
                 const std::string problem = error.what();
@@ -795,6 +799,14 @@ const std::vector<CliCommand>& CliCommands() {
          "",
          0,
          WithNotes(RunStorePassphrase)},
+        {"migrate",
+         "copy a register folder into an empty register server, or a server register into a "
+         "folder",
+         {{"--from", 1, "DIR|ADDRESS", "the register copied"},
+          {"--to", 1, "ADDRESS|DIR", "the empty register it goes into"}},
+         "",
+         0,
+         WithNotes(RunMigrate)},
         {"letterhead",
          "show the letterhead, or change its lines (FIELD: HEADER H1 H2 H3 F1 F2)",
          {{"--set", kRepeatable, "FIELD=VALUE", "one or more lines to change"}, kStoreOption},

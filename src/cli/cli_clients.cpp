@@ -92,10 +92,10 @@ void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& j
     if (problem != SaveProblem::None) {
         throw Refusal{SaveProblemMessage(problem)};
     }
-    ClientStore store = OpenClients(ResolveStores(args, context), err, context, kCreate);
+    const auto store = OpenClients(ResolveStores(args, context), err, context, kCreate);
     const ClientRecord record = RecordFromForm(form, today);
     WriteClient(json,
-                (typedRef ? store.Append(record) : store.AppendWithNextNumber(record)).record);
+                (typedRef ? store->Append(record) : store->AppendWithNextNumber(record)).record);
 }
 
 void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& json,
@@ -113,9 +113,9 @@ void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& 
         filter =
             ClientFilter::BirthMonth(MonthOrRefuse(*month, "Please give a month from 1 to 12"));
     }
-    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
+    const auto store = OpenClients(ResolveStores(args, context), err, context);
     json.Key("clients").BeginArray();
-    for (const StoredClient& client : store.Find(filter)) {
+    for (const StoredClient& client : store->Find(filter)) {
         json.BeginObject();
         WriteClient(json, client.record);
         json.EndObject();
@@ -125,27 +125,27 @@ void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& 
 
 void RunClientsNextRef(const CliArgs& args, const CliContext& context, JsonWriter& json,
                        std::ostream& err) {
-    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
-    json.Field("ref_no", store.NextReferenceNumber());
+    const auto store = OpenClients(ResolveStores(args, context), err, context);
+    json.Field("ref_no", store->NextReferenceNumber());
 }
 
 void RunClientsDelete(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const long long refNo = RefOrRefuse(Required(args, "--ref"));
-    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
-    json.Field("deleted", store.DeleteFirstWithRef(refNo).has_value());
+    const auto store = OpenClients(ResolveStores(args, context), err, context);
+    json.Field("deleted", store->DeleteFirstWithRef(refNo).has_value());
 }
 
 void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const std::string file = OnePositional(args, "export");
     const StorePaths paths = ResolveStores(args, context);
-    ClientStore store = OpenClients(paths, err, context);
+    const auto store = OpenClients(paths, err, context);
     std::vector<ClientRecord> records;
-    for (const StoredClient& client : store.Find(ClientFilter::All())) {
+    for (const StoredClient& client : store->Find(ClientFilter::All())) {
         records.push_back(client.record);
     }
-    WriteFileSafely(file, WriteClientsCsv(records), {paths.base, paths.baby});
+    WriteFileSafely(file, WriteClientsCsv(records), StoreFilesOf(paths));
     json.Field("count", static_cast<long long>(records.size()));
 }
 
@@ -198,16 +198,15 @@ void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter
     ImportBatches batches(file, today);
     const StorePaths paths = ResolveStores(args, context);
     std::error_code error;
-    if (!std::filesystem::exists(paths.base, error)) {
+    if (paths.server.empty() && !std::filesystem::exists(paths.base, error)) {
         // A refused file makes no register: the file is read through once before one is made.
         ImportBatches check(file, today);
         while (!check.Next().empty()) {
         }
     }
-    ClientStore store = OpenClients(paths, err, context, kCreate);
-    ClientRegister& clients = store;
+    const auto store = OpenClients(paths, err, context, kCreate);
     json.Field("count", static_cast<long long>(
-                            clients.AppendBatches([&batches] { return batches.Next(); })));
+                            store->AppendBatches([&batches] { return batches.Next(); })));
 }
 
 void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,
@@ -215,20 +214,21 @@ void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter
     const std::string file = OnePositional(args, "backup");
     const StorePaths paths = ResolveStores(args, context);
     CheckWriteTarget(file, {paths.baby});
-    ClientStore store = OpenClients(paths, err, context);
+    ClientStore store = OpenClientFile(paths, err, context, "clients backup");
     store.BackupTo(file);
     json.Field("backup", file);
 }
 
 void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter& json,
                      std::ostream& err) {
-    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
-    RunClientsCheck(store, json);
+    const auto store = OpenClients(ResolveStores(args, context), err, context);
+    RunClientsCheck(*store, json);
 }
 
 void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
                         std::ostream& err) {
-    ClientStore store = OpenClients(ResolveStores(args, context), err, context);
+    ClientStore store =
+        OpenClientFile(ResolveStores(args, context), err, context, "store passphrase");
     RunStorePassphrase(store, args.Has("--remove"), context, json);
 }
 
@@ -249,10 +249,9 @@ void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
 void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& json,
                    std::ostream& err) {
     const std::vector<std::string> settings = args.Values("--set");
-    ClientStore store =
-        OpenClients(ResolveStores(args, context), err, context,
-                    settings.empty() ? ClientStore::Opening::ExistingOnly : kCreate);
-    Letterhead letterhead = store.Read();
+    const auto store = OpenClients(ResolveStores(args, context), err, context,
+                                   settings.empty() ? ClientStore::Opening::ExistingOnly : kCreate);
+    Letterhead letterhead = store->Read();
     for (const std::string& setting : settings) {
         const auto equals = setting.find('=');
         std::string field = setting.substr(0, equals);
@@ -273,8 +272,8 @@ void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& j
         *target = Bytes(setting.substr(equals + 1), "letterhead line");
     }
     if (!settings.empty()) {
-        store.WriteLetterhead(letterhead);
-        letterhead = store.Read();
+        store->WriteLetterhead(letterhead);
+        letterhead = store->Read();
     }
     WriteLetterheadJson(json, letterhead);
 }

@@ -7,8 +7,9 @@
 #include <iosfwd>
 
 // The commands on the stores: the client register, the letterhead and the baby names.
-// Each takes --store DIR (the folder of Base and Baby); without it the program's own
-// store folder is used. Notes about where the store is go to `err`.
+// Each takes --store DIR (the folder of Base and Baby) or --store ADDRESS (a register on a
+// database server); without it the program's own store folder is used. Notes about where
+// the store is go to `err`.
 namespace ori9 {
 
 void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& json,

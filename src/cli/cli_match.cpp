@@ -94,11 +94,11 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
     if (const auto text = args.Value("--month")) {
         month = MonthOrRefuse(*text, messages::kChooseBirthMonth);
     }
-    ClientStore store = OpenStoreToPrint(args, context, err);
+    const auto store = OpenStoreToPrint(args, context, err);
 
     std::vector<ClientRecord> clients;
     if (month) {
-        for (const StoredClient& client : store.Find(ClientFilter::BirthMonth(*month))) {
+        for (const StoredClient& client : store->Find(ClientFilter::BirthMonth(*month))) {
             clients.push_back(client.record);
         }
     } else {
@@ -106,7 +106,7 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
         if (!refNo) {
             throw Refusal{"Please give the registration number as digits only"};
         }
-        for (const StoredClient& client : store.Find(ClientFilter::All())) {
+        for (const StoredClient& client : store->Find(ClientFilter::All())) {
             if (client.record.refNo == *refNo) {
                 clients.push_back(client.record);
                 break;
@@ -120,7 +120,7 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
     for (const ClientRecord& client : clients) {
         letters.push_back(GreetingLetterFor(client, today));
     }
-    const Letterhead head = store.Read();
+    const Letterhead head = store->Read();
 
     if (args.Has("--layout")) {
         json.Key("letters").BeginArray();

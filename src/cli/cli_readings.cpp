@@ -4,6 +4,7 @@
 #include "cli/json.h"
 #include "cli/register_access.h"
 #include "store/client_store.h"
+#include "store/register_opening.h"
 #include "store/store_files.h"
 #include "texts/display_text.h"
 #include "texts/reading_catalog.h"
@@ -27,7 +28,8 @@ const char* const kReadingsUsage =
     "  texts show FILE KEY --store DIR\n"
     "  texts set FILE KEY --from PATH|- --store DIR   (UTF-8 text, one line per line)\n"
     "  texts reset FILE KEY --store DIR | texts reset --all --store DIR\n"
-    "  texts export FILE --store DIR | texts import FILE --store DIR\n";
+    "  texts export FILE --store DIR | texts import FILE --store DIR\n"
+    "  (--store also takes a server register: postgresql://user@host/db)\n";
 
 namespace {
 
@@ -41,7 +43,8 @@ std::filesystem::path StoreFile(const std::filesystem::path& folder) {
 
 // Opened with the key the other store commands use: ORI9_PASSPHRASE when it is set, so a
 // register with a passphrase keeps its readings reachable.
-std::unique_ptr<ClientStore> Open(const std::filesystem::path& file, ClientStore::Opening opening) {
+std::unique_ptr<ClientRegister> Open(const std::filesystem::path& file,
+                                     ClientStore::Opening opening) {
     CliContext keys;
     if (const char* passphrase = std::getenv("ORI9_PASSPHRASE")) {
         keys.passphrase = passphrase;
@@ -49,7 +52,21 @@ std::unique_ptr<ClientStore> Open(const std::filesystem::path& file, ClientStore
     return std::make_unique<ClientStore>(OpenClientRegister(file, opening, keys));
 }
 
-std::unique_ptr<ClientStore> OpenForReading(const std::filesystem::path& folder) {
+// The register of a server address (--store postgresql://...), which keeps its password in
+// ~/.pgpass or PGPASSWORD.
+std::unique_ptr<ClientRegister> OpenServer(const std::string& address,
+                                           ClientStore::Opening opening) {
+    try {
+        return OpenRegister(address, opening, "");
+    } catch (const IoError& error) {
+        throw Refusal{error.what()};
+    }
+}
+
+std::unique_ptr<ClientRegister> OpenForReading(const std::filesystem::path& folder) {
+    if (IsServerAddress(folder.string())) {
+        return OpenServer(folder.string(), ClientStore::Opening::ExistingOnly);
+    }
     std::error_code error;
     if (!std::filesystem::is_regular_file(StoreFile(folder), error)) {
         throw Refusal{"No client register in " + folder.string()};
@@ -57,7 +74,10 @@ std::unique_ptr<ClientStore> OpenForReading(const std::filesystem::path& folder)
     return Open(StoreFile(folder), ClientStore::Opening::ExistingOnly);
 }
 
-std::unique_ptr<ClientStore> OpenForWriting(const std::filesystem::path& folder) {
+std::unique_ptr<ClientRegister> OpenForWriting(const std::filesystem::path& folder) {
+    if (IsServerAddress(folder.string())) {
+        return OpenServer(folder.string(), ClientStore::Opening::CreateWhenMissing);
+    }
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         throw Refusal{"The folder " + folder.string() + " does not exist"};

@@ -7,9 +7,12 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <vector>
 
-// Where the ori9-cli commands find the two stores: the folder of --store DIR, or the
+// Where the ori9-cli commands find the two stores: the folder of --store DIR, a register on
+// a database server (--store postgresql://... or a libpq connection string), or the
 // program's own store folder, as the screens use it.
 namespace ori9 {
 
@@ -18,20 +21,33 @@ struct StorePaths {
     std::filesystem::path baby;
     std::string note;        // what the operator is told about where the store is
     bool givenFolder = true; // --store DIR: the folder must exist already
+    std::string server{};    // the server address of --store, empty for a register file
 };
 
 StorePaths ResolveStores(const CliArgs& args, const CliContext& context);
 
-// Opens the client store with the key it was given (ORI9_PASSPHRASE, or asked on the
-// terminal). Commands that write create it (and the program's own folder) when it is
-// missing; commands that only read never make one. A --store folder that does not exist,
-// or a store that cannot be used, is refused.
-ClientStore OpenClients(const StorePaths& paths, std::ostream& err, const CliContext& context,
-                        ClientStore::Opening opening = ClientStore::Opening::ExistingOnly);
+// The store files of `paths` that a written file must never replace (a server register has
+// none of its own).
+std::vector<std::filesystem::path> StoreFilesOf(const StorePaths& paths);
 
-// The client store a printing command reads: that of --store DIR, which must hold a
-// store already (nothing is created there), or the program's own.
-ClientStore OpenStoreToPrint(const CliArgs& args, const CliContext& context, std::ostream& err);
+// Opens the client register: the file with the key it was given (ORI9_PASSPHRASE, or asked
+// on the terminal), or the register on the server of --store. Commands that write create it
+// (and the program's own folder, or the tables in an empty database) when it is missing;
+// commands that only read never make one. A --store folder that does not exist, or a
+// register that cannot be used (a server down, a password refused), is refused.
+std::unique_ptr<ClientRegister>
+OpenClients(const StorePaths& paths, std::ostream& err, const CliContext& context,
+            ClientStore::Opening opening = ClientStore::Opening::ExistingOnly);
+
+// The register file, for the commands that work on the file itself (backup, passphrase);
+// a server register is refused with `what` the command does.
+ClientStore OpenClientFile(const StorePaths& paths, std::ostream& err, const CliContext& context,
+                           const std::string& what);
+
+// The client register a printing command reads: that of --store, which must hold a register
+// already (nothing is created there), or the program's own.
+std::unique_ptr<ClientRegister> OpenStoreToPrint(const CliArgs& args, const CliContext& context,
+                                                 std::ostream& err);
 
 // The letterhead a printing command prints: that of the client store of --store DIR
 // (which must hold a store), or of the program's store. Read before anything is printed,

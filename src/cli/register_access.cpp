@@ -32,8 +32,8 @@ ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::O
     }
     if (context.passphrase) {
         throw IoError(IoError::Kind::WrongKey, file,
-                         "The passphrase in ORI9_PASSPHRASE does not open the client register " +
-                             file.string() + " (or the file is damaged)");
+                      "The passphrase in ORI9_PASSPHRASE does not open the client register " +
+                          file.string() + " (or the file is damaged)");
     }
     if (context.askPassphrase) {
         for (int attempt = 0; attempt < kTries; ++attempt) {
@@ -52,9 +52,9 @@ ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::O
         }
     }
     throw IoError(IoError::Kind::WrongKey, file,
-                     "The client register " + file.string() +
-                         " is protected by a passphrase that was not given (set "
-                         "ORI9_PASSPHRASE), or the file is damaged");
+                  "The client register " + file.string() +
+                      " is protected by a passphrase that was not given (set "
+                      "ORI9_PASSPHRASE), or the file is damaged");
 }
 
 } // namespace ori9

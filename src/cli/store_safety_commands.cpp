@@ -5,7 +5,7 @@
 
 namespace ori9 {
 
-void RunClientsCheck(ClientStore& store, JsonWriter& json) {
+void RunClientsCheck(ClientRegister& store, JsonWriter& json) {
     const ClientStoreCheck check = store.Check();
     json.Field("integrity", check.integrity);
     json.Key("shared_numbers").BeginArray();
@@ -17,8 +17,9 @@ void RunClientsCheck(ClientStore& store, JsonWriter& json) {
     }
     json.EndArray();
     if (check.integrity != "ok") {
-        throw Refusal{"The client register " + store.file().string() +
-                      " is damaged: " + check.integrity.substr(0, check.integrity.find('\n'))};
+        throw Refusal{"The client register " + store.Describe() +
+                      " is damaged: " + check.integrity.substr(0, check.integrity.find('
+'))};
     }
 }
 

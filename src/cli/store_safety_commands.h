@@ -6,10 +6,10 @@
 
 namespace ori9 {
 
-// "clients check": the full check of the register file and the reference numbers held
-// by more than one client, as JSON. A damaged file is a Refusal (exit 2); numbers held
-// twice are listed but are no fault.
-void RunClientsCheck(ClientStore& store, JsonWriter& json);
+// "clients check": the full check of the register and the reference numbers held by more
+// than one client, as JSON. A damaged register is a Refusal (exit 2); numbers held twice
+// are listed but are no fault.
+void RunClientsCheck(ClientRegister& store, JsonWriter& json);
 
 // "store passphrase": reads the new passphrase twice with context.readSecret and gives
 // the register that key; with `remove`, puts the built-in key back instead. A passphrase

@@ -1,0 +1,132 @@
+// A name search on a register of 100,000 clients: the register file (SQLCipher) beside the
+// register on a local PostgreSQL server (a throw-away one, started for the run), with the
+// same clients and the same searches through ClientRegister::Find.
+#include "store/client_store.h"
+#include "store/pg/pg_register.h"
+#include "store/store_files.h"
+#include "support/pg_cluster.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace ori9 {
+namespace {
+
+constexpr int kClients = 100000;
+constexpr int kScreenful = 30;
+
+std::vector<ClientRecord> BenchClients() {
+    static const char* const kSyllables[] = {"RA", "SI", "MO", "KA", "LA", "PRI", "SU", "DE",
+                                             "VI", "AN", "NI", "TA", "GO", "HA",  "JA", "BE"};
+    std::vector<ClientRecord> records;
+    records.reserve(kClients);
+    unsigned seed = 12345;
+    for (int i = 1; i <= kClients; ++i) {
+        std::string name;
+        for (int part = 0; part < 3; ++part) {
+            seed = seed * 1103515245u + 12345u;
+            name += kSyllables[(seed >> 16) % 16];
+        }
+        name += " KUMAR";
+        records.push_back({i,
+                           name,
+                           {1 + i % 28, 1 + i % 12, 1940 + i % 60},
+                           {13, 12, 2026},
+                           "HOUSE " + std::to_string(i) + ", MAIN ROAD",
+                           "SECTOR 4",
+                           "DELHI"});
+    }
+    return records;
+}
+
+// Both registers, filled once for the whole run and removed at exit.
+struct BenchRegisters {
+    std::filesystem::path folder;
+    std::unique_ptr<ClientStore> file;
+    std::unique_ptr<PgCluster> cluster;
+    std::unique_ptr<PgRegister> server;
+
+    BenchRegisters() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ori9-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        const std::vector<ClientRecord> records = BenchClients();
+        file = std::make_unique<ClientStore>(folder / kClientStoreFileName);
+        file->AppendAll(records);
+        cluster = std::make_unique<PgCluster>();
+        server = std::make_unique<PgRegister>(cluster->SocketAddress(cluster->NewDatabase()));
+        server->AppendAll(records);
+        cluster->AsSuperuser("postgres", "CHECKPOINT");
+    }
+    ~BenchRegisters() {
+        server.reset();
+        cluster.reset();
+        file.reset();
+        std::error_code error;
+        std::filesystem::remove_all(folder, error);
+    }
+};
+
+BenchRegisters& Registers() {
+    static BenchRegisters shared;
+    return shared;
+}
+
+ClientRegister& Backend(const benchmark::State& state) {
+    return state.range(0) == 0 ? static_cast<ClientRegister&>(*Registers().file)
+                               : static_cast<ClientRegister&>(*Registers().server);
+}
+
+// Arg 0: the register file; 1: the server. "RA": about one name in sixteen; "RAMO": one
+// in 256; "BEBEBE": a rare name. A screenful is what the client list shows first.
+void BM_RegisterNameSearchScreenful(benchmark::State& state) {
+    ClientRegister& reg = Backend(state);
+    state.SetLabel(state.range(0) == 0 ? "file" : "server");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reg.Find(ClientFilter::NamePrefix("RA"), 0, kScreenful));
+    }
+}
+BENCHMARK(BM_RegisterNameSearchScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RegisterNameSearchRareScreenful(benchmark::State& state) {
+    ClientRegister& reg = Backend(state);
+    state.SetLabel(state.range(0) == 0 ? "file" : "server");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reg.Find(ClientFilter::NamePrefix("BEBEBE"), 0, kScreenful));
+    }
+}
+BENCHMARK(BM_RegisterNameSearchRareScreenful)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RegisterNameSearchRare(benchmark::State& state) {
+    ClientRegister& reg = Backend(state);
+    state.SetLabel(state.range(0) == 0 ? "file" : "server");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reg.Find(ClientFilter::NamePrefix("BEBEBE")));
+    }
+}
+BENCHMARK(BM_RegisterNameSearchRare)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RegisterNameSearchEveryMatch(benchmark::State& state) {
+    ClientRegister& reg = Backend(state);
+    state.SetLabel(state.range(0) == 0 ? "file" : "server");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reg.Find(ClientFilter::NamePrefix("RAMO")));
+    }
+}
+BENCHMARK(BM_RegisterNameSearchEveryMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The floor under every server search: one round trip to the server with nothing to do.
+void BM_RegisterServerRoundTrip(benchmark::State& state) {
+    PgConnection connection(PgAddress(Registers().cluster->SocketAddress("postgres")));
+    connection.Prepare("nothing", "SELECT 1", 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(connection.Run("nothing", {}));
+    }
+}
+BENCHMARK(BM_RegisterServerRoundTrip)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace ori9

@@ -1,0 +1,133 @@
+#include "cli/cli_migrate.h"
+
+#include "cli/cli_errors.h"
+#include "cli/cli_options.h"
+#include "cli/cli_stores.h"
+#include "store/pg/pg_register.h"
+#include "store/register_opening.h"
+#include "store/store_files.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ostream>
+
+namespace ori9 {
+
+namespace {
+
+StorePaths FolderPaths(const std::string& folder, const CliContext& context) {
+    const std::filesystem::path dir = folder;
+    return {dir / kClientStoreFileName, context.storeFolder / kBabyStoreFileName, "", true, ""};
+}
+
+RegisterContents ReadAll(ClientRegister& source) {
+    RegisterContents contents;
+    for (StoredClient& client : source.Find(ClientFilter::All())) {
+        contents.clients.push_back(std::move(client.record));
+    }
+    contents.letterhead = source.Read();
+    contents.edits = source.ReadingEditList();
+    return contents;
+}
+
+std::unique_ptr<ClientRegister> OpenSource(const std::string& from, const CliContext& context,
+                                           std::ostream& err) {
+    if (IsServerAddress(from)) {
+        return OpenClients({{}, {}, "", true, from}, err, context,
+                           ClientStore::Opening::ExistingOnly);
+    }
+    const StorePaths paths = FolderPaths(from, context);
+    std::error_code error;
+    if (std::filesystem::is_directory(from, error) &&
+        !std::filesystem::is_regular_file(paths.base, error)) {
+        throw Refusal{"There is no client store " + paths.base.string()};
+    }
+    return OpenClients(paths, err, context, ClientStore::Opening::ExistingOnly);
+}
+
+// The folder's register is made whole under another name and only then put in place, so
+// that an interrupted copy leaves no half register behind.
+void CopyIntoFolder(const RegisterContents& contents, const std::string& folder,
+                    const CliContext& context, std::ostream& err) {
+    const StorePaths paths = FolderPaths(folder, context);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        throw Refusal{"The folder " + folder + " does not exist"};
+    }
+    if (std::filesystem::exists(paths.base, error)) {
+        const auto existing = OpenClients(paths, err, context, ClientStore::Opening::ExistingOnly);
+        if (!existing->Find(ClientFilter::All(), 0, 1).empty() ||
+            !existing->ReadingEditList().empty()) {
+            throw Refusal{"The client register " + paths.base.string() +
+                          " already holds clients or edited readings; nothing was copied"};
+        }
+    }
+    std::filesystem::path made = paths.base;
+    made += ".migrating." + std::to_string(getpid());
+    std::filesystem::remove(made, error);
+    struct Remover {
+        std::filesystem::path path;
+        ~Remover() {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+            std::filesystem::path journal = path;
+            journal += "-journal";
+            std::filesystem::remove(journal, ignored);
+        }
+    } remover{made};
+    try {
+        {
+            ClientStore store(made, ClientStore::Opening::CreateWhenMissing,
+                              context.passphrase.value_or(std::string(kClientStoreKey)));
+            store.AppendAll(contents.clients);
+            store.WriteLetterhead(contents.letterhead);
+            store.SaveReadingEdits(contents.edits);
+        }
+        std::filesystem::rename(made, paths.base);
+    } catch (const IoError& failure) {
+        throw Refusal{failure.what()};
+    } catch (const std::filesystem::filesystem_error& failure) {
+        throw Refusal{"The client register " + paths.base.string() +
+                      " cannot be written: " + failure.code().message()};
+    }
+}
+
+} // namespace
+
+void RunMigrate(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                std::ostream& err) {
+    const std::string from = Required(args, "--from");
+    const std::string to = Required(args, "--to");
+    if (IsServerAddress(from) == IsServerAddress(to)) {
+        throw UsageError{"migrate copies a register folder into a server register (--from DIR "
+                         "--to ADDRESS) or a server register into a folder (--from ADDRESS --to "
+                         "DIR)"};
+    }
+    std::string fromName;
+    RegisterContents contents;
+    {
+        const auto source = OpenSource(from, context, err);
+        fromName = source->Describe();
+        contents = ReadAll(*source);
+    }
+    std::string toName;
+    if (IsServerAddress(to)) {
+        try {
+            PgRegister target(to, ClientStore::Opening::CreateWhenMissing);
+            toName = target.Describe();
+            target.FillEmpty(contents);
+        } catch (const IoError& failure) {
+            throw Refusal{failure.what()};
+        }
+    } else {
+        CopyIntoFolder(contents, to, context, err);
+        toName = (std::filesystem::path(to) / kClientStoreFileName).string();
+    }
+    json.Field("from", fromName)
+        .Field("to", toName)
+        .Field("clients", static_cast<long long>(contents.clients.size()))
+        .Field("edited_readings", static_cast<long long>(contents.edits.size()));
+}
+
+} // namespace ori9

@@ -1,0 +1,279 @@
+#include "store/pg/pg_connection.h"
+
+#include <libpq-fe.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <poll.h>
+
+namespace ori9 {
+
+namespace {
+
+struct ParsedOptions {
+    PQconninfoOption* options = nullptr;
+    ~ParsedOptions() { PQconninfoFree(options); }
+    std::string Value(std::string_view keyword) const {
+        for (const PQconninfoOption* option = options; option && option->keyword; ++option) {
+            if (keyword == option->keyword && option->val != nullptr) {
+                return option->val;
+            }
+        }
+        return {};
+    }
+};
+
+std::string Describe(const ParsedOptions& parsed) {
+    const std::string user = parsed.Value("user");
+    std::string host = parsed.Value("host");
+    if (host.empty()) {
+        host = parsed.Value("hostaddr");
+    }
+    const std::string port = parsed.Value("port");
+    const std::string dbname = parsed.Value("dbname");
+    const std::string sslmode = parsed.Value("sslmode");
+    const bool socket = host.empty() || host.front() == '/' || host.front() == '@';
+    std::string text = "postgresql://";
+    if (!user.empty()) {
+        text += user + "@";
+    }
+    std::string query;
+    if (!socket) {
+        text += host;
+        if (!port.empty()) {
+            text += ":" + port;
+        }
+    } else {
+        if (!host.empty()) {
+            query += "host=" + host;
+        }
+        if (!port.empty()) {
+            query += (query.empty() ? "" : "&") + std::string("port=") + port;
+        }
+    }
+    text += "/" + dbname;
+    if (!sslmode.empty()) {
+        query += (query.empty() ? "" : "&") + std::string("sslmode=") + sslmode;
+    }
+    return query.empty() ? text : text + "?" + query;
+}
+
+void IgnoreNotice(void*, const char*) {}
+
+bool MentionsPassword(const std::string& message) {
+    return message.find("password authentication failed") != std::string::npos ||
+           message.find("no password supplied") != std::string::npos ||
+           message.find("authentication failed") != std::string::npos;
+}
+
+} // namespace
+
+PgAddress::PgAddress(std::string conninfo) : m_conninfo(std::move(conninfo)) {
+    ParsedOptions parsed;
+    char* error = nullptr;
+    parsed.options = PQconninfoParse(m_conninfo.c_str(), &error);
+    if (parsed.options == nullptr) {
+        // libpq's message quotes the string, which may hold a password: not repeated.
+        PQfreemem(error);
+        throw IoError(IoError::Kind::Failed, "",
+                      "The server address is not a connection string or postgresql:// URI that "
+                      "the program can read");
+    }
+    m_described = ori9::Describe(parsed);
+    if (!parsed.Value("password").empty()) {
+        throw IoError(IoError::Kind::Failed, m_described,
+                      "The server address " + m_described +
+                          " holds a password. Give the password in ~/.pgpass (or PGPASSWORD, "
+                          "or a service file) and leave it out of the address.");
+    }
+    m_hasTimeout = !parsed.Value("connect_timeout").empty();
+}
+
+std::string PgSafeMessage(std::string_view message) {
+    std::string text(message);
+    const std::size_t end = text.find('\n');
+    if (end != std::string::npos) {
+        text.erase(end);
+    }
+    if (const char* password = std::getenv("PGPASSWORD"); password && *password) {
+        const std::string secret = password;
+        for (std::size_t at = text.find(secret); at != std::string::npos;
+             at = text.find(secret, at)) {
+            text.replace(at, secret.size(), "***");
+        }
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+// PgResult ----------------------------------------------------------------------------
+
+void PgResult::Clear::operator()(pg_result* result) const {
+    PQclear(result);
+}
+
+int PgResult::Rows() const {
+    return m_result ? PQntuples(m_result.get()) : 0;
+}
+
+bool PgResult::IsNull(int row, int column) const {
+    return PQgetisnull(m_result.get(), row, column) != 0;
+}
+
+std::string PgResult::Text(int row, int column) const {
+    const char* value = PQgetvalue(m_result.get(), row, column);
+    return std::string(value, static_cast<std::size_t>(PQgetlength(m_result.get(), row, column)));
+}
+
+long long PgResult::Int64(int row, int column) const {
+    return std::strtoll(PQgetvalue(m_result.get(), row, column), nullptr, 10);
+}
+
+long long PgResult::Changed() const {
+    const char* count = PQcmdTuples(m_result.get());
+    return count && *count ? std::strtoll(count, nullptr, 10) : 0;
+}
+
+// PgConnection -------------------------------------------------------------------------
+
+void PgConnection::Finish::operator()(pg_conn* connection) const {
+    PQfinish(connection);
+}
+
+PgConnection::PgConnection(const PgAddress& address) : m_described(address.Describe()) {
+    // Defaults first: what the address names itself overrides them (libpq keeps the last).
+    const std::string timeout = std::to_string(kPgConnectTimeoutSeconds);
+    const char* keywords[] = {"connect_timeout", "application_name", "dbname", "client_encoding",
+                              nullptr};
+    const char* values[] = {timeout.c_str(), "ori9", address.conninfo().c_str(), "UTF8", nullptr};
+    m_connection.reset(PQconnectdbParams(keywords, values, 1));
+    if (!m_connection) {
+        throw IoError(IoError::Kind::Failed, m_described,
+                      "The client register on " + m_described + " cannot be used: out of memory");
+    }
+    if (PQstatus(m_connection.get()) != CONNECTION_OK) {
+        const std::string message = PQerrorMessage(m_connection.get());
+        // libpq words the cause after the address it tried ("connection to server at ...
+        // failed: FATAL: ..."): the cause is what the operator needs.
+        std::string cause = message;
+        if (const auto failed = cause.find("failed: "); failed != std::string::npos) {
+            cause = cause.substr(failed + 8);
+        }
+        if (cause.starts_with("FATAL:")) {
+            cause = cause.substr(6);
+        }
+        while (!cause.empty() && cause.front() == ' ') {
+            cause.erase(0, 1);
+        }
+        if (MentionsPassword(message)) {
+            throw IoError(
+                IoError::Kind::WrongKey, m_described,
+                "The server " + m_described +
+                    " refused the password (see ~/.pgpass or PGPASSWORD): " + PgSafeMessage(cause));
+        }
+        throw IoError(IoError::Kind::Unreachable, m_described,
+                      "The client register on " + m_described +
+                          " cannot be reached: " + PgSafeMessage(cause));
+    }
+    PQsetNoticeProcessor(m_connection.get(), IgnoreNotice, nullptr);
+}
+
+void PgConnection::Fail(const std::string& doing, pg_result* result) const {
+    std::string message = result != nullptr ? PQresultErrorMessage(result) : "";
+    if (message.empty()) {
+        message = PQerrorMessage(m_connection.get());
+    }
+    if (message.starts_with("ERROR:")) {
+        message = message.substr(6);
+    }
+    while (!message.empty() && message.front() == ' ') {
+        message.erase(0, 1);
+    }
+    const bool lost = PQstatus(m_connection.get()) != CONNECTION_OK;
+    throw IoError(lost ? IoError::Kind::Unreachable : IoError::Kind::Failed, m_described,
+                  "The client register on " + m_described + " " +
+                      (lost ? "cannot be reached" : "cannot be used") + " (" + doing +
+                      "): " + PgSafeMessage(message));
+}
+
+PgResult PgConnection::Checked(pg_result* raw, const std::string& doing) {
+    PgResult result(raw);
+    const ExecStatusType status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        Fail(doing, raw);
+    }
+    return result;
+}
+
+PgResult PgConnection::Execute(const std::string& sql) {
+    return Checked(PQexec(m_connection.get(), sql.c_str()), sql.substr(0, sql.find(' ')));
+}
+
+void PgConnection::Prepare(const std::string& name, const std::string& sql, int parameters) {
+    Checked(PQprepare(m_connection.get(), name.c_str(), sql.c_str(), parameters, nullptr),
+            "preparing " + name);
+}
+
+PgResult PgConnection::Run(const std::string& name, const std::vector<PgParam>& parameters) {
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const PgParam& parameter : parameters) {
+        values.push_back(parameter ? parameter->c_str() : nullptr);
+    }
+    return Checked(PQexecPrepared(m_connection.get(), name.c_str(), static_cast<int>(values.size()),
+                                  values.data(), nullptr, nullptr, 0),
+                   name);
+}
+
+int PgConnection::TakeNotifications() {
+    if (PQconsumeInput(m_connection.get()) == 0) {
+        Fail("reading notifications");
+    }
+    int count = 0;
+    while (PGnotify* notify = PQnotifies(m_connection.get())) {
+        PQfreemem(notify);
+        ++count;
+    }
+    return count;
+}
+
+int PgConnection::WaitForNotifications(std::chrono::milliseconds timeout) {
+    int count = TakeNotifications();
+    if (count > 0) {
+        return count;
+    }
+    pollfd socket{PQsocket(m_connection.get()), POLLIN, 0};
+    if (socket.fd < 0) {
+        Fail("waiting for changes");
+    }
+    const int ready = poll(&socket, 1, static_cast<int>(timeout.count()));
+    if (ready < 0 && errno != EINTR) {
+        Fail("waiting for changes");
+    }
+    return ready > 0 ? TakeNotifications() : 0;
+}
+
+// PgTransaction ------------------------------------------------------------------------
+
+PgTransaction::PgTransaction(PgConnection& connection) : m_connection(connection) {
+    m_connection.Execute("BEGIN");
+}
+
+PgTransaction::~PgTransaction() {
+    if (m_open) {
+        try {
+            m_connection.Execute("ROLLBACK");
+        } catch (const IoError&) {
+            // A lost connection has rolled the transaction back by itself.
+        }
+    }
+}
+
+void PgTransaction::Commit() {
+    m_connection.Execute("COMMIT");
+    m_open = false;
+}
+
+} // namespace ori9

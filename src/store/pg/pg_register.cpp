@@ -1,0 +1,678 @@
+#include "store/pg/pg_register.h"
+
+#include "texts/cp1252.h"
+#include "texts/reading_catalog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+namespace ori9 {
+
+namespace {
+
+constexpr const char* kColumns =
+    "id, ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari";
+
+constexpr const char* kInsertColumns =
+    "ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari";
+
+// Held by whoever makes the tables, so that two desks opening a new database at once
+// make them once. A lock of the session, taken before the transaction that looks again:
+// a transaction begun before the other desk's commit could still miss its tables.
+constexpr const char* kSchemaLock = "SELECT pg_advisory_lock(7079010)";
+constexpr const char* kSchemaUnlock = "SELECT pg_advisory_unlock(7079010)";
+
+// How many records one statement of an import carries.
+constexpr std::size_t kRowsPerStatement = 2000;
+
+// After an import this large the server's picture of the register is renewed at once, so
+// that searches are planned for the clients it now holds.
+constexpr std::size_t kRowsForAnalyze = 1000;
+
+// The register holds UTF-8; the program's texts are Windows-1252 bytes.
+std::string ToStore(const std::string& bytes) {
+    return Cp1252ToUtf8(bytes);
+}
+
+std::string FromStore(std::string utf8) {
+    for (const char c : utf8) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return Utf8ToCp1252(utf8).value_or(utf8);
+        }
+    }
+    return utf8;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i == 0 ? "" : "\n") + lines[i];
+    }
+    return text;
+}
+
+std::vector<std::string> SplitStoredLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+// The program's spelling of a file, so that "gn1.txt" and "Gn1.TXT" are one section.
+std::string StoredFileName(std::string_view file) {
+    return SectionedFileName(file).value_or(std::string(file));
+}
+
+// The parameters of one client, in the order of kInsertColumns.
+std::vector<PgParam> RecordParams(const ClientRecord& record) {
+    return {std::to_string(record.refNo),
+            ToStore(record.name),
+            IsoDate(record.dob),
+            IsoDate(record.prdDate),
+            ToStore(record.add1),
+            ToStore(record.add2),
+            ToStore(record.add3),
+            record.nameDevanagari.empty() ? PgParam() : PgParam(record.nameDevanagari)};
+}
+
+// An element of an array literal: quoted, with its quotes and backslashes escaped.
+void AppendArrayText(std::string& array, const PgParam& value) {
+    if (array.size() > 1) {
+        array += ',';
+    }
+    if (!value) {
+        array += "NULL";
+        return;
+    }
+    array += '"';
+    for (const char c : *value) {
+        if (c == '"' || c == '\\') {
+            array += '\\';
+        }
+        array += c;
+    }
+    array += '"';
+}
+
+StoredClient RowClient(const PgResult& rows, int row) {
+    StoredClient client;
+    client.id = rows.Int64(row, 0);
+    client.record.refNo = rows.Int64(row, 1);
+    client.record.name = FromStore(rows.Text(row, 2));
+    client.record.dob = ReadIsoDate(rows.Text(row, 3)).value_or(Date{});
+    client.record.prdDate = ReadIsoDate(rows.Text(row, 4)).value_or(Date{});
+    client.record.add1 = FromStore(rows.Text(row, 5));
+    client.record.add2 = FromStore(rows.Text(row, 6));
+    client.record.add3 = FromStore(rows.Text(row, 7));
+    client.record.nameDevanagari = rows.IsNull(row, 8) ? std::string() : rows.Text(row, 8);
+    return client;
+}
+
+std::string Select(const std::string& condition) {
+    return std::string("SELECT ") + kColumns + " FROM ori9_clients WHERE " + condition +
+           " AND id > $1 ORDER BY id LIMIT $2";
+}
+
+// A literal prefix of a key column kept in byte order: the range lets the index find the
+// rows, starts_with keeps every character ordinary (quotes, %, _ and backslashes too).
+std::string PrefixOf(const std::string& column, const std::string& prefix) {
+    return column + " >= " + prefix + " AND " + column + " < " + prefix +
+           " || chr(1114111) AND starts_with(" + column + ", " + prefix + ")";
+}
+
+class PgChanges final : public RegisterChanges {
+  public:
+    explicit PgChanges(const PgAddress& address) : m_connection(address) {
+        m_connection.Execute(std::string("LISTEN ") + PgRegister::kChannel);
+    }
+    bool WaitForChange(std::chrono::milliseconds timeout) override {
+        return m_connection.WaitForNotifications(timeout) > 0;
+    }
+
+  private:
+    PgConnection m_connection;
+};
+
+} // namespace
+
+PgRegister::PgRegister(const std::string& address, ClientStore::Opening opening)
+    : m_address(address), m_connection(m_address) {
+    CreateSchema(opening);
+    PrepareStatements();
+}
+
+void PgRegister::CreateSchema(ClientStore::Opening opening) {
+    const auto version = [this]() -> std::optional<int> {
+        const PgResult found = m_connection.Execute(
+            "SELECT to_regclass('ori9_schema') IS NOT NULL AND to_regclass('ori9_clients') IS "
+            "NOT NULL");
+        if (found.Text(0, 0) != "t") {
+            return std::nullopt;
+        }
+        const PgResult rows = m_connection.Execute("SELECT max(version) FROM ori9_schema");
+        return rows.IsNull(0, 0) ? 0 : static_cast<int>(rows.Int64(0, 0));
+    };
+    const auto checked = [this](std::optional<int> found) {
+        if (found && *found > kSchemaVersion) {
+            throw IoError(IoError::Kind::NewerVersion, Describe(),
+                          "The client register on " + Describe() +
+                              " was made by a newer version of the program");
+        }
+        return found.has_value();
+    };
+    if (checked(version())) {
+        return;
+    }
+    if (opening == ClientStore::Opening::ExistingOnly) {
+        throw IoError(IoError::Kind::Missing, Describe(),
+                      "No client register on " + Describe() + " (the database has no tables)");
+    }
+    m_connection.Execute(kSchemaLock);
+    struct Unlock {
+        PgConnection& connection;
+        ~Unlock() {
+            try {
+                connection.Execute(kSchemaUnlock);
+            } catch (const IoError&) {
+                // A lost connection has let go of the lock by itself.
+            }
+        }
+    } unlock{m_connection};
+    if (checked(version())) {
+        return; // another desk made it meanwhile
+    }
+    PgTransaction transaction(m_connection);
+    // ids are never given twice (a deleted client's place stays its own, for Restore);
+    // the keys hold the name in capitals and the number as text, both in byte order, for
+    // the prefix searches.
+    // readings_changed counts the changes of the edited readings, so that every desk reads
+    // them again after any desk's change.
+    m_connection.Execute("CREATE TABLE ori9_schema (version integer NOT NULL, "
+                         "readings_changed bigint NOT NULL DEFAULT 0)");
+    m_connection.Execute("INSERT INTO ori9_schema VALUES (" + std::to_string(kSchemaVersion) + ")");
+    m_connection.Execute("CREATE TABLE ori9_clients ("
+                         "id bigint GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY, "
+                         "ref_no bigint NOT NULL, "
+                         "m_name text NOT NULL, "
+                         "d_o_b text NOT NULL, "
+                         "prd_date text NOT NULL, "
+                         "add1 text NOT NULL, "
+                         "add2 text NOT NULL, "
+                         "add3 text NOT NULL, "
+                         "m_name_devanagari text, "
+                         "name_key text COLLATE \"C\" GENERATED ALWAYS AS "
+                         "(upper(m_name COLLATE \"C\")) STORED, "
+                         "ref_key text COLLATE \"C\" GENERATED ALWAYS AS (ref_no::text) STORED)");
+    m_connection.Execute("CREATE INDEX ori9_clients_name ON ori9_clients (name_key, id)");
+    m_connection.Execute("CREATE INDEX ori9_clients_ref ON ori9_clients (ref_key, id)");
+    m_connection.Execute("CREATE INDEX ori9_clients_ref_no ON ori9_clients (ref_no, id)");
+    m_connection.Execute("CREATE INDEX ori9_clients_same ON ori9_clients (m_name, d_o_b, id)");
+    m_connection.Execute("CREATE TABLE ori9_letterhead ("
+                         "id integer PRIMARY KEY CHECK (id = 1), "
+                         "header text NOT NULL, h1 text NOT NULL, h2 text NOT NULL, "
+                         "h3 text NOT NULL, f1 text NOT NULL, f2 text NOT NULL)");
+    m_connection.Execute("CREATE TABLE ori9_readings ("
+                         "section_file text NOT NULL, "
+                         "section_key text NOT NULL, "
+                         "text_lines text NOT NULL, "
+                         "changed text NOT NULL, "
+                         "PRIMARY KEY (section_file, section_key))");
+    PrepareStatements();
+    PutLetterhead(NewStoreLetterhead());
+    transaction.Commit();
+}
+
+void PgRegister::PrepareStatements() {
+    m_connection.Execute("DEALLOCATE ALL");
+    m_connection.Prepare("insert",
+                         std::string("INSERT INTO ori9_clients (") + kInsertColumns +
+                             ") VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
+                         8);
+    m_connection.Prepare("insert_at",
+                         std::string("INSERT INTO ori9_clients (") + kInsertColumns +
+                             ", id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING id",
+                         9);
+    m_connection.Prepare(
+        "insert_many",
+        std::string("INSERT INTO ori9_clients (") + kInsertColumns +
+            ") SELECT r, n, d, p, a1, a2, a3, dv FROM unnest($1::bigint[], $2::text[], "
+            "$3::text[], $4::text[], $5::text[], $6::text[], $7::text[], $8::text[]) WITH "
+            "ORDINALITY AS t(r, n, d, p, a1, a2, a3, dv, o) ORDER BY o",
+        8);
+    m_connection.Prepare("exists", "SELECT 1 FROM ori9_clients WHERE id = $1", 1);
+    m_connection.Prepare("last_ref", "SELECT ref_no FROM ori9_clients ORDER BY id DESC LIMIT 1", 0);
+    m_connection.Prepare("all_refs", "SELECT ref_no FROM ori9_clients", 0);
+    m_connection.Prepare("find_all", Select("true"), 2);
+    // A whole list goes through the key's index; a page reads the clients in stored order
+    // until it is full, which a common prefix fills at once (a plan that does not depend
+    // on the prefix, so the statement keeps it).
+    const std::string ref = "($3::text COLLATE \"C\")";
+    const std::string name = "upper($3::text COLLATE \"C\")";
+    m_connection.Prepare("find_ref", Select(PrefixOf("ref_key", ref)), 3);
+    m_connection.Prepare("find_ref_page", Select("starts_with(ref_key, " + ref + ")"), 3);
+    m_connection.Prepare("find_name", Select(PrefixOf("name_key", name)), 3);
+    m_connection.Prepare("find_name_page", Select("starts_with(name_key, " + name + ")"), 3);
+    m_connection.Prepare("find_month", Select("substr(d_o_b, 6, 2) = $3"), 3);
+    m_connection.Prepare("find_same",
+                         std::string("SELECT ") + kColumns +
+                             " FROM ori9_clients WHERE m_name = $1 AND d_o_b = $2 ORDER BY id "
+                             "LIMIT 1",
+                         2);
+    m_connection.Prepare(
+        "delete", std::string("DELETE FROM ori9_clients WHERE id = $1 RETURNING ") + kColumns, 1);
+    m_connection.Prepare(
+        "delete_ref",
+        std::string("DELETE FROM ori9_clients WHERE id = (SELECT id FROM ori9_clients WHERE "
+                    "ref_no = $1 ORDER BY id LIMIT 1) RETURNING ") +
+            kColumns,
+        1);
+    m_connection.Prepare("read_head", "SELECT header, h1, h2, h3, f1, f2 FROM ori9_letterhead", 0);
+    m_connection.Prepare(
+        "put_head",
+        "INSERT INTO ori9_letterhead (id, header, h1, h2, h3, f1, f2) VALUES (1, $1, $2, $3, $4, "
+        "$5, $6) ON CONFLICT (id) DO UPDATE SET header = excluded.header, h1 = excluded.h1, "
+        "h2 = excluded.h2, h3 = excluded.h3, f1 = excluded.f1, f2 = excluded.f2",
+        6);
+    m_connection.Prepare("read_edits",
+                         "SELECT section_file, section_key, text_lines, changed FROM "
+                         "ori9_readings ORDER BY section_file COLLATE \"C\", section_key "
+                         "COLLATE \"C\"",
+                         0);
+    m_connection.Prepare(
+        "put_edit",
+        "INSERT INTO ori9_readings (section_file, section_key, text_lines, changed) VALUES ($1, "
+        "$2, $3, coalesce(nullif($4, ''), to_char(now() AT TIME ZONE 'UTC', "
+        "'YYYY-MM-DD HH24:MI:SS'))) ON CONFLICT (section_file, section_key) DO UPDATE SET "
+        "text_lines = excluded.text_lines, changed = excluded.changed",
+        4);
+    m_connection.Prepare(
+        "reset_edit", "DELETE FROM ori9_readings WHERE section_file = $1 AND section_key = $2", 2);
+    m_connection.Prepare("reset_edits", "DELETE FROM ori9_readings", 0);
+    m_connection.Prepare("announce", "SELECT pg_notify('ori9_clients', '')", 0);
+    m_connection.Prepare("announce_edits",
+                         "UPDATE ori9_schema SET readings_changed = readings_changed + 1 "
+                         "RETURNING pg_notify('ori9_clients', '')",
+                         0);
+    m_connection.Prepare("edits_version", "SELECT max(readings_changed) FROM ori9_schema", 0);
+    m_connection.Prepare("shared",
+                         "SELECT ref_no, count(*) FROM ori9_clients GROUP BY ref_no HAVING "
+                         "count(*) > 1 ORDER BY ref_no",
+                         0);
+    m_connection.Prepare("held",
+                         "SELECT (SELECT count(*) FROM ori9_clients) + (SELECT count(*) FROM "
+                         "ori9_readings)",
+                         0);
+}
+
+void PgRegister::Announce() {
+    m_connection.Run("announce", {});
+}
+
+long long PgRegister::NextNumberLocked() {
+    const PgResult last = m_connection.Run("last_ref", {});
+    const long long next =
+        ori9::NextReferenceNumber(last.Rows() > 0 ? std::optional(last.Int64(0, 0)) : std::nullopt);
+    if (next >= 1 && next <= kLargestReferenceNumber) {
+        return next;
+    }
+    const PgResult all = m_connection.Run("all_refs", {});
+    std::vector<long long> used;
+    used.reserve(static_cast<std::size_t>(all.Rows()));
+    for (int row = 0; row < all.Rows(); ++row) {
+        used.push_back(all.Int64(row, 0));
+    }
+    const auto free = LowestFreeReferenceNumber(std::move(used));
+    if (!free) {
+        throw IoError(IoError::Kind::Failed, Describe(),
+                      "Every registration number of " + Describe() + " is taken");
+    }
+    return *free;
+}
+
+long long PgRegister::NextReferenceNumber() {
+    const std::lock_guard lock(m_mutex);
+    return NextNumberLocked();
+}
+
+StoredClient PgRegister::Insert(const ClientRecord& record, std::optional<long long> id) {
+    std::vector<PgParam> params = RecordParams(record);
+    if (id) {
+        params.emplace_back(std::to_string(*id));
+    }
+    const PgResult inserted = m_connection.Run(id ? "insert_at" : "insert", params);
+    return {inserted.Int64(0, 0), record};
+}
+
+StoredClient PgRegister::AppendWithNextNumber(const ClientRecord& record) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    // Every other writer waits until this number is stored: two desks never read the same
+    // last number.
+    m_connection.Execute("LOCK TABLE ori9_clients IN SHARE ROW EXCLUSIVE MODE");
+    ClientRecord numbered = record;
+    numbered.refNo = NextNumberLocked();
+    StoredClient stored = Insert(numbered, std::nullopt);
+    Announce();
+    transaction.Commit();
+    return stored;
+}
+
+StoredClient PgRegister::Append(const ClientRecord& record) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    StoredClient stored = Insert(record, std::nullopt);
+    Announce();
+    transaction.Commit();
+    return stored;
+}
+
+void PgRegister::InsertMany(const std::vector<ClientRecord>& records) {
+    for (std::size_t start = 0; start < records.size(); start += kRowsPerStatement) {
+        const std::size_t end = std::min(records.size(), start + kRowsPerStatement);
+        std::vector<std::string> arrays(8, "{");
+        for (std::size_t i = start; i < end; ++i) {
+            const std::vector<PgParam> params = RecordParams(records[i]);
+            for (std::size_t column = 0; column < params.size(); ++column) {
+                AppendArrayText(arrays[column], params[column]);
+            }
+        }
+        std::vector<PgParam> params;
+        for (std::string& array : arrays) {
+            params.emplace_back(std::move(array) + "}");
+        }
+        m_connection.Run("insert_many", params);
+    }
+}
+
+std::size_t PgRegister::AppendAll(const std::vector<ClientRecord>& records) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    InsertMany(records);
+    Announce();
+    transaction.Commit();
+    AnalyzeAfter(records.size());
+    return records.size();
+}
+
+std::size_t PgRegister::AppendBatches(const ClientBatches& next) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    std::size_t stored = 0;
+    for (std::vector<ClientRecord> batch = next(); !batch.empty(); batch = next()) {
+        InsertMany(batch);
+        stored += batch.size();
+    }
+    Announce();
+    transaction.Commit();
+    AnalyzeAfter(stored);
+    return stored;
+}
+
+void PgRegister::AnalyzeAfter(std::size_t rows) {
+    if (rows >= kRowsForAnalyze) {
+        m_connection.Execute("ANALYZE ori9_clients");
+    }
+}
+
+std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long afterId,
+                                           long long limit) {
+    const std::lock_guard lock(m_mutex);
+    std::vector<PgParam> params{std::to_string(afterId),
+                                limit < 0 ? PgParam() : PgParam(std::to_string(limit))};
+    const char* query = "find_all";
+    switch (filter.kind) {
+    case ClientFilter::Kind::All:
+        break;
+    case ClientFilter::Kind::RefPrefix:
+        query = limit < 0 ? "find_ref" : "find_ref_page";
+        params.emplace_back(ToStore(filter.text));
+        break;
+    case ClientFilter::Kind::NamePrefix:
+        query = limit < 0 ? "find_name" : "find_name_page";
+        params.emplace_back(ToStore(filter.text));
+        break;
+    case ClientFilter::Kind::BirthMonth: {
+        char month[16];
+        std::snprintf(month, sizeof month, "%02d", filter.month);
+        query = "find_month";
+        params.emplace_back(month);
+        break;
+    }
+    }
+    const PgResult rows = m_connection.Run(query, params);
+    std::vector<StoredClient> clients;
+    clients.reserve(static_cast<std::size_t>(rows.Rows()));
+    for (int row = 0; row < rows.Rows(); ++row) {
+        clients.push_back(RowClient(rows, row));
+    }
+    return clients;
+}
+
+std::optional<StoredClient> PgRegister::One(const PgResult& result) const {
+    if (result.Rows() == 0) {
+        return std::nullopt;
+    }
+    return RowClient(result, 0);
+}
+
+std::optional<StoredClient> PgRegister::FindSame(const std::string& name, const Date& dob) {
+    const std::lock_guard lock(m_mutex);
+    return One(m_connection.Run("find_same", {ToStore(name), IsoDate(dob)}));
+}
+
+std::optional<StoredClient> PgRegister::Delete(long long id) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    auto client = One(m_connection.Run("delete", {std::to_string(id)}));
+    if (client) {
+        Announce();
+    }
+    transaction.Commit();
+    return client;
+}
+
+std::optional<StoredClient> PgRegister::DeleteFirstWithRef(long long refNo) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    auto client = One(m_connection.Run("delete_ref", {std::to_string(refNo)}));
+    if (client) {
+        Announce();
+    }
+    transaction.Commit();
+    return client;
+}
+
+StoredClient PgRegister::Restore(const StoredClient& client) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    const bool taken = m_connection.Run("exists", {std::to_string(client.id)}).Rows() > 0;
+    StoredClient stored = Insert(client.record, taken ? std::nullopt : std::optional(client.id));
+    Announce();
+    transaction.Commit();
+    return stored;
+}
+
+Letterhead PgRegister::Read() const {
+    const std::lock_guard lock(m_mutex);
+    try {
+        const PgResult rows = m_connection.Run("read_head", {});
+        if (rows.Rows() == 0) {
+            return {};
+        }
+        return {FromStore(rows.Text(0, 0)), FromStore(rows.Text(0, 1)), FromStore(rows.Text(0, 2)),
+                FromStore(rows.Text(0, 3)), FromStore(rows.Text(0, 4)), FromStore(rows.Text(0, 5))};
+    } catch (const IoError&) {
+        return {};
+    }
+}
+
+void PgRegister::PutLetterhead(const Letterhead& letterhead) {
+    m_connection.Run("put_head",
+                     {ToStore(letterhead.header), ToStore(letterhead.h1), ToStore(letterhead.h2),
+                      ToStore(letterhead.h3), ToStore(letterhead.f1), ToStore(letterhead.f2)});
+}
+
+void PgRegister::WriteLetterhead(const Letterhead& letterhead) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    PutLetterhead(letterhead);
+    Announce();
+    transaction.Commit();
+}
+
+const std::map<PgRegister::EditKey, ReadingEdit, std::less<>>& PgRegister::Edits() const {
+    // One small read tells whether any desk changed the edits since they were read.
+    const PgResult version = m_connection.Run("edits_version", {});
+    const long long changed = version.IsNull(0, 0) ? 0 : version.Int64(0, 0);
+    if (!m_editCache || changed != m_editCacheVersion) {
+        std::map<EditKey, ReadingEdit, std::less<>> edits;
+        const PgResult rows = m_connection.Run("read_edits", {});
+        for (int row = 0; row < rows.Rows(); ++row) {
+            ReadingEdit edit{rows.Text(row, 0), rows.Text(row, 1),
+                             SplitStoredLines(rows.Text(row, 2)), rows.Text(row, 3)};
+            EditKey key{edit.file, edit.key};
+            edits.emplace(std::move(key), std::move(edit));
+        }
+        m_editCache = std::move(edits);
+        m_editCacheVersion = changed;
+    }
+    return *m_editCache;
+}
+
+std::vector<ReadingEdit> PgRegister::ReadingEditList() const {
+    const std::lock_guard lock(m_mutex);
+    std::vector<ReadingEdit> list;
+    for (const auto& [key, edit] : Edits()) {
+        list.push_back(edit);
+    }
+    return list;
+}
+
+std::optional<ReadingEdit> PgRegister::FindReadingEdit(std::string_view file,
+                                                       std::string_view key) const {
+    const std::lock_guard lock(m_mutex);
+    const auto& edits = Edits();
+    const auto found = edits.find(EditKey{StoredFileName(file), std::string(key)});
+    if (found == edits.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+std::optional<std::vector<std::string>> PgRegister::EditedLines(std::string_view file,
+                                                                std::string_view key) const {
+    const std::lock_guard lock(m_mutex);
+    try {
+        const auto found = FindReadingEdit(file, key);
+        if (!found) {
+            return std::nullopt;
+        }
+        return found->lines;
+    } catch (const IoError&) {
+        return std::nullopt; // the shipped text rather than no report
+    }
+}
+
+void PgRegister::PutReadingEdit(const ReadingEdit& edit) {
+    m_connection.Run("put_edit",
+                     {StoredFileName(edit.file), edit.key, JoinLines(edit.lines), edit.changed});
+}
+
+ReadingEdit PgRegister::SaveReadingEdit(ReadingEdit edit) {
+    const std::lock_guard lock(m_mutex);
+    {
+        PgTransaction transaction(m_connection);
+        PutReadingEdit(edit);
+        m_connection.Run("announce_edits", {});
+        transaction.Commit();
+    }
+    m_editCache.reset();
+    return FindReadingEdit(edit.file, edit.key).value_or(edit);
+}
+
+void PgRegister::SaveReadingEdits(const std::vector<ReadingEdit>& edits) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    for (const ReadingEdit& edit : edits) {
+        PutReadingEdit(edit);
+    }
+    m_connection.Run("announce_edits", {});
+    transaction.Commit();
+    m_editCache.reset();
+}
+
+bool PgRegister::ResetReadingEdit(std::string_view file, std::string_view key) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    const bool removed =
+        m_connection.Run("reset_edit", {StoredFileName(file), std::string(key)}).Changed() > 0;
+    m_connection.Run("announce_edits", {});
+    transaction.Commit();
+    m_editCache.reset();
+    return removed;
+}
+
+int PgRegister::ResetAllReadingEdits() {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    const auto removed = static_cast<int>(m_connection.Run("reset_edits", {}).Changed());
+    m_connection.Run("announce_edits", {});
+    transaction.Commit();
+    m_editCache.reset();
+    return removed;
+}
+
+ClientStoreCheck PgRegister::Check() {
+    const std::lock_guard lock(m_mutex);
+    ClientStoreCheck check;
+    // The server keeps its own pages sound; what this register can check is that its
+    // tables are there and every row reads.
+    try {
+        m_connection.Execute("SELECT count(*), sum(length(m_name)) FROM ori9_clients");
+        m_connection.Run("read_head", {});
+        m_connection.Run("read_edits", {});
+        check.integrity = "ok";
+    } catch (const IoError& error) {
+        check.integrity = error.what();
+        return check;
+    }
+    const PgResult shared = m_connection.Run("shared", {});
+    for (int row = 0; row < shared.Rows(); ++row) {
+        check.sharedNumbers.push_back({shared.Int64(row, 0), shared.Int64(row, 1)});
+    }
+    return check;
+}
+
+std::unique_ptr<RegisterChanges> PgRegister::WatchChanges() const {
+    return std::make_unique<PgChanges>(m_address);
+}
+
+void PgRegister::FillEmpty(const RegisterContents& contents) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    // No desk adds a client between the look and the copy.
+    m_connection.Execute("LOCK TABLE ori9_clients, ori9_readings IN SHARE ROW EXCLUSIVE MODE");
+    if (m_connection.Run("held", {}).Int64(0, 0) > 0) {
+        throw IoError(IoError::Kind::Failed, Describe(),
+                      "The client register on " + Describe() +
+                          " already holds clients or edited readings; nothing was copied");
+    }
+    InsertMany(contents.clients);
+    PutLetterhead(contents.letterhead);
+    for (const ReadingEdit& edit : contents.edits) {
+        PutReadingEdit(edit);
+    }
+    m_connection.Run("announce_edits", {});
+    transaction.Commit();
+    m_editCache.reset();
+    AnalyzeAfter(contents.clients.size());
+}
+
+} // namespace ori9

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "store/client_register.h"
+#include "store/client_store.h"
+#include "store/pg/pg_connection.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ori9 {
+
+// Everything a register holds, for copying one register into another.
+struct RegisterContents {
+    std::vector<ClientRecord> clients; // in stored order
+    Letterhead letterhead;
+    std::vector<ReadingEdit> edits;
+};
+
+// The client register kept in a PostgreSQL database that every desk of a practice reaches:
+// the same clients, letterhead and edited readings as the file register, with the same
+// rules. Every change is one transaction and tells the other desks (NOTIFY ori9_clients).
+// The tables are made on first use in an empty database owned by the register's role.
+class PgRegister final : public ClientRegister {
+  public:
+    // 1: clients, letterhead, edited readings, the Devanagari names.
+    static constexpr int kSchemaVersion = 1;
+    // The channel every change is announced on.
+    static constexpr const char* kChannel = "ori9_clients";
+
+    // Connects to `address` (a libpq connection string or postgresql:// URI without a
+    // password). With CreateWhenMissing an empty database gets the register's tables;
+    // with ExistingOnly one without them is reported (IoError Missing). A register made by
+    // a newer program is refused (IoError NewerVersion).
+    explicit PgRegister(const std::string& address,
+                        ClientStore::Opening opening = ClientStore::Opening::CreateWhenMissing);
+
+    std::string Describe() const override { return m_connection.Describe(); }
+
+    long long NextReferenceNumber() override;
+    StoredClient AppendWithNextNumber(const ClientRecord& record) override;
+    StoredClient Append(const ClientRecord& record) override;
+    std::size_t AppendAll(const std::vector<ClientRecord>& records) override;
+    std::size_t AppendBatches(const ClientBatches& next) override;
+
+    std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
+                                   long long limit = -1) override;
+    std::optional<StoredClient> FindSame(const std::string& name, const Date& dob) override;
+
+    std::optional<StoredClient> Delete(long long id) override;
+    std::optional<StoredClient> DeleteFirstWithRef(long long refNo) override;
+    StoredClient Restore(const StoredClient& client) override;
+
+    Letterhead Read() const override;
+    void WriteLetterhead(const Letterhead& letterhead) override;
+
+    std::vector<ReadingEdit> ReadingEditList() const override;
+    std::optional<ReadingEdit> FindReadingEdit(std::string_view file,
+                                               std::string_view key) const override;
+    ReadingEdit SaveReadingEdit(ReadingEdit edit) override;
+    void SaveReadingEdits(const std::vector<ReadingEdit>& edits) override;
+    bool ResetReadingEdit(std::string_view file, std::string_view key) override;
+    int ResetAllReadingEdits() override;
+    std::optional<std::vector<std::string>> EditedLines(std::string_view file,
+                                                        std::string_view key) const override;
+
+    ClientStoreCheck Check() override;
+    std::unique_ptr<RegisterChanges> WatchChanges() const override;
+
+    // Fills a register that holds no client and no edited reading with `contents`, in one
+    // transaction; one that holds any is refused (IoError Failed) and left as it was.
+    void FillEmpty(const RegisterContents& contents);
+
+  private:
+    void CreateSchema(ClientStore::Opening opening);
+    void PrepareStatements();
+    void InsertMany(const std::vector<ClientRecord>& records);
+    void AnalyzeAfter(std::size_t rows);
+    StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
+    std::optional<StoredClient> One(const PgResult& result) const;
+    long long NextNumberLocked();
+    void Announce();
+    void PutLetterhead(const Letterhead& letterhead);
+    void PutReadingEdit(const ReadingEdit& edit);
+
+    using EditKey = std::pair<std::string, std::string>;
+    const std::map<EditKey, ReadingEdit, std::less<>>& Edits() const;
+
+    PgAddress m_address;
+    // One connection, used by one thread at a time (a screen's worker and a print job may
+    // share the register).
+    mutable std::recursive_mutex m_mutex;
+    mutable PgConnection m_connection;
+    // The edits as the section reader asks for them, read again when any desk changed
+    // them (the register counts the changes) or this one did.
+    mutable std::optional<std::map<EditKey, ReadingEdit, std::less<>>> m_editCache;
+    mutable long long m_editCacheVersion = -1;
+};
+
+} // namespace ori9

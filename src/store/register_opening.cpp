@@ -1,0 +1,20 @@
+#include "store/register_opening.h"
+
+#include "store/pg/pg_register.h"
+
+namespace ori9 {
+
+bool IsServerAddress(std::string_view location) {
+    return location.starts_with("postgresql://") || location.starts_with("postgres://") ||
+           location.find('=') != std::string_view::npos;
+}
+
+std::unique_ptr<ClientRegister> OpenRegister(const std::string& location,
+                                             ClientStore::Opening opening, std::string key) {
+    if (IsServerAddress(location)) {
+        return std::make_unique<PgRegister>(location, opening);
+    }
+    return std::make_unique<ClientStore>(location, opening, std::move(key));
+}
+
+} // namespace ori9

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/client_register.h"
+#include "store/client_store.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace ori9 {
+
+// True when `location` names a database server rather than a file: a postgresql:// or
+// postgres:// URI, or a libpq connection string ("host=... dbname=...", any text with
+// an '=').
+bool IsServerAddress(std::string_view location);
+
+// Opens the client register at `location`: the register on a database server for a server
+// address (`key` is not used: the server takes its password from ~/.pgpass, PGPASSWORD or
+// a service file), otherwise the register file at that path with the key `key`. Throws
+// IoError when it cannot be opened; the message names the register, never a password.
+std::unique_ptr<ClientRegister> OpenRegister(const std::string& location,
+                                             ClientStore::Opening opening, std::string key);
+
+} // namespace ori9

@@ -1,0 +1,434 @@
+// ori9-cli on a register kept by a PostgreSQL server (a throw-away server this test program
+// starts): the store commands, the printouts, migrate, and what the operator is told when
+// the server cannot be used. The many-desk and kill cases run the real ori9-cli processes.
+#include "store/client_store.h"
+#include "store/pg/pg_register.h"
+#include "store/store_files.h"
+#include "support/cli_run.h"
+#include "support/pg_cluster.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <thread>
+
+namespace ori9 {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs the real ori9-cli through the shell; its exit code, stdout and stderr.
+CliRun RunProgram(const std::string& arguments, const TempFolder& folder,
+                  const std::string& environment = "") {
+    const std::string command = environment + " '" ORI9_BIN_DIR "/ori9-cli' " + arguments + " >'" +
+                                (folder / "out").string() + "' 2>'" + (folder / "err").string() +
+                                "' </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+            ReadFile(folder / "out"), ReadFile(folder / "err")};
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+std::string NewRegister() {
+    PgCluster& cluster = SharedPgCluster();
+    return cluster.SocketAddress(cluster.NewDatabase());
+}
+
+CliRun Cli(std::vector<std::string> args, const std::string& store) {
+    args.push_back("--store");
+    args.push_back(store);
+    return RunCliWith(args, ShippedContext());
+}
+
+nlohmann::json Json(const CliRun& run) {
+    return nlohmann::json::parse(run.out);
+}
+
+TEST(CliServerRegister, TheStoreCommandsWorkOnAServerRegister) {
+    const std::string store = NewRegister();
+    const std::vector<std::string> add = {"clients", "add",     "--dob",  "05/08/1975",
+                                          "--add1",  "12 MALL", "--add3", "AGRA"};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = add;
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    CliRun run = Cli(with({"--name", "ram kumar"}), store);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Json(run)["ref_no"], 1);
+    EXPECT_EQ(Json(Cli(with({"--name", "100% O'NEIL"}), store))["ref_no"], 2);
+    EXPECT_EQ(Json(Cli(with({"--name", "SITA", "--ref", "77"}), store))["ref_no"], 77);
+    EXPECT_EQ(Json(Cli({"clients", "next-ref"}, store))["ref_no"], 78);
+
+    const auto names = [&](std::vector<std::string> filter) {
+        std::vector<std::string> args = {"clients", "list"};
+        args.insert(args.end(), filter.begin(), filter.end());
+        const CliRun list = Cli(args, store);
+        EXPECT_EQ(list.code, 0) << list.err;
+        std::vector<std::string> found;
+        const nlohmann::json listed = Json(list);
+        for (const auto& client : listed["clients"]) {
+            found.push_back(client["name"]);
+        }
+        return found;
+    };
+    EXPECT_EQ(names({}), (std::vector<std::string>{"RAM KUMAR", "100% O'NEIL", "SITA"}));
+    EXPECT_EQ(names({"--name", "100%"}), (std::vector<std::string>{"100% O'NEIL"}));
+    EXPECT_EQ(names({"--name", "%"}), (std::vector<std::string>{}));
+    EXPECT_EQ(names({"--ref", "7"}), (std::vector<std::string>{"SITA"}));
+    EXPECT_EQ(names({"--month", "8"}).size(), 3u);
+
+    run = Cli({"letterhead", "--set", "HEADER=SHRI NUMEROLOGY", "--set", "H1=12 MALL ROAD"}, store);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Json(Cli({"letterhead"}, store))["HEADER"], "SHRI NUMEROLOGY");
+
+    run = Cli({"clients", "check"}, store);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Json(run)["integrity"], "ok");
+
+    EXPECT_EQ(Json(Cli({"clients", "delete", "--ref", "2"}, store))["deleted"], true);
+    EXPECT_EQ(names({}), (std::vector<std::string>{"RAM KUMAR", "SITA"}));
+
+    // Edited readings are kept by the server register too.
+    const TempFolder folder;
+    folder.Write("reading.txt", "My own line\n");
+    run = Cli({"texts", "set", "Gn1.TXT", "GN13E", "--from", (folder / "reading.txt").string()},
+              store);
+    ASSERT_EQ(run.code, 0) << run.err;
+    run = Cli({"texts", "show", "Gn1.TXT", "GN13E"}, store);
+    EXPECT_EQ(Json(run)["lines"], nlohmann::json::array({"My own line"}));
+    EXPECT_EQ(Json(run)["edited"], true);
+}
+
+TEST(CliServerRegister, TheFileCommandsRefuseAServerRegister) {
+    const std::string store = NewRegister();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"clients", "backup", "copy.db"},
+          std::vector<std::string>{"store", "passphrase", "--remove"}}) {
+        const CliRun run = Cli(args, store);
+        EXPECT_EQ(run.code, 2) << args[0] << " " << args[1];
+        EXPECT_NE(run.err.find("register file only"), std::string::npos) << run.err;
+    }
+}
+
+TEST(CliServerRegister, APrintoutCarriesTheServerRegistersLetterheadAndClient) {
+    const std::string store = NewRegister();
+    const TempFolder folder;
+    ASSERT_EQ(
+        RunProgram("letterhead --set 'HEADER=SHRI GANESH NUMEROLOGY' --store " + Quoted(store),
+                   folder)
+            .code,
+        0);
+    ASSERT_EQ(RunProgram("clients add --name 'VIJAY MEHRA' --dob 03/12/1980 --add1 'FLAT 4' "
+                         "--add3 PUNE --store " +
+                             Quoted(store),
+                         folder)
+                  .code,
+              0);
+    const std::filesystem::path pdf = folder / "letter.pdf";
+    const CliRun run = RunProgram("letters --ref 1 --today 13/12/2026 --pdf " +
+                                      Quoted(pdf.string()) + " --store " + Quoted(store),
+                                  folder);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string text = [&] {
+        const std::string command = "pdftotext '" + pdf.string() + "' - 2>/dev/null";
+        std::string out;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        while (const std::size_t got = fread(buffer, 1, sizeof buffer, pipe)) {
+            out.append(buffer, got);
+        }
+        pclose(pipe);
+        return out;
+    }();
+    EXPECT_NE(text.find("SHRI GANESH NUMEROLOGY"), std::string::npos) << text;
+    EXPECT_NE(text.find("VIJAY"), std::string::npos) << text;
+}
+
+// What the operator is told when the server cannot be used: exit 2, a message naming the
+// server, never a password.
+TEST(CliServerRegister, AServerThatCannotBeUsedIsToldWithoutAPassword) {
+    PgCluster& cluster = SharedPgCluster();
+    const std::string database = cluster.NewDatabase();
+    const TempFolder folder;
+    const std::string tcp = cluster.TcpAddress(database);
+    {
+        // The right password over TCP opens it.
+        const CliRun run =
+            RunProgram("clients add --name RAM --dob 05/08/1975 --add1 A --add3 B "
+                       "--store " +
+                           Quoted(tcp),
+                       folder, "PGPASSWORD=" + std::string(PgCluster::kDeskPassword));
+        ASSERT_EQ(run.code, 0) << run.err;
+    }
+    const struct {
+        std::string address;
+        std::string environment;
+        std::string says;
+    } cases[] = {
+        {tcp, "PGPASSWORD=Wr0ngHorse", "refused the password"},
+        {tcp, "PGPASSWORD=", "refused the password"},
+        {tcp + "?sslmode=require", "PGPASSWORD=" + std::string(PgCluster::kDeskPassword), "SSL"},
+        {"postgresql://ori9desk:Wr0ngHorse@127.0.0.1:" + std::to_string(cluster.port()) + "/" +
+             database,
+         "", "holds a password"},
+        {"host=127.0.0.1 port=" + std::to_string(FreeLocalPort()) + " dbname=" + database,
+         "PGPASSWORD=Wr0ngHorse", "cannot be reached"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run =
+            RunProgram("clients list --store " + Quoted(c.address), folder, c.environment);
+        EXPECT_EQ(run.code, 2) << c.address << ": " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.address << ": " << run.err;
+        EXPECT_NE(run.err.find(database), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Wr0ngHorse"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(PgCluster::kDeskPassword), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(CliServerRegister, AServerThatIsDownOrSilentIsToldWithinSeconds) {
+    PgCluster down; // a server of its own, stopped below
+    const std::string address = down.SocketAddress(down.NewDatabase());
+    down.Stop();
+    // A port that takes connections but never answers.
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof at;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+    ASSERT_EQ(listen(silent, 8), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&at), &length), 0);
+    const std::string silentAddress =
+        "postgresql://ori9desk@127.0.0.1:" + std::to_string(ntohs(at.sin_port)) + "/practice";
+    const TempFolder folder;
+    for (const std::string& store : {address, silentAddress}) {
+        const auto start = std::chrono::steady_clock::now();
+        const CliRun run = RunProgram("clients add --name RAM --dob 05/08/1975 --add1 A "
+                                      "--add3 B --store " +
+                                          Quoted(store),
+                                      folder);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(run.code, 2) << run.err;
+        EXPECT_NE(run.err.find("cannot be reached"), std::string::npos) << run.err;
+        EXPECT_LT(took, std::chrono::seconds(15)) << store;
+    }
+    close(silent);
+}
+
+// Eight desks adding at once, each with ori9-cli 25 times.
+TEST(CliServerRegister, DesksAddingAtOnceGetNumbersOfTheirOwn) {
+    const std::string store = NewRegister();
+    const TempFolder folder;
+    folder.Write("desks.sh",
+                 "for desk in 1 2 3 4 5 6 7 8; do\n"
+                 "  ( for i in $(seq 25); do\n"
+                 "      \"$1\" clients add --name \"DESK $desk\" --dob 05/08/1975 --add1 A "
+                 "--add3 B --store \"$2\" >>\"$3/acks.$desk\" 2>>\"$3/errors\"\n"
+                 "    done ) &\n"
+                 "done\n"
+                 "wait\n");
+    const std::string command = "bash " + Quoted((folder / "desks.sh").string()) +
+                                " " ORI9_BIN_DIR "/ori9-cli " + Quoted(store) + " " +
+                                Quoted(folder.path().string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::set<long long> acknowledged;
+    int acks = 0;
+    for (int desk = 1; desk <= 8; ++desk) {
+        std::ifstream in(folder.path() / ("acks." + std::to_string(desk)));
+        for (std::string line; std::getline(in, line);) {
+            acknowledged.insert(nlohmann::json::parse(line)["ref_no"].get<long long>());
+            ++acks;
+        }
+    }
+    EXPECT_EQ(acks, 200) << ReadFile(folder / "errors");
+    EXPECT_EQ(acknowledged.size(), 200u); // no number given twice
+    PgRegister reg(store);
+    const auto stored = reg.Find(ClientFilter::All());
+    ASSERT_EQ(stored.size(), 200u);
+    std::set<long long> storedRefs;
+    for (const StoredClient& client : stored) {
+        storedRefs.insert(client.record.refNo);
+    }
+    EXPECT_EQ(storedRefs, acknowledged);
+    EXPECT_EQ(*storedRefs.begin(), 1);
+    EXPECT_EQ(*storedRefs.rbegin(), 200);
+}
+
+// ori9-cli processes adding in a loop are killed with SIGKILL: every add they reported is
+// there, and no record is half stored.
+TEST(CliServerRegister, AddsKilledMidwayLeaveWholeRecordsOnly) {
+    const std::string store = NewRegister();
+    const TempFolder folder;
+    folder.Write("adds.sh", "for desk in 1 2 3; do\n"
+                            "  ( while true; do\n"
+                            "      \"$1\" clients add --name \"KILLED $desk\" --dob 05/08/1975 "
+                            "--add1 'HOUSE 1' --add2 'LANE 2' --add3 CITY --store \"$2\" "
+                            ">>\"$3/acks\" 2>/dev/null || exit\n"
+                            "    done ) &\n"
+                            "done\n"
+                            "wait\n");
+    const std::string script = (folder / "adds.sh").string();
+    const std::string folderPath = folder.path().string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setpgid(0, 0);
+        execl("/bin/bash", "bash", script.c_str(), ORI9_BIN_DIR "/ori9-cli", store.c_str(),
+              folderPath.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    setpgid(child, child);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    kill(-child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the killed ones' sessions end
+
+    std::set<long long> acknowledged;
+    std::ifstream in(folder / "acks");
+    for (std::string line; std::getline(in, line);) {
+        // The last line may be cut by the kill; a whole one is an add that was reported.
+        try {
+            acknowledged.insert(nlohmann::json::parse(line)["ref_no"].get<long long>());
+        } catch (const nlohmann::json::exception&) {
+        }
+    }
+    EXPECT_GT(acknowledged.size(), 3u);
+    PgRegister reg(store);
+    std::set<long long> stored;
+    for (const StoredClient& client : reg.Find(ClientFilter::All())) {
+        stored.insert(client.record.refNo);
+        EXPECT_TRUE(client.record.name.starts_with("KILLED ")) << client.record.name;
+        EXPECT_EQ(client.record.add1, "HOUSE 1");
+        EXPECT_EQ(client.record.add2, "LANE 2");
+        EXPECT_EQ(client.record.add3, "CITY");
+        EXPECT_EQ(client.record.dob, (Date{5, 8, 1975}));
+    }
+    for (const long long ref : acknowledged) {
+        EXPECT_TRUE(stored.contains(ref)) << ref;
+    }
+    EXPECT_EQ(reg.Check().sharedNumbers.size(), 0u);
+}
+
+// migrate ------------------------------------------------------------------------------
+
+std::vector<ClientRecord> SampleClients() {
+    return {{12, "RAM KUMAR", {5, 8, 1975}, {1, 2, 2026}, "A1", "", "AGRA"},
+            {3,
+             "SITA \xC9 100%",
+             {31, 12, 1968},
+             {2, 2, 2026},
+             "B \"1\"",
+             "B2\\",
+             "PUNE",
+             "\xE0\xA4\xB8\xE0\xA5\x80\xE0\xA4\xA4\xE0\xA4\xBE"},
+            {3, "O'NEIL", {1, 1, 2000}, {3, 2, 2026}, "C1", "C2", "DELHI"},
+            {999999999, "LAST", {29, 2, 1996}, {4, 2, 2026}, "D1", "", "GOA"}};
+}
+
+const Letterhead kLetterhead{"SHRI \xC9 NUMEROLOGY", "12 MALL ROAD", "H2", "H3", "F1", "F2"};
+const std::vector<ReadingEdit> kEdits = {
+    {"Gn1.TXT", "GN13E", {"Line one", "", "\xE0\xA4\x85"}, "2026-01-02 03:04:05"},
+    {"Gn1.TXT", "GN14E", {"Other"}, "2026-02-03 04:05:06"}};
+
+std::vector<ClientRecord> Records(ClientRegister& reg) {
+    std::vector<ClientRecord> records;
+    for (const StoredClient& client : reg.Find(ClientFilter::All())) {
+        records.push_back(client.record);
+    }
+    return records;
+}
+
+TEST(CliMigrate, AFolderGoesIntoAnEmptyServerRegisterExactlyAndBack) {
+    const TempFolder folder;
+    {
+        ClientStore file(folder / kClientStoreFileName);
+        for (const ClientRecord& record : SampleClients()) {
+            file.Append(record);
+        }
+        file.Delete(file.Find(ClientFilter::All())[1].id); // the order is kept, not the ids
+        file.Append(SampleClients()[1]);
+        file.WriteLetterhead(kLetterhead);
+        file.SaveReadingEdits(kEdits);
+    }
+    std::vector<ClientRecord> expected = SampleClients();
+    std::rotate(expected.begin() + 1, expected.begin() + 2, expected.end());
+
+    const std::string server = NewRegister();
+    CliRun run =
+        RunCliWith({"migrate", "--from", folder.path().string(), "--to", server}, ShippedContext());
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Json(run)["clients"], 4);
+    EXPECT_EQ(Json(run)["edited_readings"], 2);
+    {
+        PgRegister reg(server);
+        EXPECT_EQ(Records(reg), expected);
+        EXPECT_EQ(reg.Read(), kLetterhead);
+        EXPECT_EQ(reg.ReadingEditList(), kEdits);
+        EXPECT_EQ(reg.NextReferenceNumber(), 4); // the last stored is SITA's 3
+    }
+
+    // And back into a new folder, for a backup.
+    const TempFolder back;
+    run = RunCliWith({"migrate", "--from", server, "--to", back.path().string()}, ShippedContext());
+    ASSERT_EQ(run.code, 0) << run.err;
+    ClientStore copy(back / kClientStoreFileName, ClientStore::Opening::ExistingOnly);
+    EXPECT_EQ(Records(copy), expected);
+    EXPECT_EQ(copy.Read(), kLetterhead);
+    EXPECT_EQ(copy.ReadingEditList(), kEdits);
+    EXPECT_EQ(copy.IntegrityCheck(), "ok");
+}
+
+TEST(CliMigrate, ARegisterThatHoldsClientsIsRefusedAndLeftAsItWas) {
+    const TempFolder folder;
+    {
+        ClientStore file(folder / kClientStoreFileName);
+        file.AppendAll(SampleClients());
+    }
+    const std::string server = NewRegister();
+    {
+        PgRegister reg(server);
+        reg.Append({1, "ALREADY HERE", {1, 1, 1990}, {1, 1, 2026}, "A", "", "B"});
+        reg.WriteLetterhead(kLetterhead);
+    }
+    CliRun run =
+        RunCliWith({"migrate", "--from", folder.path().string(), "--to", server}, ShippedContext());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("already holds"), std::string::npos) << run.err;
+    {
+        PgRegister reg(server);
+        ASSERT_EQ(Records(reg).size(), 1u);
+        EXPECT_EQ(Records(reg)[0].name, "ALREADY HERE");
+    }
+    // A folder that holds a register with clients is not written over either.
+    run =
+        RunCliWith({"migrate", "--from", server, "--to", folder.path().string()}, ShippedContext());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("already holds"), std::string::npos) << run.err;
+    ClientStore file(folder / kClientStoreFileName, ClientStore::Opening::ExistingOnly);
+    EXPECT_EQ(Records(file), SampleClients());
+    // Two folders, or two servers, is not a migration.
+    EXPECT_EQ(RunCliWith({"migrate", "--from", server, "--to", server}, ShippedContext()).code, 1);
+}
+
+} // namespace
+} // namespace ori9

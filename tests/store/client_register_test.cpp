@@ -1,0 +1,401 @@
+// The same cases on both kinds of client register: the encrypted file of one desk and the
+// register on a PostgreSQL server (a throw-away server this test program starts itself).
+#include "store/pg/pg_register.h"
+#include "store/register_opening.h"
+#include "store/store_files.h"
+#include "support/pg_cluster.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace ori9 {
+namespace {
+
+ClientRecord Client(long long refNo, std::string name, Date dob = {5, 8, 1975}) {
+    return {refNo, std::move(name), dob, Date{13, 12, 2026}, "12 MALL ROAD", "", "DELHI"};
+}
+
+std::vector<long long> Refs(const std::vector<StoredClient>& clients) {
+    std::vector<long long> refs;
+    for (const StoredClient& client : clients) {
+        refs.push_back(client.record.refNo);
+    }
+    return refs;
+}
+
+std::vector<std::string> Names(const std::vector<StoredClient>& clients) {
+    std::vector<std::string> names;
+    for (const StoredClient& client : clients) {
+        names.push_back(client.record.name);
+    }
+    return names;
+}
+
+constexpr auto kCreate = ClientStore::Opening::CreateWhenMissing;
+
+struct FileBackend {
+    TempFolder folder;
+    std::string Location() const { return (folder / kClientStoreFileName).string(); }
+};
+
+struct ServerBackend {
+    std::string address = SharedPgCluster().SocketAddress(SharedPgCluster().NewDatabase());
+    std::string Location() const { return address; }
+};
+
+template <class Backend> class RegisterTest : public testing::Test {
+  protected:
+    std::unique_ptr<ClientRegister> Open() {
+        return OpenRegister(m_backend.Location(), kCreate, std::string(kClientStoreKey));
+    }
+    Backend m_backend;
+    std::unique_ptr<ClientRegister> m_open = Open();
+    ClientRegister& m_register = *m_open;
+};
+
+class BackendNames {
+  public:
+    template <class T> static std::string GetName(int) {
+        return std::is_same_v<T, FileBackend> ? "File" : "Server";
+    }
+};
+
+using Backends = testing::Types<FileBackend, ServerBackend>;
+TYPED_TEST_SUITE(RegisterTest, Backends, BackendNames);
+
+TYPED_TEST(RegisterTest, RecordsComeBackFieldByFieldInTheOrderAppended) {
+    const ClientRecord first{7, "RAM KUMAR", {5, 8, 1975}, {1, 2, 2026}, "A1", "", "AGRA"};
+    const ClientRecord second{
+        3,         "SITA \xC9", {31, 12, 1968}, {2, 2, 2026},
+        "B \"1\"", "B2\\",      "PUNE",         "\xE0\xA4\xB8\xE0\xA5\x80\xE0\xA4\xA4\xE0\xA4\xBE"};
+    const StoredClient a = this->m_register.Append(first);
+    const StoredClient b = this->m_register.Append(second);
+    EXPECT_EQ(a.record, first);
+    EXPECT_LT(a.id, b.id);
+    const auto all = this->m_register.Find(ClientFilter::All());
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0], a);
+    EXPECT_EQ(all[1], b);
+    // Another desk (another connection) reads the same.
+    EXPECT_EQ(this->Open()->Find(ClientFilter::All()), all);
+}
+
+TYPED_TEST(RegisterTest, AutomaticNumbersFollowTheLastStoredRecordAndTypedOnesStayAsTyped) {
+    ClientRegister& reg = this->m_register;
+    EXPECT_EQ(reg.NextReferenceNumber(), 1);
+    EXPECT_EQ(reg.AppendWithNextNumber(Client(0, "FIRST")).record.refNo, 1);
+    EXPECT_EQ(reg.AppendWithNextNumber(Client(0, "SECOND")).record.refNo, 2);
+    EXPECT_EQ(reg.Append(Client(500, "TYPED")).record.refNo, 500);
+    EXPECT_EQ(reg.AppendWithNextNumber(Client(0, "AFTER")).record.refNo, 501);
+    // The last stored record decides, not the largest number.
+    reg.Append(Client(2, "AGAIN"));
+    EXPECT_EQ(reg.NextReferenceNumber(), 3);
+    ASSERT_TRUE(reg.DeleteFirstWithRef(2)); // the first holding 2 ("SECOND")
+    EXPECT_EQ(Names(reg.Find(ClientFilter::RefPrefix("2"))), (std::vector<std::string>{"AGAIN"}));
+    // Past the largest number: the lowest number nobody holds.
+    reg.Append(Client(kLargestReferenceNumber, "LAST"));
+    EXPECT_EQ(reg.NextReferenceNumber(), 3);
+    EXPECT_EQ(reg.AppendWithNextNumber(Client(0, "WRAPPED")).record.refNo, 3);
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::All())),
+              (std::vector<long long>{1, 500, 501, 2, kLargestReferenceNumber, 3}));
+}
+
+TYPED_TEST(RegisterTest, AutomaticNumbersOfDesksSavingAtOnceNeverCollide) {
+    constexpr int kDesks = 4;
+    constexpr int kEach = 15;
+    std::vector<std::thread> desks;
+    std::vector<std::string> failures(kDesks);
+    for (int desk = 0; desk < kDesks; ++desk) {
+        desks.emplace_back([this, desk, &failures] {
+            try {
+                auto own = this->Open();
+                for (int i = 0; i < kEach; ++i) {
+                    own->AppendWithNextNumber(Client(0, "DESK " + std::to_string(desk)));
+                }
+            } catch (const std::exception& error) {
+                failures[static_cast<std::size_t>(desk)] = error.what();
+            }
+        });
+    }
+    for (std::thread& desk : desks) {
+        desk.join();
+    }
+    for (const std::string& failure : failures) {
+        EXPECT_EQ(failure, "");
+    }
+    std::vector<long long> refs = Refs(this->m_register.Find(ClientFilter::All()));
+    std::vector<long long> expected(kDesks * kEach);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        expected[i] = static_cast<long long>(i + 1);
+    }
+    EXPECT_EQ(refs, expected); // in stored order, each the last one's plus 1
+}
+
+struct PrefixCase {
+    const char* typed;
+    std::vector<std::string> expected;
+};
+
+TYPED_TEST(RegisterTest, NamePrefixIsMatchedLiterallyWhateverTheOperatorTypes) {
+    const std::vector<std::string> stored = {"RAM",       "RAJESH",      "O'BRIEN", "100% PURE",
+                                             "1000 DAYS", "A_B",         "ABC",     "A*B",
+                                             "[AB] SHAH", "BACK\\SLASH", "BACKUP",  "SITA \xC9"};
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        this->m_register.Append(Client(static_cast<long long>(i + 1), stored[i]));
+    }
+    const std::vector<PrefixCase> cases = {
+        {"RA", {"RAM", "RAJESH"}},
+        {"ra", {"RAM", "RAJESH"}},
+        {"O'", {"O'BRIEN"}},
+        {"'", {}},
+        {"100%", {"100% PURE"}},
+        {"%", {}},
+        {"A_", {"A_B"}},
+        {"_", {}},
+        {"A*", {"A*B"}},
+        {"*", {}},
+        {"[A", {"[AB] SHAH"}},
+        {"BACK\\", {"BACK\\SLASH"}},
+        {"\\", {}},
+        {"RAM' OR '1'='1", {}},
+        {"SITA \xC9", {"SITA \xC9"}},
+        {"", stored},
+    };
+    for (const PrefixCase& c : cases) {
+        EXPECT_EQ(Names(this->m_register.Find(ClientFilter::NamePrefix(c.typed))), c.expected)
+            << "typed: " << c.typed;
+    }
+}
+
+TYPED_TEST(RegisterTest, ReferencePrefixMonthAndPagesSelectAsTheFileRegisterDoes) {
+    ClientRegister& reg = this->m_register;
+    const std::vector<std::pair<long long, Date>> clients = {
+        {1, {5, 1, 1975}},   {10, {1, 11, 1980}},  {2, {31, 8, 1990}},
+        {11, {31, 1, 2001}}, {100, {1, 12, 1901}}, {21, {9, 1, 1999}}};
+    for (const auto& [ref, dob] : clients) {
+        reg.Append(Client(ref, "CLIENT", dob));
+    }
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::RefPrefix("1"))),
+              (std::vector<long long>{1, 10, 11, 100}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::RefPrefix("10"))), (std::vector<long long>{10, 100}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::RefPrefix("%"))), (std::vector<long long>{}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::RefPrefix("1'"))), (std::vector<long long>{}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::RefPrefix("_"))), (std::vector<long long>{}));
+    EXPECT_EQ(reg.Find(ClientFilter::RefPrefix("")).size(), 6u);
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::BirthMonth(1))), (std::vector<long long>{1, 11, 21}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::BirthMonth(12))), (std::vector<long long>{100}));
+    EXPECT_TRUE(reg.Find(ClientFilter::BirthMonth(2)).empty());
+    const auto first = reg.Find(ClientFilter::BirthMonth(1), 0, 2);
+    EXPECT_EQ(Refs(first), (std::vector<long long>{1, 11}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::BirthMonth(1), first.back().id, 2)),
+              (std::vector<long long>{21}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::All(), 0, 0)), (std::vector<long long>{}));
+}
+
+TYPED_TEST(RegisterTest, FindSameGivesTheFirstClientWithTheNameAndDateOfBirth) {
+    ClientRegister& reg = this->m_register;
+    reg.Append(Client(1, "RAM", {5, 8, 1975}));
+    reg.Append(Client(2, "RAM", {6, 8, 1975}));
+    reg.Append(Client(3, "RAM", {5, 8, 1975}));
+    const auto same = reg.FindSame("RAM", {5, 8, 1975});
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->record.refNo, 1);
+    EXPECT_FALSE(reg.FindSame("RAM", {7, 8, 1975}));
+    EXPECT_FALSE(reg.FindSame("ram", {5, 8, 1975}));
+}
+
+TYPED_TEST(RegisterTest, AnUndoneDeletePutsTheClientBackInItsPlace) {
+    ClientRegister& reg = this->m_register;
+    for (long long ref = 1; ref <= 3; ++ref) {
+        reg.Append(Client(ref, "CLIENT " + std::to_string(ref)));
+    }
+    const auto middle = reg.Find(ClientFilter::All())[1];
+    const auto deleted = reg.Delete(middle.id);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(*deleted, middle);
+    EXPECT_FALSE(reg.Delete(middle.id));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::All())), (std::vector<long long>{1, 3}));
+    EXPECT_EQ(reg.Restore(*deleted), middle);
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::All())), (std::vector<long long>{1, 2, 3}));
+    // Its place taken, it goes to the end.
+    const StoredClient again = reg.Restore(middle);
+    EXPECT_GT(again.id, reg.Find(ClientFilter::All())[2].id);
+    EXPECT_FALSE(reg.DeleteFirstWithRef(99));
+}
+
+TYPED_TEST(RegisterTest, ImportsStoreAllOrNothing) {
+    ClientRegister& reg = this->m_register;
+    std::vector<ClientRecord> records;
+    for (long long ref = 1; ref <= 4500; ++ref) {
+        records.push_back(Client(ref, ref % 2 ? "ODD \"Q\"" : "EVEN\\"));
+    }
+    EXPECT_EQ(reg.AppendAll(records), records.size());
+    const auto stored = reg.Find(ClientFilter::All());
+    ASSERT_EQ(stored.size(), records.size());
+    EXPECT_EQ(stored.back().record, records.back());
+    EXPECT_EQ(stored[1].record, records[1]);
+    int calls = 0;
+    EXPECT_THROW(reg.AppendBatches([&]() -> std::vector<ClientRecord> {
+        if (++calls == 3) {
+            throw std::runtime_error("the file ends in the middle of a line");
+        }
+        return {Client(9000 + calls, "BATCHED")};
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(reg.Find(ClientFilter::All()).size(), records.size());
+    calls = 0;
+    EXPECT_EQ(reg.AppendBatches([&]() -> std::vector<ClientRecord> {
+        if (++calls > 3) {
+            return {};
+        }
+        return {Client(calls, "B"), Client(calls, "C")};
+    }),
+              6u);
+    EXPECT_EQ(reg.Find(ClientFilter::All()).size(), records.size() + 6);
+}
+
+TYPED_TEST(RegisterTest, ANewRegisterHasAnEmptyLetterheadAndKeepsItsChanges) {
+    EXPECT_EQ(this->m_register.Read(), NewStoreLetterhead());
+    const Letterhead letterhead{"SHRI \xC9 NUMEROLOGY", "12 MALL ROAD", "O'NEIL \"LANE\"",
+                                "PHONE 100% \\",        "F1",           ""};
+    this->m_register.WriteLetterhead(letterhead);
+    EXPECT_EQ(this->m_register.Read(), letterhead);
+    EXPECT_EQ(this->Open()->Read(), letterhead);
+}
+
+TYPED_TEST(RegisterTest, EditedReadingsAreKeptReplacedAndReset) {
+    ClientRegister& reg = this->m_register;
+    const ReadingEdit saved =
+        reg.SaveReadingEdit({"gn1.txt", "GN13E", {"First line", "", "\xE0\xA4\x85"}, ""});
+    EXPECT_EQ(saved.file, "Gn1.TXT");
+    EXPECT_EQ(saved.lines, (std::vector<std::string>{"First line", "", "\xE0\xA4\x85"}));
+    EXPECT_EQ(saved.changed.size(), 19u); // "yyyy-mm-dd hh:mm:ss"
+    EXPECT_EQ(reg.EditedLines("GN1.txt", "GN13E"), saved.lines);
+    reg.SaveReadingEdits({{"Gn1.TXT", "GN13E", {"Replaced"}, "2026-01-02 03:04:05"},
+                          {"Gn1.TXT", "GN14E", {"Other"}, "2026-01-02 03:04:05"}});
+    const auto list = reg.ReadingEditList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], (ReadingEdit{"Gn1.TXT", "GN13E", {"Replaced"}, "2026-01-02 03:04:05"}));
+    // Another desk sees the edit at once.
+    auto other = this->Open();
+    EXPECT_EQ(other->EditedLines("Gn1.TXT", "GN14E"), (std::vector<std::string>{"Other"}));
+    EXPECT_TRUE(reg.ResetReadingEdit("GN1.TXT", "GN14E"));
+    EXPECT_FALSE(reg.ResetReadingEdit("GN1.TXT", "GN14E"));
+    EXPECT_EQ(other->EditedLines("Gn1.TXT", "GN14E"), std::nullopt);
+    EXPECT_EQ(reg.ResetAllReadingEdits(), 1);
+    EXPECT_TRUE(reg.ReadingEditList().empty());
+    EXPECT_FALSE(reg.FindReadingEdit("Gn1.TXT", "GN13E"));
+}
+
+TYPED_TEST(RegisterTest, TheCheckListsNumbersHeldTwice) {
+    ClientRegister& reg = this->m_register;
+    for (const long long ref : {5, 6, 5, 7, 6, 5}) {
+        reg.Append(Client(ref, "CLIENT"));
+    }
+    const ClientStoreCheck check = reg.Check();
+    EXPECT_EQ(check.integrity, "ok");
+    ASSERT_EQ(check.sharedNumbers.size(), 2u);
+    EXPECT_EQ(check.sharedNumbers[0].refNo, 5);
+    EXPECT_EQ(check.sharedNumbers[0].clients, 3);
+    EXPECT_EQ(check.sharedNumbers[1].refNo, 6);
+    EXPECT_EQ(check.sharedNumbers[1].clients, 2);
+}
+
+// The server register alone ------------------------------------------------------------
+
+TEST(ServerRegister, AnotherDesksChangeIsAnnouncedToAWatch) {
+    PgCluster& cluster = SharedPgCluster();
+    const std::string address = cluster.SocketAddress(cluster.NewDatabase());
+    PgRegister desk(address);
+    const auto watch = desk.WatchChanges();
+    ASSERT_TRUE(watch);
+    EXPECT_FALSE(watch->WaitForChange(std::chrono::milliseconds(50)));
+    PgRegister other(address);
+    other.AppendWithNextNumber(Client(0, "NEW"));
+    EXPECT_TRUE(watch->WaitForChange(std::chrono::seconds(5)));
+    EXPECT_FALSE(watch->WaitForChange(std::chrono::milliseconds(50)));
+    other.WriteLetterhead({"H", "", "", "", "", ""});
+    EXPECT_TRUE(watch->WaitForChange(std::chrono::seconds(5)));
+}
+
+TEST(ServerRegister, ARegisterOfANewerProgramIsRefused) {
+    PgCluster& cluster = SharedPgCluster();
+    const std::string database = cluster.NewDatabase();
+    const std::string address = cluster.SocketAddress(database);
+    { PgRegister made(address); }
+    cluster.AsSuperuser(database, "UPDATE ori9_schema SET version = 99");
+    try {
+        PgRegister refused(address);
+        FAIL() << "opened";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::NewerVersion);
+        EXPECT_NE(std::string(error.what()).find("newer version"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(database), std::string::npos);
+    }
+}
+
+TEST(ServerRegister, AnEmptyDatabaseOpenedForReadingIsReportedAndLeftEmpty) {
+    PgCluster& cluster = SharedPgCluster();
+    const std::string address = cluster.SocketAddress(cluster.NewDatabase());
+    try {
+        PgRegister reading(address, ClientStore::Opening::ExistingOnly);
+        FAIL() << "opened";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::Missing);
+    }
+    PgRegister made(address, ClientStore::Opening::CreateWhenMissing);
+    EXPECT_NO_THROW(PgRegister(address, ClientStore::Opening::ExistingOnly));
+}
+
+TEST(ServerRegister, AnAddressHoldingAPasswordIsRefusedWithoutRepeatingIt) {
+    PgCluster& cluster = SharedPgCluster();
+    const std::string database = cluster.NewDatabase();
+    const std::string port = std::to_string(cluster.port());
+    for (const std::string& address : std::vector<std::string>{
+             "postgresql://ori9desk:Sw0rdfish@127.0.0.1:" + port + "/" + database,
+             "host=127.0.0.1 port=" + port + " dbname=" + database + " password=Sw0rdfish",
+             "postgresql://127.0.0.1:" + port + "/" + database + "?password=Sw0rdfish",
+             "host=127.0.0.1 password='Sw0rdfish"}) {
+        try {
+            OpenRegister(address, kCreate, "");
+            ADD_FAILURE() << "opened " << address;
+        } catch (const IoError& error) {
+            EXPECT_EQ(std::string(error.what()).find("Sw0rdfish"), std::string::npos)
+                << error.what();
+            EXPECT_EQ(error.where().find("Sw0rdfish"), std::string::npos);
+        }
+    }
+}
+
+struct AddressCase {
+    const char* location;
+    bool server;
+};
+
+TEST(RegisterOpening, TellsServerAddressesFromFiles) {
+    const AddressCase cases[] = {
+        {"postgresql://desk@db.example/practice", true},
+        {"postgres://db/practice", true},
+        {"host=db dbname=practice", true},
+        {"service=practice", true},
+        {"/home/desk/Data/Base", false},
+        {"Data/Base", false},
+        {"postgresql", false},
+    };
+    for (const AddressCase& c : cases) {
+        EXPECT_EQ(IsServerAddress(c.location), c.server) << c.location;
+    }
+}
+
+TEST(ServerRegister, DescribeNamesTheServerWithoutAPassword) {
+    EXPECT_EQ(PgAddress("postgresql://desk@db.example:5433/practice?sslmode=require").Describe(),
+              "postgresql://desk@db.example:5433/practice?sslmode=require");
+    EXPECT_EQ(PgAddress("host=/run/pg port=5432 dbname=practice user=desk").Describe(),
+              "postgresql://desk@/practice?host=/run/pg&port=5432");
+}
+
+} // namespace
+} // namespace ori9
