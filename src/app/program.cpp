@@ -1,22 +1,26 @@
 #include "app/program.h"
 
 #include "print/ui/dialog_printouts.h"
+#include "records/register_address.h"
 #include "records/store_location.h"
 #include "services/client_store_passphrase.h"
 #include "services/clock.h"
 #include "services/display_mode.h"
 #include "services/messages.h"
 #include "services/passphrases.h"
+#include "services/register_worker.h"
 #include "shell/ui/goodbye_screen.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/main_window.h"
-#include "store/reading_edits_on_demand.h"
+#include "records/ui/register_window.h"
 #include "store/store_files.h"
 #include "store/stores.h"
 #include "texts/data_folder.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMetaObject>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -44,8 +48,50 @@ StorePlaces FindStorePlaces() {
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()};
 }
 
+// The client register on a database server.
+//
+// WIRING POINT: the server register (PgRegister, opened by OpenRegister of
+// store/register_opening.h) is not in this build yet; until it is, a server address is
+// refused with the message below. Wire it here and nowhere else.
+std::unique_ptr<ClientRegister> OpenServerRegister(const std::string& address) {
+    throw IoError(IoError::Kind::Unreachable, WithoutPassword(address),
+                  "The client register on the server " + WithoutPassword(address) +
+                      " cannot be reached: this copy of the program has no server support.");
+}
+
+// Opens the register at `location` (a folder, or a server address).
+std::unique_ptr<ClientRegister> OpenRegisterAt(const std::string& location) {
+    if (IsServerAddress(location)) {
+        return OpenServerRegister(location);
+    }
+    return std::make_unique<ClientStore>(std::filesystem::path(location) / kClientStoreFileName);
+}
+
 // Opens both stores; what the operator must be told about either is added to `notes`.
-Stores OpenProgramStores(const StorePlaces& places, std::vector<std::string>& notes) {
+// `location` is the register the operator chose (empty: the program's own folder).
+Stores OpenProgramStores(const StorePlaces& places, const std::string& location,
+                         std::vector<std::string>& notes) {
+    if (!location.empty()) {
+        Stores stores;
+        try {
+            stores.clients = OpenRegisterAt(location);
+        } catch (const IoError& error) {
+            if (error.kind() == IoError::Kind::WrongKey && !IsServerAddress(location)) {
+                stores.lockedClients = error.where();
+                stores.lockedProblem = error.what();
+            } else {
+                stores.problems.push_back(error.what());
+            }
+        }
+        try {
+            stores.babies =
+                std::make_unique<BabyStore>(places.programData / kBabyStoreFileName);
+        } catch (const IoError& error) {
+            stores.problems.push_back(error.what());
+        }
+        notes.insert(notes.end(), stores.problems.begin(), stores.problems.end());
+        return stores;
+    }
     std::error_code missing;
     const ClientStoreFolder choice = ChooseClientStoreFolder(
         places.programData, places.userData, ClientStoreMayLiveIn(places.programData),
@@ -94,40 +140,93 @@ int RunProgram(QApplication& app) {
     DialogPrintouts printouts;
     DialogPassphrases passphrases;
 
+    // Which client register: `ori9 --store <folder or postgresql://...>` for this run, else
+    // the one chosen last in File > Register..., else the program's own folder.
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    const QCommandLineOption storeOption(
+        QStringLiteral("store"),
+        QStringLiteral("The client register: a folder, or a server address (postgresql://...)."),
+        QStringLiteral("folder or address"));
+    arguments.addOption(storeOption);
+    arguments.process(app);
+    QSettings settings;
+    const std::string location =
+        arguments.isSet(storeOption)
+            ? arguments.value(storeOption).toStdString()
+            : settings.value(QStringLiteral("register/location")).toString().toStdString();
+    const StorePlaces places = FindStorePlaces();
+
     // The stores open on a thread of their own once the window is up (deriving their keys
     // would hold up the first frame). When they are open, what the operator must be told
     // of them is told over the window, from the program's own thread.
     std::vector<std::string> storeNotes;
     QObject storeNotesTeller;
-    StoresOnDemand* openedStores = nullptr;
-    const auto tellStoreNotes = [&messages, &storeNotes, &passphrases, &openedStores] {
-        for (const std::string& note : storeNotes) {
-            messages.Inform(QString::fromStdString(note), QString());
-        }
-        // A register protected by a passphrase is opened here, asking the operator once.
-        if (openedStores != nullptr) {
-            UnlockClientStore(openedStores->Get(), passphrases, messages);
-        }
-    };
-    StoresOnDemand stores(
-        [places = FindStorePlaces(), &storeNotes, &storeNotesTeller, tellStoreNotes] {
-            Stores open = OpenProgramStores(places, storeNotes);
-            QMetaObject::invokeMethod(&storeNotesTeller, tellStoreNotes, Qt::QueuedConnection);
-            return open;
-        });
-    openedStores = &stores;
-    // The practitioner's edited readings, from the client store once it is open.
-    data.SetEdits(std::make_shared<ReadingEditsOnDemand>(
-        [&stores]() -> const ClientStore* { return stores.Get().clients.get(); }));
+    std::function<void()> storesOpened;
+    StoresOnDemand stores([places, location, &storeNotes, &storeNotesTeller, &storesOpened] {
+        Stores open = OpenProgramStores(places, location, storeNotes);
+        QMetaObject::invokeMethod(
+            &storeNotesTeller, [&storesOpened] { storesOpened(); }, Qt::QueuedConnection);
+        return open;
+    });
+    // The client register is used by its worker thread alone; the screens ask it.
+    RegisterWorker clients(RegisterOfStores(stores));
+    // The practitioner's edited readings, from the client register once it is open.
+    data.SetEdits(clients.edits());
     const Services services{messages, clock,     displayMode, help,       farewell,
-                            data,     printouts, stores,      passphrases};
+                            data,     printouts, stores,      passphrases, clients};
 
     MainWindow window(services);
     messages.SetParent(&window);
     passphrases.SetParent(&window);
+
+    // File > Register...: the register chosen is opened first (on a thread of its own);
+    // only a register that opened takes the place of the one in use.
+    std::string inUse = location;
+    const std::string ownFolder = ChooseClientStoreFolder(places.programData, places.userData,
+                                                          ClientStoreMayLiveIn(places.programData),
+                                                          false)
+                                      .folder.string();
+    const auto chooseRegister = [&, ownFolder] {
+        RegisterWindow chooser(services, OpenRegisterAt, inUse.empty() ? ownFolder : inUse,
+                               ownFolder, &window);
+        if (chooser.exec() != QDialog::Accepted) {
+            return;
+        }
+        std::unique_ptr<ClientRegister> opened = chooser.TakeOpened();
+        clients.WhileHeld([&] {
+            Stores& open = stores.Get();
+            open.clients = std::move(opened);
+            open.problems.clear();
+            open.lockedClients.clear();
+            open.lockedProblem.clear();
+        });
+        inUse = chooser.Location();
+        // Kept without a password; the next start opens the same register.
+        settings.setValue(QStringLiteral("register/location"), QString::fromStdString(inUse));
+    };
+    window.SetRegisterChooser(chooseRegister);
+
+    storesOpened = [&] {
+        for (const std::string& note : storeNotes) {
+            // A server that could not be reached: Retry asks it again.
+            if (IsServerAddress(location) && !stores.Get().clients) {
+                if (messages.RetryCancel(QString::fromStdString(note), QString()) ==
+                    Messages::Answer::Retry) {
+                    chooseRegister();
+                }
+                continue;
+            }
+            messages.Inform(QString::fromStdString(note), QString());
+        }
+        // A register protected by a passphrase is opened here, asking the operator once;
+        // then the shared lines are read and the watch on other desks' changes starts.
+        clients.WhileHeld([&] { UnlockClientStore(stores.Get(), passphrases, messages); });
+    };
     const AfterFirstFrame openStores(window, [&stores] { stores.StartOpening(); });
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    return code;
 }
 
 } // namespace ori9

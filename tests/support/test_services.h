@@ -179,9 +179,12 @@ struct TestServices {
     StoresOnDemand openStores{
         OpenStores(storeFolder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data")};
     Stores& stores = openStores.Get();
+    // The register's requests run at once, on the test's thread, so a test reads what a
+    // screen did straight after the click.
+    RegisterWorker clients{RegisterOfStores(openStores), RegisterWorker::Threading::Inline};
     Services services() {
         return Services{messages, clock,     displayMode, help,       farewell,
-                        data,     printouts, openStores,  passphrases};
+                        data,     printouts, openStores,  passphrases, clients};
     }
 };
 
