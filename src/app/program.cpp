@@ -3,6 +3,7 @@
 #include "print/ui/dialog_printouts.h"
 #include "records/register_address.h"
 #include "records/store_location.h"
+#include "records/ui/register_window.h"
 #include "services/client_store_passphrase.h"
 #include "services/clock.h"
 #include "services/display_mode.h"
@@ -12,7 +13,6 @@
 #include "shell/ui/goodbye_screen.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/main_window.h"
-#include "records/ui/register_window.h"
 #include "store/store_files.h"
 #include "store/stores.h"
 #include "texts/data_folder.h"
@@ -84,8 +84,7 @@ Stores OpenProgramStores(const StorePlaces& places, const std::string& location,
             }
         }
         try {
-            stores.babies =
-                std::make_unique<BabyStore>(places.programData / kBabyStoreFileName);
+            stores.babies = std::make_unique<BabyStore>(places.programData / kBabyStoreFileName);
         } catch (const IoError& error) {
             stores.problems.push_back(error.what());
         }
@@ -173,7 +172,7 @@ int RunProgram(QApplication& app) {
     RegisterWorker clients(RegisterOfStores(stores));
     // The practitioner's edited readings, from the client register once it is open.
     data.SetEdits(clients.edits());
-    const Services services{messages, clock,     displayMode, help,       farewell,
+    const Services services{messages, clock,     displayMode, help,        farewell,
                             data,     printouts, stores,      passphrases, clients};
 
     MainWindow window(services);
@@ -183,10 +182,10 @@ int RunProgram(QApplication& app) {
     // File > Register...: the register chosen is opened first (on a thread of its own);
     // only a register that opened takes the place of the one in use.
     std::string inUse = location;
-    const std::string ownFolder = ChooseClientStoreFolder(places.programData, places.userData,
-                                                          ClientStoreMayLiveIn(places.programData),
-                                                          false)
-                                      .folder.string();
+    const std::string ownFolder =
+        ChooseClientStoreFolder(places.programData, places.userData,
+                                ClientStoreMayLiveIn(places.programData), false)
+            .folder.string();
     const auto chooseRegister = [&, ownFolder] {
         RegisterWindow chooser(services, OpenRegisterAt, inUse.empty() ? ownFolder : inUse,
                                ownFolder, &window);

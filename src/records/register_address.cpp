@@ -69,8 +69,8 @@ bool IsServerAddress(std::string_view location) {
     }
     // The key=value form names at least one of these.
     for (const std::string_view key : {"host=", "hostaddr=", "dbname=", "service="}) {
-        if (StartsWith(text, key) || text.find(std::string(" ") + std::string(key)) !=
-                                         std::string_view::npos) {
+        if (StartsWith(text, key) ||
+            text.find(std::string(" ") + std::string(key)) != std::string_view::npos) {
             return true;
         }
     }

@@ -63,31 +63,32 @@ class RegisterWorker final : public QObject {
     template <class Job, class Done>
     void Ask(QObject* receiver, Job job, Done done, std::function<void(const QString&)> failed) {
         using Result = std::invoke_result_t<Job&, ClientRegister&>;
-        Post(receiver, [this, job = std::move(job), done = std::move(done),
-                        failed = std::move(failed)](ClientRegister* reg) mutable -> Answer {
-            if (reg == nullptr) {
-                return [failed, why = NoRegisterText()] {
-                    if (failed) {
-                        failed(why);
-                    }
-                };
-            }
-            try {
-                if constexpr (std::is_void_v<Result>) {
-                    job(*reg);
-                    return [done] { done(); };
-                } else {
-                    auto result = std::make_shared<Result>(job(*reg));
-                    return [done, result] { done(std::move(*result)); };
-                }
-            } catch (const std::exception& error) {
-                return [failed, why = QString::fromStdString(error.what())] {
-                    if (failed) {
-                        failed(why);
-                    }
-                };
-            }
-        });
+        Post(receiver,
+             [this, job = std::move(job), done = std::move(done),
+              failed = std::move(failed)](ClientRegister* reg) mutable -> Answer {
+                 if (reg == nullptr) {
+                     return [failed, why = NoRegisterText()] {
+                         if (failed) {
+                             failed(why);
+                         }
+                     };
+                 }
+                 try {
+                     if constexpr (std::is_void_v<Result>) {
+                         job(*reg);
+                         return [done] { done(); };
+                     } else {
+                         auto result = std::make_shared<Result>(job(*reg));
+                         return [done, result] { done(std::move(*result)); };
+                     }
+                 } catch (const std::exception& error) {
+                     return [failed, why = QString::fromStdString(error.what())] {
+                         if (failed) {
+                             failed(why);
+                         }
+                     };
+                 }
+             });
     }
 
     // Why no register is open (empty when one is): what the screens tell the operator.
@@ -167,7 +168,7 @@ class RegisterWorker final : public QObject {
     std::condition_variable m_queueChanged;
     std::deque<std::function<void()>> m_queue;
     bool m_stopping = false;
-    int m_running = 0; // requests taken off the queue and not yet finished
+    int m_running = 0;          // requests taken off the queue and not yet finished
     std::mutex m_registerMutex; // held while a request uses the register
     std::thread m_thread;
 

@@ -11,14 +11,10 @@ TEST(RegisterAddress, ServerAddressesAndFolders) {
         bool server;
     };
     const Case cases[] = {
-        {"postgresql://desk@server/ori9", true},
-        {"POSTGRES://server", true},
-        {"  host=server dbname=ori9", true},
-        {"service=ori9", true},
-        {"/home/desk/ORI-9 Numerology", false},
-        {"C:\\Data", false},
-        {"postgresql-backups", false},
-        {"", false},
+        {"postgresql://desk@server/ori9", true}, {"POSTGRES://server", true},
+        {"  host=server dbname=ori9", true},     {"service=ori9", true},
+        {"/home/desk/ORI-9 Numerology", false},  {"C:\\Data", false},
+        {"postgresql-backups", false},           {"", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsServerAddress(c.location), c.server) << c.location;

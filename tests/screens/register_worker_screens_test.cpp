@@ -53,18 +53,17 @@ class SlowRegisterTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
 
-    SlowRegisterTest() {
-        reg.AppendAll({Client(1, "RAM"), Client(2, "SITA"), Client(3, "RAVI")});
-    }
+    SlowRegisterTest() { reg.AppendAll({Client(1, "RAM"), Client(2, "SITA"), Client(3, "RAVI")}); }
     Services services() {
-        return Services{fakes.messages,  fakes.clock,       fakes.displayMode, fakes.help,
-                        fakes.farewell,  fakes.data,        fakes.printouts,   fakes.openStores,
+        return Services{fakes.messages,    fakes.clock, fakes.displayMode, fakes.help,
+                        fakes.farewell,    fakes.data,  fakes.printouts,   fakes.openStores,
                         fakes.passphrases, worker};
     }
 
     TestServices fakes;
     FakeRegister reg;
-    RegisterWorker worker{{[this]() -> ClientRegister* { return &reg; }, [] { return std::string(); }}};
+    RegisterWorker worker{
+        {[this]() -> ClientRegister* { return &reg; }, [] { return std::string(); }}};
 };
 
 TEST_F(SlowRegisterTest, TheListTakesKeysWhileTheRegisterIsSearched) {
@@ -191,11 +190,11 @@ TEST_F(RegisterWindowTest, TestTellsWhatTheRegisterSaysAndConnectTakesTheOneThat
     // Connect to a server that is down: told with Retry; Retry asks again.
     fakes.messages.Script(Messages::Answer::Retry);
     Click(window, "connectButton");
-    ASSERT_TRUE(WaitUntil([&] { return asked.size() == 3 &&
-                                       Child<QPushButton>(window, "testButton")->isEnabled(); }));
-    EXPECT_EQ(fakes.messages.texts(),
-              (QStringList{"The server down.example does not answer.",
-                           "The server down.example does not answer."}));
+    ASSERT_TRUE(WaitUntil([&] {
+        return asked.size() == 3 && Child<QPushButton>(window, "testButton")->isEnabled();
+    }));
+    EXPECT_EQ(fakes.messages.texts(), (QStringList{"The server down.example does not answer.",
+                                                   "The server down.example does not answer."}));
     EXPECT_TRUE(window.isVisible());
 
     TypeInto(window, "addressEdit", "postgresql://desk@up.example/ori9");

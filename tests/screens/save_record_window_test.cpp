@@ -241,8 +241,8 @@ TEST_F(SaveRecordNumbers, TheAutomaticNumberIsTakenWhenSavedAndATypedOneAsTyped)
         long long stored;
         const char* message;
     };
-    for (const Case& one : {Case{nullptr, 2, "Record Saved as Registration No. 2"},
-                            Case{"1", 1, "Record Saved"}}) {
+    for (const Case& one :
+         {Case{nullptr, 2, "Record Saved as Registration No. 2"}, Case{"1", 1, "Record Saved"}}) {
         TestServices services;
         CurrentPerson person;
         person.nameOk = "RAM KUMAR";

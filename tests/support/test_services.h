@@ -22,6 +22,11 @@
 
 namespace ori9 {
 
+// A register worker's source that is always this register.
+inline RegisterWorker::Source SourceFor(std::function<ClientRegister*()> reg) {
+    return {std::move(reg), [] { return std::string(); }};
+}
+
 // Records every message and answers questions from a script (Retry, Yes ... in order;
 // when the script runs out: Cancel for Retry/Cancel, No for Yes/No and the exit question).
 class ScriptedMessages final : public Messages {
@@ -183,8 +188,13 @@ struct TestServices {
     // screen did straight after the click.
     RegisterWorker clients{RegisterOfStores(openStores), RegisterWorker::Threading::Inline};
     Services services() {
-        return Services{messages, clock,     displayMode, help,       farewell,
+        return Services{messages, clock,     displayMode, help,        farewell,
                         data,     printouts, openStores,  passphrases, clients};
+    }
+    // The services with another register worker (a register of the test's own).
+    Services services(RegisterWorker& worker) {
+        return Services{messages, clock,     displayMode, help,        farewell,
+                        data,     printouts, openStores,  passphrases, worker};
     }
 };
 

@@ -156,7 +156,7 @@ void BirthdayLettersWindow::FetchFirstPage() {
 
 void BirthdayLettersWindow::ShowBusy() {
     const bool busy = m_model->busy() || m_printing;
-    m_busyLabel->setText(m_printing          ? QStringLiteral("Reading the clients...")
+    m_busyLabel->setText(m_printing        ? QStringLiteral("Reading the clients...")
                          : m_model->busy() ? QStringLiteral("Searching...")
                                            : QString());
     if (!busy) {

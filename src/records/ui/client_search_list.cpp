@@ -131,7 +131,8 @@ void ClientSearchList::Settle() {
         if (wanted.clientId) {
             int found = -1;
             for (int row = 0; row < m_model->rowCount() && found < 0; ++row) {
-                if (const auto client = m_model->clientAt(row); client && client->id == *wanted.clientId) {
+                if (const auto client = m_model->clientAt(row);
+                    client && client->id == *wanted.clientId) {
                     found = row;
                 }
             }

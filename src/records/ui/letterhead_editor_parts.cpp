@@ -78,8 +78,7 @@ void LoadLetterhead(const Services& services, QDialog* editor,
 }
 
 void StoreLetterhead(const Services& services, QDialog* editor,
-                     std::function<void(Letterhead&)> change,
-                     std::function<void(bool)> finished) {
+                     std::function<void(Letterhead&)> change, std::function<void(bool)> finished) {
     Messages& messages = services.messages;
     RegisterWorker& worker = services.clients;
     services.clients.Ask(

@@ -32,7 +32,6 @@ void LoadLetterhead(const Services& services, QDialog* editor,
 // failure is told to the operator, then `finished(false)`. `change` runs on the worker's
 // thread: it holds values only.
 void StoreLetterhead(const Services& services, QDialog* editor,
-                     std::function<void(Letterhead&)> change,
-                     std::function<void(bool)> finished);
+                     std::function<void(Letterhead&)> change, std::function<void(bool)> finished);
 
 } // namespace ori9

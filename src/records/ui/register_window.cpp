@@ -43,8 +43,8 @@ RegisterWindow::RegisterWindow(Services services, Opener open, const std::string
     folderEdit->setObjectName(QStringLiteral("folderEdit"));
     serverChoice = new QRadioButton(QStringLiteral("&Server"));
     serverChoice->setObjectName(QStringLiteral("serverChoice"));
-    addressEdit = new QLineEdit(
-        onServer ? QString::fromStdString(WithoutPassword(location)) : QString());
+    addressEdit =
+        new QLineEdit(onServer ? QString::fromStdString(WithoutPassword(location)) : QString());
     addressEdit->setObjectName(QStringLiteral("addressEdit"));
     addressEdit->setPlaceholderText(QStringLiteral("postgresql://desk@server/ori9"));
     (onServer ? serverChoice : fileChoice)->setChecked(true);
@@ -114,15 +114,16 @@ void RegisterWindow::Start(Purpose purpose) {
     }
     m_purpose = purpose;
     // A password typed into the address is never used or kept.
-    addressEdit->setText(QString::fromStdString(WithoutPassword(addressEdit->text().toStdString())));
+    addressEdit->setText(
+        QString::fromStdString(WithoutPassword(addressEdit->text().toStdString())));
     std::string location = Location();
     if (serverChoice->isChecked() && !IsServerAddress(location)) {
         location = "postgresql://" + location;
     }
     SetBusy(true);
     resultLabel->setText(QStringLiteral("Opening %1 ...").arg(QString::fromStdString(location)));
-    m_opening = std::async(std::launch::async,
-                           [open = m_open, location] { return open(location); });
+    m_opening =
+        std::async(std::launch::async, [open = m_open, location] { return open(location); });
     m_poll->start();
 }
 
@@ -152,8 +153,8 @@ void RegisterWindow::Finished(std::unique_ptr<ClientRegister> opened, const QStr
         }
         return;
     }
-    resultLabel->setText(QStringLiteral("The register opened: %1")
-                             .arg(QString::fromStdString(opened->Describe())));
+    resultLabel->setText(
+        QStringLiteral("The register opened: %1").arg(QString::fromStdString(opened->Describe())));
     if (m_purpose == Purpose::Connect) {
         m_opened = std::move(opened);
         accept();

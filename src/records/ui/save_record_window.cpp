@@ -125,7 +125,7 @@ void SaveRecordWindow::Save() {
     }
     // An empty number box is the automatic number; the checks see a number there.
     const QString refText = Text1->text().trimmed().isEmpty() ? QStringLiteral("1") : Text1->text();
-    const SaveForm form{TypedBytes(refText), TypedBytes(Text2->text()),
+    const SaveForm form{TypedBytes(refText),       TypedBytes(Text2->text()),
                         TypedBytes(Text3->text()), TypedBytes(Text4->text()),
                         TypedBytes(Text5->text()), TypedBytes(Text6->text())};
     const SaveProblem problem = CheckSave(form);

@@ -9,7 +9,8 @@ namespace ori9 {
 
 LetterheadFirstPrintouts::LetterheadFirstPrintouts(Printouts& printouts, Messages& messages,
                                                    RegisterWorker& clients, FillIn fillIn)
-    : m_printouts(printouts), m_messages(messages), m_clients(clients), m_fillIn(std::move(fillIn)) {}
+    : m_printouts(printouts), m_messages(messages), m_clients(clients),
+      m_fillIn(std::move(fillIn)) {}
 
 bool LetterheadFirstPrintouts::Print(QWidget* parent, const Routine& routine,
                                      const QString& fileName) {

@@ -351,9 +351,9 @@ void ReadingsEditorWindow::Stored(const EditKey& key, const QString& text,
                                   const std::string& changed) {
     m_edits[key] = text;
     m_changed[key] = changed;
-    const bool shown = m_current >= 0 &&
-                       EditKey{m_entries[static_cast<std::size_t>(m_current)].id.file,
-                               m_entries[static_cast<std::size_t>(m_current)].id.key} == key;
+    const bool shown =
+        m_current >= 0 && EditKey{m_entries[static_cast<std::size_t>(m_current)].id.file,
+                                  m_entries[static_cast<std::size_t>(m_current)].id.key} == key;
     if (shown && !Dirty()) {
         ShowSection(m_current);
     }

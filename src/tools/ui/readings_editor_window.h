@@ -61,8 +61,8 @@ class ReadingsEditorWindow final : public QDialog {
     std::vector<Entry> m_entries;
     std::map<std::pair<std::string, std::string>, QString> m_edits; // by file and key
     std::map<EditKey, std::string> m_changed; // when each edit was stored (UTC)
-    int m_current = -1;                                             // the entry shown
-    QString m_loadedText; // the edited box's text as it was shown or saved
+    int m_current = -1;                       // the entry shown
+    QString m_loadedText;                     // the edited box's text as it was shown or saved
 
     QLineEdit* searchEdit = nullptr;
     QListWidget* sectionList = nullptr;
