@@ -54,12 +54,19 @@ inline constexpr const char* kProperFemaleDate =
 
 // Client records.
 inline constexpr const char* kRecordSaved = "Record Saved";
+inline constexpr const char* kRecordSavedAs = "Record Saved as Registration No. %1";
 inline constexpr const char* kNoRecordToDelete = "No Record To Delete";
 inline constexpr const char* kNoClientToOpen = "Choose a client in the list to open";
 inline constexpr const char* kNoClientStore =
     "The client register cannot be used, so records cannot be saved or listed: ";
 inline constexpr const char* kNoBabyStore = "The baby-name list cannot be used: ";
 inline constexpr const char* kStoreFailed = "The client register could not be changed: ";
+
+// Where the client register is kept.
+inline constexpr const char* kRegisterPasswordNote =
+    "No password is typed or kept here: the server's password file (.pgpass), a service "
+    "file or PGPASSWORD gives it.";
+inline constexpr const char* kRegisterNoAddress = "Type the address of the server.";
 
 // The client register's passphrase.
 inline constexpr const char* kAskPassphrase =
@@ -72,6 +79,9 @@ inline constexpr const char* kNewPassphrase =
     "Type a new passphrase for the client register, twice. Leave both boxes empty to remove "
     "the passphrase. The register and the backups made from now on open only with it: keep "
     "it safe, it cannot be recovered.";
+inline constexpr const char* kPassphraseOnlyForFile =
+    "A passphrase protects the client register kept in a file on this computer. A register "
+    "on a server is protected by the server's own accounts; nothing was changed.";
 inline constexpr const char* kPassphrasesDiffer = "The two passphrases differ; nothing was changed";
 inline constexpr const char* kRemovePassphrase =
     "Remove the passphrase? The register then opens without one, as it did at first.";

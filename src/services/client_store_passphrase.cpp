@@ -1,9 +1,12 @@
 #include "services/client_store_passphrase.h"
 
 #include "core/message_texts.h"
+#include "services/register_worker.h"
+#include "store/client_store.h"
 #include "store/store_files.h"
 
 #include <memory>
+#include <optional>
 
 namespace ori9 {
 
@@ -44,12 +47,17 @@ void UnlockClientStore(Stores& stores, Passphrases& passphrases, Messages& messa
     messages.Inform(Latin(messages::kRegisterStaysClosed) + Latin(stores.lockedProblem));
 }
 
-void ChangeClientStorePassphrase(Stores& stores, Passphrases& passphrases, Messages& messages) {
+void ChangeClientStorePassphrase(Stores& stores, RegisterWorker& worker, Passphrases& passphrases,
+                                 Messages& messages) {
     if (!stores.clients) {
         const std::string why = !stores.lockedProblem.empty() ? stores.lockedProblem
                                 : stores.problems.empty()     ? std::string()
                                                               : stores.problems.front();
         messages.Inform(Latin(messages::kNoClientStore) + Latin(why));
+        return;
+    }
+    if (!worker.IsFile()) {
+        messages.Inform(QString::fromLatin1(messages::kPassphraseOnlyForFile));
         return;
     }
     const auto typed = passphrases.AskNew(QString::fromLatin1(messages::kNewPassphrase));
@@ -65,11 +73,17 @@ void ChangeClientStorePassphrase(Stores& stores, Passphrases& passphrases, Messa
                       Messages::Answer::Yes) {
         return;
     }
-    try {
-        stores.clients->ChangeKey(remove ? std::string(kClientStoreKey)
-                                         : typed->first.toStdString());
-    } catch (const IoError& error) {
-        messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
+    std::optional<QString> failure;
+    worker.WhileHeld([&] {
+        try {
+            auto& file = dynamic_cast<ClientStore&>(*stores.clients);
+            file.ChangeKey(remove ? std::string(kClientStoreKey) : typed->first.toStdString());
+        } catch (const IoError& error) {
+            failure = Latin(messages::kStoreFailed) + Latin(error.what());
+        }
+    });
+    if (failure) {
+        messages.Inform(*failure);
         return;
     }
     messages.Inform(

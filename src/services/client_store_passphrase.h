@@ -5,6 +5,10 @@
 #include "store/stores.h"
 
 namespace ori9 {
+class RegisterWorker;
+}
+
+namespace ori9 {
 
 // At start: a client register that did not open with the built-in key is asked for its
 // passphrase (three tries; cancelling leaves it closed, with a message saying so).
@@ -12,6 +16,9 @@ void UnlockClientStore(Stores& stores, Passphrases& passphrases, Messages& messa
 
 // File > Passphrase...: sets or changes the passphrase (typed twice), or removes it
 // (both boxes left empty, after a Yes). The register is reopened with its new key.
-void ChangeClientStorePassphrase(Stores& stores, Passphrases& passphrases, Messages& messages);
+// The register worker runs nothing while the key changes. A register on a server has no
+// passphrase of the program's: the operator is told so and nothing changes.
+void ChangeClientStorePassphrase(Stores& stores, RegisterWorker& worker, Passphrases& passphrases,
+                                 Messages& messages);
 
 } // namespace ori9

@@ -7,6 +7,7 @@
 #include "services/messages.h"
 #include "services/passphrases.h"
 #include "services/printouts.h"
+#include "services/register_worker.h"
 #include "store/stores.h"
 #include "texts/data_folder.h"
 
@@ -23,6 +24,7 @@ struct Services {
     Printouts& printouts;
     StoresOnDemand& stores;   // the client and baby-name stores, opened once at start-up
     Passphrases& passphrases; // asks for the client register's passphrase
+    RegisterWorker& clients;  // the client register, used on a thread of its own
 };
 
 } // namespace ori9

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,6 +111,10 @@ class ClientStore final : public ClientRegister {
     // store is copied under the new key beside itself, the copy is opened and compared,
     // and only then replaces the old file. The store is reopened with the new key.
     void ChangeKey(const std::string& newKey);
+
+    // A read connection of its own that notices the commits of every other connection
+    // (store/file_register_changes.cpp).
+    std::unique_ptr<RegisterChanges> WatchChanges() const override;
 
   private:
     void CreateSchema();

@@ -1,15 +1,15 @@
 #include "store/reading_edits_on_demand.h"
 
-#include "store/client_store.h"
+#include "store/client_register.h"
 
 namespace ori9 {
 
-ReadingEditsOnDemand::ReadingEditsOnDemand(std::function<const ClientStore*()> store)
+ReadingEditsOnDemand::ReadingEditsOnDemand(std::function<const ClientRegister*()> store)
     : m_store(std::move(store)) {}
 
 std::optional<std::vector<std::string>>
 ReadingEditsOnDemand::EditedLines(std::string_view file, std::string_view key) const {
-    const ClientStore* store = m_store ? m_store() : nullptr;
+    const ClientRegister* store = m_store ? m_store() : nullptr;
     if (store == nullptr) {
         return std::nullopt;
     }

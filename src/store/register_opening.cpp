@@ -4,11 +4,6 @@
 
 namespace ori9 {
 
-bool IsServerAddress(std::string_view location) {
-    return location.starts_with("postgresql://") || location.starts_with("postgres://") ||
-           location.find('=') != std::string_view::npos;
-}
-
 std::unique_ptr<ClientRegister> OpenRegister(const std::string& location,
                                              ClientStore::Opening opening, std::string key) {
     if (IsServerAddress(location)) {

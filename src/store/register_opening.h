@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/register_address.h"
 #include "store/client_register.h"
 #include "store/client_store.h"
 
@@ -8,11 +9,6 @@
 #include <string_view>
 
 namespace ori9 {
-
-// True when `location` names a database server rather than a file: a postgresql:// or
-// postgres:// URI, or a libpq connection string ("host=... dbname=...", any text with
-// an '=').
-bool IsServerAddress(std::string_view location);
 
 // Opens the client register at `location`: the register on a database server for a server
 // address (`key` is not used: the server takes its password from ~/.pgpass, PGPASSWORD or

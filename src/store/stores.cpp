@@ -56,18 +56,21 @@ StoresOnDemand::StoresOnDemand(std::function<Stores()> open) : m_open(std::move(
 
 StoresOnDemand::~StoresOnDemand() {
     // A store must not be left half open when the program ends before it asked for them.
+    const std::lock_guard lock(m_mutex);
     if (m_opening.valid()) {
         m_opening.wait();
     }
 }
 
 void StoresOnDemand::StartOpening() {
+    const std::lock_guard lock(m_mutex);
     if (!m_stores && !m_opening.valid()) {
         m_opening = std::async(std::launch::async, [open = m_open] { return OpenGuarded(open); });
     }
 }
 
 Stores& StoresOnDemand::Get() {
+    const std::lock_guard lock(m_mutex);
     if (!m_stores) {
         m_stores = m_opening.valid() ? m_opening.get() : OpenGuarded(m_open);
     }

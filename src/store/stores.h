@@ -2,12 +2,14 @@
 
 #include "records/letterhead.h"
 #include "store/baby_store.h"
+#include "store/client_register.h"
 #include "store/client_store.h"
 
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +20,9 @@ namespace ori9 {
 // opened is left empty and its problem kept as a message naming the file; the rest of
 // the program stays usable and the letterhead then reads as empty lines.
 struct Stores {
-    std::unique_ptr<ClientStore> clients;
+    // The client register: the encrypted file of this computer (a ClientStore) or a
+    // register on a server.
+    std::unique_ptr<ClientRegister> clients;
     std::unique_ptr<BabyStore> babies;
     std::vector<std::string> problems;
     // The client register when it did not open with the built-in key: it is protected by
@@ -37,8 +41,8 @@ Stores OpenStores(const std::filesystem::path& clientFolder,
 // The stores as the program asks for them. Deriving a store's key is slow on purpose (a
 // large part of a second for the two), so the program opens them on a thread of their
 // own once its window is up. Get() waits until they are open (or opens them itself when
-// the opening has not started); from then on they belong to the thread that asks, which
-// does all store work.
+// the opening has not started); it may be called from any thread. The client register is
+// then used by the program's register worker alone.
 class StoresOnDemand {
   public:
     // Stores already open (the tests, a tool).
@@ -58,6 +62,7 @@ class StoresOnDemand {
     std::function<Stores()> m_open;
     std::future<Stores> m_opening;
     std::optional<Stores> m_stores;
+    std::mutex m_mutex;
 };
 
 } // namespace ori9

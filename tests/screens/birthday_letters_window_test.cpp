@@ -38,7 +38,7 @@ class BirthdayLettersWindowTest : public ::testing::Test {
     }
 
     void Open() {
-        window = std::make_unique<BirthdayLettersWindow>(fakes.services(), *store, *store,
+        window = std::make_unique<BirthdayLettersWindow>(fakes.services(worker), *store,
                                                          [this] { return language; });
         window->show();
         window->activateWindow();
@@ -74,6 +74,8 @@ class BirthdayLettersWindowTest : public ::testing::Test {
 
     TempFolder folder;
     std::unique_ptr<ClientStore> store;
+    RegisterWorker worker{SourceFor([this] { return store.get(); }),
+                          RegisterWorker::Threading::Inline};
     TestServices fakes;
     Language language = Language::English;
     std::unique_ptr<BirthdayLettersWindow> window;

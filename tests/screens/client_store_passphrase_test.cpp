@@ -59,7 +59,7 @@ TEST(ClientStorePassphrase, TheFileMenuSetsAndRemovesThePassphrase) {
     EnsureQtApp();
     TestServices test;
     MainWindow window(test.services());
-    const std::filesystem::path file = test.stores.clients->file();
+    const std::filesystem::path file = test.stores.clients->Describe();
     test.stores.clients->Append(Client(1, "SITA"));
 
     // Two different entries change nothing.

@@ -1,4 +1,5 @@
 #include "records/ui/client_table_model.h"
+#include "services/register_worker.h"
 #include "support/qt_app.h"
 
 #include <QSignalSpy>
@@ -40,10 +41,12 @@ class ClientTableModelTest : public testing::Test {
 
     std::filesystem::path m_folder;
     std::unique_ptr<ClientStore> m_store;
+    RegisterWorker m_worker{{[this]() -> ClientRegister* { return m_store.get(); }, {}},
+                            RegisterWorker::Threading::Inline};
 };
 
 TEST_F(ClientTableModelTest, FetchesAPageAtATimeInStoredOrder) {
-    ClientTableModel model(*m_store);
+    ClientTableModel model(m_worker);
     EXPECT_EQ(model.rowCount(), 0);
     ASSERT_TRUE(model.canFetchMore({}));
     model.fetchMore({});
@@ -66,7 +69,7 @@ TEST_F(ClientTableModelTest, FetchesAPageAtATimeInStoredOrder) {
 }
 
 TEST_F(ClientTableModelTest, ShowsTheColumnsOfTheClientList) {
-    ClientTableModel model(*m_store);
+    ClientTableModel model(m_worker);
     model.fetchMore({});
     const QStringList expected = {"Ref.  No.", "Name", "Date of Birth", "Date of Prediction",
                                   "ADD1",      "ADD2", "ADD3"};
@@ -89,7 +92,7 @@ void SettleView() {
 }
 
 TEST_F(ClientTableModelTest, AViewFetchesItsFirstScreenfulAndARefreshShowsNewRecords) {
-    ClientTableModel model(*m_store);
+    ClientTableModel model(m_worker);
     QTableView view;
     view.resize(600, 400);
     view.setModel(&model);

@@ -128,7 +128,7 @@ TEST_F(DevanagariNameTest, SaveKeepsTheDevanagariNameAndTheChosenSpelling) {
     EXPECT_EQ(stored[0].record.nameDevanagari, "सुरेन्द्र सिंह");
 
     // The client list shows both.
-    ClientTableModel model(*fakes.stores.clients);
+    ClientTableModel model(fakes.clients);
     model.fetchMore({});
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.index(0, ClientTableModel::Name).data().toString(),

@@ -27,7 +27,7 @@ class ReadingsEditorWindowTest : public ::testing::Test {
     static void SetUpTestSuite() { EnsureQtApp(); }
 
     void Open() {
-        window = std::make_unique<ReadingsEditorWindow>(fakes.services(), *fakes.stores.clients);
+        window = std::make_unique<ReadingsEditorWindow>(fakes.services());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

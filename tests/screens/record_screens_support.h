@@ -43,7 +43,7 @@ inline std::vector<long long> ListedRefs(QWidget& screen) {
     return refs;
 }
 
-inline std::vector<long long> StoredRefs(ClientStore& store) {
+inline std::vector<long long> StoredRefs(ClientRegister& store) {
     std::vector<long long> refs;
     for (const StoredClient& client : store.Find(ClientFilter::All())) {
         refs.push_back(client.record.refNo);

@@ -33,17 +33,17 @@ class SaveRecordTest : public ::testing::Test {
     std::unique_ptr<SaveRecordWindow> window;
 };
 
-TEST_F(SaveRecordTest, FirstSaveProposesOneAndStoresTheRecordWithToday) {
+TEST_F(SaveRecordTest, FirstSaveTakesNumberOneAndStoresTheRecordWithToday) {
     Open();
     EXPECT_EQ(window->windowTitle(), "Save a Record");
-    EXPECT_EQ(Box("Text1"), "1");
+    EXPECT_EQ(Box("Text1"), ""); // the number is taken as the record is stored
     EXPECT_EQ(Box("Text2"), "RAM KUMAR");
     EXPECT_EQ(Box("Text3"), "05/08/1975");
     TypeInto(*window, "Text4", "12 MG Road");
     TypeInto(*window, "Text6", "Jaipur");
     Click(*window, "saveButton");
 
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved as Registration No. 1"});
     EXPECT_EQ(window->result(), QDialog::Accepted);
     const auto stored = fakes.stores.clients->Find(ClientFilter::All());
     ASSERT_EQ(stored.size(), 1u);
@@ -51,9 +51,14 @@ TEST_F(SaveRecordTest, FirstSaveProposesOneAndStoresTheRecordWithToday) {
                                 "", "Jaipur"};
     EXPECT_EQ(stored[0].record, expected);
 
-    // The next save proposes the last stored number plus one.
-    Open();
-    EXPECT_EQ(Box("Text1"), "2");
+    // The next save takes the last stored number plus one.
+    fakes.messages.Clear();
+    Open("SITA DEVI");
+    EXPECT_EQ(Box("Text1"), "");
+    TypeInto(*window, "Text4", "4 Park Street");
+    TypeInto(*window, "Text6", "Kolkata");
+    Click(*window, "saveButton");
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved as Registration No. 2"});
 }
 
 TEST_F(SaveRecordTest, TheNameBoxShowsTheWholeName) {
@@ -117,7 +122,7 @@ TEST_F(SaveRecordTest, CtrlKeysCancelMoveBetweenAddressesAndSave) {
     EXPECT_EQ(Box("Text4"), "");
     EXPECT_EQ(Box("Text5"), "");
     EXPECT_EQ(Box("Text6"), "");
-    EXPECT_EQ(Box("Text1"), "1");
+    EXPECT_EQ(Box("Text1"), "");
     EXPECT_EQ(Box("Text2"), "RAM KUMAR");
     EXPECT_EQ(window->focusWidget(), Child<QLineEdit>(*window, "Text4"));
 
@@ -127,7 +132,7 @@ TEST_F(SaveRecordTest, CtrlKeysCancelMoveBetweenAddressesAndSave) {
     QTest::keyClick(window->focusWidget(), Qt::Key_1, Qt::ControlModifier);
     QTest::keyClicks(window->focusWidget(), "Fort Road");
     QTest::keyClick(window->focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved as Registration No. 1"});
     const auto stored = fakes.stores.clients->Find(ClientFilter::All());
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].record.add1, "Fort Road");
@@ -147,7 +152,7 @@ TEST_F(SaveRecordTest, MainScreensSaveButtonSavesItsPerson) {
                                               Click(save, "saveButton");
                                           });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved as Registration No. 1"});
     const auto stored = fakes.stores.clients->Find(ClientFilter::All());
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].record.name, person.nameOk);
@@ -167,7 +172,7 @@ TEST_F(SaveRecordTest, TheSameClientAgainIsAskedAboutNamingItsNumberAndNoStoresN
     };
     const Case cases[] = {
         {Answer::No, {7, 8, 9}, {question}},
-        {Answer::Yes, {7, 8, 9, 10}, {question, "Record Saved"}},
+        {Answer::Yes, {7, 8, 9, 10}, {question, "Record Saved as Registration No. 10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer == Answer::Yes ? "Yes" : "No");
@@ -191,7 +196,7 @@ TEST_F(SaveRecordTest, AnotherDateOrNameIsNotTheSameClient) {
     TypeInto(*window, "Text4", "12 MG Road");
     TypeInto(*window, "Text6", "Jaipur");
     Click(*window, "saveButton");
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved as Registration No. 3"});
     EXPECT_EQ(StoredRefs(*fakes.stores.clients), (std::vector<long long>{1, 2, 3}));
 }
 
@@ -226,23 +231,25 @@ class SaveRecordNumbers : public ::testing::Test {
     static void SetUpTestSuite() { EnsureQtApp(); }
 };
 
-// Another copy of the program saves while this screen is open: the proposed number is
+// Another copy of the program saves while this screen is open: the automatic number is
 // handed out as the save is written, so the two clients never share a number; a number
 // the operator typed is stored as typed.
-TEST_F(SaveRecordNumbers, TheProposedNumberIsTakenWhenSavedAndATypedOneAsTyped) {
+TEST_F(SaveRecordNumbers, TheAutomaticNumberIsTakenWhenSavedAndATypedOneAsTyped) {
     const ClientRecord other{0, "SITA", Date{1, 1, 1980}, Date{12, 12, 2026}, "A", "", "B"};
     struct Case {
-        const char* typed; // nullptr: the proposed number is left
+        const char* typed; // nullptr: the box is left empty, the number automatic
         long long stored;
+        const char* message;
     };
-    for (const Case& one : {Case{nullptr, 2}, Case{"1", 1}}) {
+    for (const Case& one :
+         {Case{nullptr, 2, "Record Saved as Registration No. 2"}, Case{"1", 1, "Record Saved"}}) {
         TestServices services;
         CurrentPerson person;
         person.nameOk = "RAM KUMAR";
         person.dateOfBirth = Date{5, 8, 1975};
         SaveRecordWindow window(services.services(), person);
         window.show();
-        ASSERT_EQ(Child<QLineEdit>(window, "Text1")->text(), "1");
+        ASSERT_EQ(Child<QLineEdit>(window, "Text1")->text(), "");
         services.stores.clients->AppendWithNextNumber(other); // takes number 1
         if (one.typed != nullptr) {
             TypeInto(window, "Text1", one.typed);
@@ -253,7 +260,8 @@ TEST_F(SaveRecordNumbers, TheProposedNumberIsTakenWhenSavedAndATypedOneAsTyped) 
         const auto stored = services.stores.clients->Find(ClientFilter::All());
         ASSERT_EQ(stored.size(), 2u);
         EXPECT_EQ(stored[1].record.name, "RAM KUMAR");
-        EXPECT_EQ(stored[1].record.refNo, one.stored) << (one.typed ? one.typed : "proposed");
+        EXPECT_EQ(stored[1].record.refNo, one.stored) << (one.typed ? one.typed : "automatic");
+        EXPECT_EQ(services.messages.texts(), QStringList{one.message});
     }
 }
 

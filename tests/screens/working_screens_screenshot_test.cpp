@@ -82,7 +82,9 @@ TEST_F(WorkingScreensScreenshotTest, BirthdayLetters) {
         {2, "ANITA SHARMA", {15, 2, 1975}, {3, 1, 2026}, "3 PARK STREET", "", "KOLKATA"},
         {3, "MOHAN LAL", {3, 8, 1990}, {9, 2, 2026}, "9 RING ROAD", "SECTOR 4", "PUNE"},
     });
-    BirthdayLettersWindow window(fakes.services(), store, store, [] { return Language::English; });
+    RegisterWorker worker(SourceFor([&store] { return &store; }),
+                          RegisterWorker::Threading::Inline);
+    BirthdayLettersWindow window(fakes.services(worker), store, [] { return Language::English; });
     Shoot(window, "birthday-letters.png");
 }
 

@@ -22,6 +22,11 @@
 
 namespace ori9 {
 
+// A register worker's source that is always this register.
+inline RegisterWorker::Source SourceFor(std::function<ClientRegister*()> reg) {
+    return {std::move(reg), [] { return std::string(); }};
+}
+
 // Records every message and answers questions from a script (Retry, Yes ... in order;
 // when the script runs out: Cancel for Retry/Cancel, No for Yes/No and the exit question).
 class ScriptedMessages final : public Messages {
@@ -179,9 +184,17 @@ struct TestServices {
     StoresOnDemand openStores{
         OpenStores(storeFolder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data")};
     Stores& stores = openStores.Get();
+    // The register's requests run at once, on the test's thread, so a test reads what a
+    // screen did straight after the click.
+    RegisterWorker clients{RegisterOfStores(openStores), RegisterWorker::Threading::Inline};
     Services services() {
-        return Services{messages, clock,     displayMode, help,       farewell,
-                        data,     printouts, openStores,  passphrases};
+        return Services{messages, clock,     displayMode, help,        farewell,
+                        data,     printouts, openStores,  passphrases, clients};
+    }
+    // The services with another register worker (a register of the test's own).
+    Services services(RegisterWorker& worker) {
+        return Services{messages, clock,     displayMode, help,        farewell,
+                        data,     printouts, openStores,  passphrases, worker};
     }
 };
 

@@ -3,7 +3,8 @@
 #include "core/io_error.h"
 #include "core/message_texts.h"
 #include "records/ui/client_table_model.h"
-#include "store/client_store.h"
+#include "services/register_worker.h"
+#include "store/client_register.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
 
@@ -46,10 +47,9 @@ void ShowOk(QComboBox* confirm) {
 
 } // namespace
 
-BirthdayLettersWindow::BirthdayLettersWindow(Services services, ClientStore& store,
-                                             const LetterheadSource& letterhead,
+BirthdayLettersWindow::BirthdayLettersWindow(Services services, const LetterheadSource& letterhead,
                                              std::function<Language()> language, QWidget* parent)
-    : QDialog(parent), m_services(services), m_store(store), m_letterhead(letterhead),
+    : QDialog(parent), m_services(services), m_letterhead(letterhead),
       m_language(std::move(language)) {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral(" Query by Date of Birth"));
@@ -92,8 +92,14 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, ClientStore& sto
 
     auto* caption = new QLabel(QStringLiteral("List of Clients"), this);
     caption->setFont(CaptionFont(10, true));
-    page->addWidget(caption);
-    m_model = new ClientTableModel(m_store, this);
+    m_busyLabel = new QLabel(this);
+    m_busyLabel->setObjectName(QStringLiteral("busyLabel"));
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(caption);
+    captionRow->addWidget(m_busyLabel);
+    captionRow->addStretch();
+    page->addLayout(captionRow);
+    m_model = new ClientTableModel(m_services.clients, this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("DataGrid1"));
     m_grid->setModel(m_model);
@@ -120,6 +126,14 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, ClientStore& sto
             [this] { m_pastEnd = false; });
     connect(m_model, &ClientTableModel::storeFailed, this,
             [this](const QString& message) { m_services.messages.Inform(message); });
+    connect(m_model, &ClientTableModel::pageArrived, this, [this] { ShowBusy(); });
+    // Another desk changed the register: the list is read again.
+    connect(&m_services.clients, &RegisterWorker::registerChanged, this, [this] {
+        if (!m_printing) {
+            m_model->refresh();
+            FetchFirstPage();
+        }
+    });
     connect(m_printAll, &QPushButton::clicked, this, &BirthdayLettersWindow::PrintAll);
     connect(m_printSelect, &QPushButton::clicked, this, &BirthdayLettersWindow::PrintSelect);
     connect(m_exit, &QPushButton::clicked, this, &BirthdayLettersWindow::close);
@@ -134,11 +148,21 @@ bool BirthdayLettersWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BirthdayLettersWindow::FetchFirstPage() {
-    // The grid would fetch on its next layout; whether the list is empty is known now.
+    // The grid would fetch on its next layout; the first page is asked for now.
     if (m_model->canFetchMore({})) {
         m_model->fetchMore({});
     }
-    m_grid->resizeColumnsToContents();
+    ShowBusy();
+}
+
+void BirthdayLettersWindow::ShowBusy() {
+    const bool busy = m_model->busy() || m_printing;
+    m_busyLabel->setText(m_printing        ? QStringLiteral("Reading the clients...")
+                         : m_model->busy() ? QStringLiteral("Searching...")
+                                           : QString());
+    if (!busy) {
+        m_grid->resizeColumnsToContents();
+    }
 }
 
 std::optional<int> BirthdayLettersWindow::MonthInBox() const {
@@ -152,11 +176,13 @@ std::optional<int> BirthdayLettersWindow::MonthInBox() const {
 
 void BirthdayLettersWindow::Confirm(const QString& choice) {
     if (choice != QLatin1String("YES")) {
+        m_monthConfirmed = false;
         m_printAll->setEnabled(false);
         return;
     }
     const std::optional<int> month = MonthInBox();
     if (!month) {
+        m_monthConfirmed = false;
         m_printAll->setEnabled(false);
         m_services.messages.Inform(Latin(messages::kChooseBirthMonth));
         Combo1->setFocus();
@@ -166,29 +192,46 @@ void BirthdayLettersWindow::Confirm(const QString& choice) {
     FetchFirstPage();
     m_grid->setCurrentIndex({});
     m_pastEnd = false;
-    m_printAll->setEnabled(true);
+    m_monthConfirmed = true;
+    m_printAll->setEnabled(!m_printing);
 }
 
 void BirthdayLettersWindow::PrintAll() {
+    if (m_printing || m_model->busy()) {
+        return; // the list, or the letters asked for, are still on their way
+    }
     if (m_pastEnd || m_model->rowCount() == 0) {
         m_services.messages.Inform(Latin(messages::kNoRecordToPrintAll));
         return;
     }
     const Date today = m_services.clock.Today();
     const std::optional<int> month = MonthInBox();
-    std::vector<GreetingLetter> letters;
-    try {
-        for (const StoredClient& client : m_store.Find(m_model->filter())) {
-            if (month && client.record.dob.month == *month) {
-                letters.push_back(GreetingLetterFor(client.record, today));
+    m_printing = true;
+    m_printAll->setEnabled(false);
+    ShowBusy();
+    m_services.clients.Ask(
+        this, [filter = m_model->filter()](ClientRegister& reg) { return reg.Find(filter); },
+        [this, today, month](const std::vector<StoredClient>& clients) {
+            std::vector<GreetingLetter> letters;
+            for (const StoredClient& client : clients) {
+                if (month && client.record.dob.month == *month) {
+                    letters.push_back(GreetingLetterFor(client.record, today));
+                }
             }
-        }
-    } catch (const IoError& error) {
-        m_services.messages.Inform(QString::fromStdString(error.what()));
-        return;
-    }
-    m_pastEnd = true;
-    PrintLetters(letters);
+            EndPrinting();
+            m_pastEnd = true;
+            PrintLetters(letters);
+        },
+        [this](const QString& why) {
+            EndPrinting();
+            m_services.messages.Inform(why);
+        });
+}
+
+void BirthdayLettersWindow::EndPrinting() {
+    m_printing = false;
+    m_printAll->setEnabled(m_monthConfirmed);
+    ShowBusy();
 }
 
 void BirthdayLettersWindow::PrintSelect() {

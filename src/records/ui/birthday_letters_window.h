@@ -12,12 +12,12 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableView;
 
 namespace ori9 {
 
-class ClientStore;
 class ClientTableModel;
 
 // " Query by Date of Birth": lists the clients born in a chosen month and prints their
@@ -27,7 +27,8 @@ class BirthdayLettersWindow : public QDialog {
     Q_OBJECT
   public:
     // `language` is asked when a letter is printed (the main screen's language).
-    BirthdayLettersWindow(Services services, ClientStore& store, const LetterheadSource& letterhead,
+    // The clients are read through services.clients, the register worker.
+    BirthdayLettersWindow(Services services, const LetterheadSource& letterhead,
                           std::function<Language()> language, QWidget* parent = nullptr);
 
     void PrintAll();
@@ -39,11 +40,12 @@ class BirthdayLettersWindow : public QDialog {
   private:
     void Confirm(const QString& choice);
     void FetchFirstPage();
+    void ShowBusy();
+    void EndPrinting();
     std::optional<int> MonthInBox() const;
     void PrintLetters(const std::vector<GreetingLetter>& letters);
 
     Services m_services;
-    ClientStore& m_store;
     const LetterheadSource& m_letterhead;
     std::function<Language()> m_language;
 
@@ -56,6 +58,9 @@ class BirthdayLettersWindow : public QDialog {
     QPushButton* m_exit = nullptr;
     // "Print All" went through the whole list and no client has been selected since.
     bool m_pastEnd = false;
+    bool m_monthConfirmed = false; // "YES" chose a month: "Print All" may be used
+    bool m_printing = false;       // "Print All" waits for the month's clients
+    QLabel* m_busyLabel = nullptr;
 };
 
 } // namespace ori9

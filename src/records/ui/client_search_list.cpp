@@ -2,10 +2,12 @@
 
 #include "records/ui/client_table_model.h"
 #include "services/messages.h"
+#include "services/register_worker.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,10 +16,10 @@
 
 namespace ori9 {
 
-ClientSearchList::ClientSearchList(ClientStore& store, Messages& messages,
+ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
                                    const QString& refCaption, const QString& nameCaption,
                                    QWidget* parent)
-    : QWidget(parent), m_model(new ClientTableModel(store, this)) {
+    : QWidget(parent), m_model(new ClientTableModel(worker, this)) {
     Text1 = new QLineEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     Text2 = new UpperCaseLineEdit;
@@ -42,10 +44,16 @@ ClientSearchList::ClientSearchList(ClientStore& store, Messages& messages,
     boxes->addWidget(Text2, 1, 2);
     auto* caption = new QLabel(QStringLiteral("List of Clients"));
     caption->setFont(CaptionFont(10, true));
+    m_busyLabel = new QLabel;
+    m_busyLabel->setObjectName(QStringLiteral("busyLabel"));
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(caption);
+    captionRow->addWidget(m_busyLabel);
+    captionRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(boxes);
-    layout->addWidget(caption);
+    layout->addLayout(captionRow);
     layout->addWidget(m_grid, 1);
 
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -56,7 +64,20 @@ ClientSearchList::ClientSearchList(ClientStore& store, Messages& messages,
     });
     connect(m_model, &ClientTableModel::storeFailed, this,
             [&messages](const QString& message) { messages.Inform(message); });
-    MakeCurrent(0);
+    connect(m_model, &ClientTableModel::pageArrived, this, [this] {
+        ShowBusy();
+        Settle();
+    });
+    // Another desk changed the register: read again, staying on the client shown.
+    connect(&worker, &RegisterWorker::registerChanged, this, [this] {
+        const auto current = Current();
+        if (current) {
+            RefreshAtClient(current->id);
+        } else {
+            RefreshAt(0);
+        }
+    });
+    Want({0, std::nullopt});
 }
 
 std::optional<StoredClient> ClientSearchList::Current() const {
@@ -69,48 +90,89 @@ int ClientSearchList::CurrentRow() const {
     return current.isValid() ? current.row() : -1;
 }
 
+bool ClientSearchList::Busy() const {
+    return m_model->busy();
+}
+
 void ClientSearchList::Search(const ClientFilter& filter) {
     m_model->setFilter(filter);
-    MakeCurrent(0);
+    Want({0, std::nullopt});
 }
 
 void ClientSearchList::RefreshAt(int row) {
     m_model->refresh();
-    // The list is read a page at a time; read on until the row is there or the list ends.
-    while (row >= m_model->rowCount() && m_model->canFetchMore({})) {
-        m_model->fetchMore({});
-    }
-    MakeCurrent(row < m_model->rowCount() ? row : 0);
+    Want({row, std::nullopt});
 }
 
 void ClientSearchList::RefreshAtClient(long long id) {
     m_model->refresh();
-    for (int row = 0;; ++row) {
-        while (row >= m_model->rowCount() && m_model->canFetchMore({})) {
-            m_model->fetchMore({});
-        }
-        if (row >= m_model->rowCount()) {
-            MakeCurrent(0);
-            return;
-        }
-        if (const auto client = m_model->clientAt(row); client && client->id == id) {
-            MakeCurrent(row);
-            return;
-        }
-    }
+    Want({0, id});
 }
 
-void ClientSearchList::MakeCurrent(int row) {
-    // The list is read a page at a time; the first page may not be read yet.
-    while (row >= m_model->rowCount() && m_model->canFetchMore({})) {
-        m_model->fetchMore({});
+void ClientSearchList::Want(Wanted wanted) {
+    m_wanted = wanted;
+    Settle();
+    ShowBusy();
+}
+
+void ClientSearchList::Settle() {
+    // The list is read a page at a time; read on until the wanted row is there or the
+    // list ends. Each page may arrive later: settling goes on when it does.
+    if (m_settling || !m_wanted) {
+        return;
     }
+    m_settling = true;
+    for (;;) {
+        const Wanted wanted = *m_wanted;
+        if (!wanted.clientId && wanted.row < m_model->rowCount()) {
+            Select(wanted.row);
+            break;
+        }
+        if (wanted.clientId) {
+            int found = -1;
+            for (int row = 0; row < m_model->rowCount() && found < 0; ++row) {
+                if (const auto client = m_model->clientAt(row);
+                    client && client->id == *wanted.clientId) {
+                    found = row;
+                }
+            }
+            if (found >= 0) {
+                Select(found);
+                break;
+            }
+        }
+        if (m_model->canFetchMore({})) {
+            m_model->fetchMore({});
+            if (m_model->busy()) {
+                m_settling = false;
+                return; // settles when the page arrives
+            }
+            continue;
+        }
+        if (m_model->busy()) {
+            m_settling = false;
+            return;
+        }
+        // The list ended first: its first client, or none in an empty list.
+        Select(wanted.clientId || wanted.row != 0 ? 0 : -1);
+        break;
+    }
+    m_wanted.reset();
+    m_settling = false;
+    emit settled();
+}
+
+void ClientSearchList::Select(int row) {
     if (row < 0 || row >= m_model->rowCount()) {
         m_grid->setCurrentIndex({});
         return;
     }
     m_grid->setCurrentIndex(m_model->index(row, 0));
     m_grid->selectRow(row);
+}
+
+void ClientSearchList::ShowBusy() {
+    m_busyLabel->setText(m_model->busy() ? QStringLiteral("Searching...") : QString());
 }
 
 } // namespace ori9

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "store/client_store.h"
+#include "store/client_register.h"
 
 #include <QWidget>
 
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QTableView;
 
@@ -13,16 +14,20 @@ namespace ori9 {
 
 class ClientTableModel;
 class Messages;
+class RegisterWorker;
 class UpperCaseLineEdit;
 
 // The client list of the open and query screens: a reference box and a name box that
 // narrow the list as the operator types (the name box in capitals; the last box changed
 // decides), and the grid "List of Clients". After every change of the list its first
 // client is the current one, as a list that was just filled starts at its first record.
+// The register worker reads the list: while it does, the boxes take keys as ever and a
+// short "Searching..." stands beside the caption. The list reads itself again when
+// another desk changes the register.
 class ClientSearchList : public QWidget {
     Q_OBJECT
   public:
-    ClientSearchList(ClientStore& store, Messages& messages, const QString& refCaption,
+    ClientSearchList(RegisterWorker& worker, Messages& messages, const QString& refCaption,
                      const QString& nameCaption, QWidget* parent = nullptr);
 
     // The client of the current row; nullopt when the list has none.
@@ -33,15 +38,34 @@ class ClientSearchList : public QWidget {
     // Reads the list again and makes this client current when it is listed.
     void RefreshAtClient(long long id);
     int CurrentRow() const;
+    // A page of the list is being read.
+    bool Busy() const;
+
+  signals:
+    // The list has settled: the rows asked for are there and the current row is chosen.
+    void settled();
 
   private:
+    // The row to make current once the list has been read far enough: a row number, or
+    // the row of a client.
+    struct Wanted {
+        int row = 0;
+        std::optional<long long> clientId;
+    };
+
     void Search(const ClientFilter& filter);
-    void MakeCurrent(int row);
+    void Want(Wanted wanted);
+    void Settle();
+    void Select(int row);
+    void ShowBusy();
 
     ClientTableModel* m_model = nullptr;
     QLineEdit* Text1 = nullptr;         // reference number
     UpperCaseLineEdit* Text2 = nullptr; // name
     QTableView* m_grid = nullptr;
+    QLabel* m_busyLabel = nullptr;
+    std::optional<Wanted> m_wanted;
+    bool m_settling = false;
 };
 
 } // namespace ori9

@@ -1,5 +1,6 @@
 #include "records/ui/client_table_model.h"
 
+#include "services/register_worker.h"
 #include "texts/cp1252.h"
 
 #include <iterator>
@@ -44,14 +45,16 @@ QString ShownDate(const Date& date) {
 
 } // namespace
 
-ClientTableModel::ClientTableModel(ClientStore& store, QObject* parent)
-    : QAbstractTableModel(parent), m_store(store) {}
+ClientTableModel::ClientTableModel(RegisterWorker& worker, QObject* parent)
+    : QAbstractTableModel(parent), m_worker(worker) {}
 
 void ClientTableModel::setFilter(const ClientFilter& filter) {
     beginResetModel();
     m_filter = filter;
     m_rows.clear();
     m_atEnd = false;
+    m_busy = false;
+    ++m_generation;
     endResetModel();
 }
 
@@ -117,31 +120,45 @@ QVariant ClientTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 bool ClientTableModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && !m_atEnd;
+    return !parent.isValid() && !m_atEnd && !m_busy;
 }
 
 void ClientTableModel::fetchMore(const QModelIndex& parent) {
-    if (parent.isValid() || m_atEnd) {
+    if (parent.isValid() || m_atEnd || m_busy) {
         return;
     }
-    std::vector<StoredClient> page;
-    try {
-        const long long afterId = m_rows.empty() ? 0 : m_rows.back().id;
-        page = m_store.Find(m_filter, afterId, kPageSize);
-    } catch (const IoError& error) {
-        m_atEnd = true;
-        emit storeFailed(QString::fromStdString(error.what()));
-        return;
-    }
-    m_atEnd = page.size() < static_cast<std::size_t>(kPageSize);
-    if (page.empty()) {
-        return;
-    }
-    const int first = static_cast<int>(m_rows.size());
-    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(page.begin()),
-                  std::make_move_iterator(page.end()));
-    endInsertRows();
+    m_busy = true;
+    const int generation = m_generation;
+    const long long afterId = m_rows.empty() ? 0 : m_rows.back().id;
+    m_worker.Ask(
+        this,
+        [filter = m_filter, afterId](ClientRegister& reg) {
+            return reg.Find(filter, afterId, kPageSize);
+        },
+        [this, generation](std::vector<StoredClient> page) {
+            if (generation != m_generation) {
+                return; // the list shows another filter by now
+            }
+            m_busy = false;
+            m_atEnd = page.size() < static_cast<std::size_t>(kPageSize);
+            if (!page.empty()) {
+                const int first = static_cast<int>(m_rows.size());
+                beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+                m_rows.insert(m_rows.end(), std::make_move_iterator(page.begin()),
+                              std::make_move_iterator(page.end()));
+                endInsertRows();
+            }
+            emit pageArrived();
+        },
+        [this, generation](const QString& message) {
+            if (generation != m_generation) {
+                return;
+            }
+            m_busy = false;
+            m_atEnd = true;
+            emit storeFailed(message);
+            emit pageArrived();
+        });
 }
 
 } // namespace ori9

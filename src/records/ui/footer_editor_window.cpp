@@ -14,9 +14,8 @@ FooterEditorWindow::FooterEditorWindow(Services services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("Footer"));
-    const Letterhead letterhead = m_services.stores.Get().clients->Read();
-    Text1 = LetterheadLineBox("Text1", letterhead.f1);
-    Text2 = LetterheadLineBox("Text2", letterhead.f2);
+    Text1 = LetterheadLineBox("Text1", {});
+    Text2 = LetterheadLineBox("Text2", {});
     saveButton = LetterheadEditorButton("Save", "saveButton");
     mainMenuButton = LetterheadEditorButton("Main Menu", "mainMenuButton");
     LetterheadEditorLayout(this, "Enter Two Lines of  Footer", {Text1, Text2},
@@ -24,16 +23,31 @@ FooterEditorWindow::FooterEditorWindow(Services services, QWidget* parent)
 
     connect(saveButton, &QPushButton::clicked, this, &FooterEditorWindow::Save);
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::reject);
+    LoadLetterhead(m_services, this, {Text1, Text2, saveButton},
+                   [this](const Letterhead& letterhead) {
+                       Text1->setText(Shown(letterhead.f1, Language::English));
+                       Text2->setText(Shown(letterhead.f2, Language::English));
+                   });
 }
 
 void FooterEditorWindow::Save() {
-    const bool stored = StoreLetterhead(m_services, [this](Letterhead& letterhead) {
-        letterhead.f1 = TypedBytes(Text1->text());
-        letterhead.f2 = TypedBytes(Text2->text());
-    });
-    if (stored) {
-        accept();
+    if (!saveButton->isEnabled()) {
+        return;
     }
+    saveButton->setEnabled(false);
+    StoreLetterhead(
+        m_services, this,
+        [f1 = TypedBytes(Text1->text()), f2 = TypedBytes(Text2->text())](Letterhead& letterhead) {
+            letterhead.f1 = f1;
+            letterhead.f2 = f2;
+        },
+        [this](bool stored) {
+            if (stored) {
+                accept();
+            } else {
+                saveButton->setEnabled(true);
+            }
+        });
 }
 
 } // namespace ori9

@@ -2,14 +2,17 @@
 
 #include "core/message_texts.h"
 #include "records/letterhead.h"
-#include "store/client_store.h"
+#include "store/client_register.h"
 #include "ui/fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace ori9 {
 
@@ -46,16 +49,53 @@ QVBoxLayout* LetterheadEditorLayout(QDialog* editor, const char* heading,
     return layout;
 }
 
-bool StoreLetterhead(const Services& services, const std::function<void(Letterhead&)>& change) {
-    try {
-        Letterhead letterhead = services.stores.Get().clients->Read();
-        change(letterhead);
-        services.stores.Get().clients->WriteLetterhead(letterhead);
-        return true;
-    } catch (const IoError& error) {
-        services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
-        return false;
+void LoadLetterhead(const Services& services, QDialog* editor,
+                    std::initializer_list<QWidget*> waiting,
+                    std::function<void(const Letterhead&)> fill) {
+    std::vector<QPointer<QWidget>> widgets;
+    for (QWidget* widget : waiting) {
+        widget->setEnabled(false);
+        widgets.emplace_back(widget);
     }
+    const auto enable = [widgets] {
+        for (const QPointer<QWidget>& widget : widgets) {
+            if (widget) {
+                widget->setEnabled(true);
+            }
+        }
+    };
+    Messages& messages = services.messages;
+    services.clients.Ask(
+        editor, [](ClientRegister& reg) { return reg.Read(); },
+        [fill = std::move(fill), enable](const Letterhead& letterhead) {
+            fill(letterhead);
+            enable();
+        },
+        [&messages, enable](const QString& why) {
+            enable();
+            messages.Inform(Latin(messages::kNoClientStore) + why);
+        });
+}
+
+void StoreLetterhead(const Services& services, QDialog* editor,
+                     std::function<void(Letterhead&)> change, std::function<void(bool)> finished) {
+    Messages& messages = services.messages;
+    RegisterWorker& worker = services.clients;
+    services.clients.Ask(
+        editor,
+        [change = std::move(change)](ClientRegister& reg) {
+            Letterhead letterhead = reg.Read();
+            change(letterhead);
+            reg.WriteLetterhead(letterhead);
+        },
+        [&worker, finished] {
+            worker.RefreshShared(); // printouts read the new lines from now on
+            finished(true);
+        },
+        [&messages, finished](const QString& why) {
+            messages.Inform(Latin(messages::kStoreFailed) + why);
+            finished(false);
+        });
 }
 
 } // namespace ori9

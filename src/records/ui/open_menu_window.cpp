@@ -18,7 +18,7 @@ OpenMenuWindow::OpenMenuWindow(Services services,
     setWindowTitle(QStringLiteral(" Open Menu"));
     setFont(CaptionFont(10));
 
-    m_list = new ClientSearchList(*m_services.stores.Get().clients, m_services.messages,
+    m_list = new ClientSearchList(m_services.clients, m_services.messages,
                                   QStringLiteral("Enter Reference No."),
                                   QStringLiteral("Enter Name of Client"));
     openButton = new QPushButton(QStringLiteral("&Open"));
@@ -45,6 +45,9 @@ OpenMenuWindow::OpenMenuWindow(Services services,
 }
 
 void OpenMenuWindow::OpenCurrent() {
+    if (m_list->Busy()) {
+        return; // the list is still being read
+    }
     const auto client = m_list->Current();
     if (!client) {
         m_services.messages.Inform(Latin(messages::kNoClientToOpen));

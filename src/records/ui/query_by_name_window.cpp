@@ -31,7 +31,7 @@ QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
     setWindowTitle(QStringLiteral("Qurrey by Name"));
     setFont(CaptionFont(10));
 
-    const Letterhead letterhead = m_services.stores.Get().letterhead().Read();
+    const Letterhead letterhead = m_services.clients.letterhead().Read();
     QFont headerFont(QStringLiteral("Arial Black"), 14);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LetterheadLabel(letterhead.header, "headerLabel", headerFont));
@@ -39,7 +39,7 @@ QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
     layout->addWidget(LetterheadLabel(letterhead.h2, "h2Label", CaptionFont(10)));
     layout->addWidget(LetterheadLabel(letterhead.h3, "h3Label", CaptionFont(10)));
 
-    m_list = new ClientSearchList(*m_services.stores.Get().clients, m_services.messages,
+    m_list = new ClientSearchList(m_services.clients, m_services.messages,
                                   QStringLiteral("Search Reference No."),
                                   QStringLiteral("Search Name of Client"));
     // Alt+D and Alt+U: no other caption of this window marks either letter.
@@ -72,6 +72,9 @@ QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
 }
 
 void QueryByNameWindow::DeleteCurrent() {
+    if (m_busy || m_list->Busy()) {
+        return; // the delete asked for, or the list, is still on its way
+    }
     const auto client = m_list->Current();
     if (!client) {
         m_services.messages.Inform(Latin(messages::kNoRecordToDelete));
@@ -86,30 +89,54 @@ void QueryByNameWindow::DeleteCurrent() {
         return;
     }
     const int row = m_list->CurrentRow();
-    try {
-        if (auto deleted = m_services.stores.Get().clients->Delete(client->id)) {
-            m_deleted.push_back(*deleted);
-        }
-    } catch (const IoError& error) {
-        m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
-    }
-    undoButton->setEnabled(!m_deleted.empty());
-    // The next client takes the deleted one's row; past the last, the list starts again.
-    m_list->RefreshAt(row);
+    const long long id = client->id;
+    Begin();
+    m_services.clients.Ask(
+        this, [id](ClientRegister& reg) { return reg.Delete(id); },
+        [this, row](std::optional<StoredClient> deleted) {
+            if (deleted) {
+                m_deleted.push_back(*deleted);
+            }
+            End();
+            // The next client takes the deleted one's row; past the last, the list starts
+            // again.
+            m_list->RefreshAt(row);
+        },
+        [this, row](const QString& why) {
+            End();
+            m_services.messages.Inform(Latin(messages::kStoreFailed) + why);
+            m_list->RefreshAt(row);
+        });
 }
 
 void QueryByNameWindow::UndoDelete() {
-    if (m_deleted.empty()) {
+    if (m_deleted.empty() || m_busy) {
         return;
     }
-    try {
-        const StoredClient restored = m_services.stores.Get().clients->Restore(m_deleted.back());
-        m_deleted.pop_back();
-        undoButton->setEnabled(!m_deleted.empty());
-        m_list->RefreshAtClient(restored.id);
-    } catch (const IoError& error) {
-        m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
-    }
+    Begin();
+    m_services.clients.Ask(
+        this, [client = m_deleted.back()](ClientRegister& reg) { return reg.Restore(client); },
+        [this](StoredClient restored) {
+            m_deleted.pop_back();
+            End();
+            m_list->RefreshAtClient(restored.id);
+        },
+        [this](const QString& why) {
+            End();
+            m_services.messages.Inform(Latin(messages::kStoreFailed) + why);
+        });
+}
+
+void QueryByNameWindow::Begin() {
+    m_busy = true;
+    deleteButton->setEnabled(false);
+    undoButton->setEnabled(false);
+}
+
+void QueryByNameWindow::End() {
+    m_busy = false;
+    deleteButton->setEnabled(true);
+    undoButton->setEnabled(!m_deleted.empty());
 }
 
 } // namespace ori9

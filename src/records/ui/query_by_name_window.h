@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/services.h"
-#include "store/client_store.h"
+#include "store/client_register.h"
 
 #include <QDialog>
 
@@ -17,6 +17,7 @@ class ClientSearchList;
 // "Qurrey by Name": the letterhead above the client list, the same search as the open
 // screen, and Delete for the current client once the operator confirms it. Undo Delete
 // (or Ctrl+Z) puts the last deleted client back in its place while the screen is open.
+// The register worker does the deleting; the list stays usable meanwhile.
 class QueryByNameWindow : public QDialog {
     Q_OBJECT
   public:
@@ -27,7 +28,12 @@ class QueryByNameWindow : public QDialog {
     void UndoDelete();
 
   private:
+    // A delete or an undo is on its way to the register: both buttons wait for it.
+    void Begin();
+    void End();
+
     Services m_services;
+    bool m_busy = false;
     ClientSearchList* m_list = nullptr;
     std::vector<StoredClient> m_deleted; // the last one is undone first
     QPushButton* deleteButton = nullptr;

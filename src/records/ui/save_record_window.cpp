@@ -2,7 +2,7 @@
 
 #include "core/message_texts.h"
 #include "records/save_check.h"
-#include "store/client_store.h"
+#include "store/client_register.h"
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
@@ -82,15 +82,12 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     const int nameWidth = QFontMetrics(Text2->font()).horizontalAdvance(Text2->text()) + 24;
     Text2->setMinimumWidth(std::min(std::max(nameWidth, 260), 640));
     Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
-    try {
-        Text1->setText(QString::number(m_services.stores.Get().clients->NextReferenceNumber()));
-        m_refProposed = true;
-    } catch (const IoError& error) {
-        Text1->setText(QStringLiteral("1"));
-        m_services.messages.Inform(Latin(messages::kNoClientStore) + Latin(error.what()));
-    }
-
-    connect(Text1, &QLineEdit::textEdited, this, [this] { m_refProposed = false; });
+    // Left empty, the box takes the next number as the record is stored: several desks
+    // may save at once, and each is told the number its client got.
+    Text1->setPlaceholderText(QStringLiteral("Automatic"));
+    stateLabel = new QLabel(this);
+    stateLabel->setObjectName(QStringLiteral("stateLabel"));
+    layout->insertWidget(layout->count() - 1, stateLabel);
     connect(saveButton, &QPushButton::clicked, this, &SaveRecordWindow::Save);
     connect(cancelButton, &QPushButton::clicked, this, &SaveRecordWindow::Cancel);
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -123,7 +120,12 @@ QLineEdit* SaveRecordWindow::FieldFor(SaveProblem problem) const {
 }
 
 void SaveRecordWindow::Save() {
-    const SaveForm form{TypedBytes(Text1->text()), TypedBytes(Text2->text()),
+    if (m_saving) {
+        return; // one save at a time: the one asked for is on its way
+    }
+    // An empty number box is the automatic number; the checks see a number there.
+    const QString refText = Text1->text().trimmed().isEmpty() ? QStringLiteral("1") : Text1->text();
+    const SaveForm form{TypedBytes(refText),       TypedBytes(Text2->text()),
                         TypedBytes(Text3->text()), TypedBytes(Text4->text()),
                         TypedBytes(Text5->text()), TypedBytes(Text6->text())};
     const SaveProblem problem = CheckSave(form);
@@ -132,38 +134,61 @@ void SaveRecordWindow::Save() {
         FieldFor(problem)->setFocus();
         return;
     }
-    try {
-        ClientStore& clients = *m_services.stores.Get().clients;
-        ClientRecord record = RecordFromForm(form, m_services.clock.Today());
-        record.nameDevanagari = m_nameDevanagari;
-        if (!SameClientMaySaveAgain(clients, record)) {
-            return; // nothing stored; the boxes stay as typed
-        }
-        // The number left as proposed is handed out as the save is written, so that a
-        // save made meanwhile by another copy of the program cannot take it as well.
-        if (m_refProposed) {
-            clients.AppendWithNextNumber(record);
-        } else {
-            clients.Append(record);
-        }
-    } catch (const IoError& error) {
-        // Nothing was stored: the boxes stay as typed so the operator can try again.
-        m_services.messages.Inform(Latin(messages::kStoreFailed) + Latin(error.what()));
-        return;
-    }
-    m_services.messages.Inform(Latin(messages::kRecordSaved));
-    accept();
+    ClientRecord record = RecordFromForm(form, m_services.clock.Today());
+    record.nameDevanagari = m_nameDevanagari;
+    SetSaving(true);
+    m_services.clients.Ask(
+        this,
+        [name = record.name, dob = record.dob](ClientRegister& reg) {
+            return reg.FindSame(name, dob);
+        },
+        [this, record](std::optional<StoredClient> same) {
+            if (same && !MaySaveAgain(record, *same)) {
+                SetSaving(false);
+                return; // nothing stored; the boxes stay as typed
+            }
+            Store(record);
+        },
+        [this](const QString& why) { Failed(why); });
 }
 
-bool SaveRecordWindow::SameClientMaySaveAgain(ClientStore& clients, const ClientRecord& record) {
-    const auto same = clients.FindSame(record.name, record.dob);
-    if (!same) {
-        return true;
-    }
+void SaveRecordWindow::Store(const ClientRecord& record) {
+    const bool automatic = Text1->text().trimmed().isEmpty();
+    m_services.clients.Ask(
+        this,
+        [record, automatic](ClientRegister& reg) {
+            // The automatic number is handed out as the save is written, under the
+            // register's lock, so that a save made meanwhile at another desk cannot take
+            // it as well.
+            return automatic ? reg.AppendWithNextNumber(record) : reg.Append(record);
+        },
+        [this, automatic](const StoredClient& stored) {
+            SetSaving(false);
+            m_services.messages.Inform(
+                automatic ? Latin(messages::kRecordSavedAs).arg(stored.record.refNo)
+                          : Latin(messages::kRecordSaved));
+            accept();
+        },
+        [this](const QString& why) { Failed(why); });
+}
+
+void SaveRecordWindow::Failed(const QString& why) {
+    // Nothing was stored: the boxes stay as typed so the operator can try again.
+    SetSaving(false);
+    m_services.messages.Inform(Latin(messages::kStoreFailed) + why);
+}
+
+void SaveRecordWindow::SetSaving(bool saving) {
+    m_saving = saving;
+    saveButton->setEnabled(!saving);
+    stateLabel->setText(saving ? QStringLiteral("Saving...") : QString());
+}
+
+bool SaveRecordWindow::MaySaveAgain(const ClientRecord& record, const StoredClient& same) {
     const QString question = Latin(messages::kSameClientSaved)
                                  .arg(Shown(record.name, Language::English),
                                       QString::fromStdString(FormatDate(record.dob)),
-                                      QString::number(same->record.refNo));
+                                      QString::number(same.record.refNo));
     return m_services.messages.YesNo(question, Latin(messages::kSameClientTitle)) ==
            Messages::Answer::Yes;
 }

@@ -5,22 +5,25 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace ori9 {
 
-class ClientStore;
+struct StoredClient;
 class UpperCaseLineEdit;
 enum class SaveProblem;
 struct ClientRecord;
 
 // "Save a Record": stores the person of the main screen as a client, with a registration
-// number (the next one, proposed on opening) and a postal address.
+// number and a postal address. A number box left empty takes the next number as the
+// record is stored, and the operator is told which; a typed number is stored as typed.
+// The register worker stores it: the screen stays responsive and refuses a second save
+// while the first is on its way.
 class SaveRecordWindow : public QDialog {
     Q_OBJECT
   public:
-    // The client store must be open (services.stores.Get().clients).
     SaveRecordWindow(Services services, const CurrentPerson& person, QWidget* parent = nullptr);
 
     void Save();
@@ -28,12 +31,15 @@ class SaveRecordWindow : public QDialog {
 
   private:
     QLineEdit* FieldFor(SaveProblem problem) const;
-    // True when no client of this name and date of birth is stored yet, or the operator
-    // answers Yes to saving the same client again.
-    bool SameClientMaySaveAgain(ClientStore& clients, const ClientRecord& record);
+    // True when the operator answers Yes to saving the same client again.
+    bool MaySaveAgain(const ClientRecord& record, const StoredClient& same);
+    void Store(const ClientRecord& record);
+    void Failed(const QString& why);
+    void SetSaving(bool saving);
 
     Services m_services;
-    bool m_refProposed = false;         // the box shows the automatic number, as proposed
+    bool m_saving = false;              // a save is on its way to the register
+    QLabel* stateLabel = nullptr;       // "Saving..." while it is
     std::string m_nameDevanagari;       // kept beside the Roman name when it was typed so
     QLineEdit* Text1 = nullptr;         // registration number
     UpperCaseLineEdit* Text2 = nullptr; // name

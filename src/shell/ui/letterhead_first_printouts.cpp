@@ -8,8 +8,9 @@
 namespace ori9 {
 
 LetterheadFirstPrintouts::LetterheadFirstPrintouts(Printouts& printouts, Messages& messages,
-                                                   StoresOnDemand& stores, FillIn fillIn)
-    : m_printouts(printouts), m_messages(messages), m_stores(stores), m_fillIn(std::move(fillIn)) {}
+                                                   RegisterWorker& clients, FillIn fillIn)
+    : m_printouts(printouts), m_messages(messages), m_clients(clients),
+      m_fillIn(std::move(fillIn)) {}
 
 bool LetterheadFirstPrintouts::Print(QWidget* parent, const Routine& routine,
                                      const QString& fileName) {
@@ -36,9 +37,8 @@ void LetterheadFirstPrintouts::OfferToFillIn(QWidget* parent) {
     if (m_offered) {
         return;
     }
-    const Stores& stores = m_stores.Get();
-    // Without a client store there is no letterhead to fill in.
-    if (!stores.clients || !LetterheadIsEmpty(stores.clients->Read())) {
+    // Without a client register there is no letterhead to fill in.
+    if (m_clients.Unavailable() || !LetterheadIsEmpty(m_clients.letterhead().Read())) {
         return;
     }
     m_offered = true;

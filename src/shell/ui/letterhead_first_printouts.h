@@ -2,7 +2,7 @@
 
 #include "services/messages.h"
 #include "services/printouts.h"
-#include "store/stores.h"
+#include "services/register_worker.h"
 
 #include <functional>
 
@@ -15,7 +15,7 @@ class LetterheadFirstPrintouts final : public Printouts {
   public:
     using FillIn = std::function<void(QWidget* parent)>;
 
-    LetterheadFirstPrintouts(Printouts& printouts, Messages& messages, StoresOnDemand& stores,
+    LetterheadFirstPrintouts(Printouts& printouts, Messages& messages, RegisterWorker& clients,
                              FillIn fillIn);
 
     bool Print(QWidget* parent, const Routine& routine, const QString& fileName) override;
@@ -28,7 +28,7 @@ class LetterheadFirstPrintouts final : public Printouts {
 
     Printouts& m_printouts;
     Messages& m_messages;
-    StoresOnDemand& m_stores;
+    RegisterWorker& m_clients;
     FillIn m_fillIn;
     bool m_offered = false;
 };

@@ -26,11 +26,11 @@ namespace ori9 {
 
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent),
-      m_printouts(services.printouts, services.messages, services.stores,
+      m_printouts(services.printouts, services.messages, services.clients,
                   [this](QWidget* printing) { FillInLetterhead(*this, printing); }),
-      m_services{services.messages, services.clock,    services.displayMode,
-                 services.help,     services.farewell, services.data,
-                 m_printouts,       services.stores,   services.passphrases} {
+      m_services{services.messages,    services.clock,  services.displayMode, services.help,
+                 services.farewell,    services.data,   m_printouts,          services.stores,
+                 services.passphrases, services.clients} {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QString::fromLatin1(messages::kMainWindowCaption));
     // The display-settings step: remember the screen, work at 800 x 600.
@@ -80,6 +80,14 @@ QAction* MainWindow::AddItem(QMenu* menu, const QString& caption, const QString&
     return item;
 }
 
+void MainWindow::SetRegisterChooser(std::function<void()> choose) {
+    if (QAction* item = Action(QStringLiteral("registerItem"))) {
+        item->disconnect(this);
+        connect(item, &QAction::triggered, this, [choose = std::move(choose)] { choose(); });
+        item->setEnabled(true);
+    }
+}
+
 QAction* MainWindow::Action(const QString& objectName) const {
     const auto found = m_actions.find(objectName);
     return found == m_actions.end() ? nullptr : found->second;
@@ -97,9 +105,10 @@ void MainWindow::BuildMenus() {
     AddItem(file, QStringLiteral("Print &Batch..."), QStringLiteral("batchPrintItem"), screen,
             false);
     AddItem(file, QStringLiteral("Pass&phrase..."), QStringLiteral("passphraseItem"), [this] {
-        ChangeClientStorePassphrase(m_services.stores.Get(), m_services.passphrases,
-                                    m_services.messages);
+        ChangeClientStorePassphrase(m_services.stores.Get(), m_services.clients,
+                                    m_services.passphrases, m_services.messages);
     });
+    AddItem(file, QStringLiteral("&Register..."), QStringLiteral("registerItem"), screen, false);
     AddItem(file, QStringLiteral("&Exit"), QStringLiteral("Filemnu3"), [this] {
         frm2 = 1;
         close();

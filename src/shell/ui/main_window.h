@@ -44,6 +44,8 @@ class MainWindow : public QMainWindow {
     void ShowReport(const QString& selector);
 
     QAction* Action(const QString& objectName) const;
+    // File > Register...: what the item does (the program chooses and opens registers).
+    void SetRegisterChooser(std::function<void()> choose);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

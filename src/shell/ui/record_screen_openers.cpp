@@ -23,15 +23,11 @@ namespace {
 // The record screens need the client store; when it could not be opened the operator is
 // told why and the screen stays shut.
 bool ClientStoreOpen(const Services& services) {
-    const Stores& stores = services.stores.Get();
-    if (stores.clients) {
+    const auto why = services.clients.Unavailable();
+    if (!why) {
         return true;
     }
-    QString why;
-    for (const std::string& problem : stores.problems) {
-        why += QString::fromStdString(problem) + QLatin1Char(' ');
-    }
-    services.messages.Inform(Latin(messages::kNoClientStore) + why.trimmed());
+    services.messages.Inform(Latin(messages::kNoClientStore) + *why);
     return false;
 }
 
@@ -135,8 +131,7 @@ void OpenBirthdayLetters(MainWindow& host) {
     }
     MainScreen& screen = host.Screen();
     auto* letters = new BirthdayLettersWindow(
-        services, *services.stores.Get().clients, *services.stores.Get().clients,
-        [&screen] { return screen.language(); }, &host);
+        services, services.clients.letterhead(), [&screen] { return screen.language(); }, &host);
     letters->setAttribute(Qt::WA_DeleteOnClose);
     letters->show();
     letters->activateWindow();

@@ -96,7 +96,7 @@ PrintOptionsWindow& OptionsWindow(MainWindow& host) {
 
 Printouts::Routine ReportRoutine(MainWindow& host, PrintJob job) {
     const DataFolder& data = host.SharedServices().data;
-    const LetterheadSource& letterhead = host.SharedServices().stores.Get().letterhead();
+    const LetterheadSource& letterhead = host.SharedServices().clients.letterhead();
     return [job = std::move(job), person = PrintPersonOf(host), &data, &letterhead](
                PrintDevice& device) { PrintReport(job, person, data, letterhead, device); };
 }
@@ -190,7 +190,7 @@ void OpenReportWindow(MainWindow& host) {
         host.SharedServices().printouts.Print(
             &window,
             [&](PrintDevice& device) {
-                PrintReport(job, printed, data, host.SharedServices().stores.Get().letterhead(),
+                PrintReport(job, printed, data, host.SharedServices().clients.letterhead(),
                             device);
             },
             ReportFileName(host));
@@ -231,7 +231,7 @@ void OpenBadNumbersChart(MainWindow& host) {
 void OpenAbout(MainWindow& host) {
     // The main window steps aside while the box is shown; the box is not modal. The header
     // line names the practice; until it has one, the program's name stands there.
-    const std::string header = host.SharedServices().stores.Get().letterhead().Read().header;
+    const std::string header = host.SharedServices().clients.letterhead().Read().header;
     auto* about = new AboutBox(header.empty() ? QStringLiteral("ORI-9 Numerology")
                                               : Shown(header, Language::English),
                                &host);
@@ -254,7 +254,7 @@ template <class Window> void OpenDailyWindow(MainWindow& host, const char* objec
     MainScreen& screen = host.Screen();
     auto* window = new Window(
         host.SharedServices(), screen.Current(), [&screen] { return screen.Current().language; },
-        host.SharedServices().stores.Get().letterhead());
+        host.SharedServices().clients.letterhead());
     QMdiSubWindow* frame = area->addSubWindow(window);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
@@ -288,7 +288,7 @@ void OpenMatchMaking(MainWindow& host) {
     MainScreen& screen = host.Screen();
     ShowBeside(new MatchMakingWindow(
         host.SharedServices(), [&screen] { return screen.language(); },
-        host.SharedServices().stores.Get().letterhead(), &host));
+        host.SharedServices().clients.letterhead(), &host));
 }
 
 void OpenNumberMatching(MainWindow& host) {
@@ -334,23 +334,18 @@ void OpenNumberScreening(MainWindow& host) {
         person.accepted ? QString::fromStdString(FormatDate(person.dateOfBirth)) : QString();
     ShowBeside(new NumberScreeningWindow(
         host.SharedServices(), [&screen] { return screen.Current().language; }, birthDate,
-        host.SharedServices().stores.Get().letterhead(), &host));
+        host.SharedServices().clients.letterhead(), &host));
 }
 
 // The practitioner's own readings live in the client store; without it there is nowhere to
 // keep them.
 void OpenReadings(MainWindow& host) {
     const Services& services = host.SharedServices();
-    Stores& stores = services.stores.Get();
-    if (!stores.clients) {
-        QString why;
-        for (const std::string& problem : stores.problems) {
-            why += QString::fromStdString(problem) + QLatin1Char(' ');
-        }
-        services.messages.Inform(Latin(messages::kNoClientStore) + why.trimmed());
+    if (const auto why = services.clients.Unavailable()) {
+        services.messages.Inform(Latin(messages::kNoClientStore) + *why);
         return;
     }
-    ShowBeside(new ReadingsEditorWindow(services, *stores.clients, &host));
+    ShowBeside(new ReadingsEditorWindow(services, &host));
 }
 
 } // namespace

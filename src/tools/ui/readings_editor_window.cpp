@@ -1,7 +1,8 @@
 #include "tools/ui/readings_editor_window.h"
 
 #include "core/message_texts.h"
-#include "store/client_store.h"
+#include "services/register_worker.h"
+#include "store/client_register.h"
 #include "texts/display_text.h"
 #include "texts/reading_text.h"
 #include "ui/button_row.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -47,14 +49,37 @@ int TextIndex(const std::string& utf8, std::size_t offset) {
 
 } // namespace
 
-ReadingsEditorWindow::ReadingsEditorWindow(Services services, ClientStore& store, QWidget* parent)
-    : QDialog(parent), m_services(services), m_store(store) {
+ReadingsEditorWindow::ReadingsEditorWindow(Services services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
     BuildControls();
     LoadSections();
     FillList();
     if (sectionList->count() > 0) {
         sectionList->setCurrentRow(0);
     }
+    LoadEdits();
+}
+
+void ReadingsEditorWindow::LoadEdits() {
+    // The edits come from the register worker; until they are here the edited box only shows.
+    editedText->setReadOnly(true);
+    m_services.clients.Ask(
+        this, [](ClientRegister& reg) { return reg.ReadingEditList(); },
+        [this](const std::vector<ReadingEdit>& edits) {
+            for (const ReadingEdit& edit : edits) {
+                m_edits[{edit.file, edit.key}] = Joined(edit.lines);
+                m_changed[{edit.file, edit.key}] = edit.changed;
+            }
+            editedText->setReadOnly(false);
+            FillList();
+            if (m_current >= 0 && !Dirty()) {
+                ShowSection(m_current);
+            }
+        },
+        [this](const QString& why) {
+            editedText->setReadOnly(false);
+            m_services.messages.Inform(why);
+        });
 }
 
 void ReadingsEditorWindow::BuildControls() {
@@ -197,13 +222,6 @@ void ReadingsEditorWindow::LoadSections() {
                    QLatin1Char(' ') + entry.shipped);
         m_entries.push_back(std::move(entry));
     }
-    try {
-        for (const ReadingEdit& edit : m_store.ReadingEditList()) {
-            m_edits[{edit.file, edit.key}] = Joined(edit.lines);
-        }
-    } catch (const IoError& error) {
-        m_services.messages.Inform(QString::fromStdString(error.what()));
-    }
 }
 
 QString ReadingsEditorWindow::EditedText(const Entry& entry) const {
@@ -262,12 +280,10 @@ void ReadingsEditorWindow::ShowSection(int entryIndex) {
     QString state = QStringLiteral("The shipped text: not edited.");
     if (edited) {
         state = QStringLiteral("Edited");
-        try {
-            if (const auto kept = m_store.FindReadingEdit(entry.id.file, entry.id.key)) {
-                state += QStringLiteral(", last changed ") + QString::fromStdString(kept->changed) +
-                         QStringLiteral(" (UTC)");
-            }
-        } catch (const IoError&) {
+        const auto changed = m_changed.find({entry.id.file, entry.id.key});
+        if (changed != m_changed.end() && !changed->second.empty()) {
+            state += QStringLiteral(", last changed ") + QString::fromStdString(changed->second) +
+                     QStringLiteral(" (UTC)");
         }
         state += QStringLiteral(". Reports, printouts and sheets use this text.");
     }
@@ -300,17 +316,47 @@ bool ReadingsEditorWindow::Save() {
         editedText->setFocus();
         return false;
     }
-    try {
-        const ReadingEdit saved =
-            m_store.SaveReadingEdit({entry.id.file, entry.id.key, prepared.value(), ""});
-        m_edits[{entry.id.file, entry.id.key}] = Joined(saved.lines);
-    } catch (const IoError& error) {
-        m_services.messages.Inform(QString::fromStdString(error.what()));
-        return false;
-    }
+    // Shown as saved at once; the register worker stores it. Should that fail, the operator
+    // is told and the section shows what the register holds.
+    const EditKey key{entry.id.file, entry.id.key};
+    Stored(key, Joined(prepared.value()), std::string());
     ShowSection(m_current);
     FillList();
+    QPointer<ReadingsEditorWindow> self(this);
+    RegisterWorker& worker = m_services.clients;
+    Messages& messages = m_services.messages;
+    worker.Ask(
+        nullptr,
+        [edit = ReadingEdit{entry.id.file, entry.id.key, prepared.value(), ""}](ClientRegister& reg) {
+            return reg.SaveReadingEdit(edit);
+        },
+        [self, &worker, key](const ReadingEdit& saved) {
+            worker.RefreshShared(); // reports read the new wording from now on
+            if (self) {
+                self->Stored(key, Joined(saved.lines), saved.changed);
+            }
+        },
+        [self, &messages](const QString& why) {
+            messages.Inform(why);
+            if (self) {
+                self->m_edits.clear();
+                self->m_changed.clear();
+                self->LoadEdits();
+            }
+        });
     return true;
+}
+
+void ReadingsEditorWindow::Stored(const EditKey& key, const QString& text,
+                                  const std::string& changed) {
+    m_edits[key] = text;
+    m_changed[key] = changed;
+    const bool shown =
+        m_current >= 0 && EditKey{m_entries[static_cast<std::size_t>(m_current)].id.file,
+                                  m_entries[static_cast<std::size_t>(m_current)].id.key} == key;
+    if (shown && !Dirty()) {
+        ShowSection(m_current);
+    }
 }
 
 void ReadingsEditorWindow::Reset() {
@@ -325,15 +371,25 @@ void ReadingsEditorWindow::Reset() {
                                   Latin(messages::kReadingsTitle)) != Messages::Answer::Yes) {
         return;
     }
-    try {
-        m_store.ResetReadingEdit(entry.id.file, entry.id.key);
-        m_edits.erase({entry.id.file, entry.id.key});
-    } catch (const IoError& error) {
-        m_services.messages.Inform(QString::fromStdString(error.what()));
-        return;
-    }
+    m_edits.erase({entry.id.file, entry.id.key});
+    m_changed.erase({entry.id.file, entry.id.key});
     ShowSection(m_current);
     FillList();
+    QPointer<ReadingsEditorWindow> self(this);
+    RegisterWorker& worker = m_services.clients;
+    Messages& messages = m_services.messages;
+    worker.Ask(
+        nullptr,
+        [file = entry.id.file, key = entry.id.key](ClientRegister& reg) {
+            reg.ResetReadingEdit(file, key);
+        },
+        [&worker] { worker.RefreshShared(); },
+        [self, &messages](const QString& why) {
+            messages.Inform(why);
+            if (self) {
+                self->LoadEdits();
+            }
+        });
 }
 
 // Tints the part of each long line that the printed report puts on a further line, one tint

@@ -19,8 +19,6 @@ class QPushButton;
 
 namespace ori9 {
 
-class ClientStore;
-
 // "Readings": the practitioner's own wording of the prediction texts. Every section of the
 // shipped files is listed by a plain caption, edited ones marked; the shipped text and the
 // edited text stand side by side. Save keeps the edit in the client store (every report,
@@ -29,7 +27,8 @@ class ClientStore;
 class ReadingsEditorWindow final : public QDialog {
     Q_OBJECT
   public:
-    ReadingsEditorWindow(Services services, ClientStore& store, QWidget* parent = nullptr);
+    // The edits are read and kept through services.clients, the register worker.
+    explicit ReadingsEditorWindow(Services services, QWidget* parent = nullptr);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,7 +41,11 @@ class ReadingsEditorWindow final : public QDialog {
         QString searchable; // caption, key and both texts, folded for the search
     };
 
+    using EditKey = std::pair<std::string, std::string>; // file and key
+
     void BuildControls();
+    void LoadEdits();
+    void Stored(const EditKey& key, const QString& text, const std::string& changed);
     void LoadSections();
     void FillList();
     void ShowSection(int entry);
@@ -55,11 +58,11 @@ class ReadingsEditorWindow final : public QDialog {
     Language CurrentLanguage() const;
 
     Services m_services;
-    ClientStore& m_store;
     std::vector<Entry> m_entries;
     std::map<std::pair<std::string, std::string>, QString> m_edits; // by file and key
-    int m_current = -1;                                             // the entry shown
-    QString m_loadedText; // the edited box's text as it was shown or saved
+    std::map<EditKey, std::string> m_changed; // when each edit was stored (UTC)
+    int m_current = -1;                       // the entry shown
+    QString m_loadedText;                     // the edited box's text as it was shown or saved
 
     QLineEdit* searchEdit = nullptr;
     QListWidget* sectionList = nullptr;

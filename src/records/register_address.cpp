@@ -1,0 +1,118 @@
+#include "records/register_address.h"
+
+#include <cctype>
+
+namespace ori9 {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool IsUri(std::string_view text) {
+    return StartsWith(text, "postgresql://") || StartsWith(text, "postgres://");
+}
+
+// The words of the key=value form, a value possibly in single quotes.
+std::string WithoutPasswordWord(std::string_view text) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) {
+            ++at;
+        }
+        const std::size_t start = at;
+        bool quoted = false;
+        while (at < text.size() &&
+               (quoted || !std::isspace(static_cast<unsigned char>(text[at])))) {
+            if (text[at] == '\\' && at + 1 < text.size()) {
+                ++at;
+            } else if (text[at] == '\'') {
+                quoted = !quoted;
+            }
+            ++at;
+        }
+        const std::string_view word = text.substr(start, at - start);
+        if (word.empty() || StartsWith(word, "password=")) {
+            continue;
+        }
+        kept += (kept.empty() ? "" : " ") + std::string(word);
+    }
+    return kept;
+}
+
+} // namespace
+
+bool IsServerAddress(std::string_view location) {
+    const std::string_view text = Trimmed(location);
+    if (IsUri(text)) {
+        return true;
+    }
+    // The key=value form names at least one of these.
+    for (const std::string_view key : {"host=", "hostaddr=", "dbname=", "service="}) {
+        if (StartsWith(text, key) ||
+            text.find(std::string(" ") + std::string(key)) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string WithoutPassword(std::string_view address) {
+    const std::string_view text = Trimmed(address);
+    if (!IsUri(text)) {
+        return WithoutPasswordWord(text);
+    }
+    std::string uri(text);
+    // postgresql://user:password@host/...: the userinfo ends at the last @ before the path.
+    const std::size_t scheme = uri.find("://") + 3;
+    const std::size_t pathStart = uri.find_first_of("/?", scheme);
+    const std::size_t hostEnd = pathStart == std::string::npos ? uri.size() : pathStart;
+    const std::size_t at = uri.rfind('@', hostEnd == 0 ? 0 : hostEnd - 1);
+    if (at != std::string::npos && at >= scheme) {
+        const std::size_t colon = uri.find(':', scheme);
+        if (colon != std::string::npos && colon < at) {
+            uri.erase(colon, at - colon);
+        }
+    }
+    // ...?password=...&...: the parameter is dropped.
+    const std::size_t query = uri.find('?');
+    if (query != std::string::npos) {
+        std::string kept;
+        std::size_t start = query + 1;
+        while (start <= uri.size()) {
+            std::size_t end = uri.find('&', start);
+            if (end == std::string::npos) {
+                end = uri.size();
+            }
+            const std::string_view parameter(uri.data() + start, end - start);
+            if (!parameter.empty() && !StartsWith(parameter, "password=")) {
+                kept += (kept.empty() ? "" : "&") + std::string(parameter);
+            }
+            start = end + 1;
+        }
+        uri = uri.substr(0, query) + (kept.empty() ? "" : "?" + kept);
+    }
+    return uri;
+}
+
+} // namespace ori9

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ori9 {
+
+// Where the client register is: a folder on this computer (the encrypted file in it) or
+// a database server, written as a PostgreSQL address ("postgresql://desk@server/ori9") or
+// as its key=value form ("host=server dbname=ori9").
+bool IsServerAddress(std::string_view location);
+
+// The address with any password taken out, as it may be shown, kept in the settings or
+// named in a message. Passwords travel in the server's own files (.pgpass, a service
+// file) or its environment, never through the program.
+std::string WithoutPassword(std::string_view address);
+
+} // namespace ori9

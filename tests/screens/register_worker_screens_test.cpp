@@ -1,0 +1,209 @@
+// The client screens over a register that answers slowly, as one on a server does: the
+// requests run on the register worker's thread, the screens keep taking keys meanwhile,
+// a save is never made twice, and an open list reads itself again when another desk
+// changes the register.
+#include "records/ui/open_menu_window.h"
+#include "records/ui/query_by_name_window.h"
+#include "records/ui/register_window.h"
+#include "records/ui/save_record_window.h"
+#include "screens/record_screens_support.h"
+#include "support/fake_register.h"
+#include "support/test_services.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace ori9 {
+namespace {
+
+// Lets the program's events run until `done` holds or the time is up.
+bool WaitUntil(const std::function<bool()>& done, int ms = 5000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+// The reference numbers the grid shows now, without asking for more.
+std::vector<long long> ShownRefs(QWidget& screen) {
+    QAbstractItemModel* model = Child<QTableView>(screen, "clientGrid")->model();
+    std::vector<long long> refs;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        refs.push_back(model->data(model->index(row, 0)).toLongLong());
+    }
+    return refs;
+}
+
+QString Text(QWidget& screen, const char* label) {
+    return Child<QLabel>(screen, label)->text();
+}
+
+class SlowRegisterTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+
+    SlowRegisterTest() { reg.AppendAll({Client(1, "RAM"), Client(2, "SITA"), Client(3, "RAVI")}); }
+    Services services() {
+        return Services{fakes.messages,    fakes.clock, fakes.displayMode, fakes.help,
+                        fakes.farewell,    fakes.data,  fakes.printouts,   fakes.openStores,
+                        fakes.passphrases, worker};
+    }
+
+    TestServices fakes;
+    FakeRegister reg;
+    RegisterWorker worker{
+        {[this]() -> ClientRegister* { return &reg; }, [] { return std::string(); }}};
+};
+
+TEST_F(SlowRegisterTest, TheListTakesKeysWhileTheRegisterIsSearched) {
+    reg.Shut();
+    OpenMenuWindow window(services(), [](const ClientRecord&) {});
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return reg.Waiting() == 1; }));
+    EXPECT_EQ(Text(window, "busyLabel"), "Searching...");
+
+    // The register keeps the first page back; the name box takes every key meanwhile.
+    auto* name = Child<QLineEdit>(window, "Text2");
+    name->setFocus();
+    QTest::keyClicks(name, "ra");
+    EXPECT_EQ(name->text(), "RA");
+    EXPECT_EQ(Text(window, "busyLabel"), "Searching...");
+    // Open waits for the list: nothing is opened from a list still on its way.
+    Click(window, "openButton");
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+
+    reg.Open();
+    ASSERT_TRUE(WaitUntil([&] { return Text(window, "busyLabel").isEmpty(); }));
+    EXPECT_EQ(ShownRefs(window), (std::vector<long long>{1, 3}));
+}
+
+TEST_F(SlowRegisterTest, ASaveOnItsWayIsNotMadeTwiceAndTellsTheNumberItGot) {
+    CurrentPerson person;
+    person.nameOk = "GITA";
+    person.dateOfBirth = Date{5, 8, 1975};
+    SaveRecordWindow window(services(), person);
+    window.show();
+    TypeInto(window, "Text4", "12 MG Road");
+    TypeInto(window, "Text6", "Jaipur");
+    reg.Shut();
+    Click(window, "saveButton");
+    ASSERT_TRUE(WaitUntil([&] { return reg.Waiting() == 1; }));
+    EXPECT_EQ(Text(window, "stateLabel"), "Saving...");
+    EXPECT_FALSE(Child<QPushButton>(window, "saveButton")->isEnabled());
+
+    // Ctrl+S again while the save waits: no second save. The boxes still take keys.
+    QTest::keyClick(Child<QLineEdit>(window, "Text6"), Qt::Key_S, Qt::ControlModifier);
+    TypeInto(window, "Text5", "Near the temple");
+    EXPECT_EQ(Child<QLineEdit>(window, "Text5")->text(), "Near the temple");
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+
+    reg.Open();
+    ASSERT_TRUE(WaitUntil([&] { return !fakes.messages.texts().isEmpty(); }));
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved as Registration No. 4"});
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    worker.Drain();
+    EXPECT_EQ(StoredRefs(reg), (std::vector<long long>{1, 2, 3, 4}));
+}
+
+TEST_F(SlowRegisterTest, ADeleteOnItsWayKeepsTheButtonsWaiting) {
+    QueryByNameWindow window(services());
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return ShownRefs(window).size() == 3; }));
+    reg.Shut();
+    fakes.messages.Script(Messages::Answer::Yes);
+    Click(window, "deleteButton");
+    ASSERT_TRUE(WaitUntil([&] { return reg.Waiting() == 1; }));
+    EXPECT_FALSE(Child<QPushButton>(window, "deleteButton")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(window, "undoButton")->isEnabled());
+
+    reg.Open();
+    ASSERT_TRUE(WaitUntil([&] { return ShownRefs(window) == std::vector<long long>{2, 3}; }));
+    EXPECT_TRUE(Child<QPushButton>(window, "undoButton")->isEnabled());
+    Click(window, "undoButton");
+    EXPECT_TRUE(WaitUntil([&] { return ShownRefs(window) == std::vector<long long>{1, 2, 3}; }));
+}
+
+TEST_F(SlowRegisterTest, AnOpenListShowsWhatAnotherDeskAdded) {
+    worker.StartWatching();
+    QueryByNameWindow window(services());
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return ShownRefs(window).size() == 3; }));
+    reg.AddedElsewhere(Client(9, "GITA"));
+    EXPECT_TRUE(WaitUntil([&] { return ShownRefs(window) == std::vector<long long>{1, 2, 3, 9}; }));
+}
+
+TEST_F(SlowRegisterTest, NoRegisterIsToldOnEveryRequest) {
+    RegisterWorker none({[]() -> ClientRegister* { return nullptr; },
+                         [] { return std::string("The server ori9-db does not answer."); }});
+    EXPECT_EQ(none.Unavailable(), QString("The server ori9-db does not answer."));
+    QString told;
+    none.Ask(
+        nullptr, [](ClientRegister& r) { return r.NextReferenceNumber(); }, [](long long) {},
+        [&told](const QString& why) { told = why; });
+    none.Drain();
+    EXPECT_EQ(told, "The server ori9-db does not answer.");
+}
+
+class RegisterWindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { EnsureQtApp(); }
+    TestServices fakes;
+};
+
+TEST_F(RegisterWindowTest, TestTellsWhatTheRegisterSaysAndConnectTakesTheOneThatOpened) {
+    std::vector<std::string> asked;
+    const auto open = [&asked](const std::string& location) -> std::unique_ptr<ClientRegister> {
+        asked.push_back(location);
+        if (location.find("down") != std::string::npos) {
+            throw IoError(IoError::Kind::Unreachable, location,
+                          "The server down.example does not answer.");
+        }
+        return std::make_unique<FakeRegister>();
+    };
+    RegisterWindow window(fakes.services(), open, "/srv/ori9", "/srv/ori9");
+    window.show();
+    EXPECT_LE(window.sizeHint().width(), 800);
+    EXPECT_LE(window.sizeHint().height(), 600);
+    EXPECT_TRUE(Child<QRadioButton>(window, "fileChoice")->isChecked());
+
+    // A password typed into the address is never used, shown or kept.
+    TypeInto(window, "addressEdit", "postgresql://desk:secret@down.example/ori9");
+    EXPECT_TRUE(Child<QRadioButton>(window, "serverChoice")->isChecked());
+    Click(window, "testButton");
+    ASSERT_TRUE(WaitUntil([&] { return Child<QPushButton>(window, "testButton")->isEnabled(); }));
+    EXPECT_EQ(Text(window, "resultLabel"), "The server down.example does not answer.");
+    EXPECT_EQ(asked, std::vector<std::string>{"postgresql://desk@down.example/ori9"});
+    EXPECT_EQ(Child<QLineEdit>(window, "addressEdit")->text(),
+              "postgresql://desk@down.example/ori9");
+
+    // Connect to a server that is down: told with Retry; Retry asks again.
+    fakes.messages.Script(Messages::Answer::Retry);
+    Click(window, "connectButton");
+    ASSERT_TRUE(WaitUntil([&] {
+        return asked.size() == 3 && Child<QPushButton>(window, "testButton")->isEnabled();
+    }));
+    EXPECT_EQ(fakes.messages.texts(), (QStringList{"The server down.example does not answer.",
+                                                   "The server down.example does not answer."}));
+    EXPECT_TRUE(window.isVisible());
+
+    TypeInto(window, "addressEdit", "postgresql://desk@up.example/ori9");
+    Click(window, "connectButton");
+    ASSERT_TRUE(WaitUntil([&] { return !window.isVisible(); }));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(window.Location(), "postgresql://desk@up.example/ori9");
+    EXPECT_NE(window.TakeOpened(), nullptr);
+}
+
+} // namespace
+} // namespace ori9
