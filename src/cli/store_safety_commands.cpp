@@ -18,8 +18,7 @@ void RunClientsCheck(ClientRegister& store, JsonWriter& json) {
     json.EndArray();
     if (check.integrity != "ok") {
         throw Refusal{"The client register " + store.Describe() +
-                      " is damaged: " + check.integrity.substr(0, check.integrity.find('
-'))};
+                      " is damaged: " + check.integrity.substr(0, check.integrity.find('\n'))};
     }
 }
 
