@@ -137,21 +137,21 @@ TEST(ClientCsvReader, ReadsAStreamARowAtATime) {
         "4,\"GITA\"X,01/01/1990,01/01/2026,A,,B\r\n" + "5,NEVER,01/01/1990,01/01/2026,A,,B\r\n");
     ClientCsvReader reader(in, kToday);
     auto row = reader.Next();
-    ASSERT_TRUE(row && row->record);
+    ASSERT_TRUE(row && row->record.ok());
     EXPECT_EQ(row->line, 2u);
-    EXPECT_EQ(row->record->name, "RAM");
+    EXPECT_EQ(row->record.value().name, "RAM");
     row = reader.Next();
-    ASSERT_TRUE(row && row->record);
+    ASSERT_TRUE(row && row->record.ok());
     EXPECT_EQ(row->line, 4u); // after the blank line
-    EXPECT_EQ(row->record->name, "TWO\nLINES");
+    EXPECT_EQ(row->record.value().name, "TWO\nLINES");
     row = reader.Next();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->line, 6u);
-    EXPECT_FALSE(row->record);
+    EXPECT_FALSE(row->record.ok());
     row = reader.Next();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->line, 7u);
-    EXPECT_EQ(row->error, "text follows a closing quote");
+    EXPECT_EQ(row->record.reason(), "text follows a closing quote");
     EXPECT_FALSE(reader.Next()); // a quoting fault ends the reading
     EXPECT_FALSE(reader.Next());
 
@@ -161,7 +161,7 @@ TEST(ClientCsvReader, ReadsAStreamARowAtATime) {
     row = refused.Next();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->line, 1u);
-    EXPECT_EQ(row->error, "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
+    EXPECT_EQ(row->record.reason(), "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
     EXPECT_FALSE(refused.Next());
 }
 

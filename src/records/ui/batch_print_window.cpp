@@ -1,5 +1,6 @@
 #include "records/ui/batch_print_window.h"
 
+#include "core/io_error.h"
 #include "print/batch_pool.h"
 #include "print/ui/pdf_file.h"
 #include "reports/client_printout.h"
@@ -190,10 +191,16 @@ void BatchPrintWindow::Start() {
             [this, &batch, &data](std::size_t index, unsigned worker) {
                 const Batch::Client& client = batch->clients[index];
                 const DataFolder& texts = data[worker];
-                const std::string error = WritePdf(
-                    batch->folder / client.file, [&batch, &client, &texts](PrintDevice& device) {
-                        PrintReport(batch->job, client.person, texts, *batch->letterhead, device);
-                    });
+                std::string error;
+                try {
+                    WritePdf(batch->folder / client.file,
+                             [&batch, &client, &texts](PrintDevice& device) {
+                                 PrintReport(batch->job, client.person, texts,
+                                             *batch->letterhead, device);
+                             });
+                } catch (const IoError& failure) {
+                    error = failure.what();
+                }
                 const bool written = error.empty();
                 if (!written) {
                     const std::lock_guard<std::mutex> lock(batch->guard);
