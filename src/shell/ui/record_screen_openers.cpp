@@ -3,8 +3,7 @@
 #include "babynames/ui/baby_name_finder_window.h"
 #include "core/message_texts.h"
 #include "records/ui/birthday_letters_window.h"
-#include "records/ui/footer_editor_window.h"
-#include "records/ui/header_editor_window.h"
+#include "records/ui/letterhead_editor_window.h"
 #include "records/ui/open_menu_window.h"
 #include "records/ui/query_by_name_window.h"
 #include "records/ui/save_record_window.h"
@@ -77,7 +76,7 @@ void OpenHeaderEditor(MainWindow& host) {
     if (!ClientStoreOpen(services)) {
         return;
     }
-    HeaderEditorWindow editor(services, &host);
+    LetterheadEditorWindow editor(services, LetterheadLines::Header, &host);
     editor.exec();
 }
 
@@ -86,7 +85,7 @@ void OpenFooterEditor(MainWindow& host) {
     if (!ClientStoreOpen(services)) {
         return;
     }
-    FooterEditorWindow editor(services, &host);
+    LetterheadEditorWindow editor(services, LetterheadLines::Footer, &host);
     editor.exec();
 }
 
@@ -95,11 +94,11 @@ void FillInLetterhead(MainWindow& host, QWidget* parent) {
     if (!ClientStoreOpen(services)) {
         return;
     }
-    HeaderEditorWindow header(services, parent ? parent : &host);
+    LetterheadEditorWindow header(services, LetterheadLines::Header, parent ? parent : &host);
     if (header.exec() != QDialog::Accepted) {
         return;
     }
-    FooterEditorWindow footer(services, parent ? parent : &host);
+    LetterheadEditorWindow footer(services, LetterheadLines::Footer, parent ? parent : &host);
     footer.exec();
 }
 
