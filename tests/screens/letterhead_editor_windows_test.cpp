@@ -1,6 +1,5 @@
 #include "matching/ui/match_making_window.h"
-#include "records/ui/footer_editor_window.h"
-#include "records/ui/header_editor_window.h"
+#include "records/ui/letterhead_editor_window.h"
 #include "screens/record_screens_support.h"
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_screen.h"
@@ -31,7 +30,7 @@ class LetterheadEditorsTest : public ::testing::Test {
 };
 
 TEST_F(LetterheadEditorsTest, HeaderEditorSavesItsThreeLinesAndKeepsTheRest) {
-    HeaderEditorWindow editor(fakes.services());
+    LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Header);
     editor.show();
     EXPECT_EQ(Child<QLineEdit>(editor, "Text1")->text(), "SHARMA NUMEROLOGY");
     EXPECT_EQ(Child<QLineEdit>(editor, "Text3")->text(), "Jaipur");
@@ -49,12 +48,12 @@ TEST_F(LetterheadEditorsTest, HeaderEditorSavesItsThreeLinesAndKeepsTheRest) {
 
 TEST_F(LetterheadEditorsTest, SavingUnchangedLeavesTheRecordAndMainMenuStoresNothing) {
     {
-        HeaderEditorWindow editor(fakes.services());
+        LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Header);
         editor.show();
         QTest::keyClick(Child<QLineEdit>(editor, "Text2"), Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(Stored(), kStart);
     }
-    HeaderEditorWindow editor(fakes.services());
+    LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Header);
     editor.show();
     TypeInto(editor, "Text1", "CHANGED");
     QTest::keyClick(Child<QLineEdit>(editor, "Text1"), Qt::Key_M, Qt::ControlModifier);
@@ -63,7 +62,7 @@ TEST_F(LetterheadEditorsTest, SavingUnchangedLeavesTheRecordAndMainMenuStoresNot
 }
 
 TEST_F(LetterheadEditorsTest, FooterEditorSavesTheTwoFooterLines) {
-    FooterEditorWindow editor(fakes.services());
+    LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Footer);
     editor.show();
     EXPECT_EQ(editor.windowTitle(), "Footer");
     EXPECT_EQ(Child<QLineEdit>(editor, "Text1")->text(), "With best wishes");
@@ -75,7 +74,7 @@ TEST_F(LetterheadEditorsTest, FooterEditorSavesTheTwoFooterLines) {
     expected.f2 = "From all of us";
     EXPECT_EQ(Stored(), expected);
 
-    FooterEditorWindow again(fakes.services());
+    LetterheadEditorWindow again(fakes.services(), LetterheadLines::Footer);
     TypeInto(again, "Text1", "Not kept");
     Click(again, "mainMenuButton");
     EXPECT_EQ(Stored(), expected);
@@ -111,7 +110,7 @@ TEST_F(LetterheadEditorsTest, HeaderMenuOpensBothEditorsAndTheAboutBoxShowsTheHe
 }
 
 TEST_F(LetterheadEditorsTest, HeaderEditorEditsTheFourthLineToo) {
-    HeaderEditorWindow editor(fakes.services());
+    LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Header);
     editor.show();
     EXPECT_EQ(Child<QLineEdit>(editor, "Text4")->text(), "Phone 12345");
     TypeInto(editor, "Text4", "Phone 0141-222 333, sharma@example.in");
@@ -162,12 +161,15 @@ TEST_F(EmptyLetterheadTest, TheFirstPrintOffersToFillItInAndPrintsWhatWasTyped) 
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
                 continue;
-            if (auto* header = qobject_cast<HeaderEditorWindow*>(top)) {
+            auto* editor = qobject_cast<LetterheadEditorWindow*>(top);
+            if (editor && editor->objectName() == "Form10") {
+                LetterheadEditorWindow* header = editor;
                 editorsSeen << "header";
                 TypeInto(*header, "Text1", "SHARMA NUMEROLOGY");
                 TypeInto(*header, "Text4", "Phone 0141-222 333");
                 Click(*header, "saveButton");
-            } else if (auto* footer = qobject_cast<FooterEditorWindow*>(top)) {
+            } else if (editor && editor->objectName() == "Form11") {
+                LetterheadEditorWindow* footer = editor;
                 editorsSeen << "footer";
                 TypeInto(*footer, "Text2", "Sharma Numerology, Jaipur");
                 Click(*footer, "saveButton");

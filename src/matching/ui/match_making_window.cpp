@@ -7,6 +7,7 @@
 #include "ui/printout_buttons.h"
 #include "ui/printout_file_name.h"
 #include "ui/upper_case_line_edit.h"
+#include "ui/widget_factory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,14 +35,6 @@ Box* Field(const char* name, const QString& text, const QString& hint, QWidget* 
     field->setPlaceholderText(hint);
     field->setFont(CaptionFont(10, true));
     return field;
-}
-
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(CaptionFont(9, true));
-    button->setAutoDefault(false);
-    return button;
 }
 
 // A date that both passes the date rule and is a calendar date.
@@ -74,12 +67,12 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
     Text4 = Field("Text4", today, dateHint, this);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    m_matching = Button("matchingButton", "Mat&ching", this);
-    m_reset = Button("resetButton", "&Reset", this);
-    m_print = Button("printButton", "&Print", this);
-    m_preview = Button("previewButton", "Pre&view", this);
-    m_pdf = Button("pdfButton", "Save as P&DF", this);
-    m_mainMenu = Button("mainMenuButton", "&Main Menu", this);
+    m_matching = CaptionButton(Latin("Mat&ching"), "matchingButton", this);
+    m_reset = CaptionButton(Latin("&Reset"), "resetButton", this);
+    m_print = CaptionButton(Latin("&Print"), "printButton", this);
+    m_preview = CaptionButton(Latin("Pre&view"), "previewButton", this);
+    m_pdf = CaptionButton(Latin("Save as P&DF"), "pdfButton", this);
+    m_mainMenu = CaptionButton(Latin("&Main Menu"), "mainMenuButton", this);
 
     auto* title = new QLabel(QStringLiteral("MATCHING REPORT"), this);
     title->setFont(CaptionFont(16, true));

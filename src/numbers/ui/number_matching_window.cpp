@@ -5,6 +5,7 @@
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
+#include "ui/widget_factory.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -27,19 +28,11 @@ std::optional<Date> ProperDate(const std::string& bytes) {
 }
 
 QLabel* Caption(const char* text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setFont(CaptionFont(10, true));
-    if (buddy) {
-        label->setBuddy(buddy);
-    }
-    return label;
+    return CaptionLabel(Latin(text), 10, buddy, parent);
 }
 
 QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(CaptionFont(9, true));
-    button->setAutoDefault(false);
+    QPushButton* button = CaptionButton(Latin(caption), name, parent);
     // A click leaves the focus in the field, so the field's own check does not run first.
     button->setFocusPolicy(Qt::TabFocus);
     return button;

@@ -7,6 +7,7 @@
 #include "store/client_register.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
+#include "ui/widget_factory.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,14 +22,6 @@
 namespace ori9 {
 
 namespace {
-
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(CaptionFont(9, true));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QLabel* LetterheadLabel(const char* name, const std::string& text, const QFont& font,
                         QWidget* parent) {
@@ -110,9 +103,9 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, const Letterhead
     m_grid->horizontalHeader()->setStretchLastSection(true);
     page->addWidget(m_grid, 1);
 
-    m_printAll = Button("printAllButton", "Print All", this);
-    m_printSelect = Button("printSelectButton", "Print Select", this);
-    m_exit = Button("exitButton", "Exit", this);
+    m_printAll = CaptionButton(Latin("Print All"), "printAllButton", this);
+    m_printSelect = CaptionButton(Latin("Print Select"), "printSelectButton", this);
+    m_exit = CaptionButton(Latin("Exit"), "exitButton", this);
     m_printAll->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_printAll, m_printSelect, m_exit}) {

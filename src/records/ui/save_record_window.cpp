@@ -6,6 +6,7 @@
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
+#include "ui/widget_factory.h"
 
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -28,13 +29,6 @@ template <class Field> Field* NamedField(const char* name) {
     return field;
 }
 
-QPushButton* NamedButton(const char* caption, const char* name) {
-    auto* button = new QPushButton(Latin(caption));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& person, QWidget* parent)
@@ -51,9 +45,9 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     Text4 = NamedField<QLineEdit>("Text4");
     Text5 = NamedField<QLineEdit>("Text5");
     Text6 = NamedField<QLineEdit>("Text6");
-    saveButton = NamedButton("&Save", "saveButton");
-    cancelButton = NamedButton("&Cancel", "cancelButton");
-    mainMenuButton = NamedButton("&Main Menu", "mainMenuButton");
+    saveButton = NamedButton(Latin("&Save"), "saveButton");
+    cancelButton = NamedButton(Latin("&Cancel"), "cancelButton");
+    mainMenuButton = NamedButton(Latin("&Main Menu"), "mainMenuButton");
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Registration No"), Text1);

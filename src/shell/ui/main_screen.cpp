@@ -5,6 +5,7 @@
 #include "records/client_record.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
+#include "ui/widget_factory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,19 +31,11 @@ constexpr const char* kSampleBirthDate = "19/03/1975";
 constexpr int kLongestName = 120;
 
 QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(CaptionFont(9, true));
-    if (buddy) {
-        label->setBuddy(buddy);
-    }
-    return label;
+    return CaptionLabel(text, 9, buddy, parent);
 }
 
 QPushButton* Button(const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setFont(CaptionFont(9, true));
-    button->setAutoDefault(false);
-    return button;
+    return CaptionButton(text, nullptr, parent);
 }
 
 bool IsUserFocusChange(const QFocusEvent* event) {

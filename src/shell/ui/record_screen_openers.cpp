@@ -4,8 +4,7 @@
 #include "core/message_texts.h"
 #include "records/ui/batch_print_window.h"
 #include "records/ui/birthday_letters_window.h"
-#include "records/ui/footer_editor_window.h"
-#include "records/ui/header_editor_window.h"
+#include "records/ui/letterhead_editor_window.h"
 #include "records/ui/open_menu_window.h"
 #include "records/ui/query_by_name_window.h"
 #include "records/ui/save_record_window.h"
@@ -76,7 +75,7 @@ void OpenHeaderEditor(MainWindow& host) {
     if (!ClientStoreOpen(services)) {
         return;
     }
-    HeaderEditorWindow editor(services, &host);
+    LetterheadEditorWindow editor(services, LetterheadLines::Header, &host);
     editor.exec();
 }
 
@@ -85,7 +84,7 @@ void OpenFooterEditor(MainWindow& host) {
     if (!ClientStoreOpen(services)) {
         return;
     }
-    FooterEditorWindow editor(services, &host);
+    LetterheadEditorWindow editor(services, LetterheadLines::Footer, &host);
     editor.exec();
 }
 
@@ -94,11 +93,11 @@ void FillInLetterhead(MainWindow& host, QWidget* parent) {
     if (!ClientStoreOpen(services)) {
         return;
     }
-    HeaderEditorWindow header(services, parent ? parent : &host);
+    LetterheadEditorWindow header(services, LetterheadLines::Header, parent ? parent : &host);
     if (header.exec() != QDialog::Accepted) {
         return;
     }
-    FooterEditorWindow footer(services, parent ? parent : &host);
+    LetterheadEditorWindow footer(services, LetterheadLines::Footer, parent ? parent : &host);
     footer.exec();
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "services/services.h"
+
+#include <QDialog>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ori9 {
+
+struct Letterhead;
+
+// Which lines of the letterhead an editor edits.
+enum class LetterheadLines {
+    Header, // "Form10": the practice's name, two address lines and the fourth line (phone,
+            // e-mail): HEADER, H1, H2, H3
+    Footer, // "Form11": the two lines greeting letters print at the bottom: F1, F2
+};
+
+// The letterhead editor: one box per line it edits ("Text1", "Text2", ...), Save and Main
+// Menu. Saving reads the record afresh and writes only its own lines, so the lines the
+// other editor keeps stay as stored.
+class LetterheadEditorWindow : public QDialog {
+    Q_OBJECT
+  public:
+    LetterheadEditorWindow(Services services, LetterheadLines lines, QWidget* parent = nullptr);
+    void Save();
+
+  private:
+    void Load();
+    void SetWaiting(bool waiting);
+
+    Services m_services;
+    std::vector<std::pair<std::string Letterhead::*, QLineEdit*>> m_boxes;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_mainMenuButton = nullptr;
+};
+
+} // namespace ori9
