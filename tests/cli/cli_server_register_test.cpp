@@ -358,7 +358,7 @@ std::vector<ClientRecord> Records(ClientRegister& reg) {
     return records;
 }
 
-TEST(CliMigrate, AFolderGoesIntoAnEmptyServerRegisterExactlyAndBack) {
+TEST(CliServerMigrate, AFolderGoesIntoAnEmptyServerRegisterExactlyAndBack) {
     const TempFolder folder;
     {
         ClientStore file(folder / kClientStoreFileName);
@@ -398,7 +398,7 @@ TEST(CliMigrate, AFolderGoesIntoAnEmptyServerRegisterExactlyAndBack) {
     EXPECT_EQ(copy.IntegrityCheck(), "ok");
 }
 
-TEST(CliMigrate, ARegisterThatHoldsClientsIsRefusedAndLeftAsItWas) {
+TEST(CliServerMigrate, ARegisterThatHoldsClientsIsRefusedAndLeftAsItWas) {
     const TempFolder folder;
     {
         ClientStore file(folder / kClientStoreFileName);
