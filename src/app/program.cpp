@@ -51,6 +51,10 @@ std::unique_ptr<ClientRegister> OpenRegisterAt(const std::string& location) {
     if (IsServerAddress(location)) {
         return OpenServerRegister(location);
     }
+    // A folder chosen for a new register is made; one that cannot be made is told when
+    // the store file cannot be written there.
+    std::error_code unused;
+    std::filesystem::create_directories(location, unused);
     return std::make_unique<ClientStore>(std::filesystem::path(location) / kClientStoreFileName);
 }
 
