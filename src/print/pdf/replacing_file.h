@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ori9 {
 
@@ -16,7 +17,8 @@ class ReplacingFile {
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // False once a write failed; later writes are not attempted.
+    // False once a write failed; later writes are not attempted. Bytes are buffered, so a
+    // failure may show only at a later write or at the commit.
     bool Write(const void* data, std::size_t length);
     // Flushes, closes and renames to the final name. False (and nothing under the final
     // name changes) when any step failed.
@@ -27,7 +29,9 @@ class ReplacingFile {
 
   private:
     void Fail(const std::string& what, int code);
+    bool Flush(); // the buffered bytes into the file
 
+    std::vector<unsigned char> m_buffer;
     std::filesystem::path m_file;
     std::filesystem::path m_temporary;
     int m_descriptor = -1;
