@@ -190,10 +190,15 @@ void BatchPrintWindow::Start() {
             [this, &batch, &data](std::size_t index, unsigned worker) {
                 const Batch::Client& client = batch->clients[index];
                 const DataFolder& texts = data[worker];
-                const std::string error = WritePdf(
-                    batch->folder / client.file, [&batch, &client, &texts](PrintDevice& device) {
+                std::string error;
+                try {
+                    error = WritePdf(batch->folder / client.file, [&batch, &client,
+                                                                   &texts](PrintDevice& device) {
                         PrintReport(batch->job, client.person, texts, *batch->letterhead, device);
                     });
+                } catch (const std::exception& failure) {
+                    error = failure.what();
+                }
                 const bool written = error.empty();
                 if (!written) {
                     const std::lock_guard<std::mutex> lock(batch->guard);
