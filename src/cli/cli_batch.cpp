@@ -158,6 +158,9 @@ void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& j
         } catch (const std::exception& failure) {
             outcome = {RowOutcome::State::Stopped,
                        std::string("ori9-cli could not finish: ") + failure.what()};
+        } catch (...) {
+            outcome = {RowOutcome::State::Stopped,
+                       "ori9-cli could not finish: an unexpected error"};
         }
         return BatchStep::Stop;
     });

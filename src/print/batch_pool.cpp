@@ -22,8 +22,9 @@ unsigned BatchPoolWorkers(std::size_t count, unsigned jobs) {
     if (jobs == 1 || count <= 1) {
         return 1;
     }
-    // Up to three workers a turn wait on the disk while the others print.
-    const std::size_t workers = jobs + std::min(3u * jobs, 32u);
+    // One more worker a turn, to wait on the disk while the others print: each worker sets
+    // up its own fonts (some 60 ms of CPU time), so no more than that.
+    const std::size_t workers = jobs + std::min(jobs, 32u);
     return static_cast<unsigned>(std::min(count, workers));
 }
 

@@ -22,7 +22,7 @@ enum class BatchStep { GoOn, Stop };
 // after another on the calling thread.
 //
 // A task that waits on the disk (see DiskWait) lets another worker have its turn, so more
-// workers than jobs are kept: the cores print while files are flushed.
+// workers than jobs are kept (twice as many): the cores print while files are flushed.
 void RunBatchPool(std::size_t count, unsigned jobs,
                   const std::function<BatchStep(std::size_t index, unsigned worker)>& task,
                   const std::atomic<bool>* cancel = nullptr);

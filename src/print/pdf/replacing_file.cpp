@@ -5,10 +5,35 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace ori9 {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+// The process's umask, read without changing it: umask() can only be read by setting it,
+// which would leave files made meanwhile on other threads (a batch's workers) unmasked.
+mode_t ProcessUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:")) {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        }
+    }
+    static std::mutex guard; // no /proc: read it the old way, one thread at a time
+    const std::lock_guard<std::mutex> lock(guard);
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
+
+} // namespace
 
 ReplacingFile::ReplacingFile(std::filesystem::path file, std::string refusal)
     : m_file(std::move(file)), m_refusal(std::move(refusal)) {
@@ -28,9 +53,7 @@ ReplacingFile::ReplacingFile(std::filesystem::path file, std::string refusal)
     }
     m_temporary = pattern;
     // mkostemp makes the file private; a PDF is as readable as any file the user makes.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(m_descriptor, 0666 & ~mask);
+    fchmod(m_descriptor, 0666 & ~ProcessUmask());
 }
 
 ReplacingFile::~ReplacingFile() {
@@ -56,7 +79,15 @@ bool ReplacingFile::Write(const void* data, std::size_t length) {
     if (!m_failure.empty() || m_descriptor < 0) {
         return false;
     }
-    const auto* bytes = static_cast<const char*>(data);
+    // Cairo hands over a PDF in many small pieces: they reach the file in large ones.
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    m_buffer.insert(m_buffer.end(), bytes, bytes + length);
+    return m_buffer.size() < kBufferSize || Flush();
+}
+
+bool ReplacingFile::Flush() {
+    const unsigned char* bytes = m_buffer.data();
+    std::size_t length = m_buffer.size();
     while (length > 0) {
         const ssize_t written = write(m_descriptor, bytes, length);
         if (written < 0) {
@@ -69,10 +100,14 @@ bool ReplacingFile::Write(const void* data, std::size_t length) {
         bytes += written;
         length -= static_cast<std::size_t>(written);
     }
+    m_buffer.clear();
     return true;
 }
 
 void ReplacingFile::Commit() {
+    if (m_failure.empty() && m_descriptor >= 0) {
+        Flush();
+    }
     if (!m_failure.empty()) {
         throw Cannot(m_failure);
     }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ori9 {
 
@@ -20,7 +21,8 @@ class ReplacingFile {
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // False once a write failed; later writes are not attempted. A bool, not an IoError,
-    // because the PDF library calls it and cannot pass an exception through.
+    // because the PDF library calls it and cannot pass an exception through. Bytes are
+    // buffered, so a failure may show only at a later write or at the commit.
     bool Write(const void* data, std::size_t length);
     // True while no write has failed.
     bool written() const { return m_failure.empty(); }
@@ -33,7 +35,9 @@ class ReplacingFile {
 
   private:
     void Fail(int code);
+    bool Flush(); // the buffered bytes into the file
 
+    std::vector<unsigned char> m_buffer;
     std::filesystem::path m_file;
     std::string m_refusal;
     std::filesystem::path m_temporary;

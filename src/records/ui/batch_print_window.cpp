@@ -198,7 +198,7 @@ void BatchPrintWindow::Start() {
                                  PrintReport(batch->job, client.person, texts,
                                              *batch->letterhead, device);
                              });
-                } catch (const IoError& failure) {
+                } catch (const std::exception& failure) { // a worker must not let one escape
                     error = failure.what();
                 }
                 const bool written = error.empty();
