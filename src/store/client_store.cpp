@@ -119,6 +119,11 @@ std::string Select(const char* condition) {
            " AND id > ?1 ORDER BY id LIMIT ?2";
 }
 
+// The page cache of the register, in KiB: at least what every store has, at most what keeps
+// an import (whose changed pages wait in the cache) small in memory.
+constexpr long long kLeastCacheKiB = 16 * 1024;
+constexpr long long kMostCacheKiB = 64 * 1024;
+
 // A search with a limit first looks at this many clients in stored order after the place
 // it starts from: a search that many clients match fills its page there at once. Only when
 // they hold too few does it turn to the index.
@@ -251,13 +256,14 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
 // again finds its pages ready: at least the 16 MiB of every store, and at most 64 MiB,
 // since an import keeps the pages it changed in the cache until it is full.
 void ClientStore::SizePageCache() {
-    constexpr long long kLeastKiB = 16 * 1024;
-    constexpr long long kMostKiB = 64 * 1024;
     std::error_code error;
     const auto bytes = std::filesystem::file_size(file(), error);
-    const long long kib =
-        error ? kLeastKiB
-              : std::clamp(static_cast<long long>(bytes / 1024) + 1024, kLeastKiB, kMostKiB);
+    SetPageCache(error ? kLeastCacheKiB
+                       : std::clamp(static_cast<long long>(bytes / 1024) + 1024, kLeastCacheKiB,
+                                    kMostCacheKiB));
+}
+
+void ClientStore::SetPageCache(long long kib) {
     const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
     m_db.Execute(pragma.c_str());
 }
@@ -619,6 +625,19 @@ std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
 
 std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
     CheckBeforeWriting();
+    // A long import changes pages all over the name index: the most cache it may have keeps
+    // them from being written out and read back while it runs.
+    SetPageCache(kMostCacheKiB);
+    struct Restore {
+        ClientStore& store;
+        ~Restore() {
+            try {
+                store.SizePageCache();
+            } catch (const IoError&) {
+                // The larger cache only stays until the store is closed.
+            }
+        }
+    } restore{*this};
     Transaction transaction(m_db);
     std::size_t stored = 0;
     for (std::vector<ClientRecord> batch = next(); !batch.empty(); batch = next()) {
