@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -657,10 +658,8 @@ namespace {
 // id on top, and a row is only read whole when it comes before that one.
 std::vector<StoredClient> FirstInStoredOrder(Statement& rows, long long limit) {
     const auto byId = [](const StoredClient& a, const StoredClient& b) { return a.id < b.id; };
-    std::vector<StoredClient> kept;
-    if (limit > 0) {
-        kept.reserve(static_cast<std::size_t>(std::min(limit, 1024LL)));
-    }
+    // A deque while unbounded: the clients read stay where they are as it grows.
+    std::deque<StoredClient> kept;
     const auto bound = static_cast<std::size_t>(limit);
     while (rows.Step()) {
         if (limit < 0) {
