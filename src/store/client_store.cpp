@@ -227,13 +227,13 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         if (opening == Opening::ExistingOnly) {
             const std::filesystem::path folder = file.parent_path();
             throw IoError(IoError::Kind::Missing, file,
-                          "No client register in " +
-                              (folder.empty() ? std::string(".") : folder.string()));
+                             "No client register in " +
+                                 (folder.empty() ? std::string(".") : folder.string()));
         }
         CreateAtomically(file);
     } else if (!S_ISREG(info.st_mode)) {
         throw IoError(IoError::Kind::Failed, file,
-                      "The store file " + file.string() + " is not a regular file");
+                         "The store file " + file.string() + " is not a regular file");
     } else if (info.st_size == 0) {
         // An empty file is a register that lost everything, not a new one.
         ThrowDamagedFile(file, "the file is empty");
@@ -334,8 +334,8 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     const int fd = mkostemp(pattern.data(), O_CLOEXEC); // new and the owner's alone
     if (fd < 0) {
         throw IoError(IoError::Kind::Failed, file,
-                      "The store file " + file.string() +
-                          " cannot be created: " + std::strerror(errno));
+                         "The store file " + file.string() +
+                             " cannot be created: " + std::strerror(errno));
     }
     close(fd);
     const std::filesystem::path made = pattern;
@@ -363,8 +363,8 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     }
     if (link(made.c_str(), file.c_str()) != 0 && errno != EEXIST) {
         throw IoError(IoError::Kind::Failed, file,
-                      "The store file " + file.string() +
-                          " cannot be created: " + std::strerror(errno));
+                         "The store file " + file.string() +
+                             " cannot be created: " + std::strerror(errno));
     }
 }
 
@@ -372,8 +372,8 @@ void ClientStore::CreateSchema() {
     const auto checkVersion = [this](int version) {
         if (version > kSchemaVersion) {
             throw IoError(IoError::Kind::NewerVersion, file(),
-                          "The store file " + file().string() +
-                              " was made by a newer version of the program");
+                             "The store file " + file().string() +
+                                 " was made by a newer version of the program");
         }
         return version == kSchemaVersion;
     };
@@ -551,7 +551,7 @@ long long ClientStore::NextReferenceNumber() {
     const auto free = LowestFreeReferenceNumber(std::move(used));
     if (!free) {
         throw IoError(IoError::Kind::Failed, file(),
-                      "Every registration number of " + file().string() + " is taken");
+                         "Every registration number of " + file().string() + " is taken");
     }
     return *free;
 }
@@ -1007,9 +1007,9 @@ void ClientStore::ChangeKey(const std::string& newKey) {
         after.Step();
         if (before.Text(0) != after.Text(0) || copy.IntegrityCheck() != "ok") {
             throw IoError(IoError::Kind::Failed, file(),
-                          "The client register " + file().string() +
-                              " could not be copied under the new passphrase; it is "
-                              "unchanged");
+                             "The client register " + file().string() +
+                                 " could not be copied under the new passphrase; it is "
+                                 "unchanged");
         }
     }
     const std::filesystem::path path = file();
