@@ -640,26 +640,12 @@ std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
         }
     } restore{*this};
     Transaction transaction(m_db);
-    // Into an empty register the search indexes are built once at the end (one sort)
-    // rather than kept up at every client; in the same transaction, so nobody sees the
-    // register without them.
-    Statement any = m_db.Prepare("SELECT 1 FROM data LIMIT 1");
-    const bool empty = !any.Step();
-    any = Statement();
-    if (empty) {
-        // The search statements are prepared again by the engine when next used.
-        m_db.Execute("DROP INDEX data_name");
-        m_db.Execute("DROP INDEX data_ref");
-    }
     std::size_t stored = 0;
     for (std::vector<ClientRecord> batch = next(); !batch.empty(); batch = next()) {
         for (const ClientRecord& record : batch) {
             Insert(record, std::nullopt);
         }
         stored += batch.size();
-    }
-    if (empty) {
-        AddSearchIndexes();
     }
     transaction.Commit();
     return stored;
