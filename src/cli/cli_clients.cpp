@@ -22,6 +22,7 @@
 #include <iterator>
 #include <ostream>
 #include <set>
+#include <string_view>
 
 namespace ori9 {
 
@@ -57,14 +58,25 @@ long long RefOrRefuse(const std::string& text) {
     return *refNo;
 }
 
+// A client's text as UTF-8: most names and addresses are ASCII, the same in both, and a
+// long list is written without a copy of each.
+std::string_view Utf8Text(const std::string& bytes, std::string& converted) {
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            converted = Cp1252ToUtf8(bytes);
+            return converted;
+        }
+    }
+    return bytes;
+}
+
 void WriteClient(JsonWriter& json, const ClientRecord& record) {
-    json.Field("ref_no", record.refNo)
-        .Field("name", Cp1252ToUtf8(record.name))
-        .Field("dob", FormatDate(record.dob))
-        .Field("prd_date", FormatDate(record.prdDate))
-        .Field("add1", Cp1252ToUtf8(record.add1))
-        .Field("add2", Cp1252ToUtf8(record.add2))
-        .Field("add3", Cp1252ToUtf8(record.add3));
+    std::string converted;
+    json.Field("ref_no", record.refNo).Field("name", Utf8Text(record.name, converted));
+    json.Field("dob", FormatDate(record.dob)).Field("prd_date", FormatDate(record.prdDate));
+    json.Field("add1", Utf8Text(record.add1, converted));
+    json.Field("add2", Utf8Text(record.add2, converted));
+    json.Field("add3", Utf8Text(record.add3, converted));
 }
 
 std::string OnePositional(const CliArgs& args, const char* what) {

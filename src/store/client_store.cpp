@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -119,6 +120,11 @@ std::string Select(const char* condition) {
            " AND id > ?1 ORDER BY id LIMIT ?2";
 }
 
+// The page cache of the register, in KiB: at least what every store has, at most what keeps
+// an import (whose changed pages wait in the cache) small in memory.
+constexpr long long kLeastCacheKiB = 16 * 1024;
+constexpr long long kMostCacheKiB = 64 * 1024;
+
 // A search with a limit first looks at this many clients in stored order after the place
 // it starts from: a search that many clients match fills its page there at once. Only when
 // they hold too few does it turn to the index.
@@ -221,13 +227,13 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         if (opening == Opening::ExistingOnly) {
             const std::filesystem::path folder = file.parent_path();
             throw IoError(IoError::Kind::Missing, file,
-                          "No client register in " +
-                              (folder.empty() ? std::string(".") : folder.string()));
+                             "No client register in " +
+                                 (folder.empty() ? std::string(".") : folder.string()));
         }
         CreateAtomically(file);
     } else if (!S_ISREG(info.st_mode)) {
         throw IoError(IoError::Kind::Failed, file,
-                      "The store file " + file.string() + " is not a regular file");
+                         "The store file " + file.string() + " is not a regular file");
     } else if (info.st_size == 0) {
         // An empty file is a register that lost everything, not a new one.
         ThrowDamagedFile(file, "the file is empty");
@@ -251,13 +257,14 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
 // again finds its pages ready: at least the 16 MiB of every store, and at most 64 MiB,
 // since an import keeps the pages it changed in the cache until it is full.
 void ClientStore::SizePageCache() {
-    constexpr long long kLeastKiB = 16 * 1024;
-    constexpr long long kMostKiB = 64 * 1024;
     std::error_code error;
     const auto bytes = std::filesystem::file_size(file(), error);
-    const long long kib =
-        error ? kLeastKiB
-              : std::clamp(static_cast<long long>(bytes / 1024) + 1024, kLeastKiB, kMostKiB);
+    SetPageCache(error ? kLeastCacheKiB
+                       : std::clamp(static_cast<long long>(bytes / 1024) + 1024, kLeastCacheKiB,
+                                    kMostCacheKiB));
+}
+
+void ClientStore::SetPageCache(long long kib) {
     const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
     m_db.Execute(pragma.c_str());
 }
@@ -327,8 +334,8 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     const int fd = mkostemp(pattern.data(), O_CLOEXEC); // new and the owner's alone
     if (fd < 0) {
         throw IoError(IoError::Kind::Failed, file,
-                      "The store file " + file.string() +
-                          " cannot be created: " + std::strerror(errno));
+                         "The store file " + file.string() +
+                             " cannot be created: " + std::strerror(errno));
     }
     close(fd);
     const std::filesystem::path made = pattern;
@@ -356,8 +363,8 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     }
     if (link(made.c_str(), file.c_str()) != 0 && errno != EEXIST) {
         throw IoError(IoError::Kind::Failed, file,
-                      "The store file " + file.string() +
-                          " cannot be created: " + std::strerror(errno));
+                         "The store file " + file.string() +
+                             " cannot be created: " + std::strerror(errno));
     }
 }
 
@@ -365,8 +372,8 @@ void ClientStore::CreateSchema() {
     const auto checkVersion = [this](int version) {
         if (version > kSchemaVersion) {
             throw IoError(IoError::Kind::NewerVersion, file(),
-                          "The store file " + file().string() +
-                              " was made by a newer version of the program");
+                             "The store file " + file().string() +
+                                 " was made by a newer version of the program");
         }
         return version == kSchemaVersion;
     };
@@ -544,7 +551,7 @@ long long ClientStore::NextReferenceNumber() {
     const auto free = LowestFreeReferenceNumber(std::move(used));
     if (!free) {
         throw IoError(IoError::Kind::Failed, file(),
-                      "Every registration number of " + file().string() + " is taken");
+                         "Every registration number of " + file().string() + " is taken");
     }
     return *free;
 }
@@ -619,6 +626,19 @@ std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
 
 std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
     CheckBeforeWriting();
+    // A long import changes pages all over the name index: the most cache it may have keeps
+    // them from being written out and read back while it runs.
+    SetPageCache(kMostCacheKiB);
+    struct Restore {
+        ClientStore& store;
+        ~Restore() {
+            try {
+                store.SizePageCache();
+            } catch (const IoError&) {
+                // The larger cache only stays until the store is closed.
+            }
+        }
+    } restore{*this};
     Transaction transaction(m_db);
     std::size_t stored = 0;
     for (std::vector<ClientRecord> batch = next(); !batch.empty(); batch = next()) {
@@ -638,10 +658,8 @@ namespace {
 // id on top, and a row is only read whole when it comes before that one.
 std::vector<StoredClient> FirstInStoredOrder(Statement& rows, long long limit) {
     const auto byId = [](const StoredClient& a, const StoredClient& b) { return a.id < b.id; };
-    std::vector<StoredClient> kept;
-    if (limit > 0) {
-        kept.reserve(static_cast<std::size_t>(std::min(limit, 1024LL)));
-    }
+    // A deque while unbounded: the clients read stay where they are as it grows.
+    std::deque<StoredClient> kept;
     const auto bound = static_cast<std::size_t>(limit);
     while (rows.Step()) {
         if (limit < 0) {
@@ -975,9 +993,9 @@ void ClientStore::ChangeKey(const std::string& newKey) {
         after.Step();
         if (before.Text(0) != after.Text(0) || copy.IntegrityCheck() != "ok") {
             throw IoError(IoError::Kind::Failed, file(),
-                          "The client register " + file().string() +
-                              " could not be copied under the new passphrase; it is "
-                              "unchanged");
+                             "The client register " + file().string() +
+                                 " could not be copied under the new passphrase; it is "
+                                 "unchanged");
         }
     }
     const std::filesystem::path path = file();

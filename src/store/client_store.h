@@ -123,6 +123,7 @@ class ClientStore final : public ClientRegister {
     void CheckBeforeWriting();
     void PrepareStatements();
     void SizePageCache();
+    void SetPageCache(long long kib);
     [[noreturn]] void ThrowDamaged(const std::string& what) const;
     [[noreturn]] static void ThrowDamagedFile(const std::filesystem::path& file,
                                               const std::string& what);

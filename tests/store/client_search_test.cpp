@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,38 @@ TEST_F(ClientSearch, NameAndNumberSearchesAreServedByTheirIndexes) {
         EXPECT_EQ(joined.find("INTEGER PRIMARY KEY (rowid=?)") != std::string::npos, c.readsRows)
             << joined;
         EXPECT_EQ(joined.find("TEMP B-TREE"), std::string::npos) << "a sort: " << joined;
+    }
+}
+
+// An import in batches is stored whole or not at all, and the searches answer either way.
+TEST_F(ClientSearch, AnImportIntoAnEmptyRegisterLeavesItsIndexesInPlace) {
+    int calls = 0;
+    const auto refused = [&calls]() -> std::vector<ClientRecord> {
+        if (++calls == 3) {
+            throw std::runtime_error("a bad row");
+        }
+        return {Client(calls, "RAM " + std::to_string(calls))};
+    };
+    EXPECT_THROW(m_store.AppendBatches(refused), std::runtime_error);
+    EXPECT_TRUE(m_store.Find(ClientFilter::All()).empty());
+    EXPECT_TRUE(m_store.Find(ClientFilter::NamePrefix("RAM")).empty());
+
+    calls = 0;
+    const auto batches = [&calls]() -> std::vector<ClientRecord> {
+        if (++calls > 2) {
+            return {};
+        }
+        return {Client(10 * calls, "RAM " + std::to_string(calls)), Client(calls, "SITA")};
+    };
+    EXPECT_EQ(m_store.AppendBatches(batches), 4u);
+    EXPECT_EQ(m_store.Find(ClientFilter::NamePrefix("ram")).size(), 2u);
+    EXPECT_EQ(m_store.Find(ClientFilter::RefPrefix("2")).size(), 2u); // 20 and 2
+    for (const auto kind : {ClientFilter::Kind::NamePrefix, ClientFilter::Kind::RefPrefix}) {
+        std::string plan;
+        for (const std::string& step : m_store.SearchPlan(kind)) {
+            plan += step + "\n";
+        }
+        EXPECT_NE(plan.find("COVERING INDEX data_"), std::string::npos) << plan;
     }
 }
 
