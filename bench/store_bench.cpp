@@ -5,6 +5,7 @@
 
 #ifdef ORI9_BENCH_GRID
 #include "records/ui/client_table_model.h"
+#include "services/register_worker.h"
 #endif
 
 #include <benchmark/benchmark.h>
@@ -94,7 +95,12 @@ BENCHMARK(BM_BareNamePrefixQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 
 #ifdef ORI9_BENCH_GRID
 void BM_GridModelFirstScreenful(benchmark::State& state) {
-    ClientTableModel model(*Shared().store);
+    // Inline: the grid's own cost, without a thread hand-over per page.
+    ClientStore& store = *Shared().store;
+    RegisterWorker worker(
+        {[&store]() -> ClientRegister* { return &store; }, [] { return std::string(); }},
+        RegisterWorker::Threading::Inline);
+    ClientTableModel model(worker);
     const ClientFilter filter = ClientFilter::NamePrefix(PrefixOf(state));
     for (auto _ : state) {
         model.setFilter(filter);

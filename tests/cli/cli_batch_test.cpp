@@ -208,11 +208,12 @@ TEST(CliBatch, ManyWorkersGiveWhatOneGives) {
 // way would), and keeps no partial file; every other file is written as usual.
 PdfWriter RefusingOne(const std::string& refused) {
     return [refused](const std::filesystem::path& file,
-                     const std::function<void(PrintDevice&)>& job) -> std::string {
+                     const std::function<void(PrintDevice&)>& job) {
         if (file.filename() == refused) {
-            return "The PDF file " + file.string() + " cannot be written: No space left";
+            throw IoError(IoError::Kind::Failed, file,
+                          "The PDF file " + file.string() + " cannot be written: No space left");
         }
-        return WriteTexts(file, job);
+        WriteTexts(file, job);
     };
 }
 
