@@ -17,8 +17,7 @@
 
 namespace {
 
-const std::string kRawKey =
-    "x'0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF'";
+const std::string kRawKey = "x'0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF'";
 
 std::filesystem::path Folder() {
     static const std::filesystem::path folder = [] {
@@ -30,8 +29,9 @@ std::filesystem::path Folder() {
 }
 
 ori9::ClientRecord Client(long long refNo) {
-    return {refNo, "CLIENT " + std::to_string(refNo), {5, 8, 1975}, {13, 12, 2026},
-            "12 MALL ROAD", "", "DELHI"};
+    return {
+        refNo,  "CLIENT " + std::to_string(refNo), {5, 8, 1975}, {13, 12, 2026}, "12 MALL ROAD", "",
+        "DELHI"};
 }
 
 // A sound register of a few pages: what the fuzzer's changes start from.

@@ -13,8 +13,8 @@
 #include "shell/ui/goodbye_screen.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/main_window.h"
-#include "store/store_files.h"
 #include "store/register_opening.h"
+#include "store/store_files.h"
 #include "store/stores.h"
 #include "texts/data_folder.h"
 

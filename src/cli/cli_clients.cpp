@@ -217,8 +217,8 @@ void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter
         }
     }
     const auto store = OpenClients(paths, err, context, kCreate);
-    json.Field("count", static_cast<long long>(
-                            store->AppendBatches([&batches] { return batches.Next(); })));
+    json.Field("count",
+               static_cast<long long>(store->AppendBatches([&batches] { return batches.Next(); })));
 }
 
 void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,

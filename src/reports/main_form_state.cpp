@@ -126,7 +126,8 @@ void MainFormState::CheckName(MainFormView& view) {
             view.ShowReading();
             return;
         }
-        name = entries.spelling ? TypedBytes(*entries.spelling) : spelling.value().spellings.front();
+        name =
+            entries.spelling ? TypedBytes(*entries.spelling) : spelling.value().spellings.front();
     }
     const NameReading reading = ReadName(name);
     switch (reading.refusal) {

@@ -9,8 +9,8 @@ BabyStore::BabyStore(const std::filesystem::path& file)
     : m_db(Database::Open(file, kBabyStoreKey, Database::Mode::ReadOnly)) {
     if (m_db.UserVersion() != kSchemaVersion) {
         throw IoError(IoError::Kind::NewerVersion, file,
-                         "The store file " + file.string() +
-                             " is not a baby-name store of this program");
+                      "The store file " + file.string() +
+                          " is not a baby-name store of this program");
     }
     m_boys = m_db.Prepare("SELECT NameE, MeanE, alpha, num FROM Mal ORDER BY NameE");
     m_girls = m_db.Prepare("SELECT NameE, MeanE, alpha, num FROM Fem ORDER BY NameE");
@@ -60,8 +60,7 @@ void BabyStore::Build(const std::filesystem::path& file, const std::vector<BabyN
     std::filesystem::rename(part, file, error);
     if (error) {
         throw IoError(IoError::Kind::Failed, file,
-                         "The store file " + file.string() +
-                             " cannot be written: " + error.message());
+                      "The store file " + file.string() + " cannot be written: " + error.message());
     }
 }
 

@@ -191,33 +191,6 @@ StoredClient RowClient(const Statement& row) {
     return client;
 }
 
-// Edited lines are kept as one text, a line per line.
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i == 0 ? "" : "\n") + lines[i];
-    }
-    return text;
-}
-
-std::vector<std::string> SplitStoredLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) {
-            return lines;
-        }
-        start = end + 1;
-    }
-}
-
-// The program's spelling of a file, so that "gn1.txt" and "Gn1.TXT" are one section.
-std::string StoredFileName(std::string_view file) {
-    return SectionedFileName(file).value_or(std::string(file));
-}
-
 } // namespace
 
 ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std::string key)
@@ -227,13 +200,13 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         if (opening == Opening::ExistingOnly) {
             const std::filesystem::path folder = file.parent_path();
             throw IoError(IoError::Kind::Missing, file,
-                             "No client register in " +
-                                 (folder.empty() ? std::string(".") : folder.string()));
+                          "No client register in " +
+                              (folder.empty() ? std::string(".") : folder.string()));
         }
         CreateAtomically(file);
     } else if (!S_ISREG(info.st_mode)) {
         throw IoError(IoError::Kind::Failed, file,
-                         "The store file " + file.string() + " is not a regular file");
+                      "The store file " + file.string() + " is not a regular file");
     } else if (info.st_size == 0) {
         // An empty file is a register that lost everything, not a new one.
         ThrowDamagedFile(file, "the file is empty");
@@ -334,8 +307,8 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     const int fd = mkostemp(pattern.data(), O_CLOEXEC); // new and the owner's alone
     if (fd < 0) {
         throw IoError(IoError::Kind::Failed, file,
-                         "The store file " + file.string() +
-                             " cannot be created: " + std::strerror(errno));
+                      "The store file " + file.string() +
+                          " cannot be created: " + std::strerror(errno));
     }
     close(fd);
     const std::filesystem::path made = pattern;
@@ -363,8 +336,8 @@ void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     }
     if (link(made.c_str(), file.c_str()) != 0 && errno != EEXIST) {
         throw IoError(IoError::Kind::Failed, file,
-                         "The store file " + file.string() +
-                             " cannot be created: " + std::strerror(errno));
+                      "The store file " + file.string() +
+                          " cannot be created: " + std::strerror(errno));
     }
 }
 
@@ -372,8 +345,8 @@ void ClientStore::CreateSchema() {
     const auto checkVersion = [this](int version) {
         if (version > kSchemaVersion) {
             throw IoError(IoError::Kind::NewerVersion, file(),
-                             "The store file " + file().string() +
-                                 " was made by a newer version of the program");
+                          "The store file " + file().string() +
+                              " was made by a newer version of the program");
         }
         return version == kSchemaVersion;
     };
@@ -551,7 +524,7 @@ long long ClientStore::NextReferenceNumber() {
     const auto free = LowestFreeReferenceNumber(std::move(used));
     if (!free) {
         throw IoError(IoError::Kind::Failed, file(),
-                         "Every registration number of " + file().string() + " is taken");
+                      "Every registration number of " + file().string() + " is taken");
     }
     return *free;
 }
@@ -860,112 +833,6 @@ void ClientStore::WriteLetterhead(const Letterhead& letterhead) {
     transaction.Commit();
 }
 
-const std::map<ClientStore::EditKey, ReadingEdit, std::less<>>& ClientStore::Edits() const {
-    m_dataVersion.Reset();
-    const long long version = m_dataVersion.Step() ? m_dataVersion.Int64(0) : -1;
-    m_dataVersion.Reset();
-    if (!m_editCache || version != m_editCacheVersion) {
-        std::map<EditKey, ReadingEdit, std::less<>> edits;
-        m_readEdits.Reset();
-        while (m_readEdits.Step()) {
-            ReadingEdit edit{m_readEdits.Text(0), m_readEdits.Text(1),
-                             SplitStoredLines(m_readEdits.Text(2)), m_readEdits.Text(3)};
-            EditKey key{edit.file, edit.key};
-            edits.emplace(std::move(key), std::move(edit));
-        }
-        m_readEdits.Reset();
-        m_editCache = std::move(edits);
-        m_editCacheVersion = version;
-    }
-    return *m_editCache;
-}
-
-std::vector<ReadingEdit> ClientStore::ReadingEditList() const {
-    std::vector<ReadingEdit> list;
-    for (const auto& [key, edit] : Edits()) {
-        list.push_back(edit);
-    }
-    return list;
-}
-
-std::optional<ReadingEdit> ClientStore::FindReadingEdit(std::string_view file,
-                                                        std::string_view key) const {
-    const auto& edits = Edits();
-    const auto found = edits.find(EditKey{StoredFileName(file), std::string(key)});
-    if (found == edits.end()) {
-        return std::nullopt;
-    }
-    return found->second;
-}
-
-std::optional<std::vector<std::string>> ClientStore::EditedLines(std::string_view file,
-                                                                 std::string_view key) const {
-    try {
-        const auto& edits = Edits();
-        if (edits.empty()) {
-            return std::nullopt;
-        }
-        const auto found = edits.find(EditKey{StoredFileName(file), std::string(key)});
-        if (found == edits.end()) {
-            return std::nullopt;
-        }
-        return found->second.lines;
-    } catch (const IoError&) {
-        m_readEdits.Reset();
-        m_dataVersion.Reset();
-        return std::nullopt; // the shipped text rather than no report
-    }
-}
-
-void ClientStore::PutReadingEdit(const ReadingEdit& edit) {
-    m_putEdit.Reset()
-        .Bind(1, StoredFileName(edit.file))
-        .Bind(2, edit.key)
-        .Bind(3, JoinLines(edit.lines))
-        .Bind(4, edit.changed);
-    m_putEdit.Step();
-    m_putEdit.Reset();
-}
-
-ReadingEdit ClientStore::SaveReadingEdit(ReadingEdit edit) {
-    {
-        Transaction transaction(m_db);
-        PutReadingEdit(edit);
-        transaction.Commit();
-    }
-    ForgetEditCache();
-    return FindReadingEdit(edit.file, edit.key).value_or(edit);
-}
-
-void ClientStore::SaveReadingEdits(const std::vector<ReadingEdit>& edits) {
-    Transaction transaction(m_db);
-    for (const ReadingEdit& edit : edits) {
-        PutReadingEdit(edit);
-    }
-    transaction.Commit();
-    ForgetEditCache();
-}
-
-bool ClientStore::ResetReadingEdit(std::string_view file, std::string_view key) {
-    Transaction transaction(m_db);
-    m_resetEdit.Reset().Bind(1, StoredFileName(file)).Bind(2, key);
-    m_resetEdit.Step();
-    m_resetEdit.Reset();
-    const bool removed = m_db.Changes() > 0;
-    transaction.Commit();
-    ForgetEditCache();
-    return removed;
-}
-
-int ClientStore::ResetAllReadingEdits() {
-    Transaction transaction(m_db);
-    m_db.Execute("DELETE FROM readings");
-    const int removed = m_db.Changes();
-    transaction.Commit();
-    ForgetEditCache();
-    return removed;
-}
-
 void ClientStore::BackupTo(const std::filesystem::path& target) {
     m_db.BackupTo(target, m_key, {file(), LatestBackupNote(file())});
     std::error_code error;
@@ -993,9 +860,9 @@ void ClientStore::ChangeKey(const std::string& newKey) {
         after.Step();
         if (before.Text(0) != after.Text(0) || copy.IntegrityCheck() != "ok") {
             throw IoError(IoError::Kind::Failed, file(),
-                             "The client register " + file().string() +
-                                 " could not be copied under the new passphrase; it is "
-                                 "unchanged");
+                          "The client register " + file().string() +
+                              " could not be copied under the new passphrase; it is "
+                              "unchanged");
         }
     }
     const std::filesystem::path path = file();

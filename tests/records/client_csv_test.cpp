@@ -161,7 +161,8 @@ TEST(ClientCsvReader, ReadsAStreamARowAtATime) {
     row = refused.Next();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->line, 1u);
-    EXPECT_EQ(row->record.reason(), "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
+    EXPECT_EQ(row->record.reason(),
+              "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
     EXPECT_FALSE(refused.Next());
 }
 

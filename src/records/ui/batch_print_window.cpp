@@ -193,11 +193,10 @@ void BatchPrintWindow::Start() {
                 const DataFolder& texts = data[worker];
                 std::string error;
                 try {
-                    WritePdf(batch->folder / client.file,
-                             [&batch, &client, &texts](PrintDevice& device) {
-                                 PrintReport(batch->job, client.person, texts,
-                                             *batch->letterhead, device);
-                             });
+                    WritePdf(batch->folder / client.file, [&batch, &client,
+                                                           &texts](PrintDevice& device) {
+                        PrintReport(batch->job, client.person, texts, *batch->letterhead, device);
+                    });
                 } catch (const std::exception& failure) { // a worker must not let one escape
                     error = failure.what();
                 }

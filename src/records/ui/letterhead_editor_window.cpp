@@ -74,8 +74,7 @@ LetterheadEditorWindow::LetterheadEditorWindow(Services services, LetterheadLine
     QList<QWidget*> shown;
     QList<QLabel*> captions;
     for (const EditedLine& line : kind.lines) {
-        QLineEdit* box =
-            LineBox(QStringLiteral("Text%1").arg(m_boxes.size() + 1), std::string());
+        QLineEdit* box = LineBox(QStringLiteral("Text%1").arg(m_boxes.size() + 1), std::string());
         m_boxes.emplace_back(line.field, box);
         if (line.caption) {
             auto* caption = new QLabel(Latin(line.caption));

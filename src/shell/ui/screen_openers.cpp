@@ -190,8 +190,7 @@ void OpenReportWindow(MainWindow& host) {
         host.SharedServices().printouts.Print(
             &window,
             [&](PrintDevice& device) {
-                PrintReport(job, printed, data, host.SharedServices().clients.letterhead(),
-                            device);
+                PrintReport(job, printed, data, host.SharedServices().clients.letterhead(), device);
             },
             ReportFileName(host));
     });

@@ -327,9 +327,8 @@ bool ReadingsEditorWindow::Save() {
     Messages& messages = m_services.messages;
     worker.Ask(
         nullptr,
-        [edit = ReadingEdit{entry.id.file, entry.id.key, prepared.value(), ""}](ClientRegister& reg) {
-            return reg.SaveReadingEdit(edit);
-        },
+        [edit = ReadingEdit{entry.id.file, entry.id.key, prepared.value(), ""}](
+            ClientRegister& reg) { return reg.SaveReadingEdit(edit); },
         [self, &worker, key](const ReadingEdit& saved) {
             worker.RefreshShared(); // reports read the new wording from now on
             if (self) {
