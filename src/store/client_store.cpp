@@ -1,9 +1,8 @@
 #include "store/client_store.h"
+#include "store/stored_text.h"
 
 #include "core/safe_file_writer.h"
 #include "store/store_files.h"
-#include "texts/cp1252.h"
-#include "texts/reading_catalog.h"
 
 #include <sqlite3.h>
 
@@ -28,20 +27,6 @@ namespace {
 
 constexpr const char* kColumns =
     "id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI";
-
-// The store holds UTF-8; the program's texts are Windows-1252 bytes.
-std::string ToStore(const std::string& bytes) {
-    return Cp1252ToUtf8(bytes);
-}
-
-std::string FromStore(std::string utf8) {
-    for (const char c : utf8) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return Utf8ToCp1252(utf8).value_or(utf8);
-        }
-    }
-    return utf8; // ASCII reads the same in both
-}
 
 // The name search compares as SQLite's LIKE and its NOCASE collation do: ASCII letters
 // without regard to case, every other byte as it is.
@@ -181,12 +166,12 @@ StoredClient RowClient(const Statement& row) {
     StoredClient client;
     client.id = row.Int64(0);
     client.record.refNo = row.Int64(1);
-    client.record.name = FromStore(row.Text(2));
+    client.record.name = FromStoredText(row.Text(2));
     client.record.dob = ReadIsoDate(row.Text(3)).value_or(Date{});
     client.record.prdDate = ReadIsoDate(row.Text(4)).value_or(Date{});
-    client.record.add1 = FromStore(row.Text(5));
-    client.record.add2 = FromStore(row.Text(6));
-    client.record.add3 = FromStore(row.Text(7));
+    client.record.add1 = FromStoredText(row.Text(5));
+    client.record.add2 = FromStoredText(row.Text(6));
+    client.record.add3 = FromStoredText(row.Text(7));
     client.record.nameDevanagari = row.Text(8); // UTF-8 as typed; NULL reads as empty
     return client;
 }
@@ -411,12 +396,12 @@ void ClientStore::CreateRegister() {
     const Letterhead sample = NewStoreLetterhead();
     Statement insertHead = m_db.Prepare(
         "INSERT INTO head (HEADER, H1, H2, H3, F1, F2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    insertHead.Bind(1, ToStore(sample.header))
-        .Bind(2, ToStore(sample.h1))
-        .Bind(3, ToStore(sample.h2))
-        .Bind(4, ToStore(sample.h3))
-        .Bind(5, ToStore(sample.f1))
-        .Bind(6, ToStore(sample.f2));
+    insertHead.Bind(1, ToStoredText(sample.header))
+        .Bind(2, ToStoredText(sample.h1))
+        .Bind(3, ToStoredText(sample.h2))
+        .Bind(4, ToStoredText(sample.h3))
+        .Bind(5, ToStoredText(sample.f1))
+        .Bind(6, ToStoredText(sample.f2));
     insertHead.Step();
 }
 
@@ -562,12 +547,12 @@ StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long 
     Statement& insert = id ? m_insertAt : m_insert;
     insert.Reset()
         .Bind(1, record.refNo)
-        .Bind(2, ToStore(record.name))
+        .Bind(2, ToStoredText(record.name))
         .Bind(3, IsoDate(record.dob))
         .Bind(4, IsoDate(record.prdDate))
-        .Bind(5, ToStore(record.add1))
-        .Bind(6, ToStore(record.add2))
-        .Bind(7, ToStore(record.add3));
+        .Bind(5, ToStoredText(record.add1))
+        .Bind(6, ToStoredText(record.add2))
+        .Bind(7, ToStoredText(record.add3));
     if (id) {
         insert.Bind(8, *id);
     }
@@ -694,7 +679,7 @@ std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long lon
     const auto bind = [&](Statement& query) -> Statement& {
         query.Reset().Bind(1, afterId).Bind(3, limit);
         if (byName) {
-            const std::string prefix = ToStore(filter.text);
+            const std::string prefix = ToStoredText(filter.text);
             const std::string low = FoldAscii(prefix);
             query.Bind(4, low).Bind(5, PrefixEnd(low)).Bind(6, LiteralPrefixPattern(prefix));
         } else {
@@ -708,7 +693,7 @@ std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long lon
         }
         return query;
     };
-    if (byName && PrefixEnd(FoldAscii(ToStore(filter.text))).empty()) {
+    if (byName && PrefixEnd(FoldAscii(ToStoredText(filter.text))).empty()) {
         return {}; // no name starts with it
     }
     if (limit > 0) {
@@ -745,7 +730,7 @@ std::optional<StoredClient> ClientStore::FindSame(const std::string& name, const
     Statement same = m_db.Prepare(std::string("SELECT ") + kColumns +
                                   " FROM data WHERE M_NAME = ?1 COLLATE NOCASE AND M_NAME = ?1 "
                                   "AND D_O_B = ?2 ORDER BY id LIMIT 1");
-    same.Bind(1, ToStore(name)).Bind(2, IsoDate(dob));
+    same.Bind(1, ToStoredText(name)).Bind(2, IsoDate(dob));
     return ReadOne(same);
 }
 
@@ -800,9 +785,9 @@ Letterhead ClientStore::Read() const {
     try {
         m_readHead.Reset();
         if (m_readHead.Step()) {
-            letterhead = {FromStore(m_readHead.Text(0)), FromStore(m_readHead.Text(1)),
-                          FromStore(m_readHead.Text(2)), FromStore(m_readHead.Text(3)),
-                          FromStore(m_readHead.Text(4)), FromStore(m_readHead.Text(5))};
+            letterhead = {FromStoredText(m_readHead.Text(0)), FromStoredText(m_readHead.Text(1)),
+                          FromStoredText(m_readHead.Text(2)), FromStoredText(m_readHead.Text(3)),
+                          FromStoredText(m_readHead.Text(4)), FromStoredText(m_readHead.Text(5))};
         }
         m_readHead.Reset();
     } catch (const IoError&) {
@@ -818,12 +803,12 @@ void ClientStore::WriteLetterhead(const Letterhead& letterhead) {
     // Edit the first record in place; a store whose letterhead was lost gets one again.
     for (Statement* write : {&m_updateHead, &m_insertHead}) {
         write->Reset()
-            .Bind(1, ToStore(letterhead.header))
-            .Bind(2, ToStore(letterhead.h1))
-            .Bind(3, ToStore(letterhead.h2))
-            .Bind(4, ToStore(letterhead.h3))
-            .Bind(5, ToStore(letterhead.f1))
-            .Bind(6, ToStore(letterhead.f2));
+            .Bind(1, ToStoredText(letterhead.header))
+            .Bind(2, ToStoredText(letterhead.h1))
+            .Bind(3, ToStoredText(letterhead.h2))
+            .Bind(4, ToStoredText(letterhead.h3))
+            .Bind(5, ToStoredText(letterhead.f1))
+            .Bind(6, ToStoredText(letterhead.f2));
         write->Step();
         write->Reset();
         if (m_db.Changes() > 0) {

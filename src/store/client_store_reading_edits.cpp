@@ -1,44 +1,12 @@
+// The practitioner's edited readings, kept in the client store beside the register.
 #include "store/client_store.h"
-
-#include "texts/reading_catalog.h"
+#include "store/stored_text.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The practitioner's edited readings, kept in the client store beside the register.
 namespace ori9 {
-
-namespace {
-
-// Edited lines are kept as one text, a line per line.
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i == 0 ? "" : "\n") + lines[i];
-    }
-    return text;
-}
-
-std::vector<std::string> SplitStoredLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) {
-            return lines;
-        }
-        start = end + 1;
-    }
-}
-
-// The program's spelling of a file, so that "gn1.txt" and "Gn1.TXT" are one section.
-std::string StoredFileName(std::string_view file) {
-    return SectionedFileName(file).value_or(std::string(file));
-}
-
-} // namespace
 
 const std::map<ClientStore::EditKey, ReadingEdit, std::less<>>& ClientStore::Edits() const {
     m_dataVersion.Reset();
@@ -101,7 +69,7 @@ void ClientStore::PutReadingEdit(const ReadingEdit& edit) {
     m_putEdit.Reset()
         .Bind(1, StoredFileName(edit.file))
         .Bind(2, edit.key)
-        .Bind(3, JoinLines(edit.lines))
+        .Bind(3, JoinStoredLines(edit.lines))
         .Bind(4, edit.changed);
     m_putEdit.Step();
     m_putEdit.Reset();

@@ -1,7 +1,6 @@
 #include "store/pg/pg_register.h"
 
-#include "texts/cp1252.h"
-#include "texts/reading_catalog.h"
+#include "store/stored_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,55 +29,15 @@ constexpr std::size_t kRowsPerStatement = 2000;
 // that searches are planned for the clients it now holds.
 constexpr std::size_t kRowsForAnalyze = 1000;
 
-// The register holds UTF-8; the program's texts are Windows-1252 bytes.
-std::string ToStore(const std::string& bytes) {
-    return Cp1252ToUtf8(bytes);
-}
-
-std::string FromStore(std::string utf8) {
-    for (const char c : utf8) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return Utf8ToCp1252(utf8).value_or(utf8);
-        }
-    }
-    return utf8;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i == 0 ? "" : "\n") + lines[i];
-    }
-    return text;
-}
-
-std::vector<std::string> SplitStoredLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) {
-            return lines;
-        }
-        start = end + 1;
-    }
-}
-
-// The program's spelling of a file, so that "gn1.txt" and "Gn1.TXT" are one section.
-std::string StoredFileName(std::string_view file) {
-    return SectionedFileName(file).value_or(std::string(file));
-}
-
 // The parameters of one client, in the order of kInsertColumns.
 std::vector<PgParam> RecordParams(const ClientRecord& record) {
     return {std::to_string(record.refNo),
-            ToStore(record.name),
+            ToStoredText(record.name),
             IsoDate(record.dob),
             IsoDate(record.prdDate),
-            ToStore(record.add1),
-            ToStore(record.add2),
-            ToStore(record.add3),
+            ToStoredText(record.add1),
+            ToStoredText(record.add2),
+            ToStoredText(record.add3),
             record.nameDevanagari.empty() ? PgParam() : PgParam(record.nameDevanagari)};
 }
 
@@ -105,12 +64,12 @@ StoredClient RowClient(const PgResult& rows, int row) {
     StoredClient client;
     client.id = rows.Int64(row, 0);
     client.record.refNo = rows.Int64(row, 1);
-    client.record.name = FromStore(rows.Text(row, 2));
+    client.record.name = FromStoredText(rows.Text(row, 2));
     client.record.dob = ReadIsoDate(rows.Text(row, 3)).value_or(Date{});
     client.record.prdDate = ReadIsoDate(rows.Text(row, 4)).value_or(Date{});
-    client.record.add1 = FromStore(rows.Text(row, 5));
-    client.record.add2 = FromStore(rows.Text(row, 6));
-    client.record.add3 = FromStore(rows.Text(row, 7));
+    client.record.add1 = FromStoredText(rows.Text(row, 5));
+    client.record.add2 = FromStoredText(rows.Text(row, 6));
+    client.record.add3 = FromStoredText(rows.Text(row, 7));
     client.record.nameDevanagari = rows.IsNull(row, 8) ? std::string() : rows.Text(row, 8);
     return client;
 }
@@ -432,11 +391,11 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         break;
     case ClientFilter::Kind::RefPrefix:
         query = limit < 0 ? "find_ref" : "find_ref_page";
-        params.emplace_back(ToStore(filter.text));
+        params.emplace_back(ToStoredText(filter.text));
         break;
     case ClientFilter::Kind::NamePrefix:
         query = limit < 0 ? "find_name" : "find_name_page";
-        params.emplace_back(ToStore(filter.text));
+        params.emplace_back(ToStoredText(filter.text));
         break;
     case ClientFilter::Kind::BirthMonth: {
         char month[16];
@@ -464,7 +423,7 @@ std::optional<StoredClient> PgRegister::One(const PgResult& result) const {
 
 std::optional<StoredClient> PgRegister::FindSame(const std::string& name, const Date& dob) {
     const std::lock_guard lock(m_mutex);
-    return One(m_connection.Run("find_same", {ToStore(name), IsoDate(dob)}));
+    return One(m_connection.Run("find_same", {ToStoredText(name), IsoDate(dob)}));
 }
 
 std::optional<StoredClient> PgRegister::Delete(long long id) {
@@ -506,17 +465,18 @@ Letterhead PgRegister::Read() const {
         if (rows.Rows() == 0) {
             return {};
         }
-        return {FromStore(rows.Text(0, 0)), FromStore(rows.Text(0, 1)), FromStore(rows.Text(0, 2)),
-                FromStore(rows.Text(0, 3)), FromStore(rows.Text(0, 4)), FromStore(rows.Text(0, 5))};
+        return {FromStoredText(rows.Text(0, 0)), FromStoredText(rows.Text(0, 1)),
+                FromStoredText(rows.Text(0, 2)), FromStoredText(rows.Text(0, 3)),
+                FromStoredText(rows.Text(0, 4)), FromStoredText(rows.Text(0, 5))};
     } catch (const IoError&) {
         return {};
     }
 }
 
 void PgRegister::PutLetterhead(const Letterhead& letterhead) {
-    m_connection.Run("put_head",
-                     {ToStore(letterhead.header), ToStore(letterhead.h1), ToStore(letterhead.h2),
-                      ToStore(letterhead.h3), ToStore(letterhead.f1), ToStore(letterhead.f2)});
+    m_connection.Run("put_head", {ToStoredText(letterhead.header), ToStoredText(letterhead.h1),
+                                  ToStoredText(letterhead.h2), ToStoredText(letterhead.h3),
+                                  ToStoredText(letterhead.f1), ToStoredText(letterhead.f2)});
 }
 
 void PgRegister::WriteLetterhead(const Letterhead& letterhead) {
@@ -581,8 +541,8 @@ std::optional<std::vector<std::string>> PgRegister::EditedLines(std::string_view
 }
 
 void PgRegister::PutReadingEdit(const ReadingEdit& edit) {
-    m_connection.Run("put_edit",
-                     {StoredFileName(edit.file), edit.key, JoinLines(edit.lines), edit.changed});
+    m_connection.Run("put_edit", {StoredFileName(edit.file), edit.key, JoinStoredLines(edit.lines),
+                                  edit.changed});
 }
 
 ReadingEdit PgRegister::SaveReadingEdit(ReadingEdit edit) {

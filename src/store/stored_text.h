@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How the client registers (the file and the server) keep texts, so that both read and
+// write them alike.
+namespace ori9 {
+
+// A register holds UTF-8; the program's texts are Windows-1252 bytes.
+std::string ToStoredText(const std::string& bytes);
+std::string FromStoredText(std::string utf8);
+
+// Edited lines are kept as one text, a line per line.
+std::string JoinStoredLines(const std::vector<std::string>& lines);
+std::vector<std::string> SplitStoredLines(const std::string& text);
+
+// The program's spelling of a file, so that "gn1.txt" and "Gn1.TXT" are one section.
+std::string StoredFileName(std::string_view file);
+
+} // namespace ori9
