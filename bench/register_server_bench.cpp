@@ -1,6 +1,7 @@
 // A name search on a register of 100,000 clients: the register file (SQLCipher) beside the
 // register on a local PostgreSQL server (a throw-away one, started for the run), with the
 // same clients and the same searches through ClientRegister::Find.
+#include "bench_clients.h"
 #include "store/client_store.h"
 #include "store/pg/pg_register.h"
 #include "store/store_files.h"
@@ -18,30 +19,6 @@ namespace {
 constexpr int kClients = 100000;
 constexpr int kScreenful = 30;
 
-std::vector<ClientRecord> BenchClients() {
-    static const char* const kSyllables[] = {"RA", "SI", "MO", "KA", "LA", "PRI", "SU", "DE",
-                                             "VI", "AN", "NI", "TA", "GO", "HA",  "JA", "BE"};
-    std::vector<ClientRecord> records;
-    records.reserve(kClients);
-    unsigned seed = 12345;
-    for (int i = 1; i <= kClients; ++i) {
-        std::string name;
-        for (int part = 0; part < 3; ++part) {
-            seed = seed * 1103515245u + 12345u;
-            name += kSyllables[(seed >> 16) % 16];
-        }
-        name += " KUMAR";
-        records.push_back({i,
-                           name,
-                           {1 + i % 28, 1 + i % 12, 1940 + i % 60},
-                           {13, 12, 2026},
-                           "HOUSE " + std::to_string(i) + ", MAIN ROAD",
-                           "SECTOR 4",
-                           "DELHI"});
-    }
-    return records;
-}
-
 // Both registers, filled once for the whole run and removed at exit.
 struct BenchRegisters {
     std::filesystem::path folder;
@@ -53,7 +30,7 @@ struct BenchRegisters {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "ori9-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
-        const std::vector<ClientRecord> records = BenchClients();
+        const std::vector<ClientRecord> records = SyllableClients(kClients);
         file = std::make_unique<ClientStore>(folder / kClientStoreFileName);
         file->AppendAll(records);
         cluster = std::make_unique<PgCluster>();

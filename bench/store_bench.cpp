@@ -1,5 +1,6 @@
 // The client grid over a register of 100,000 clients: a name-prefix search that fills
 // the first screenful of the grid model, beside the bare SQL query on the same store.
+#include "bench_clients.h"
 #include "store/client_store.h"
 #include "store/store_files.h"
 
@@ -31,27 +32,7 @@ struct BenchStore {
             (std::filesystem::temp_directory_path() / "ori9-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         store = std::make_unique<ClientStore>(folder / kClientStoreFileName);
-        static const char* const kSyllables[] = {"RA", "SI", "MO", "KA", "LA", "PRI", "SU", "DE",
-                                                 "VI", "AN", "NI", "TA", "GO", "HA",  "JA", "BE"};
-        std::vector<ClientRecord> records;
-        records.reserve(kClients);
-        unsigned seed = 12345;
-        for (int i = 1; i <= kClients; ++i) {
-            std::string name;
-            for (int part = 0; part < 3; ++part) {
-                seed = seed * 1103515245u + 12345u;
-                name += kSyllables[(seed >> 16) % 16];
-            }
-            name += " KUMAR";
-            records.push_back({i,
-                               name,
-                               {1 + i % 28, 1 + i % 12, 1940 + i % 60},
-                               {13, 12, 2026},
-                               "HOUSE " + std::to_string(i) + ", MAIN ROAD",
-                               "SECTOR 4",
-                               "DELHI"});
-        }
-        store->AppendAll(records);
+        store->AppendAll(SyllableClients(kClients));
         raw = std::make_unique<Database>(Database::Open(folder / kClientStoreFileName,
                                                         kClientStoreKey, Database::Mode::ReadOnly));
     }

@@ -5,6 +5,7 @@
 #include "shell/ui/main_window.h"
 #include "store/store_files.h"
 #include "support/qt_app.h"
+#include "support/stored_clients.h"
 #include "support/test_services.h"
 
 #include <QAction>
@@ -12,10 +13,6 @@
 
 namespace ori9 {
 namespace {
-
-ClientRecord Client(long long refNo, const std::string& name) {
-    return {refNo, name, {5, 8, 1975}, {13, 12, 2026}, "12 MALL ROAD", "", "DELHI"};
-}
 
 // A register folder whose Base is protected by `passphrase`.
 void MakeProtected(const TempFolder& folder, const std::string& passphrase) {

@@ -2,6 +2,7 @@
 // on the stored text finds, in stored order, through the indexes of schema version 4.
 #include "store/client_store.h"
 #include "store/store_files.h"
+#include "support/stored_clients.h"
 #include "support/temp_folder.h"
 #include "texts/cp1252.h"
 
@@ -14,10 +15,6 @@
 
 namespace ori9 {
 namespace {
-
-ClientRecord Client(long long refNo, std::string name) {
-    return {refNo, std::move(name), {5, 8, 1975}, {13, 12, 2026}, "12 MALL ROAD", "", "DELHI"};
-}
 
 std::vector<long long> Ids(const std::vector<StoredClient>& clients) {
     std::vector<long long> ids;

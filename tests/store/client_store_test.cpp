@@ -1,6 +1,7 @@
 #include "store/client_store.h"
 #include "store/store_files.h"
 #include "store/stores.h"
+#include "support/stored_clients.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +10,6 @@
 
 namespace ori9 {
 namespace {
-
-ClientRecord Client(long long refNo, std::string name, Date dob = {5, 8, 1975}) {
-    return {refNo, std::move(name), dob, Date{13, 12, 2026}, "12 MALL ROAD", "", "DELHI"};
-}
-
-std::vector<long long> Refs(const std::vector<StoredClient>& clients) {
-    std::vector<long long> refs;
-    for (const StoredClient& client : clients) {
-        refs.push_back(client.record.refNo);
-    }
-    return refs;
-}
-
-std::vector<std::string> Names(const std::vector<StoredClient>& clients) {
-    std::vector<std::string> names;
-    for (const StoredClient& client : clients) {
-        names.push_back(client.record.name);
-    }
-    return names;
-}
 
 class ClientStoreTest : public testing::Test {
   protected:

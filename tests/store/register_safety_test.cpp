@@ -2,6 +2,7 @@
 // written, a passphrase that replaces the built-in key, numbers past the largest.
 #include "store/client_store.h"
 #include "store/store_files.h"
+#include "support/stored_clients.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,6 @@
 
 namespace ori9 {
 namespace {
-
-ClientRecord Client(long long refNo, const std::string& name) {
-    return {refNo, name, {5, 8, 1975}, {13, 12, 2026}, "12 MALL ROAD", "", "DELHI"};
-}
 
 unsigned Mode(const std::filesystem::path& file) {
     struct stat info {};
