@@ -14,27 +14,6 @@ namespace ori9 {
 
 namespace {
 
-// The bytes the rules work on for a typed text: Windows-1252, a character outside it
-// becoming '?' (two for a character beyond the 16-bit range, as a screen counts it).
-std::string TypedBytes(std::string_view utf8) {
-    if (auto bytes = Utf8ToCp1252(utf8)) {
-        return *bytes;
-    }
-    std::string bytes;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::size_t start = pos;
-        const auto cp = NextUtf8CodePoint(utf8, pos);
-        const auto one = Utf8ToCp1252(utf8.substr(start, pos - start));
-        if (one && one->size() == 1) {
-            bytes += *one;
-        } else {
-            bytes.append(cp && *cp > 0xFFFF ? 2 : 1, '?');
-        }
-    }
-    return bytes;
-}
-
 // White space as a typed field knows it (tabs, line breaks, the Unicode spaces).
 bool IsWhiteSpace(char32_t cp) {
     return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
@@ -83,7 +62,7 @@ int NumberOf(std::string_view text) {
 }
 
 bool IsDate(std::string_view typed) {
-    return ReadDate(TypedBytes(typed)).has_value();
+    return ReadDate(TypedCp1252(typed)).has_value();
 }
 
 } // namespace
@@ -112,7 +91,7 @@ void MainFormState::CheckName(MainFormView& view) {
     m_checkSpoke = false;
 
     const FormEntries entries = view.Entries();
-    std::string name = TypedBytes(entries.name);
+    std::string name = TypedCp1252(entries.name);
     std::string devanagari;
     if (HasDevanagari(entries.name)) {
         // The rules count the Roman spelling chosen beside the field.
@@ -127,7 +106,7 @@ void MainFormState::CheckName(MainFormView& view) {
             return;
         }
         name =
-            entries.spelling ? TypedBytes(*entries.spelling) : spelling.value().spellings.front();
+            entries.spelling ? TypedCp1252(*entries.spelling) : spelling.value().spellings.front();
     }
     const NameReading reading = ReadName(name);
     switch (reading.refusal) {
@@ -188,7 +167,7 @@ void MainFormState::BirthDateCheck(MainFormView& view) {
         const std::string date = Trimmed(typed);
         view.ShowDate(date);
         m_dobTxt = date;
-        const auto read = ReadDate(TypedBytes(date));
+        const auto read = ReadDate(TypedCp1252(date));
         if (!read) {
             m_dobErr = true;
             Inform(view, messages::kProperBirthDate, focusAfterMessage);
@@ -392,11 +371,11 @@ CurrentPerson MainFormState::Current(const FormEntries& now) const {
     person.yearly = now.yearly;
     person.monthly = now.monthly;
     person.daily = now.daily;
-    person.startYearText = TypedBytes(now.startYear);
-    person.endYearText = TypedBytes(now.endYear);
-    person.startMonthText = TypedBytes(now.startMonth);
-    person.dailyFromText = TypedBytes(now.dailyFrom);
-    person.dailyToText = TypedBytes(now.dailyTo);
+    person.startYearText = TypedCp1252(now.startYear);
+    person.endYearText = TypedCp1252(now.endYear);
+    person.startMonthText = TypedCp1252(now.startMonth);
+    person.dailyFromText = TypedCp1252(now.dailyFrom);
+    person.dailyToText = TypedCp1252(now.dailyTo);
     return person;
 }
 

@@ -127,4 +127,23 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string TypedCp1252(std::string_view utf8) {
+    if (auto bytes = Utf8ToCp1252(utf8)) {
+        return *bytes;
+    }
+    std::string bytes;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const auto cp = NextUtf8CodePoint(utf8, pos);
+        const auto one = Utf8ToCp1252(utf8.substr(start, pos - start));
+        if (one && one->size() == 1) {
+            bytes += *one;
+        } else {
+            bytes.append(cp && *cp > 0xFFFF ? 2 : 1, '?');
+        }
+    }
+    return bytes;
+}
+
 } // namespace ori9

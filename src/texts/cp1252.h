@@ -19,6 +19,10 @@ char32_t Cp1252CodePoint(unsigned char byte);
 // The reverse. nullopt when the UTF-8 is malformed or a character has no Windows-1252 byte.
 std::optional<std::string> Utf8ToCp1252(std::string_view utf8);
 
+// The bytes the rules work on for a typed text: Windows-1252, a character outside it
+// becoming '?' (two for a character beyond the 16-bit range, as a screen counts it).
+std::string TypedCp1252(std::string_view utf8);
+
 // Reads the code point that starts at `pos` (< utf8.size()) and moves `pos` past it. Malformed
 // input (bad lead or continuation byte, truncated or overlong sequence, surrogate, value above
 // U+10FFFF) gives nullopt; `pos` then moves past the offending bytes, always by at least one.

@@ -72,16 +72,7 @@ QString Shown(std::string_view bytes, Language language) {
 }
 
 std::string TypedBytes(const QString& text) {
-    const std::string utf8 = text.toStdString();
-    if (auto bytes = Utf8ToCp1252(utf8)) {
-        return *bytes;
-    }
-    std::string bytes;
-    for (const QChar c : text) {
-        auto one = Utf8ToCp1252(QString(c).toStdString());
-        bytes += one && one->size() == 1 ? *one : std::string("?");
-    }
-    return bytes;
+    return TypedCp1252(text.toStdString());
 }
 
 } // namespace ori9
