@@ -176,6 +176,53 @@ TYPED_TEST(RegisterTest, ReferencePrefixMonthAndPagesSelectAsTheFileRegisterDoes
     EXPECT_EQ(Refs(reg.Find(ClientFilter::All(), 0, 0)), (std::vector<long long>{}));
 }
 
+// Pages of a prefix that most clients share and of one that few share, by name and by
+// number: read page after page, they give every match once, in stored order.
+TYPED_TEST(RegisterTest, PagesOfCrowdedAndRarePrefixesComeInStoredOrder) {
+    std::vector<ClientRecord> records;
+    for (long long ref = 1; ref <= 2500; ++ref) {
+        const std::string first = ref % 7 == 0 ? "ZZ" : (ref % 2 == 0 ? "ARUN" : "ANIL");
+        records.push_back(Client(ref, first + " " + std::to_string(ref)));
+    }
+    this->m_register.AppendAll(records);
+    const auto matches = [&](bool byName, const std::string& prefix) {
+        std::vector<long long> refs;
+        for (const ClientRecord& record : records) {
+            const std::string key = byName ? record.name : std::to_string(record.refNo);
+            if (key.starts_with(prefix)) {
+                refs.push_back(record.refNo);
+            }
+        }
+        return refs;
+    };
+    struct PageCase {
+        bool byName;
+        std::string prefix;
+    };
+    // "A": 2,143 names; "ZZ": 357; "ARUN 1": 56; "1": 1,111 numbers; "24": 111.
+    for (const PageCase& c : std::vector<PageCase>{{true, "A"},
+                                                   {true, "ZZ"},
+                                                   {true, "ARUN 1"},
+                                                   {true, "Q"},
+                                                   {false, "1"},
+                                                   {false, "24"}}) {
+        const ClientFilter filter =
+            c.byName ? ClientFilter::NamePrefix(c.prefix) : ClientFilter::RefPrefix(c.prefix);
+        std::vector<long long> paged;
+        long long after = 0;
+        for (auto page = this->m_register.Find(filter, after, 30); !page.empty();
+             page = this->m_register.Find(filter, after, 30)) {
+            EXPECT_LE(page.size(), 30u);
+            const std::vector<long long> refs = Refs(page);
+            paged.insert(paged.end(), refs.begin(), refs.end());
+            after = page.back().id;
+        }
+        EXPECT_EQ(paged, matches(c.byName, c.prefix)) << "prefix " << c.prefix;
+        EXPECT_EQ(Refs(this->m_register.Find(filter)), matches(c.byName, c.prefix))
+            << "prefix " << c.prefix;
+    }
+}
+
 TYPED_TEST(RegisterTest, FindSameGivesTheFirstClientWithTheNameAndDateOfBirth) {
     ClientRegister& reg = this->m_register;
     reg.Append(Client(1, "RAM", {5, 8, 1975}));
@@ -316,6 +363,51 @@ TEST(ServerRegister, ARegisterOfANewerProgramIsRefused) {
         EXPECT_NE(std::string(error.what()).find("newer version"), std::string::npos);
         EXPECT_NE(std::string(error.what()).find(database), std::string::npos);
     }
+}
+
+TEST(ServerRegister, ARegisterOfTheFirstVersionGainsTheNewIndexAndKeepsEveryClient) {
+    PgCluster& cluster = SharedPgCluster();
+    const std::string database = cluster.NewDatabase();
+    const std::string address = cluster.SocketAddress(database);
+    {
+        PgRegister made(address);
+        made.Append(Client(1, "RAM"));
+        made.Append(Client(2, "RAJESH"));
+        made.Append(Client(3, "SITA"));
+    }
+    // The first version's name index held the key and the id only.
+    cluster.AsSuperuser(database, "DROP INDEX ori9_clients_name; CREATE INDEX ori9_clients_name "
+                                  "ON ori9_clients (name_key, id); UPDATE ori9_schema SET "
+                                  "version = 1");
+    PgRegister opened(address);
+    EXPECT_EQ(Names(opened.Find(ClientFilter::All())),
+              (std::vector<std::string>{"RAM", "RAJESH", "SITA"}));
+    EXPECT_EQ(Names(opened.Find(ClientFilter::NamePrefix("RA"), 0, 30)),
+              (std::vector<std::string>{"RAM", "RAJESH"}));
+    PgConnection look{PgAddress(address)};
+    EXPECT_EQ(look.Execute("SELECT max(version) FROM ori9_schema").Int64(0, 0),
+              PgRegister::kSchemaVersion);
+    EXPECT_NE(look.Execute("SELECT indexdef FROM pg_indexes WHERE indexname = "
+                           "'ori9_clients_name'")
+                  .Text(0, 0)
+                  .find("INCLUDE (ref_no, m_name"),
+              std::string::npos);
+}
+
+TEST(ServerRegister, AStatementPlannedForItsValuesLeavesTheConnectionAsItWas) {
+    PgCluster& cluster = SharedPgCluster();
+    PgConnection connection{PgAddress(cluster.SocketAddress(cluster.NewDatabase()))};
+    connection.KeepPlans();
+    EXPECT_EQ(connection.RunPlannedForValues("SELECT $1::int + 1", {"41"}).Text(0, 0), "42");
+    try {
+        connection.RunPlannedForValues("SELECT 1 / $1::int", {"0"});
+        FAIL() << "divided by zero";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::Failed);
+        EXPECT_NE(std::string(error.what()).find("division by zero"), std::string::npos);
+    }
+    EXPECT_EQ(connection.Execute("SHOW plan_cache_mode").Text(0, 0), "force_generic_plan");
+    EXPECT_EQ(connection.RunPlannedForValues("SELECT $1::text", {"again"}).Text(0, 0), "again");
 }
 
 TEST(ServerRegister, AnEmptyDatabaseOpenedForReadingIsReportedAndLeftEmpty) {

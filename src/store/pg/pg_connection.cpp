@@ -207,6 +207,25 @@ PgResult PgConnection::Checked(pg_result* raw, const std::string& doing) {
     return result;
 }
 
+namespace {
+
+// How the server plans prepared statements once KeepPlans is called, and the server's own
+// choice, which plans for the values until a kept plan seems as good.
+constexpr const char* kKeptPlans = "force_generic_plan";
+constexpr const char* kPlansForValues = "auto";
+
+// The texts of the parameters as libpq takes them: NULL for a missing value.
+std::vector<const char*> ParameterValues(const std::vector<PgParam>& parameters) {
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const PgParam& parameter : parameters) {
+        values.push_back(parameter ? parameter->c_str() : nullptr);
+    }
+    return values;
+}
+
+} // namespace
+
 PgResult PgConnection::Execute(const std::string& sql) {
     return Checked(PQexec(m_connection.get(), sql.c_str()), sql.substr(0, sql.find(' ')));
 }
@@ -217,14 +236,79 @@ void PgConnection::Prepare(const std::string& name, const std::string& sql, int 
 }
 
 PgResult PgConnection::Run(const std::string& name, const std::vector<PgParam>& parameters) {
-    std::vector<const char*> values;
-    values.reserve(parameters.size());
-    for (const PgParam& parameter : parameters) {
-        values.push_back(parameter ? parameter->c_str() : nullptr);
-    }
+    const std::vector<const char*> values = ParameterValues(parameters);
     return Checked(PQexecPrepared(m_connection.get(), name.c_str(), static_cast<int>(values.size()),
                                   values.data(), nullptr, nullptr, 0),
                    name);
+}
+
+void PgConnection::KeepPlans() {
+    Execute(std::string("SET plan_cache_mode = ") + kKeptPlans);
+    m_keepsPlans = true;
+}
+
+PgResult PgConnection::RunPlannedForValues(const std::string& sql,
+                                           const std::vector<PgParam>& parameters) {
+    if (!m_keepsPlans) {
+        const std::vector<const char*> values = ParameterValues(parameters);
+        return Checked(PQexecParams(m_connection.get(), sql.c_str(),
+                                    static_cast<int>(values.size()), nullptr, values.data(),
+                                    nullptr, nullptr, 0),
+                       sql.substr(0, sql.find(' ')));
+    }
+    return RunPipelined({std::string("SET plan_cache_mode = ") + kPlansForValues, sql,
+                         std::string("SET plan_cache_mode = ") + kKeptPlans},
+                        1, parameters);
+}
+
+// Sends the statements at once and reads their answers; `parameters` go with the one
+// numbered `answering`, whose rows are returned.
+PgResult PgConnection::RunPipelined(const std::vector<std::string>& statements,
+                                    std::size_t answering, const std::vector<PgParam>& parameters) {
+    pg_conn* connection = m_connection.get();
+    const std::string doing = statements[answering].substr(0, statements[answering].find(' '));
+    if (PQenterPipelineMode(connection) == 0) {
+        Fail(doing);
+    }
+    const std::vector<const char*> values = ParameterValues(parameters);
+    bool sent = true;
+    for (std::size_t i = 0; i < statements.size() && sent; ++i) {
+        const bool withValues = i == answering;
+        sent = PQsendQueryParams(connection, statements[i].c_str(),
+                                 withValues ? static_cast<int>(values.size()) : 0, nullptr,
+                                 withValues ? values.data() : nullptr, nullptr, nullptr, 0) == 1;
+    }
+    sent = sent && PQpipelineSync(connection) == 1;
+    // Every answer is read, up to the end of the pipeline, before any is judged.
+    std::vector<PgResult> answers;
+    bool synced = !sent;
+    while (!synced) {
+        pg_result* raw = PQgetResult(connection);
+        if (raw == nullptr) {
+            if (PQstatus(connection) != CONNECTION_OK) {
+                break;
+            }
+            continue; // the end of one statement's answer
+        }
+        synced = PQresultStatus(raw) == PGRES_PIPELINE_SYNC;
+        answers.emplace_back(raw);
+    }
+    PQexitPipelineMode(connection);
+    if (!sent || answers.size() != statements.size() + 1) {
+        Fail(doing);
+    }
+    for (const PgResult& answer : answers) {
+        const ExecStatusType status = PQresultStatus(answer.Raw());
+        if (status == PGRES_FATAL_ERROR) {
+            // The statements after it were not run: the plans are kept as before all the same.
+            if (m_keepsPlans && PQstatus(connection) == CONNECTION_OK) {
+                PQclear(PQexec(connection,
+                               (std::string("SET plan_cache_mode = ") + kKeptPlans).c_str()));
+            }
+            Fail(doing, answer.Raw());
+        }
+    }
+    return std::move(answers[answering]);
 }
 
 int PgConnection::TakeNotifications() {

@@ -54,6 +54,8 @@ class PgResult {
     long long Int64(int row, int column) const;
     // The rows a command changed (DELETE, UPDATE, INSERT).
     long long Changed() const;
+    // For the connection that read it.
+    pg_result* Raw() const { return m_result.get(); }
 
   private:
     struct Clear {
@@ -80,6 +82,12 @@ class PgConnection {
     PgResult Execute(const std::string& sql);
     void Prepare(const std::string& name, const std::string& sql, int parameters);
     PgResult Run(const std::string& name, const std::vector<PgParam>& parameters);
+    // From now on the server plans each prepared statement once and keeps that plan:
+    // planning a short search costs the server more than running it.
+    void KeepPlans();
+    // A statement with parameters that the server plans for the values each time, even
+    // after KeepPlans (in one round trip all the same).
+    PgResult RunPlannedForValues(const std::string& sql, const std::vector<PgParam>& parameters);
 
     // Notifications that arrived on `channel` since the last call, read without waiting.
     int TakeNotifications();
@@ -94,8 +102,12 @@ class PgConnection {
     };
     PgResult Checked(pg_result* result, const std::string& doing);
 
+    PgResult RunPipelined(const std::vector<std::string>& statements, std::size_t answering,
+                          const std::vector<PgParam>& parameters);
+
     std::unique_ptr<pg_conn, Finish> m_connection;
     std::string m_described;
+    bool m_keepsPlans = false;
 };
 
 // A transaction on one connection: rolled back unless committed.

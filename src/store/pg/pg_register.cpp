@@ -22,6 +22,12 @@ constexpr const char* kInsertColumns =
 constexpr const char* kSchemaLock = "SELECT pg_advisory_lock(7079010)";
 constexpr const char* kSchemaUnlock = "SELECT pg_advisory_unlock(7079010)";
 
+// The name search's index holds every column, so that the search reads the index alone
+// (once the server has marked the table's pages as seen by every transaction).
+constexpr const char* kNameIndex =
+    "CREATE INDEX ori9_clients_name ON ori9_clients (name_key, id) INCLUDE (ref_no, m_name, "
+    "d_o_b, prd_date, add1, add2, add3, m_name_devanagari)";
+
 // How many records one statement of an import carries.
 constexpr std::size_t kRowsPerStatement = 2000;
 
@@ -86,6 +92,17 @@ std::string PrefixOf(const std::string& column, const std::string& prefix) {
            " || chr(1114111) AND starts_with(" + column + ", " + prefix + ")";
 }
 
+// The typed prefix as each key holds it.
+const std::string kRefPrefix = "($3::text COLLATE \"C\")";
+const std::string kNamePrefix = "upper($3::text COLLATE \"C\")";
+
+// A page of a prefix: the clients read in stored order until the page is full, which a
+// common prefix fills at once, or the few matches of a rare prefix found through the key's
+// index and sorted. Which is quicker depends on the prefix, so the server plans these
+// for the prefix each time.
+const std::string kRefPage = Select("starts_with(ref_key, " + kRefPrefix + ")");
+const std::string kNamePage = Select("starts_with(name_key, " + kNamePrefix + ")");
+
 class PgChanges final : public RegisterChanges {
   public:
     explicit PgChanges(const PgAddress& address) : m_connection(address) {
@@ -116,20 +133,19 @@ void PgRegister::CreateSchema(ClientStore::Opening opening) {
             return std::nullopt;
         }
         const PgResult rows = m_connection.Execute("SELECT max(version) FROM ori9_schema");
-        return rows.IsNull(0, 0) ? 0 : static_cast<int>(rows.Int64(0, 0));
-    };
-    const auto checked = [this](std::optional<int> found) {
-        if (found && *found > kSchemaVersion) {
+        const int stored = rows.IsNull(0, 0) ? 0 : static_cast<int>(rows.Int64(0, 0));
+        if (stored > kSchemaVersion) {
             throw IoError(IoError::Kind::NewerVersion, Describe(),
                           "The client register on " + Describe() +
                               " was made by a newer version of the program");
         }
-        return found.has_value();
+        return stored;
     };
-    if (checked(version())) {
+    const std::optional<int> found = version();
+    if (found == kSchemaVersion) {
         return;
     }
-    if (opening == ClientStore::Opening::ExistingOnly) {
+    if (!found && opening == ClientStore::Opening::ExistingOnly) {
         throw IoError(IoError::Kind::Missing, Describe(),
                       "No client register on " + Describe() + " (the database has no tables)");
     }
@@ -144,10 +160,20 @@ void PgRegister::CreateSchema(ClientStore::Opening opening) {
             }
         }
     } unlock{m_connection};
-    if (checked(version())) {
-        return; // another desk made it meanwhile
+    const std::optional<int> now = version(); // another desk may have done it meanwhile
+    if (now == kSchemaVersion) {
+        return;
     }
     PgTransaction transaction(m_connection);
+    if (now) {
+        UpgradeSchema(*now);
+    } else {
+        MakeSchema();
+    }
+    transaction.Commit();
+}
+
+void PgRegister::MakeSchema() {
     // ids are never given twice (a deleted client's place stays its own, for Restore);
     // the keys hold the name in capitals and the number as text, both in byte order, for
     // the prefix searches.
@@ -169,7 +195,7 @@ void PgRegister::CreateSchema(ClientStore::Opening opening) {
                          "name_key text COLLATE \"C\" GENERATED ALWAYS AS "
                          "(upper(m_name COLLATE \"C\")) STORED, "
                          "ref_key text COLLATE \"C\" GENERATED ALWAYS AS (ref_no::text) STORED)");
-    m_connection.Execute("CREATE INDEX ori9_clients_name ON ori9_clients (name_key, id)");
+    m_connection.Execute(kNameIndex);
     m_connection.Execute("CREATE INDEX ori9_clients_ref ON ori9_clients (ref_key, id)");
     m_connection.Execute("CREATE INDEX ori9_clients_ref_no ON ori9_clients (ref_no, id)");
     m_connection.Execute("CREATE INDEX ori9_clients_same ON ori9_clients (m_name, d_o_b, id)");
@@ -185,11 +211,20 @@ void PgRegister::CreateSchema(ClientStore::Opening opening) {
                          "PRIMARY KEY (section_file, section_key))");
     PrepareStatements();
     PutLetterhead(NewStoreLetterhead());
-    transaction.Commit();
+}
+
+void PgRegister::UpgradeSchema(int from) {
+    if (from < 2) {
+        m_connection.Execute("DROP INDEX ori9_clients_name");
+        m_connection.Execute(kNameIndex);
+    }
+    m_connection.Execute("UPDATE ori9_schema SET version = " + std::to_string(kSchemaVersion));
 }
 
 void PgRegister::PrepareStatements() {
     m_connection.Execute("DEALLOCATE ALL");
+    // Each statement here is written so that one plan serves every value it is given.
+    m_connection.KeepPlans();
     m_connection.Prepare("insert",
                          std::string("INSERT INTO ori9_clients (") + kInsertColumns +
                              ") VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
@@ -209,15 +244,12 @@ void PgRegister::PrepareStatements() {
     m_connection.Prepare("last_ref", "SELECT ref_no FROM ori9_clients ORDER BY id DESC LIMIT 1", 0);
     m_connection.Prepare("all_refs", "SELECT ref_no FROM ori9_clients", 0);
     m_connection.Prepare("find_all", Select("true"), 2);
-    // A whole list goes through the key's index; a page reads the clients in stored order
-    // until it is full, which a common prefix fills at once (a plan that does not depend
-    // on the prefix, so the statement keeps it).
-    const std::string ref = "($3::text COLLATE \"C\")";
-    const std::string name = "upper($3::text COLLATE \"C\")";
+    const std::string ref = kRefPrefix;
+    const std::string name = kNamePrefix;
     m_connection.Prepare("find_ref", Select(PrefixOf("ref_key", ref)), 3);
-    m_connection.Prepare("find_ref_page", Select("starts_with(ref_key, " + ref + ")"), 3);
+
     m_connection.Prepare("find_name", Select(PrefixOf("name_key", name)), 3);
-    m_connection.Prepare("find_name_page", Select("starts_with(name_key, " + name + ")"), 3);
+
     m_connection.Prepare("find_month", Select("substr(d_o_b, 6, 2) = $3"), 3);
     m_connection.Prepare("find_same",
                          std::string("SELECT ") + kColumns +
@@ -376,7 +408,8 @@ std::size_t PgRegister::AppendBatches(const ClientBatches& next) {
 
 void PgRegister::AnalyzeAfter(std::size_t rows) {
     if (rows >= kRowsForAnalyze) {
-        m_connection.Execute("ANALYZE ori9_clients");
+        // Marking the pages as seen lets the name search read its index alone at once.
+        m_connection.Execute("VACUUM (ANALYZE) ori9_clients");
     }
 }
 
@@ -386,15 +419,24 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
     std::vector<PgParam> params{std::to_string(afterId),
                                 limit < 0 ? PgParam() : PgParam(std::to_string(limit))};
     const char* query = "find_all";
+    const std::string* page = nullptr; // a page of a prefix, planned for the prefix
     switch (filter.kind) {
     case ClientFilter::Kind::All:
         break;
     case ClientFilter::Kind::RefPrefix:
-        query = limit < 0 ? "find_ref" : "find_ref_page";
+        if (filter.text.empty()) {
+            break; // every number starts with nothing
+        }
+        query = "find_ref";
+        page = limit < 0 ? nullptr : &kRefPage;
         params.emplace_back(ToStoredText(filter.text));
         break;
     case ClientFilter::Kind::NamePrefix:
-        query = limit < 0 ? "find_name" : "find_name_page";
+        if (filter.text.empty()) {
+            break; // every name starts with nothing
+        }
+        query = "find_name";
+        page = limit < 0 ? nullptr : &kNamePage;
         params.emplace_back(ToStoredText(filter.text));
         break;
     case ClientFilter::Kind::BirthMonth: {
@@ -405,7 +447,8 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         break;
     }
     }
-    const PgResult rows = m_connection.Run(query, params);
+    const PgResult rows =
+        page ? m_connection.RunPlannedForValues(*page, params) : m_connection.Run(query, params);
     std::vector<StoredClient> clients;
     clients.reserve(static_cast<std::size_t>(rows.Rows()));
     for (int row = 0; row < rows.Rows(); ++row) {

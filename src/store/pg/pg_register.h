@@ -28,7 +28,8 @@ struct RegisterContents {
 class PgRegister final : public ClientRegister {
   public:
     // 1: clients, letterhead, edited readings, the Devanagari names.
-    static constexpr int kSchemaVersion = 1;
+    // 2: the name index carries every column, so a name search reads the index alone.
+    static constexpr int kSchemaVersion = 2;
     // The channel every change is announced on.
     static constexpr const char* kChannel = "ori9_clients";
 
@@ -77,6 +78,8 @@ class PgRegister final : public ClientRegister {
 
   private:
     void CreateSchema(ClientStore::Opening opening);
+    void MakeSchema();
+    void UpgradeSchema(int from);
     void PrepareStatements();
     void InsertMany(const std::vector<ClientRecord>& records);
     void AnalyzeAfter(std::size_t rows);
