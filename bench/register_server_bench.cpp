@@ -33,7 +33,9 @@ struct BenchRegisters {
         const std::vector<ClientRecord> records = SyllableClients(kClients);
         file = std::make_unique<ClientStore>(folder / kClientStoreFileName);
         file->AppendAll(records);
-        cluster = std::make_unique<PgCluster>();
+        // As a practice's server is set up: the tests' quicker settings also keep a fresh
+        // import from being marked as seen at once (a commit not yet on disk cannot be).
+        cluster = std::make_unique<PgCluster>(PgCluster::Durability::AsInstalled);
         server = std::make_unique<PgRegister>(cluster->SocketAddress(cluster->NewDatabase()));
         server->AppendAll(records);
         cluster->AsSuperuser("postgres", "CHECKPOINT");

@@ -85,7 +85,7 @@ std::string PgCluster::Run(const std::string& command) const {
     return output;
 }
 
-PgCluster::PgCluster() : m_bin(ServerBinaries()) {
+PgCluster::PgCluster(Durability durability) : m_bin(ServerBinaries()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "ori9-pg-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("Cannot make a folder for the test server");
@@ -109,9 +109,11 @@ PgCluster::PgCluster() : m_bin(ServerBinaries()) {
         std::ofstream config(m_folder / "data" / "postgresql.conf", std::ios::app);
         config << "port = " << m_port << "\n"
                << "unix_socket_directories = '" << m_folder.string() << "'\n"
-               << "listen_addresses = '127.0.0.1'\n"
-               << "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n"
-               << "max_connections = 60\nshared_buffers = 32MB\n";
+               << "listen_addresses = '127.0.0.1'\n";
+        if (durability == Durability::ForTests) {
+            config << "fsync = off\nsynchronous_commit = off\nfull_page_writes = off\n"
+                   << "max_connections = 60\nshared_buffers = 32MB\n";
+        }
     }
     Start();
     AsSuperuser("postgres", std::string("CREATE ROLE ") + kDeskRole +

@@ -15,9 +15,13 @@ class PgCluster {
     static constexpr const char* kDeskRole = "ori9desk";
     static constexpr const char* kDeskPassword = "desk-Secret-42";
 
+    // Tests trade safety for speed (no fsync, commits confirmed before they reach the
+    // disk); a benchmark wants a server set up as a practice would have it.
+    enum class Durability { ForTests, AsInstalled };
+
     // Throws std::runtime_error saying what is missing or what failed (no server binaries,
     // initdb or pg_ctl failing).
-    PgCluster();
+    explicit PgCluster(Durability durability = Durability::ForTests);
     ~PgCluster();
     PgCluster(const PgCluster&) = delete;
     PgCluster& operator=(const PgCluster&) = delete;
