@@ -1,39 +1,60 @@
 #include "cli/json.h"
 
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 namespace ori9 {
 
-std::string JsonQuote(std::string_view utf8) {
-    std::string out = "\"";
-    for (unsigned char c : utf8) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                out += escaped;
-            } else {
-                out += static_cast<char>(c);
-            }
+namespace {
+
+// The escape of one byte that JSON does not take as it is; empty for any other byte.
+std::string_view Escape(unsigned char c, char (&buffer)[8]) {
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case '\t':
+        return "\\t";
+    default:
+        if (c < 0x20) {
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+            return buffer;
         }
+        return {};
     }
-    return out + "\"";
+}
+
+// Appends `utf8` quoted: the runs that need no escape are copied whole, since a long list
+// writes tens of thousands of names and addresses, nearly all of them plain.
+void AppendQuoted(std::string& out, std::string_view utf8) {
+    out += '"';
+    std::size_t runStart = 0;
+    char buffer[8];
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            continue;
+        }
+        out.append(utf8, runStart, i - runStart);
+        out += Escape(c, buffer);
+        runStart = i + 1;
+    }
+    out.append(utf8, runStart);
+    out += '"';
+}
+
+} // namespace
+
+std::string JsonQuote(std::string_view utf8) {
+    std::string out;
+    AppendQuoted(out, utf8);
+    return out;
 }
 
 void JsonWriter::BeforeValue() {
@@ -77,20 +98,23 @@ JsonWriter& JsonWriter::EndArray() {
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    m_text += JsonQuote(key) + ":";
+    AppendQuoted(m_text, key);
+    m_text += ':';
     m_afterKey = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::String(std::string_view value) {
     BeforeValue();
-    m_text += JsonQuote(value);
+    AppendQuoted(m_text, value);
     return *this;
 }
 
 JsonWriter& JsonWriter::Number(long long value) {
     BeforeValue();
-    m_text += std::to_string(value);
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    m_text.append(digits, end);
     return *this;
 }
 
