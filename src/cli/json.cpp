@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 namespace ori9 {
@@ -30,15 +31,32 @@ std::string_view Escape(unsigned char c, char (&buffer)[8]) {
     }
 }
 
+bool NeedsNoEscape(unsigned char c) {
+    return c >= 0x20 && c != '"' && c != '\\';
+}
+
 // Appends `utf8` quoted: the runs that need no escape are copied whole, since a long list
 // writes tens of thousands of names and addresses, nearly all of them plain.
 void AppendQuoted(std::string& out, std::string_view utf8) {
+    std::size_t plain = 0;
+    while (plain < utf8.size() && NeedsNoEscape(static_cast<unsigned char>(utf8[plain]))) {
+        ++plain;
+    }
+    if (plain == utf8.size()) { // nearly always: the quotes and the text in one go
+        const std::size_t at = out.size();
+        out.resize(at + utf8.size() + 2);
+        char* to = out.data() + at;
+        to[0] = '"';
+        std::memcpy(to + 1, utf8.data(), utf8.size());
+        to[utf8.size() + 1] = '"';
+        return;
+    }
     out += '"';
     std::size_t runStart = 0;
     char buffer[8];
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
+    for (std::size_t i = plain; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') {
+        if (NeedsNoEscape(c)) {
             continue;
         }
         out.append(utf8, runStart, i - runStart);
