@@ -70,7 +70,7 @@ void RowsInStoredOrder::Keep(const Statement& row) {
     const ClientRowTexts texts = RowTexts(row);
     for (std::size_t column = 0; column < texts.size(); ++column) {
         m_bytes += texts[column];
-        kept.sizes[column] = texts[column].size();
+        kept.sizes[column] = static_cast<std::uint32_t>(texts[column].size());
     }
     m_rows.push_back(kept);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,7 @@ class RowsInStoredOrder {
         long long id;
         long long refNo;
         std::size_t start; // of its texts in m_bytes, one after the other
-        std::array<std::size_t, kClientTextColumns> sizes;
+        std::array<std::uint32_t, kClientTextColumns> sizes; // a text is at most 1e9 bytes
     };
     void SortById();
     ClientRowTexts Texts(const Row& row) const;
