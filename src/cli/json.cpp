@@ -1,6 +1,7 @@
 #include "cli/json.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -35,20 +36,41 @@ bool NeedsNoEscape(unsigned char c) {
     return c >= 0x20 && c != '"' && c != '\\';
 }
 
-// Appends `utf8` quoted: the runs that need no escape are copied whole, since a long list
+// Whether one of the eight bytes of `word` needs an escape: a byte below 0x20, a quote or a
+// backslash (the word-wide test for a byte below n, exact for n up to 0x80).
+bool NeedsEscape(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const auto anyBelow = [](std::uint64_t bytes, std::uint64_t n) {
+        return ((bytes - kOnes * n) & ~bytes & kHighs) != 0;
+    };
+    return anyBelow(word, 0x20) || anyBelow(word ^ (kOnes * '"'), 1) ||
+           anyBelow(word ^ (kOnes * '\\'), 1);
+}
+
+// How many bytes at the start of `text` need no escape: eight at a time, since a long list
 // writes tens of thousands of names and addresses, nearly all of them plain.
-void AppendQuoted(std::string& out, std::string_view utf8) {
+std::size_t PlainPrefix(std::string_view text) {
     std::size_t plain = 0;
-    while (plain < utf8.size() && NeedsNoEscape(static_cast<unsigned char>(utf8[plain]))) {
+    for (std::uint64_t word; plain + sizeof word <= text.size(); plain += sizeof word) {
+        std::memcpy(&word, text.data() + plain, sizeof word);
+        if (NeedsEscape(word)) {
+            break;
+        }
+    }
+    while (plain < text.size() && NeedsNoEscape(static_cast<unsigned char>(text[plain]))) {
         ++plain;
     }
-    if (plain == utf8.size()) { // nearly always: the quotes and the text in one go
-        const std::size_t at = out.size();
-        out.resize(at + utf8.size() + 2);
-        char* to = out.data() + at;
-        to[0] = '"';
-        std::memcpy(to + 1, utf8.data(), utf8.size());
-        to[utf8.size() + 1] = '"';
+    return plain;
+}
+
+// Appends `utf8` quoted, the runs that need no escape copied whole.
+void AppendQuoted(std::string& out, std::string_view utf8) {
+    const std::size_t plain = PlainPrefix(utf8);
+    if (plain == utf8.size()) { // nearly always
+        out.push_back('"');
+        out.append(utf8);
+        out.push_back('"');
         return;
     }
     out += '"';

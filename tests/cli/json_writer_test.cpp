@@ -38,6 +38,10 @@ TEST(JsonWriter, EscapesOnlyWhatJsonRequires) {
         {"शुभ Café €", R"("शुभ Café €")"},
         {"राम \"\\", R"("राम \"\\")"},
         {"HOUSE 24, MAIN ROAD", R"("HOUSE 24, MAIN ROAD")"},
+        {"HOUSE 24, MAIN \"ROAD\"", R"("HOUSE 24, MAIN \"ROAD\"")"},
+        {"0123456789abcdef\\", R"("0123456789abcdef\\")"},
+        {"01234567\x1f" "9abcdefgh", R"("01234567\u001f9abcdefgh")"},
+        {"ABCDEFG\x7f\x80\xff!#[]{}~", "\"ABCDEFG\x7f\x80\xff!#[]{}~\""},
     };
     for (const auto& c : cases) {
         JsonWriter json;
