@@ -40,7 +40,9 @@ TEST(JsonWriter, EscapesOnlyWhatJsonRequires) {
         {"HOUSE 24, MAIN ROAD", R"("HOUSE 24, MAIN ROAD")"},
         {"HOUSE 24, MAIN \"ROAD\"", R"("HOUSE 24, MAIN \"ROAD\"")"},
         {"0123456789abcdef\\", R"("0123456789abcdef\\")"},
-        {"01234567\x1f" "9abcdefgh", R"("01234567\u001f9abcdefgh")"},
+        {"01234567\x1f"
+         "9abcdefgh",
+         R"("01234567\u001f9abcdefgh")"},
         {"ABCDEFG\x7f\x80\xff!#[]{}~", "\"ABCDEFG\x7f\x80\xff!#[]{}~\""},
     };
     for (const auto& c : cases) {
