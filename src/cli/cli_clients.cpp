@@ -61,11 +61,13 @@ long long RefOrRefuse(const std::string& text) {
 // A client's text as UTF-8: most names and addresses are ASCII, the same in both, and a
 // long list is written without a copy of each.
 std::string_view Utf8Text(const std::string& bytes, std::string& converted) {
+    unsigned char high = 0;
     for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            converted = Cp1252ToUtf8(bytes);
-            return converted;
-        }
+        high |= static_cast<unsigned char>(c); // no early exit: the loop stays vectorised
+    }
+    if (high >= 0x80) {
+        converted = Cp1252ToUtf8(bytes);
+        return converted;
     }
     return bytes;
 }
@@ -127,11 +129,11 @@ void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& 
     }
     const auto store = OpenClients(ResolveStores(args, context), err, context);
     json.Key("clients").BeginArray();
-    for (const StoredClient& client : store->Find(filter)) {
+    store->ForEachFound(filter, [&json](const StoredClient& client) {
         json.BeginObject();
         WriteClient(json, client.record);
         json.EndObject();
-    }
+    });
     json.EndArray();
 }
 

@@ -104,7 +104,27 @@ bool IsCalendarDate(const Date& date) {
            date.day <= DaysInMonth(date.month, date.year);
 }
 
+namespace {
+
+void PutDigits(char* at, int value, int count) {
+    for (int i = count - 1; i >= 0; --i, value /= 10) {
+        at[i] = static_cast<char>('0' + value % 10);
+    }
+}
+
+} // namespace
+
 std::string FormatDate(const Date& date) {
+    // Written digit by digit: a long client list formats two dates a client, and printf
+    // costs as much as the rest of the line.
+    if (date.day >= 0 && date.day <= 99 && date.month >= 0 && date.month <= 99 && date.year >= 0 &&
+        date.year <= 9999) {
+        std::string text = "dd/mm/yyyy";
+        PutDigits(text.data(), date.day, 2);
+        PutDigits(text.data() + 3, date.month, 2);
+        PutDigits(text.data() + 6, date.year, 4);
+        return text;
+    }
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", date.day, date.month, date.year);
     return buffer;

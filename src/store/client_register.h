@@ -24,6 +24,8 @@ struct StoredClient {
     friend bool operator==(const StoredClient&, const StoredClient&) = default;
 };
 
+using ClientVisitor = std::function<void(const StoredClient&)>;
+
 // Which clients a list shows. The operator's text is matched literally as a prefix:
 // quotes, %, _, *, [ and backslashes are ordinary characters.
 struct ClientFilter {
@@ -91,6 +93,14 @@ class ClientRegister : public LetterheadSource, public ReadingEdits {
     // at most `limit` of them (negative: all).
     virtual std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
                                            long long limit = -1) = 0;
+    // Every client the filter lets through, in stored order, handed to `visit` one at a
+    // time: a long list is written out without a copy of each client. The client given
+    // is only valid during the call.
+    virtual void ForEachFound(const ClientFilter& filter, const ClientVisitor& visit) {
+        for (const StoredClient& client : Find(filter)) {
+            visit(client);
+        }
+    }
     // The first client (in stored order) with this name and date of birth, if any.
     virtual std::optional<StoredClient> FindSame(const std::string& name, const Date& dob) = 0;
 

@@ -1,4 +1,5 @@
 #include "store/client_store.h"
+#include "store/client_rows.h"
 #include "store/stored_text.h"
 
 #include "core/safe_file_writer.h"
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -24,9 +24,6 @@
 namespace ori9 {
 
 namespace {
-
-constexpr const char* kColumns =
-    "id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI";
 
 // The name search compares as SQLite's LIKE and its NOCASE collation do: ASCII letters
 // without regard to case, every other byte as it is.
@@ -101,7 +98,7 @@ std::string LiteralPrefixPattern(const std::string& prefix) {
 }
 
 std::string Select(const char* condition) {
-    return std::string("SELECT ") + kColumns + " FROM data WHERE " + condition +
+    return std::string("SELECT ") + kClientColumns + " FROM data WHERE " + condition +
            " AND id > ?1 ORDER BY id LIMIT ?2";
 }
 
@@ -139,7 +136,7 @@ std::string RefRangesCondition() {
 // The indexes are named: left to itself, the engine would rather walk the whole table in
 // stored order than sort what an index found.
 std::string SearchSql(ClientFilter::Kind kind, bool window) {
-    const std::string rows = std::string("SELECT ") + kColumns + " FROM data ";
+    const std::string rows = std::string("SELECT ") + kClientColumns + " FROM data ";
     const std::string inWindow = "NOT INDEXED WHERE id > ?1 AND id <= ?2 AND ";
     if (kind == ClientFilter::Kind::NamePrefix) {
         const std::string like = "M_NAME LIKE ?6 ESCAPE '\\'";
@@ -160,20 +157,6 @@ std::string FindSql(ClientFilter::Kind kind) {
     return kind == ClientFilter::Kind::BirthMonth
                ? Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3")
                : Select("1");
-}
-
-StoredClient RowClient(const Statement& row) {
-    StoredClient client;
-    client.id = row.Int64(0);
-    client.record.refNo = row.Int64(1);
-    client.record.name = FromStoredText(row.Text(2));
-    client.record.dob = ReadIsoDate(row.Text(3)).value_or(Date{});
-    client.record.prdDate = ReadIsoDate(row.Text(4)).value_or(Date{});
-    client.record.add1 = FromStoredText(row.Text(5));
-    client.record.add2 = FromStoredText(row.Text(6));
-    client.record.add3 = FromStoredText(row.Text(7));
-    client.record.nameDevanagari = row.Text(8); // UTF-8 as typed; NULL reads as empty
-    return client;
 }
 
 } // namespace
@@ -244,8 +227,8 @@ void ClientStore::PrepareStatements() {
     m_findName = m_db.Prepare(SearchSql(ClientFilter::Kind::NamePrefix, false));
     m_windowName = m_db.Prepare(SearchSql(ClientFilter::Kind::NamePrefix, true));
     m_lastId = m_db.Prepare("SELECT max(id) FROM data");
-    m_byId = m_db.Prepare(std::string("SELECT ") + kColumns + " FROM data WHERE id = ?1");
-    m_firstWithRef = m_db.Prepare(std::string("SELECT ") + kColumns +
+    m_byId = m_db.Prepare(std::string("SELECT ") + kClientColumns + " FROM data WHERE id = ?1");
+    m_firstWithRef = m_db.Prepare(std::string("SELECT ") + kClientColumns +
                                   " FROM data WHERE REF_NO = ?1 ORDER BY id LIMIT 1");
     m_delete = m_db.Prepare("DELETE FROM data WHERE id = ?1");
     m_readHead = m_db.Prepare("SELECT HEADER, H1, H2, H3, F1, F2 FROM head ORDER BY rowid LIMIT 1");
@@ -611,40 +594,26 @@ std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
 
 namespace {
 
-// The `limit` clients of least id among the rows of `rows` (all of them when `limit` is
-// negative), in stored order. While bounded, the clients kept are a heap with the largest
-// id on top, and a row is only read whole when it comes before that one.
+// The `limit` clients of least id among the rows of `rows`, in stored order. The clients
+// kept are a heap with the largest id on top, and a row is only read whole when it comes
+// before that one.
 std::vector<StoredClient> FirstInStoredOrder(Statement& rows, long long limit) {
     const auto byId = [](const StoredClient& a, const StoredClient& b) { return a.id < b.id; };
-    // A deque while unbounded: the clients read stay where they are as it grows.
-    std::deque<StoredClient> kept;
+    std::vector<StoredClient> kept;
     const auto bound = static_cast<std::size_t>(limit);
     while (rows.Step()) {
-        if (limit < 0) {
-            kept.push_back(RowClient(rows)); // put in order below
-        } else if (kept.size() < bound) {
+        if (kept.size() < bound) {
             kept.push_back(RowClient(rows));
             std::push_heap(kept.begin(), kept.end(), byId);
         } else if (rows.Int64(0) < kept.front().id) {
             std::pop_heap(kept.begin(), kept.end(), byId);
-            kept.back() = RowClient(rows);
+            ReadClientRow(rows, kept.back());
             std::push_heap(kept.begin(), kept.end(), byId);
         }
     }
     rows.Reset();
-    // Sorted by place: the clients themselves are moved once, not at every step of the sort.
-    std::vector<std::pair<long long, std::size_t>> order;
-    order.reserve(kept.size());
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        order.emplace_back(kept[i].id, i);
-    }
-    std::sort(order.begin(), order.end());
-    std::vector<StoredClient> sorted;
-    sorted.reserve(kept.size());
-    for (const auto& [id, at] : order) {
-        sorted.push_back(std::move(kept[at]));
-    }
-    return sorted;
+    std::sort_heap(kept.begin(), kept.end(), byId);
+    return kept;
 }
 
 std::vector<StoredClient> ReadAll(Statement& rows) {
@@ -656,61 +625,113 @@ std::vector<StoredClient> ReadAll(Statement& rows) {
     return clients;
 }
 
+// A query left half read keeps the register's read lock: it is reset however the reading ends.
+struct ResetWhenDone {
+    Statement& query;
+    ~ResetWhenDone() { query.Reset(); }
+};
+
+bool IsSearch(const ClientFilter& filter) {
+    return (filter.kind == ClientFilter::Kind::NamePrefix ||
+            filter.kind == ClientFilter::Kind::RefPrefix) &&
+           !filter.text.empty();
+}
+
+bool NoNameStartsWith(const std::string& prefix) {
+    return PrefixEnd(FoldAscii(ToStoredText(prefix))).empty();
+}
+
 } // namespace
+
+Statement& ClientStore::BindList(const ClientFilter& filter, long long afterId, long long limit) {
+    // Every client (an empty prefix too), or those of a month.
+    const bool byMonth = filter.kind == ClientFilter::Kind::BirthMonth;
+    Statement& query = byMonth ? m_findMonth : m_findAll;
+    query.Reset().Bind(1, afterId).Bind(2, limit);
+    if (byMonth) {
+        query.Bind(3, static_cast<long long>(filter.month));
+    }
+    return query;
+}
+
+Statement& ClientStore::BindSearch(Statement& query, const ClientFilter& filter, long long afterId,
+                                   long long limit) {
+    query.Reset().Bind(1, afterId).Bind(3, limit);
+    if (filter.kind == ClientFilter::Kind::NamePrefix) {
+        const std::string prefix = ToStoredText(filter.text);
+        const std::string low = FoldAscii(prefix);
+        return query.Bind(4, low).Bind(5, PrefixEnd(low)).Bind(6, LiteralPrefixPattern(prefix));
+    }
+    const auto ranges = RefPrefixRanges(filter.text);
+    for (int slot = 0; slot < kRefRangeSlots; ++slot) {
+        const auto range = static_cast<std::size_t>(slot) < ranges.size()
+                               ? ranges[static_cast<std::size_t>(slot)]
+                               : std::pair<long long, long long>{1, 0};
+        query.Bind(4 + 2 * slot, range.first).Bind(5 + 2 * slot, range.second);
+    }
+    return query;
+}
 
 std::vector<StoredClient> ClientStore::Find(const ClientFilter& filter, long long afterId,
                                             long long limit) {
-    const bool search = (filter.kind == ClientFilter::Kind::NamePrefix ||
-                         filter.kind == ClientFilter::Kind::RefPrefix) &&
-                        !filter.text.empty();
-    if (!search) {
-        // Every client (an empty prefix too), or those of a month.
-        Statement& query = filter.kind == ClientFilter::Kind::BirthMonth ? m_findMonth : m_findAll;
-        query.Reset().Bind(1, afterId).Bind(2, limit);
-        if (filter.kind == ClientFilter::Kind::BirthMonth) {
-            query.Bind(3, static_cast<long long>(filter.month));
-        }
-        return ReadAll(query);
-    }
-    if (limit == 0) {
-        return {};
+    if (!IsSearch(filter)) {
+        return ReadAll(BindList(filter, afterId, limit));
     }
     const bool byName = filter.kind == ClientFilter::Kind::NamePrefix;
-    const auto bind = [&](Statement& query) -> Statement& {
-        query.Reset().Bind(1, afterId).Bind(3, limit);
-        if (byName) {
-            const std::string prefix = ToStoredText(filter.text);
-            const std::string low = FoldAscii(prefix);
-            query.Bind(4, low).Bind(5, PrefixEnd(low)).Bind(6, LiteralPrefixPattern(prefix));
-        } else {
-            const auto ranges = RefPrefixRanges(filter.text);
-            for (int slot = 0; slot < kRefRangeSlots; ++slot) {
-                const auto range = static_cast<std::size_t>(slot) < ranges.size()
-                                       ? ranges[static_cast<std::size_t>(slot)]
-                                       : std::pair<long long, long long>{1, 0};
-                query.Bind(4 + 2 * slot, range.first).Bind(5 + 2 * slot, range.second);
-            }
-        }
-        return query;
-    };
-    if (byName && PrefixEnd(FoldAscii(ToStoredText(filter.text))).empty()) {
-        return {}; // no name starts with it
+    if (limit == 0 || (byName && NoNameStartsWith(filter.text))) {
+        return {};
     }
-    if (limit > 0) {
-        const long long end = afterId > std::numeric_limits<long long>::max() - kSearchWindow
-                                  ? std::numeric_limits<long long>::max()
-                                  : afterId + kSearchWindow;
-        Statement& window = bind(byName ? m_windowName : m_windowRef).Bind(2, end);
-        std::vector<StoredClient> clients = ReadAll(window);
-        m_lastId.Reset();
-        const long long lastId = m_lastId.Step() ? m_lastId.Int64(0) : 0;
-        m_lastId.Reset();
-        if (static_cast<long long>(clients.size()) == limit || end >= lastId) {
-            return clients; // a full page, or every client after afterId looked at
-        }
+    if (limit < 0) {
+        std::vector<StoredClient> clients;
+        VisitFound(filter, afterId, [&](const StoredClient& client) { clients.push_back(client); });
+        return clients;
     }
-    Statement& query = bind(byName ? m_findName : m_findRef);
+    const long long end = afterId > std::numeric_limits<long long>::max() - kSearchWindow
+                              ? std::numeric_limits<long long>::max()
+                              : afterId + kSearchWindow;
+    Statement& window =
+        BindSearch(byName ? m_windowName : m_windowRef, filter, afterId, limit).Bind(2, end);
+    std::vector<StoredClient> clients = ReadAll(window);
+    m_lastId.Reset();
+    const long long lastId = m_lastId.Step() ? m_lastId.Int64(0) : 0;
+    m_lastId.Reset();
+    if (static_cast<long long>(clients.size()) == limit || end >= lastId) {
+        return clients; // a full page, or every client after afterId looked at
+    }
+    Statement& query = BindSearch(byName ? m_findName : m_findRef, filter, afterId, limit);
     return byName ? FirstInStoredOrder(query, limit) : ReadAll(query);
+}
+
+void ClientStore::ForEachFound(const ClientFilter& filter, const ClientVisitor& visit) {
+    VisitFound(filter, 0, visit);
+}
+
+void ClientStore::VisitFound(const ClientFilter& filter, long long afterId,
+                             const ClientVisitor& visit) {
+    StoredClient client; // every row is read into this one
+    const bool byName = filter.kind == ClientFilter::Kind::NamePrefix;
+    if (IsSearch(filter) && byName && NoNameStartsWith(filter.text)) {
+        return;
+    }
+    Statement& query = !IsSearch(filter)
+                           ? BindList(filter, afterId, -1)
+                           : BindSearch(byName ? m_findName : m_findRef, filter, afterId, -1);
+    const ResetWhenDone reset{query};
+    if (!IsSearch(filter) || !byName) {
+        while (query.Step()) { // already in stored order
+            ReadClientRow(query, client);
+            visit(client);
+        }
+        return;
+    }
+    // The name index gives its clients in name order: all are read before the first is
+    // handed out.
+    RowsInStoredOrder rows;
+    while (query.Step()) {
+        rows.Keep(query);
+    }
+    query.Reset();
+    rows.Visit(client, visit);
 }
 
 std::vector<std::string> ClientStore::SearchPlan(ClientFilter::Kind kind) {
@@ -727,7 +748,7 @@ std::vector<std::string> ClientStore::SearchPlan(ClientFilter::Kind kind) {
 
 std::optional<StoredClient> ClientStore::FindSame(const std::string& name, const Date& dob) {
     // The NOCASE equality lets the name index find the candidates; the plain one decides.
-    Statement same = m_db.Prepare(std::string("SELECT ") + kColumns +
+    Statement same = m_db.Prepare(std::string("SELECT ") + kClientColumns +
                                   " FROM data WHERE M_NAME = ?1 COLLATE NOCASE AND M_NAME = ?1 "
                                   "AND D_O_B = ?2 ORDER BY id LIMIT 1");
     same.Bind(1, ToStoredText(name)).Bind(2, IsoDate(dob));

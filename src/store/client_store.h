@@ -62,6 +62,7 @@ class ClientStore final : public ClientRegister {
     // at most `limit` of them (negative: all). Paging keeps a long list cheap to show.
     std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
                                    long long limit = -1) override;
+    void ForEachFound(const ClientFilter& filter, const ClientVisitor& visit) override;
 
     // How the engine runs Find for this kind of filter, a line per step (its query plan;
     // for a search, the form that reads through the index): shows whether a search is
@@ -135,6 +136,11 @@ class ClientStore final : public ClientRegister {
     void AddSearchIndexes();
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
+    Statement& BindList(const ClientFilter& filter, long long afterId, long long limit);
+    Statement& BindSearch(Statement& query, const ClientFilter& filter, long long afterId,
+                          long long limit);
+    // Every client the filter lets through after `afterId`, in stored order.
+    void VisitFound(const ClientFilter& filter, long long afterId, const ClientVisitor& visit);
 
     Database m_db;
     std::string m_key;

@@ -95,12 +95,16 @@ long long Statement::Int64(int column) const {
 }
 
 std::string Statement::Text(int column) const {
+    return std::string(TextView(column));
+}
+
+std::string_view Statement::TextView(int column) const {
     const auto* text = sqlite3_column_text(m_statement.get(), column);
     if (text == nullptr) {
         return {};
     }
     const int size = sqlite3_column_bytes(m_statement.get(), column);
-    return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size));
+    return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)};
 }
 
 bool Statement::IsNull(int column) const {

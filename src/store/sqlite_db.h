@@ -27,6 +27,8 @@ class Statement {
     bool Step(); // true while a row is ready; throws IoError on failure
     long long Int64(int column) const;
     std::string Text(int column) const; // NULL reads as ""
+    // The text without a copy, valid until the next Step or Reset; NULL reads as "".
+    std::string_view TextView(int column) const;
     bool IsNull(int column) const;
 
   private:

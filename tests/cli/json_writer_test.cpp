@@ -18,6 +18,44 @@ TEST(JsonWriter, StringsComeBackAsWritten) {
     }
 }
 
+// The bytes themselves, which scripts and the tests of other commands compare: only the
+// quote, the backslash and control characters are escaped (\n \r \t by name, the rest as
+// \u00XX); DEL and every byte from 0x80 on (UTF-8) are written as they are.
+TEST(JsonWriter, EscapesOnlyWhatJsonRequires) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"", R"("")"},
+        {"RAJU KUMAR", R"("RAJU KUMAR")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"\"", R"("\"")"},
+        {"C:\\data\\", R"("C:\\data\\")"},
+        {"tab\there\nline\r", R"("tab\there\nline\r")"},
+        {"\b\f\x01\x1f", R"("\u0008\u000c\u0001\u001f")"},
+        {std::string(1, '\0') + "after", R"("\u0000after")"},
+        {"\x7f~ ", "\"\x7f~ \""},
+        {"शुभ Café €", R"("शुभ Café €")"},
+        {"राम \"\\", R"("राम \"\\")"},
+        {"HOUSE 24, MAIN ROAD", R"("HOUSE 24, MAIN ROAD")"},
+        {"HOUSE 24, MAIN \"ROAD\"", R"("HOUSE 24, MAIN \"ROAD\"")"},
+        {"0123456789abcdef\\", R"("0123456789abcdef\\")"},
+        {"01234567\x1f"
+         "9abcdefgh",
+         R"("01234567\u001f9abcdefgh")"},
+        {"ABCDEFG\x7f\x80\xff!#[]{}~", "\"ABCDEFG\x7f\x80\xff!#[]{}~\""},
+    };
+    for (const auto& c : cases) {
+        JsonWriter json;
+        json.BeginArray().String(c.text).EndArray();
+        EXPECT_EQ(json.text(), "[" + c.written + "]");
+        EXPECT_EQ(JsonQuote(c.text), c.written);
+    }
+    JsonWriter keyed;
+    keyed.BeginObject().Field("a\"b", "v").Field("n", -1234567890123LL).Field("z", 0).EndObject();
+    EXPECT_EQ(keyed.text(), R"({"a\"b":"v","n":-1234567890123,"z":0})");
+}
+
 TEST(JsonWriter, NestsObjectsArraysAndValues) {
     JsonWriter json;
     json.BeginObject()

@@ -66,6 +66,27 @@ TEST(DateArithmetic, StepsOverMonthAndYearEnds) {
     EXPECT_EQ(FormatDate({5, 8, 975}), "05/08/0975");
 }
 
+TEST(DateText, IsTwoDigitsOfDayAndMonthAndFourOfTheYear) {
+    const struct {
+        Date date;
+        const char* text;
+    } cases[] = {
+        {{5, 8, 975}, "05/08/0975"},
+        {{31, 12, 1999}, "31/12/1999"},
+        {{1, 1, 0}, "01/01/0000"},
+        {{29, 2, 2024}, "29/02/2024"},
+        {{10, 10, 9999}, "10/10/9999"},
+        {{0, 0, 1}, "00/00/0001"},
+        // Beyond the widths: written whole, as printf writes them.
+        {{1, 1, 10000}, "01/01/10000"},
+        {{1, 1, -1}, "01/01/-001"},
+        {{-1, 100, 2000}, "-1/100/2000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatDate(c.date), c.text) << c.text;
+    }
+}
+
 TEST(Calendar, LeapYearsAndMonthLengthsAreGregorian) {
     const struct {
         int year;

@@ -195,6 +195,83 @@ TEST_F(ClientSearch, PagesOfASearchFollowTheStoredOrder) {
     EXPECT_EQ(numbers[1].record.refNo, 103);
 }
 
+// A long search with a page size: when the first window of the stored order holds too few
+// of its clients, the page is the first ones of the index in stored order, however the
+// index orders their names.
+TEST_F(ClientSearch, APageBeyondTheFirstWindowIsTheFirstMatchesInStoredOrder) {
+    std::vector<ClientRecord> records;
+    for (long long ref = 1; ref <= 5000; ++ref) {
+        records.push_back(Client(ref, "FILLER " + std::to_string(ref)));
+    }
+    // After the window: names that the index gives in an order unlike the stored one.
+    for (const char* name : {"RAM Z", "RAM Y", "RAM A", "RAMESH", "RAM B", "RAM C"}) {
+        records.push_back(Client(static_cast<long long>(records.size() + 1), name));
+    }
+    m_store.AppendAll(records);
+    EXPECT_EQ(Names(m_store.Find(ClientFilter::NamePrefix("RAM"), 0, 4)),
+              (std::vector<std::string>{"RAM Z", "RAM Y", "RAM A", "RAMESH"}));
+    EXPECT_EQ(Names(m_store.Find(ClientFilter::NamePrefix("ram "), 0, 2)),
+              (std::vector<std::string>{"RAM Z", "RAM Y"}));
+    EXPECT_EQ(Refs(m_store.Find(ClientFilter::RefPrefix("500"), 0, 3)),
+              (std::vector<long long>{500, 5000, 5001}));
+}
+
+// A long list is handed out a client at a time, each read into the same one: every client
+// comes whole, nothing of the one before stays behind, and the order is the stored one.
+TEST_F(ClientSearch, EveryClientFoundIsHandedOutWholeInStoredOrder) {
+    std::vector<ClientRecord> records = {
+        {7,
+         "RAMA KRISHNA PARAMAHANSA",
+         {1, 2, 1936},
+         {3, 4, 2020},
+         "A LONG FIRST ADDRESS LINE",
+         "SECOND LINE",
+         "KOLKATA",
+         "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA4\x95\xE0\xA5\x83\xE0\xA4\xB7\xE0\xA5\x8D\xE0"
+         "\xA4\xA3"},
+        {8, "RAM", {29, 2, 2000}, {1, 1, 2001}, "", "", "", ""},
+        {9, "ram \xC9LISE", {31, 12, 1999}, {13, 12, 2026}, "CAF\xC9 \x80 LANE", "", "PUNE", ""},
+        {70, "SITA", {5, 8, 1975}, {13, 12, 2026}, "12 MALL ROAD", "", "DELHI", ""},
+        {71, "RAMESH \"BABU\" \\ JI", {15, 8, 1947}, {2, 10, 1969}, "Q", "R", "S", "\xE0\xA4\xB0"},
+        {72, "Ram", {1, 1, 1900}, {1, 1, 1900}, "x", "y", "z", ""},
+    };
+    std::vector<StoredClient> stored;
+    for (const ClientRecord& record : records) {
+        stored.push_back(m_store.Append(record));
+    }
+    const auto handedOut = [this](const ClientFilter& filter) {
+        std::vector<StoredClient> clients;
+        m_store.ForEachFound(filter,
+                             [&](const StoredClient& client) { clients.push_back(client); });
+        return clients;
+    };
+    const auto pick = [&stored](std::initializer_list<std::size_t> at) {
+        std::vector<StoredClient> clients;
+        for (const std::size_t i : at) {
+            clients.push_back(stored[i]);
+        }
+        return clients;
+    };
+    const struct {
+        ClientFilter filter;
+        std::vector<StoredClient> expected;
+    } cases[] = {
+        {ClientFilter::All(), stored},
+        {ClientFilter::NamePrefix("ram"), pick({0, 1, 2, 4, 5})},
+        {ClientFilter::NamePrefix("RAM "), pick({2})},
+        {ClientFilter::NamePrefix("RAMA"), pick({0})},
+        {ClientFilter::NamePrefix("Q"), {}},
+        {ClientFilter::RefPrefix("7"), pick({0, 3, 4, 5})},
+        {ClientFilter::RefPrefix("8"), pick({1})},
+        {ClientFilter::BirthMonth(8), pick({3, 4})},
+        {ClientFilter::BirthMonth(12), pick({2})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(handedOut(c.filter), c.expected)
+            << "filter " << static_cast<int>(c.filter.kind) << " " << c.filter.text;
+    }
+}
+
 // The searches never read the whole table, and the engine sorts nothing: the clients (or
 // their ids) that match come from an index, without a row of the table being read to test
 // them; the names are put into stored order by the store, the rows of the numbers are
