@@ -3,9 +3,7 @@
 // same clients and the same searches through ClientRegister::Find, and as the operator
 // waits for them in the client list.
 #include "bench_clients.h"
-#include "store/client_store.h"
 #include "store/pg/pg_register.h"
-#include "store/store_files.h"
 #include "support/pg_cluster.h"
 
 #ifdef ORI9_BENCH_GRID
@@ -21,53 +19,41 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 namespace ori9 {
 namespace {
 
-constexpr int kClients = 100000;
 constexpr int kScreenful = 30;
 
-// Both registers, filled once for the whole run and removed at exit.
-struct BenchRegisters {
-    std::filesystem::path folder;
-    std::unique_ptr<ClientStore> file;
+// The server register with the same clients as the shared register file, filled once for
+// the whole run and removed at exit.
+struct BenchServer {
     std::unique_ptr<PgCluster> cluster;
     std::unique_ptr<PgRegister> server;
 
-    BenchRegisters() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ori9-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        const std::vector<ClientRecord> records = SyllableClients(kClients);
-        file = std::make_unique<ClientStore>(folder / kClientStoreFileName);
-        file->AppendAll(records);
+    BenchServer() {
         // As a practice's server is set up: the tests' quicker settings also keep a fresh
         // import from being marked as seen at once (a commit not yet on disk cannot be).
         cluster = std::make_unique<PgCluster>(PgCluster::Durability::AsInstalled);
         server = std::make_unique<PgRegister>(cluster->SocketAddress(cluster->NewDatabase()));
-        server->AppendAll(records);
+        server->AppendAll(SyllableClients(kBenchClients));
         cluster->AsSuperuser("postgres", "CHECKPOINT");
     }
-    ~BenchRegisters() {
+    ~BenchServer() {
         server.reset();
         cluster.reset();
-        file.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
     }
 };
 
-BenchRegisters& Registers() {
-    static BenchRegisters shared;
+BenchServer& Server() {
+    static BenchServer shared;
     return shared;
 }
 
 ClientRegister& Backend(const benchmark::State& state) {
-    return state.range(0) == 0 ? static_cast<ClientRegister&>(*Registers().file)
-                               : static_cast<ClientRegister&>(*Registers().server);
+    return state.range(0) == 0 ? static_cast<ClientRegister&>(*SharedRegisterFile().store)
+                               : static_cast<ClientRegister&>(*Server().server);
 }
 
 // Arg 0: the register file; 1: the server. "RA": about one name in sixteen; "RAMO": one
@@ -169,7 +155,7 @@ BENCHMARK(BM_RegisterNameSearchOnScreen)
 
 // The floor under every server search: one round trip to the server with nothing to do.
 void BM_RegisterServerRoundTrip(benchmark::State& state) {
-    PgConnection connection(PgAddress(Registers().cluster->SocketAddress("postgres")));
+    PgConnection connection(PgAddress(Server().cluster->SocketAddress("postgres")));
     connection.Prepare("nothing", "SELECT 1", 0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(connection.Run("nothing", {}));

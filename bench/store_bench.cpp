@@ -1,8 +1,6 @@
 // The client grid over a register of 100,000 clients: a name-prefix search that fills
 // the first screenful of the grid model, beside the bare SQL query on the same store.
 #include "bench_clients.h"
-#include "store/client_store.h"
-#include "store/store_files.h"
 
 #ifdef ORI9_BENCH_GRID
 #include "records/ui/client_table_model.h"
@@ -11,42 +9,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 namespace ori9 {
 namespace {
 
-constexpr int kClients = 100000;
 constexpr int kScreenful = 30;
 
-// One store for the whole run, in a folder removed at exit.
-struct BenchStore {
-    std::filesystem::path folder;
-    std::unique_ptr<ClientStore> store;
-    std::unique_ptr<Database> raw; // the same file, for the bare query
-
-    BenchStore() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ori9-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        store = std::make_unique<ClientStore>(folder / kClientStoreFileName);
-        store->AppendAll(SyllableClients(kClients));
-        raw = std::make_unique<Database>(Database::Open(folder / kClientStoreFileName,
-                                                        kClientStoreKey, Database::Mode::ReadOnly));
-    }
-    ~BenchStore() {
-        raw.reset();
-        store.reset();
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
-};
-
-BenchStore& Shared() {
-    static BenchStore shared;
-    return shared;
+// The same register file opened bare, for the query without the store around it.
+Database& RawFile() {
+    static Database raw =
+        Database::Open(SharedRegisterFile().file(), kClientStoreKey, Database::Mode::ReadOnly);
+    return raw;
 }
 
 // "RA": about one name in sixteen; "BEBEBE": a rare name, the whole register is read.
@@ -55,7 +27,7 @@ const char* PrefixOf(const benchmark::State& state) {
 }
 
 void BM_BareNamePrefixQuery(benchmark::State& state) {
-    Database& db = *Shared().raw;
+    Database& db = RawFile();
     Statement query = db.Prepare("SELECT id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3 "
                                  "FROM data WHERE M_NAME LIKE ?1 ESCAPE '\\' AND id > 0 "
                                  "ORDER BY id LIMIT ?2");
@@ -77,7 +49,7 @@ BENCHMARK(BM_BareNamePrefixQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 #ifdef ORI9_BENCH_GRID
 void BM_GridModelFirstScreenful(benchmark::State& state) {
     // Inline: the grid's own cost, without a thread hand-over per page.
-    ClientStore& store = *Shared().store;
+    ClientStore& store = *SharedRegisterFile().store;
     RegisterWorker worker(
         {[&store]() -> ClientRegister* { return &store; }, [] { return std::string(); }},
         RegisterWorker::Threading::Inline);
