@@ -30,13 +30,21 @@ namespace {
 
 constexpr ClientStore::Opening kCreate = ClientStore::Opening::CreateWhenMissing;
 
-// Operator text arrives as UTF-8; the program keeps Windows-1252 bytes.
+// Operator text arrives as UTF-8; the program keeps a name as Windows-1252 bytes.
 std::string Bytes(const std::string& utf8, const std::string& what) {
     auto bytes = Utf8ToCp1252(PlainText(utf8, what));
     if (!bytes) {
         throw Refusal{"The " + what + " holds a character the program cannot keep"};
     }
     return *bytes;
+}
+
+// Addresses and letterhead lines are kept as UTF-8, in any script.
+std::string Text(const std::string& utf8, const std::string& what) {
+    if (!IsUtf8(PlainText(utf8, what))) {
+        throw Refusal{"The " + what + " is not UTF-8 text"};
+    }
+    return utf8;
 }
 
 Date TodayOption(const CliArgs& args, const CliContext& context) {
@@ -76,9 +84,7 @@ void WriteClient(JsonWriter& json, const ClientRecord& record) {
     std::string converted;
     json.Field("ref_no", record.refNo).Field("name", Utf8Text(record.name, converted));
     json.Field("dob", FormatDate(record.dob)).Field("prd_date", FormatDate(record.prdDate));
-    json.Field("add1", Utf8Text(record.add1, converted));
-    json.Field("add2", Utf8Text(record.add2, converted));
-    json.Field("add3", Utf8Text(record.add3, converted));
+    json.Field("add1", record.add1).Field("add2", record.add2).Field("add3", record.add3);
 }
 
 std::string OnePositional(const CliArgs& args, const char* what) {
@@ -95,9 +101,9 @@ void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& j
     SaveForm form;
     form.name = Bytes(NameOption(args, "--name"), "name");
     form.dobText = Required(args, "--dob");
-    form.add1 = Bytes(Required(args, "--add1"), "address");
-    form.add2 = Bytes(args.Value("--add2").value_or(""), "address");
-    form.add3 = Bytes(Required(args, "--add3"), "address");
+    form.add1 = Text(Required(args, "--add1"), "address");
+    form.add2 = Text(args.Value("--add2").value_or(""), "address");
+    form.add3 = Text(Required(args, "--add3"), "address");
     const Date today = TodayOption(args, context);
     const auto typedRef = args.Value("--ref");
     // The number is checked as typed; an automatic one is only known when it is saved.
@@ -249,12 +255,12 @@ void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWrit
 namespace {
 
 void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
-    json.Field("HEADER", Cp1252ToUtf8(letterhead.header))
-        .Field("H1", Cp1252ToUtf8(letterhead.h1))
-        .Field("H2", Cp1252ToUtf8(letterhead.h2))
-        .Field("H3", Cp1252ToUtf8(letterhead.h3))
-        .Field("F1", Cp1252ToUtf8(letterhead.f1))
-        .Field("F2", Cp1252ToUtf8(letterhead.f2));
+    json.Field("HEADER", letterhead.header)
+        .Field("H1", letterhead.h1)
+        .Field("H2", letterhead.h2)
+        .Field("H3", letterhead.h3)
+        .Field("F1", letterhead.f1)
+        .Field("F2", letterhead.f2);
 }
 
 } // namespace
@@ -283,7 +289,7 @@ void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& j
             throw UsageError{
                 "--set takes FIELD=VALUE with FIELD one of HEADER H1 H2 H3 F1 F2, not " + setting};
         }
-        *target = Bytes(setting.substr(equals + 1), "letterhead line");
+        *target = Text(setting.substr(equals + 1), "letterhead line");
     }
     if (!settings.empty()) {
         store->WriteLetterhead(letterhead);

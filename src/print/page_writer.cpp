@@ -33,7 +33,7 @@ void PageWriter::Describe(std::string_view what, std::string_view client) {
     const std::string name = Cp1252ToUtf8(Trim(client));
     DocumentInfo info;
     info.title = name.empty() ? std::string(what) : name + " - " + std::string(what);
-    info.author = Cp1252ToUtf8(Trim(m_letterhead.header));
+    info.author = Trim(m_letterhead.header);
     info.creator = kProgramCreator;
     info.language = m_language == Language::English ? "en" : "hi";
     m_device.SetDocumentInfo(info);
@@ -88,33 +88,67 @@ void PageWriter::UseLanguageFont(int points) {
     SetFont(font);
 }
 
-std::string PageWriter::Decoded(std::string_view bytes) const {
-    return m_font.face == faces::kBhasha ? DecodeBhasha(bytes) : Cp1252ToUtf8(bytes);
+std::string PageWriter::Decoded(std::string_view text, TextForm form) const {
+    if (form == TextForm::Utf8) {
+        return std::string(text);
+    }
+    return m_font.face == faces::kBhasha ? DecodeBhasha(text) : Cp1252ToUtf8(text);
 }
 
 void PageWriter::Print(int column, std::string_view bytes) {
-    m_device.Print(column, Decoded(bytes));
+    m_device.Print(column, Decoded(bytes, TextForm::FaceBytes));
 }
 
-bool PageWriter::Fits(std::string_view bytes, double room) const {
-    const std::string_view shown = TrimEnd(bytes);
-    return shown.empty() || m_device.TextWidth(Decoded(shown)) <= room;
+void PageWriter::PrintTyped(int column, std::string_view utf8) {
+    m_device.Print(column, utf8);
+}
+
+bool PageWriter::Fits(std::string_view text, TextForm form, double room) const {
+    const std::string_view shown = TrimEnd(text);
+    return shown.empty() || m_device.TextWidth(Decoded(shown, form)) <= room;
 }
 
 std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes, int endColumn) const {
+    return WrapText(column, bytes, endColumn, TextForm::FaceBytes);
+}
+
+namespace {
+
+// The length of the character that starts `text`: a byte of the face's own bytes, a whole
+// sequence of UTF-8, so that a piece never ends inside a character.
+std::size_t CharacterLength(std::string_view text, bool utf8) {
+    if (!utf8) {
+        return 1;
+    }
+    std::size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return length;
+}
+
+} // namespace
+
+std::vector<std::string> PageWriter::WrapText(int column, std::string_view bytes, int endColumn,
+                                              TextForm form) const {
     const double room =
         m_device.RoomAt(column) - (endColumn > column ? m_device.RoomAt(endColumn) : 0);
-    if (Fits(bytes, room)) {
+    if (Fits(bytes, form, room)) {
         return {std::string(bytes)};
     }
+    const bool utf8 = form == TextForm::Utf8;
     std::vector<std::string> pieces;
     std::string line;
-    // A word too wide for a line of its own goes on in pieces, at least a byte each.
+    // A word too wide for a line of its own goes on in pieces, at least a character each.
     auto breakWord = [&](std::string_view word) {
         while (!word.empty()) {
-            std::size_t length = 1;
-            while (length < word.size() && Fits(word.substr(0, length + 1), room)) {
-                ++length;
+            std::size_t length = CharacterLength(word, utf8);
+            while (length < word.size()) {
+                const std::size_t longer = length + CharacterLength(word.substr(length), utf8);
+                if (!Fits(word.substr(0, longer), form, room)) {
+                    break;
+                }
+                length = longer;
             }
             if (length == word.size()) {
                 line = std::string(word);
@@ -138,7 +172,7 @@ std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes, in
         // word, except the first, which keeps its indent.
         const std::string_view withBlanks = bytes.substr(at, wordEnd - at);
         const std::string_view word = bytes.substr(wordStart, wordEnd - wordStart);
-        if (Fits(line + std::string(withBlanks), room)) {
+        if (Fits(line + std::string(withBlanks), form, room)) {
             line += withBlanks;
         } else if (line.find_first_not_of(' ') == std::string::npos) {
             breakWord(word);
@@ -159,6 +193,15 @@ int PageWriter::PrintLines(int column, std::string_view bytes) {
     const std::vector<std::string> pieces = Wrap(column, bytes);
     for (const std::string& piece : pieces) {
         Print(column, piece);
+        EndLine();
+    }
+    return static_cast<int>(pieces.size());
+}
+
+int PageWriter::PrintTypedLines(int column, std::string_view utf8) {
+    const std::vector<std::string> pieces = WrapText(column, utf8, 0, TextForm::Utf8);
+    for (const std::string& piece : pieces) {
+        PrintTyped(column, piece);
         EndLine();
     }
     return static_cast<int>(pieces.size());
@@ -218,7 +261,7 @@ void PageWriter::PageFooter() {
     SetPoints(10);
     SetBold(true);
     for (const std::string* line : {&m_letterhead.header, &m_letterhead.h1, &m_letterhead.h2}) {
-        Print(kLetterheadColumn, *line);
+        PrintTyped(kLetterheadColumn, *line);
         EndLine();
     }
     SetPoints(9);

@@ -68,6 +68,10 @@ class PageWriter {
     std::vector<std::string> Wrap(int column, std::string_view bytes, int endColumn = 0) const;
     // The text on as many lines as it needs, each ended; returns how many.
     int PrintLines(int column, std::string_view bytes);
+    // Text the operator typed (an address, a letterhead line): UTF-8 in any script, printed
+    // as it is in the face in force, whose fallback fonts show what the face lacks.
+    void PrintTyped(int column, std::string_view utf8);
+    int PrintTypedLines(int column, std::string_view utf8);
     void Decorate(Decoration decoration, int column);
     void EndLine();
     // `count` empty lines; the line counter is the caller's.
@@ -98,8 +102,11 @@ class PageWriter {
     void EndListing();
 
   private:
-    std::string Decoded(std::string_view bytes) const;
-    bool Fits(std::string_view bytes, double room) const;
+    enum class TextForm { FaceBytes, Utf8 };
+    std::string Decoded(std::string_view text, TextForm form) const;
+    bool Fits(std::string_view text, TextForm form, double room) const;
+    std::vector<std::string> WrapText(int column, std::string_view text, int endColumn,
+                                      TextForm form) const;
 
     PrintDevice& m_device;
     Language m_language;

@@ -10,7 +10,8 @@ namespace ori9 {
 
 namespace {
 
-constexpr std::size_t kFieldCount = 7;
+constexpr std::size_t kFieldCount = 8;
+constexpr std::size_t kFieldCountWithoutDevanagari = 7;
 
 bool IsDigits(std::string_view text) {
     for (const char c : text) {
@@ -49,8 +50,8 @@ std::string Restored(std::string text) {
     return text;
 }
 
-void AppendField(std::string& out, const std::string& bytes) {
-    const std::string text = Defused(Cp1252ToUtf8(bytes));
+void AppendField(std::string& out, const std::string& utf8) {
+    const std::string text = Defused(utf8);
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         out += text;
         return;
@@ -175,7 +176,8 @@ class ClientCsvReader::Splitter {
 
 namespace {
 
-bool SameHeader(const std::vector<std::string>& fields) {
+// The number of columns of a header this program reads; 0 for any other header.
+std::size_t HeaderColumns(const std::vector<std::string>& fields) {
     std::string joined;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
@@ -185,24 +187,37 @@ bool SameHeader(const std::vector<std::string>& fields) {
             joined += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
         }
     }
-    return joined == kClientCsvHeader;
+    if (joined == kClientCsvHeader) {
+        return kFieldCount;
+    }
+    return joined == kClientCsvHeaderWithoutDevanagari ? kFieldCountWithoutDevanagari : 0;
 }
 
-// One data row as a record, or the reason it is refused.
-Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, const Date& today) {
-    if (fields.size() != kFieldCount) {
-        return Refused{"expected 7 fields, found " + std::to_string(fields.size())};
+// One data row of a file of `columns` columns as a record, or the reason it is refused.
+Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, std::size_t columns,
+                               const Date& today) {
+    if (fields.size() != columns) {
+        return Refused{"expected " + std::to_string(columns) + " fields, found " +
+                       std::to_string(fields.size())};
     }
-    static const char* const kNames[kFieldCount] = {"REF_NO", "M_NAME", "D_O_B", "PRD_DATE",
-                                                    "ADD1",   "ADD2",   "ADD3"};
-    std::vector<std::string> bytes;
-    for (std::size_t i = 0; i < kFieldCount; ++i) {
-        auto converted = Utf8ToCp1252(fields[i]);
-        if (!converted) {
-            return Refused{std::string(kNames[i]) +
-                           " holds a character the register cannot keep (or is not UTF-8 text)"};
+    static const char* const kNames[kFieldCount] = {
+        "REF_NO", "M_NAME", "D_O_B", "PRD_DATE", "ADD1", "ADD2", "ADD3", "M_NAME_DEVANAGARI"};
+    // The name is read as Windows-1252 bytes, the number rules' letters; every other
+    // text is kept as UTF-8, in any script.
+    std::vector<std::string> bytes(kFieldCount);
+    for (std::size_t i = 0; i < columns; ++i) {
+        if (i == 1) {
+            auto converted = Utf8ToCp1252(fields[i]);
+            if (!converted) {
+                return Refused{
+                    "M_NAME holds a character the register cannot keep (or is not UTF-8 text)"};
+            }
+            bytes[i] = std::move(*converted);
+        } else if (!IsUtf8(fields[i])) {
+            return Refused{std::string(kNames[i]) + " is not UTF-8 text"};
+        } else {
+            bytes[i] = fields[i];
         }
-        bytes.push_back(std::move(*converted));
     }
     ClientRecord record;
     const auto refNo = ReadRegistrationNumber(bytes[0]);
@@ -210,7 +225,7 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, const Dat
         return Refused{"REF_NO is not a whole number"};
     }
     record.refNo = *refNo;
-    for (const std::size_t text : {1u, 4u, 5u, 6u}) {
+    for (const std::size_t text : {1u, 4u, 5u, 6u, 7u}) {
         bytes[text] = Restored(std::move(bytes[text]));
     }
     record.name = bytes[1];
@@ -236,6 +251,7 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, const Dat
     if (record.add3.empty()) {
         return Refused{"ADD3 is blank"};
     }
+    record.nameDevanagari = bytes[7];
     return record;
 }
 
@@ -247,13 +263,15 @@ std::string WriteClientsCsv(const std::vector<ClientRecord>& records) {
     for (const ClientRecord& record : records) {
         out += std::to_string(record.refNo);
         out += ',';
-        AppendField(out, record.name);
+        AppendField(out, Cp1252ToUtf8(record.name));
         out += ',' + FormatDate(record.dob) + ',' + FormatDate(record.prdDate) + ',';
         AppendField(out, record.add1);
         out += ',';
         AppendField(out, record.add2);
         out += ',';
         AppendField(out, record.add3);
+        out += ',';
+        AppendField(out, record.nameDevanagari);
         out += "\r\n";
     }
     return out;
@@ -303,7 +321,8 @@ std::optional<ClientCsvRow> ClientCsvReader::Next() {
         m_done = true;
         return std::optional<ClientCsvRow>(std::move(row));
     };
-    const std::string headerError = "the header must be " + std::string(kClientCsvHeader);
+    const std::string headerError =
+        "the header must be " + std::string(kClientCsvHeader) + " (or without the last column)";
     CsvRow row;
     while (!m_done) {
         if (m_splitter->AtEnd()) {
@@ -320,12 +339,13 @@ std::optional<ClientCsvRow> ClientCsvReader::Next() {
         }
         if (!m_headerRead) {
             m_headerRead = true;
-            if (!SameHeader(row.fields)) {
+            m_columns = HeaderColumns(row.fields);
+            if (m_columns == 0) {
                 return last({row.line, Refused{headerError}});
             }
             continue;
         }
-        return ClientCsvRow{row.line, RowRecord(row.fields, m_today)};
+        return ClientCsvRow{row.line, RowRecord(row.fields, m_columns, m_today)};
     }
     return std::nullopt;
 }

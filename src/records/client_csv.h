@@ -16,8 +16,15 @@ namespace ori9 {
 // The client register as CSV: UTF-8, RFC 4180 quoting, this header row, CRLF line ends.
 // A text cell that a spreadsheet would take for a formula (starting with =, +, -, @, tab
 // or CR, after any quotes ') is written behind one more quote ', and reading takes
-// exactly that quote away again, so what is exported imports unchanged.
-inline constexpr std::string_view kClientCsvHeader = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3";
+// exactly that quote away again, so what is exported imports unchanged. The name is
+// Roman letters (Windows-1252 characters); the addresses and the name in Devanagari may
+// hold any character.
+inline constexpr std::string_view kClientCsvHeader =
+    "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3,M_NAME_DEVANAGARI";
+// The header of the files written before the Devanagari name was exported: read as well,
+// each client then without a Devanagari name.
+inline constexpr std::string_view kClientCsvHeaderWithoutDevanagari =
+    "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3";
 
 // Writes the records with their dates as dd/mm/yyyy.
 std::string WriteClientsCsv(const std::vector<ClientRecord>& records);
@@ -48,6 +55,7 @@ class ClientCsvReader {
     class Splitter;
     std::unique_ptr<Splitter> m_splitter;
     Date m_today;
+    std::size_t m_columns = 0; // of the header read
     bool m_headerRead = false;
     bool m_done = false;
 };

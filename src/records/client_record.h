@@ -9,15 +9,17 @@
 
 namespace ori9 {
 
-// One client of the register (table "data"). Texts are bytes as typed (Windows-1252).
+// One client of the register (table "data"). The name is Windows-1252 bytes, the bytes
+// the name number is read from; the addresses are UTF-8 as typed, in any script (an
+// address in Devanagari is kept as it is).
 struct ClientRecord {
     long long refNo = 0; // REF_NO: registration number
-    std::string name;    // M_NAME
+    std::string name;    // M_NAME (Windows-1252)
     Date dob;            // D_O_B
     Date prdDate;        // PRD_DATE: the day the record was saved
-    std::string add1;    // ADD1
-    std::string add2;    // ADD2 (may be empty)
-    std::string add3;    // ADD3: the city
+    std::string add1;    // ADD1 (UTF-8)
+    std::string add2;    // ADD2 (UTF-8, may be empty)
+    std::string add3;    // ADD3: the city (UTF-8)
     // M_NAME_DEVANAGARI: the name as typed in Devanagari (UTF-8), M_NAME then holding the
     // Roman spelling chosen for it; empty for a name typed in Roman letters.
     std::string nameDevanagari{};

@@ -22,6 +22,11 @@ void Line(PageWriter& w, int column, std::string_view text) {
     w.PrintLines(column, text);
 }
 
+// A line the operator typed: an address or a letterhead line, UTF-8 in any script.
+void TypedLine(PageWriter& w, int column, std::string_view utf8) {
+    w.PrintTypedLines(column, utf8);
+}
+
 void LetterheadLines(PageWriter& w, const Letterhead& head) {
     w.SetFace(faces::kTimes);
     w.SetPoints(12);
@@ -29,12 +34,12 @@ void LetterheadLines(PageWriter& w, const Letterhead& head) {
     Blanks(w, 3);
     w.SetPoints(14);
     w.SetBold(true);
-    Line(w, 12, head.header);
+    TypedLine(w, 12, head.header);
     w.SetPoints(10);
     Line(w, 16, std::string(84, '_'));
-    Line(w, 16, head.h1);
-    Line(w, 16, head.h2);
-    Line(w, 16, head.h3);
+    TypedLine(w, 16, head.h1);
+    TypedLine(w, 16, head.h2);
+    TypedLine(w, 16, head.h3);
     Blanks(w, 2);
 }
 
@@ -45,8 +50,9 @@ void Addressee(PageWriter& w, const GreetingLetter& letter, const Date& today) {
     w.EndLine();
     w.SetBold(false);
     Blanks(w, 1);
-    for (const std::string* line : {&letter.name, &letter.add1, &letter.add2, &letter.add3}) {
-        Line(w, 15, *line);
+    Line(w, 15, letter.name);
+    for (const std::string* line : {&letter.add1, &letter.add2, &letter.add3}) {
+        TypedLine(w, 15, *line);
     }
     Blanks(w, 3);
 }
@@ -77,7 +83,7 @@ void EnglishBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& 
     w.SetBold(true);
     Line(w, 14, "Yours Sincerely,");
     Blanks(w, 4);
-    Line(w, 14, "for  " + head.header);
+    TypedLine(w, 14, "for  " + head.header);
     w.SetBold(false);
 }
 
@@ -117,7 +123,7 @@ void HindiBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& he
     Blanks(w, 4);
     w.SetFace(faces::kTimes);
     w.SetPoints(12);
-    Line(w, 14, "for  " + head.header);
+    TypedLine(w, 14, "for  " + head.header);
     w.SetFace(faces::kBhasha);
     w.SetPoints(kHindiPoints);
     w.SetBold(false);
@@ -128,8 +134,8 @@ void LetterFooter(PageWriter& w, const Letterhead& head) {
     w.SetFace(faces::kTimes);
     w.SetPoints(10);
     w.SetBold(true);
-    Line(w, 16, head.f1);
-    Line(w, 16, head.f2);
+    TypedLine(w, 16, head.f1);
+    TypedLine(w, 16, head.f2);
     w.SetPoints(9);
     Line(w, kRuleColumn, std::string(93, '_'));
     w.Print(kRuleColumn, kFooterNotice);

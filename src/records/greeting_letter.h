@@ -20,8 +20,8 @@ Date LetterDate(const Date& birth, const Date& today);
 // What one letter prints about its client.
 struct GreetingLetter {
     long long refNo = 0;
-    std::string name; // bytes as stored
-    std::string add1, add2, add3;
+    std::string name;             // Windows-1252 bytes, as stored
+    std::string add1, add2, add3; // UTF-8, as stored
     Date letterDate;
 };
 

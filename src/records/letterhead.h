@@ -6,7 +6,8 @@ namespace ori9 {
 
 // The single letterhead record of the client store: the practice's name and address
 // lines for the printed page footer and the letters, and the two footer lines of the
-// greeting letters. Texts are bytes as typed (Windows-1252).
+// greeting letters. Texts are UTF-8 as typed, in any script: a practice may write its
+// name and address in Devanagari.
 struct Letterhead {
     std::string header; // HEADER: the practice's name
     std::string h1;     // H1: address

@@ -6,7 +6,8 @@
 
 namespace ori9 {
 
-// The boxes of the save screen, as typed.
+// The boxes of the save screen, as typed: the name in Windows-1252 bytes, the addresses
+// in UTF-8 (as the record keeps them).
 struct SaveForm {
     std::string refText; // Registration No
     std::string name;

@@ -37,9 +37,9 @@ void ReadClientRow(long long id, long long refNo, const ClientRowTexts& texts,
     ReadStoredText(texts[0], record.name);
     record.dob = ReadIsoDate(texts[1]).value_or(Date{});
     record.prdDate = ReadIsoDate(texts[2]).value_or(Date{});
-    ReadStoredText(texts[3], record.add1);
-    ReadStoredText(texts[4], record.add2);
-    ReadStoredText(texts[5], record.add3);
+    record.add1.assign(texts[3]); // addresses are UTF-8, as the register holds them
+    record.add2.assign(texts[4]);
+    record.add3.assign(texts[5]);
     record.nameDevanagari.assign(texts[6]); // UTF-8 as typed; NULL reads as empty
 }
 

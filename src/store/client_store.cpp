@@ -379,12 +379,12 @@ void ClientStore::CreateRegister() {
     const Letterhead sample = NewStoreLetterhead();
     Statement insertHead = m_db.Prepare(
         "INSERT INTO head (HEADER, H1, H2, H3, F1, F2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    insertHead.Bind(1, ToStoredText(sample.header))
-        .Bind(2, ToStoredText(sample.h1))
-        .Bind(3, ToStoredText(sample.h2))
-        .Bind(4, ToStoredText(sample.h3))
-        .Bind(5, ToStoredText(sample.f1))
-        .Bind(6, ToStoredText(sample.f2));
+    insertHead.Bind(1, sample.header)
+        .Bind(2, sample.h1)
+        .Bind(3, sample.h2)
+        .Bind(4, sample.h3)
+        .Bind(5, sample.f1)
+        .Bind(6, sample.f2);
     insertHead.Step();
 }
 
@@ -533,9 +533,9 @@ StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long 
         .Bind(2, ToStoredText(record.name))
         .Bind(3, IsoDate(record.dob))
         .Bind(4, IsoDate(record.prdDate))
-        .Bind(5, ToStoredText(record.add1))
-        .Bind(6, ToStoredText(record.add2))
-        .Bind(7, ToStoredText(record.add3));
+        .Bind(5, record.add1)
+        .Bind(6, record.add2)
+        .Bind(7, record.add3);
     if (id) {
         insert.Bind(8, *id);
     }
@@ -806,9 +806,8 @@ Letterhead ClientStore::Read() const {
     try {
         m_readHead.Reset();
         if (m_readHead.Step()) {
-            letterhead = {FromStoredText(m_readHead.Text(0)), FromStoredText(m_readHead.Text(1)),
-                          FromStoredText(m_readHead.Text(2)), FromStoredText(m_readHead.Text(3)),
-                          FromStoredText(m_readHead.Text(4)), FromStoredText(m_readHead.Text(5))};
+            letterhead = {m_readHead.Text(0), m_readHead.Text(1), m_readHead.Text(2),
+                          m_readHead.Text(3), m_readHead.Text(4), m_readHead.Text(5)};
         }
         m_readHead.Reset();
     } catch (const IoError&) {
@@ -824,12 +823,12 @@ void ClientStore::WriteLetterhead(const Letterhead& letterhead) {
     // Edit the first record in place; a store whose letterhead was lost gets one again.
     for (Statement* write : {&m_updateHead, &m_insertHead}) {
         write->Reset()
-            .Bind(1, ToStoredText(letterhead.header))
-            .Bind(2, ToStoredText(letterhead.h1))
-            .Bind(3, ToStoredText(letterhead.h2))
-            .Bind(4, ToStoredText(letterhead.h3))
-            .Bind(5, ToStoredText(letterhead.f1))
-            .Bind(6, ToStoredText(letterhead.f2));
+            .Bind(1, letterhead.header)
+            .Bind(2, letterhead.h1)
+            .Bind(3, letterhead.h2)
+            .Bind(4, letterhead.h3)
+            .Bind(5, letterhead.f1)
+            .Bind(6, letterhead.f2);
         write->Step();
         write->Reset();
         if (m_db.Changes() > 0) {

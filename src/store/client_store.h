@@ -23,8 +23,10 @@ namespace ori9 {
 class ClientStore final : public ClientRegister {
   public:
     // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI;
-    // 4: indexes on the name and the number for the searches.
-    static constexpr int kSchemaVersion = 4;
+    // 4: indexes on the name and the number for the searches; 5: addresses and letterhead
+    // lines in any script (no table changes: the texts were UTF-8 already, and the version
+    // keeps an older program, which would write them back garbled, out of the store).
+    static constexpr int kSchemaVersion = 5;
 
     enum class Opening {
         CreateWhenMissing, // a missing file becomes a new register (saving, importing)

@@ -8,7 +8,9 @@
 // write them alike.
 namespace ori9 {
 
-// A register holds UTF-8; the program's texts are Windows-1252 bytes.
+// A register holds UTF-8. A client's name is Windows-1252 bytes in the program and goes
+// through these; addresses, the Devanagari name and the letterhead are UTF-8 already and
+// are stored as they are.
 std::string ToStoredText(const std::string& bytes);
 std::string FromStoredText(std::string utf8);
 

@@ -127,6 +127,15 @@ std::optional<std::string> Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+bool IsUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!NextUtf8CodePoint(text, pos)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string TypedCp1252(std::string_view utf8) {
     if (auto bytes = Utf8ToCp1252(utf8)) {
         return *bytes;

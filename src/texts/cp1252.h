@@ -28,6 +28,9 @@ std::string TypedCp1252(std::string_view utf8);
 // U+10FFFF) gives nullopt; `pos` then moves past the offending bytes, always by at least one.
 std::optional<char32_t> NextUtf8CodePoint(std::string_view utf8, std::size_t& pos);
 
+// True when the text is well-formed UTF-8 (every character a Unicode scalar value).
+bool IsUtf8(std::string_view text);
+
 // Appends `cp` as UTF-8 (a value that is not a Unicode scalar value is written as U+FFFD).
 void AppendUtf8(std::string& out, char32_t cp);
 

@@ -34,15 +34,6 @@ std::size_t PrintedSize(std::string_view utf8, Language language) {
     return bytes ? bytes->size() : utf8.size();
 }
 
-bool IsUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        if (!NextUtf8CodePoint(text, pos)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The Hindi font has one dash for "-" and "–"; the kept text keeps the one typed.
 std::string AsHindiFontShowsIt(std::string_view line) {
     std::string shown(line);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace ori9 {
@@ -119,6 +120,46 @@ TEST_F(CliClients, ExportAndImportCarryTheRegisterAndABadFileChangesNothing) {
                            "mm/dd/yy hh:mm:ss)\n");
     const CliRun all = Run({"clients", "list"});
     EXPECT_EQ(all.out.find("\"ref_no\":9"), std::string::npos);
+}
+
+TEST_F(CliClients, AnAddressAndALetterheadLineInDevanagariAreKeptExactly) {
+    const CliRun added =
+        Run({"clients", "add", "--name", "Mohan Das", "--dob", "02/10/1969", "--add1",
+             "14 गांधी नगर", "--add2", "पहली मंज़िल", "--add3", "नई दिल्ली"});
+    ASSERT_EQ(added.code, 0) << added.err;
+    const std::string addresses =
+        "\"add1\":\"14 गांधी नगर\",\"add2\":\"पहली मंज़िल\",\"add3\":\"नई दिल्ली\"";
+    EXPECT_NE(added.out.find(addresses), std::string::npos) << added.out;
+    EXPECT_NE(Run({"clients", "list", "--name", "MOH"}).out.find(addresses), std::string::npos);
+
+    const std::string file = (m_folder / "clients.csv").string();
+    ASSERT_EQ(Run({"clients", "export", file}).code, 0);
+    std::ifstream in(file, std::ios::binary);
+    const std::string csv{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(csv.find("1,MOHAN DAS,02/10/1969,13/12/2026,14 गांधी नगर,पहली मंज़िल,नई दिल्ली,\r\n"),
+              std::string::npos)
+        << csv;
+    ASSERT_EQ(Run({"clients", "import", file}).out, "{\"count\":1}\n");
+    const CliRun both = Run({"clients", "list"});
+    EXPECT_NE(both.out.find(addresses, both.out.find(addresses) + 1), std::string::npos)
+        << both.out;
+
+    const CliRun head = Run({"letterhead", "--set", "HEADER=श्री गणेश ज्योतिष", "--set", "F2=शुभ"});
+    ASSERT_EQ(head.code, 0) << head.err;
+    EXPECT_NE(Run({"letterhead"}).out.find("\"HEADER\":\"श्री गणेश ज्योतिष\""), std::string::npos);
+    EXPECT_NE(Run({"letterhead"}).out.find("\"F2\":\"शुभ\""), std::string::npos);
+
+    // Bytes that are no text are still refused, and the name stays in Roman letters.
+    const CliRun broken = Run({"clients", "add", "--name", "RAM", "--dob", "05/08/1975", "--add1",
+                               "14 \xE0\xA4", "--add3", "DELHI"});
+    EXPECT_EQ(broken.code, 2);
+    EXPECT_EQ(broken.err, "The address is not UTF-8 text\n");
+    EXPECT_EQ(Run({"letterhead", "--set", "H1=\xFF"}).err,
+              "The letterhead line is not UTF-8 text\n");
+    const CliRun hindiName = Run({"clients", "add", "--name", "मोहन", "--dob", "05/08/1975",
+                                  "--add1", "A", "--add3", "DELHI"});
+    EXPECT_EQ(hindiName.code, 2);
+    EXPECT_EQ(hindiName.err, "The name holds a character the program cannot keep\n");
 }
 
 // A file of many batches whose one bad row comes near its end: the rows before it were

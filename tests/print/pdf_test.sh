@@ -56,6 +56,35 @@ for lang in English Hindi; do
     checked "letters-$l" letters --store "$store" --month 8 --today 01/08/2026 --lang "$lang"
 done
 
+# A practice that writes its letterhead, and a client's address, in Devanagari: the lines are
+# printed as typed on Hindi and English pages alike.
+hindi_store="$out/store-devanagari"
+mkdir -p "$hindi_store"
+"$cli" letterhead --store "$hindi_store" --set "HEADER=श्री गणेश ज्योतिष केंद्र" \
+    --set "H1=14 गांधी नगर, नई दिल्ली" --set "F1=शुभकामनाओं सहित" >/dev/null
+"$cli" clients add --store "$hindi_store" --name "MOHAN DAS" --dob 02/10/1969 \
+    --add1 "14 गांधी नगर" --add2 "पहली मंज़िल" --add3 "नई दिल्ली" >/dev/null
+for lang in English Hindi; do
+    l=${lang,,}
+    checked "devanagari-letters-$l" letters --store "$hindi_store" --month 10 --today 01/08/2026 \
+        --lang "$lang"
+    checked "devanagari-report-$l" print --store "$hindi_store" --name "MOHAN DAS" \
+        --dob 02/10/1969 --select Lucky --lang "$lang" --today 15/01/2025
+    for file in "devanagari-letters-$l" "devanagari-report-$l"; do
+        text=$(pdftotext "$out/$file.pdf" -)
+        for line in "श्री गणेश ज्योतिष केंद्र" "14 गांधी नगर, नई दिल्ली"; do
+            grep -qF "$line" <<<"$text" || fail "$file.pdf lacks the letterhead line $line"
+        done
+        grep -qF "?" <<<"$text" && fail "$file.pdf holds a question mark"
+    done
+    text=$(pdftotext "$out/devanagari-letters-$l.pdf" -)
+    for line in "पहली मंज़िल" "नई दिल्ली" "शुभकामनाओं सहित"; do
+        grep -qF "$line" <<<"$text" || fail "devanagari-letters-$l.pdf lacks $line"
+    done
+done
+info=$(pdfinfo "$out/devanagari-letters-hindi.pdf")
+grep -q "^Author: *श्री गणेश ज्योतिष केंद्र$" <<<"$info" || fail "author: $info"
+
 # The text layer of the Hindi report names the birth number in full.
 grep -qF "जन्मांक" <(pdftotext "$out/report-hindi.pdf" -) || fail "report-hindi.pdf lacks जन्मांक"
 

@@ -8,22 +8,49 @@ namespace ori9 {
 namespace {
 
 const Date kToday{13, 12, 2026};
+// The header of the files written before the Devanagari name was exported; still read.
 const std::string kHeader = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n";
+const std::string kHeaderError = "the header must be "
+                                 "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3,M_NAME_DEVANAGARI "
+                                 "(or without the last column)";
 
 TEST(ClientCsv, WritesAndReadsBackEveryRecordWhateverItsText) {
     const std::vector<ClientRecord> records = {
         {1, "RAM KUMAR", {5, 8, 1975}, {13, 12, 2026}, "12, MALL ROAD", "", "DELHI"},
-        {2, "O\"NEIL", {31, 12, 1968}, {1, 1, 2026}, "LINE\r\nBREAK", "CAF\xC9", "PUNE"},
+        {2, "O\"NEIL", {31, 12, 1968}, {1, 1, 2026}, "LINE\r\nBREAK", "CAFÉ", "PUNE"},
+        {3, "CAF\xC9 GANDHI", {2, 10, 1969}, {1, 1, 2026}, "14 गांधी नगर", "", "नई दिल्ली", "गांधी"},
     };
     const std::string csv = WriteClientsCsv(records);
-    EXPECT_EQ(csv.substr(0, kHeader.size()), kHeader);
-    EXPECT_NE(csv.find("1,RAM KUMAR,05/08/1975,13/12/2026,\"12, MALL ROAD\",,DELHI\r\n"),
+    EXPECT_EQ(csv.substr(0, csv.find('\n') + 1),
+              "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3,M_NAME_DEVANAGARI\r\n");
+    EXPECT_NE(csv.find("\r\n1,RAM KUMAR,05/08/1975,13/12/2026,\"12, MALL ROAD\",,DELHI,\r\n"),
               std::string::npos);
     EXPECT_NE(csv.find("\"O\"\"NEIL\""), std::string::npos);
-    EXPECT_NE(csv.find("CAF\xC3\x89"), std::string::npos); // UTF-8 in the file
+    EXPECT_NE(csv.find(",CAFÉ,"), std::string::npos);
+    // UTF-8 in the file, the name's Windows-1252 letters too.
+    EXPECT_NE(csv.find("\r\n3,CAFÉ GANDHI,02/10/1969,01/01/2026,14 गांधी नगर,,नई दिल्ली,गांधी\r\n"),
+              std::string::npos);
     const auto read = ReadClientsCsv(csv, kToday);
     ASSERT_TRUE(read.ok()) << read.reason();
     EXPECT_EQ(read.value(), records);
+}
+
+TEST(ClientCsv, AFileOfTheOlderSevenColumnsImportsWithoutDevanagariNames) {
+    const auto old =
+        ReadClientsCsv(kHeader + "4,RAM,05/08/1975,13/12/2026,14 गांधी नगर,,PUNE\r\n", kToday);
+    ASSERT_TRUE(old.ok()) << old.reason();
+    EXPECT_EQ(old.value(),
+              (std::vector<ClientRecord>{
+                  {4, "RAM", {5, 8, 1975}, {13, 12, 2026}, "14 गांधी नगर", "", "PUNE", ""}}));
+    const auto now =
+        ReadClientsCsv("REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3,M_NAME_DEVANAGARI\n"
+                       "4,RAM,05/08/1975,13/12/2026,A,,PUNE,राम\n"
+                       "5,SITA,05/08/1975,13/12/2026,A,,PUNE,\n",
+                       kToday);
+    ASSERT_TRUE(now.ok()) << now.reason();
+    ASSERT_EQ(now.value().size(), 2u);
+    EXPECT_EQ(now.value()[0].nameDevanagari, "राम");
+    EXPECT_EQ(now.value()[1].nameDevanagari, "");
 }
 
 TEST(ClientCsv, ReadsTheDatesThatMdbExportWrites) {
@@ -60,9 +87,12 @@ struct Refusal {
 TEST(ClientCsv, OneBadRowRefusesTheWholeFileWithItsLineAndReason) {
     const std::string good = "1,RAM,05/08/1975,13/12/2026,A,,B\r\n";
     const std::vector<Refusal> cases = {
-        {"", 1, "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3"},
-        {"REF,NAME\r\n" + good, 1,
-         "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3"},
+        {"", 1, kHeaderError},
+        {"REF,NAME\r\n" + good, 1, kHeaderError},
+        {"REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3,M_NAME_DEVANAGARI,MORE\r\n" + good, 1,
+         kHeaderError},
+        {"REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3,M_NAME_DEVANAGARI\r\n" + good, 2,
+         "expected 8 fields, found 7"},
         {kHeader + good + "X,RAM,05/08/1975,13/12/2026,A,,B\r\n", 3,
          "REF_NO is not a whole number"},
         {kHeader + good + "2,RAM,05/08/1975,A,,B\r\n", 3, "expected 7 fields, found 6"},
@@ -82,6 +112,11 @@ TEST(ClientCsv, OneBadRowRefusesTheWholeFileWithItsLineAndReason) {
          "M_NAME holds a character the register cannot keep (or is not UTF-8 text)"},
         {kHeader + "3,\xE0\xA4\xB0,05/08/1975,13/12/2026,A,,B\r\n", 2,
          "M_NAME holds a character the register cannot keep (or is not UTF-8 text)"},
+        {kHeader + "3,RAM,05/08/1975,13/12/2026,\xE0\xA4,,B\r\n", 2, "ADD1 is not UTF-8 text"},
+        {kHeader + "3,RAM,05/08/1975,13/12/2026,A,\xC9,B\r\n", 2, "ADD2 is not UTF-8 text"},
+        {"REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3,M_NAME_DEVANAGARI\r\n"
+         "3,RAM,05/08/1975,13/12/2026,A,,B,\xFF\r\n",
+         2, "M_NAME_DEVANAGARI is not UTF-8 text"},
         // A quoted line break moves the line count on.
         {kHeader +
              "1,RAM,05/08/1975,13/12/2026,\"A\nB\",,C\r\nZ,RAM,05/08/1975,13/12/2026,A,,B\r\n",
@@ -161,8 +196,7 @@ TEST(ClientCsvReader, ReadsAStreamARowAtATime) {
     row = refused.Next();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->line, 1u);
-    EXPECT_EQ(row->record.reason(),
-              "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
+    EXPECT_EQ(row->record.reason(), kHeaderError);
     EXPECT_FALSE(refused.Next());
 }
 
@@ -172,8 +206,7 @@ TEST(ClientCsvRows, AWrongHeaderRefusesEverything) {
         ASSERT_EQ(rows.size(), 1u) << csv;
         EXPECT_EQ(rows[0].line, 1u);
         EXPECT_FALSE(rows[0].record.ok());
-        EXPECT_EQ(rows[0].record.reason(),
-                  "the header must be REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3");
+        EXPECT_EQ(rows[0].record.reason(), kHeaderError);
     }
 }
 
@@ -196,11 +229,17 @@ TEST(ClientCsvFormulas, ACellASpreadsheetWouldRunIsWrittenBehindAQuoteAndReadBac
         {"RAM = SITA", "RAM = SITA"}, {"'", "'"},
     };
     for (const Case& one : cases) {
-        const std::vector<ClientRecord> records = {
-            {1, one.typed, {5, 8, 1975}, {13, 12, 2026}, one.typed, one.typed, one.typed}};
+        const std::vector<ClientRecord> records = {{1,
+                                                    one.typed,
+                                                    {5, 8, 1975},
+                                                    {13, 12, 2026},
+                                                    one.typed,
+                                                    one.typed,
+                                                    one.typed,
+                                                    one.typed}};
         const std::string csv = WriteClientsCsv(records);
         const std::string row = "1," + one.written + ",05/08/1975,13/12/2026," + one.written + "," +
-                                one.written + "," + one.written + "\r\n";
+                                one.written + "," + one.written + "," + one.written + "\r\n";
         EXPECT_NE(csv.find(row), std::string::npos) << one.typed << "\n" << csv;
         const auto read = ReadClientsCsv(csv, {13, 12, 2026});
         ASSERT_TRUE(read.ok()) << one.typed << ": " << read.reason();

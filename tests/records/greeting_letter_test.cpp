@@ -152,5 +152,32 @@ TEST(GreetingLetterTest, EveryLetterHasAPageOfItsOwn) {
     }
 }
 
+TEST(GreetingLetterTest, ALetterheadAndAnAddressInDevanagariArePrintedAsTyped) {
+    const Letterhead hindiHead{"श्री गणेश ज्योतिष", "14 गांधी नगर",    "नई दिल्ली",
+                               "फ़ोन 123",        "हर वर्ष की कुंडली", "सोमवार से शनिवार"};
+    const GreetingLetter letter = GreetingLetterFor(
+        {7, "RAM KUMAR", {29, 2, 1980}, {1, 1, 2026}, "14 गांधी नगर", "", "नई दिल्ली"}, kToday);
+    for (const Language language : {Language::English, Language::Hindi}) {
+        RecordingDevice device;
+        PrintGreetingLetters({letter}, hindiHead, language, kToday, device);
+        const RecordedPage& page = device.pages().at(0);
+        const char* t = faces::kTimes;
+        ExpectItems(page, {
+                              {"श्री गणेश ज्योतिष", 12, t, 14, true},
+                              {"फ़ोन 123", 16, t, 10, true},
+                              {"for  श्री गणेश ज्योतिष", 14, t, 12, true},
+                              {"हर वर्ष की कुंडली", 16, t, 10, true},
+                              {"सोमवार से शनिवार", 16, t, 10, true},
+                          });
+        // Letterhead line and address alike: the whole line, every character as typed.
+        int gandhiNagar = 0;
+        for (const RecordedLine& line : page.lines) {
+            gandhiNagar += line.Text() == "14 गांधी नगर";
+        }
+        EXPECT_EQ(gandhiNagar, 2) << "the practice's line and the client's address";
+        EXPECT_EQ(LineWith(page, "?"), nullptr);
+    }
+}
+
 } // namespace
 } // namespace ori9

@@ -46,6 +46,26 @@ TEST_F(LetterheadEditorsTest, HeaderEditorSavesItsThreeLinesAndKeepsTheRest) {
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 
+TEST_F(LetterheadEditorsTest, LinesTypedInDevanagariAreStoredAndShownAgainAsTyped) {
+    {
+        LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Header);
+        editor.show();
+        TypeInto(editor, "Text1", QStringLiteral("श्री गणेश ज्योतिष"));
+        TypeInto(editor, "Text2", QStringLiteral("14 गांधी नगर, Café"));
+        Click(editor, "saveButton");
+    }
+    Letterhead expected = kStart;
+    expected.header = "श्री गणेश ज्योतिष";
+    expected.h1 = "14 गांधी नगर, Café";
+    EXPECT_EQ(Stored(), expected);
+    LetterheadEditorWindow again(fakes.services(), LetterheadLines::Header);
+    again.show();
+    EXPECT_EQ(Child<QLineEdit>(again, "Text1")->text(), QStringLiteral("श्री गणेश ज्योतिष"));
+    EXPECT_EQ(Child<QLineEdit>(again, "Text2")->text(), QStringLiteral("14 गांधी नगर, Café"));
+    Click(again, "saveButton"); // saved again unchanged, nothing is lost
+    EXPECT_EQ(Stored(), expected);
+}
+
 TEST_F(LetterheadEditorsTest, SavingUnchangedLeavesTheRecordAndMainMenuStoresNothing) {
     {
         LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Header);

@@ -1,4 +1,5 @@
 #include "core/current_person.h"
+#include "records/ui/client_table_model.h"
 #include "records/ui/save_record_window.h"
 #include "screens/record_screens_support.h"
 #include "shell/ui/main_screen.h"
@@ -100,6 +101,30 @@ TEST_F(SaveRecordTest, EachRefusedSaveNamesItsBoxAndStoresNothing) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(StoredRefs(*fakes.stores.clients).empty());
     }
+}
+
+TEST_F(SaveRecordTest, AnAddressTypedInDevanagariIsStoredAndListedAsTyped) {
+    Open();
+    TypeInto(*window, "Text4", QStringLiteral("14 गांधी नगर"));
+    TypeInto(*window, "Text5", QStringLiteral("पहली मंज़िल, Café"));
+    TypeInto(*window, "Text6", QStringLiteral("नई दिल्ली"));
+    EXPECT_EQ(Box("Text4"), QStringLiteral("14 गांधी नगर")); // typed, key by key
+    Click(*window, "saveButton");
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Record Saved as Registration No. 1"});
+    const auto stored = fakes.stores.clients->Find(ClientFilter::All());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].record.add1, "14 गांधी नगर");
+    EXPECT_EQ(stored[0].record.add2, "पहली मंज़िल, Café");
+    EXPECT_EQ(stored[0].record.add3, "नई दिल्ली");
+
+    ClientTableModel list(fakes.clients);
+    list.fetchMore({});
+    ASSERT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(list.index(0, ClientTableModel::Add1).data().toString(),
+              QStringLiteral("14 गांधी नगर"));
+    EXPECT_EQ(list.index(0, ClientTableModel::Add2).data().toString(),
+              QStringLiteral("पहली मंज़िल, Café"));
+    EXPECT_EQ(list.index(0, ClientTableModel::Add3).data().toString(), QStringLiteral("नई दिल्ली"));
 }
 
 TEST_F(SaveRecordTest, SpacesAreNotBlankAndAddressTwoMayBeEmpty) {

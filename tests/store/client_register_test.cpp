@@ -1,5 +1,6 @@
 // The same cases on both kinds of client register: the encrypted file of one desk and the
 // register on a PostgreSQL server (a throw-away server this test program starts itself).
+#include "records/client_csv.h"
 #include "store/pg/pg_register.h"
 #include "store/register_opening.h"
 #include "store/store_files.h"
@@ -287,10 +288,50 @@ TYPED_TEST(RegisterTest, ImportsStoreAllOrNothing) {
 
 TYPED_TEST(RegisterTest, ANewRegisterHasAnEmptyLetterheadAndKeepsItsChanges) {
     EXPECT_EQ(this->m_register.Read(), NewStoreLetterhead());
-    const Letterhead letterhead{"SHRI \xC9 NUMEROLOGY", "12 MALL ROAD", "O'NEIL \"LANE\"",
-                                "PHONE 100% \\",        "F1",           ""};
+    const Letterhead letterhead{"SHRI É NUMEROLOGY", "12 MALL ROAD", "O'NEIL \"LANE\"",
+                                "PHONE 100% \\",     "F1",           ""};
     this->m_register.WriteLetterhead(letterhead);
     EXPECT_EQ(this->m_register.Read(), letterhead);
+    EXPECT_EQ(this->Open()->Read(), letterhead);
+}
+
+TYPED_TEST(RegisterTest, AddressesAndLetterheadLinesInDevanagariAreKeptExactly) {
+    ClientRegister& reg = this->m_register;
+    const ClientRecord typed{0,           "MOHAN DAS", {2, 10, 1969}, {13, 12, 2026}, "14 गांधी नगर",
+                             "पहली मंज़िल", "नई दिल्ली",  "मोहन दास"};
+    const StoredClient saved = reg.AppendWithNextNumber(typed);
+    reg.Append({9, "CAF\xC9 \"Q\"", {5, 8, 1975}, {13, 12, 2026}, "CAFÉ 'A'", "", "पुणे"});
+    const auto listed = reg.Find(ClientFilter::All());
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].record.add1, "14 गांधी नगर");
+    EXPECT_EQ(listed[0].record.add2, "पहली मंज़िल");
+    EXPECT_EQ(listed[0].record.add3, "नई दिल्ली");
+    EXPECT_EQ(listed[0], saved);
+    EXPECT_EQ(reg.Find(ClientFilter::NamePrefix("MOH")).at(0).record, saved.record);
+    ASSERT_TRUE(reg.FindSame("MOHAN DAS", {2, 10, 1969}));
+    EXPECT_EQ(reg.FindSame("MOHAN DAS", {2, 10, 1969})->record.add1, "14 गांधी नगर");
+    EXPECT_EQ(this->Open()->Find(ClientFilter::All()), listed); // another desk
+
+    // Exported and imported again, every text comes back as it was.
+    std::vector<ClientRecord> records;
+    for (const StoredClient& client : listed) {
+        records.push_back(client.record);
+    }
+    const std::string csv = WriteClientsCsv(records);
+    EXPECT_NE(csv.find(",14 गांधी नगर,पहली मंज़िल,नई दिल्ली,मोहन दास\r\n"), std::string::npos);
+    const auto read = ReadClientsCsv(csv, {13, 12, 2026});
+    ASSERT_TRUE(read.ok()) << read.reason();
+    EXPECT_EQ(read.value(), records);
+    EXPECT_EQ(reg.AppendAll(read.value()), 2u);
+    const auto again = reg.Find(ClientFilter::All(), listed.back().id);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0].record, records[0]);
+    EXPECT_EQ(again[1].record, records[1]);
+
+    const Letterhead letterhead{"श्री गणेश ज्योतिष", "14 गांधी नगर", "नई दिल्ली",
+                                "फ़ोन 123",        "F1 É",        "शुभ"};
+    reg.WriteLetterhead(letterhead);
+    EXPECT_EQ(reg.Read(), letterhead);
     EXPECT_EQ(this->Open()->Read(), letterhead);
 }
 

@@ -398,7 +398,7 @@ TEST(ClientSearchMigration, AVersionThreeStoreKeepsEveryClientAndGainsTheIndexes
     EXPECT_EQ(IndexNames(file), (std::vector<std::string>{"data_name", "data_ref"}));
     {
         Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadOnly);
-        EXPECT_EQ(db.UserVersion(), 4);
+        EXPECT_EQ(db.UserVersion(), ClientStore::kSchemaVersion);
         EXPECT_EQ(db.IntegrityCheck(), "ok");
     }
     ClientStore again(file); // opened again, nothing is migrated twice
@@ -411,11 +411,11 @@ TEST(ClientSearchMigration, AStoreOfALaterVersionIsStillRefused) {
     MakeVersionThreeStore(file);
     {
         Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadWrite);
-        db.SetUserVersion(5);
+        db.SetUserVersion(ClientStore::kSchemaVersion + 1);
     }
     try {
         ClientStore store(file);
-        FAIL() << "a store of version 5 was opened";
+        FAIL() << "a store of a later version was opened";
     } catch (const IoError& error) {
         EXPECT_EQ(error.kind(), IoError::Kind::NewerVersion);
     }

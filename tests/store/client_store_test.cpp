@@ -384,6 +384,48 @@ TEST(ClientStoreFile, AnOlderStoreGainsTheDevanagariNameAndKeepsEverything) {
     EXPECT_EQ(all[2].record.nameDevanagari, "कमला");
 }
 
+// A register as version 4 of the program left it: texts stored as UTF-8, each from its
+// Windows-1252 bytes, so an accented address, name or letterhead line is there already.
+void MakeVersionFourStore(const std::filesystem::path& file) {
+    { ClientStore made(file); }
+    Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadWrite);
+    db.Execute("UPDATE head SET HEADER = 'SHRI É JYOTISH', H1 = '12 MALL ROAD', F2 = 'ÀÖ'");
+    db.Execute("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, "
+               "M_NAME_DEVANAGARI) VALUES "
+               "(1, 'CAFÉ', '1975-08-05', '2026-12-13', 'CAFÉ ROAD', '', 'AGRA', 'राम'), "
+               "(2, 'SITA', '1980-01-31', '2026-12-13', 'B1', '', 'PUNE', NULL)");
+    db.SetUserVersion(4);
+}
+
+TEST(ClientStoreFile, AVersionFourStoreKeepsItsTextsAndTakesAddressesInAnyScript) {
+    TempFolder folder;
+    const auto file = folder / kClientStoreFileName;
+    MakeVersionFourStore(file);
+    {
+        ClientStore store(file);
+        const auto all = store.Find(ClientFilter::All());
+        ASSERT_EQ(all.size(), 2u);
+        EXPECT_EQ(all[0].record,
+                  (ClientRecord{
+                      1, "CAF\xC9", {5, 8, 1975}, {13, 12, 2026}, "CAFÉ ROAD", "", "AGRA", "राम"}));
+        EXPECT_EQ(all[1].record.add1, "B1");
+        EXPECT_EQ(store.Read(), (Letterhead{"SHRI É JYOTISH", "12 MALL ROAD", "", "", "", "ÀÖ"}));
+        store.Append({3, "MOHAN", {2, 10, 1969}, {13, 12, 2026}, "14 गांधी नगर", "", "नई दिल्ली"});
+    }
+    {
+        // Marked as this version's, so that an older program leaves it alone.
+        Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadOnly);
+        EXPECT_EQ(db.UserVersion(), ClientStore::kSchemaVersion);
+        Statement address = db.Prepare("SELECT ADD1, ADD3 FROM data WHERE REF_NO = 3");
+        ASSERT_TRUE(address.Step());
+        EXPECT_EQ(address.Text(0), "14 गांधी नगर");
+        EXPECT_EQ(address.Text(1), "नई दिल्ली");
+    }
+    ClientStore again(file);
+    EXPECT_EQ(again.Find(ClientFilter::All()).at(0).record.add1, "CAFÉ ROAD");
+    EXPECT_EQ(again.Find(ClientFilter::All()).at(2).record.add1, "14 गांधी नगर");
+}
+
 TEST_F(ClientStoreTest, TheDevanagariNameComesBackWithTheSpellingAndSurvivesAnUndoneDelete) {
     const ClientRecord client{9,    "RAM KUMAR", {5, 8, 1975}, {1, 2, 2026},
                               "A1", "",          "AGRA",       "राम कुमार"};

@@ -25,7 +25,7 @@ namespace {
 
 QLabel* LetterheadLabel(const char* name, const std::string& text, const QFont& font,
                         QWidget* parent) {
-    auto* label = new QLabel(Shown(text, Language::English), parent);
+    auto* label = new QLabel(QString::fromStdString(text), parent); // UTF-8, any script
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);

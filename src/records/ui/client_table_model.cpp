@@ -96,12 +96,12 @@ QVariant ClientTableModel::data(const QModelIndex& index, int role) const {
         return ShownDate(record.dob);
     case DateOfPrediction:
         return ShownDate(record.prdDate);
-    case Add1:
-        return Shown(record.add1);
+    case Add1: // addresses are UTF-8, in any script
+        return QString::fromStdString(record.add1);
     case Add2:
-        return Shown(record.add2);
+        return QString::fromStdString(record.add2);
     case Add3:
-        return Shown(record.add3);
+        return QString::fromStdString(record.add3);
     default:
         return {};
     }

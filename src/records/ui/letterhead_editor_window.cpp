@@ -56,7 +56,7 @@ const EditorKind& KindOf(LetterheadLines lines) {
 }
 
 QLineEdit* LineBox(const QString& name, const std::string& line) {
-    auto* box = new QLineEdit(Shown(line, Language::English));
+    auto* box = new QLineEdit(QString::fromStdString(line)); // UTF-8, any script
     box->setObjectName(name);
     box->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     box->setMinimumWidth(420);
@@ -121,7 +121,7 @@ void LetterheadEditorWindow::Load() {
                 return;
             }
             for (const auto& [field, box] : self->m_boxes) {
-                box->setText(Shown(letterhead.*field, Language::English));
+                box->setText(QString::fromStdString(letterhead.*field));
             }
             self->SetWaiting(false);
         },
@@ -149,7 +149,7 @@ void LetterheadEditorWindow::Save() {
     m_saveButton->setEnabled(false);
     std::vector<std::pair<std::string Letterhead::*, std::string>> typed;
     for (const auto& [field, box] : m_boxes) {
-        typed.emplace_back(field, TypedBytes(box->text()));
+        typed.emplace_back(field, box->text().toStdString()); // kept in any script
     }
     QPointer<LetterheadEditorWindow> self(this);
     Messages& messages = m_services.messages;

@@ -16,7 +16,7 @@ namespace ori9 {
 namespace {
 
 QLabel* LetterheadLabel(const std::string& line, const char* name, const QFont& font) {
-    auto* label = new QLabel(Shown(line, Language::English));
+    auto* label = new QLabel(QString::fromStdString(line)); // UTF-8, any script
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);

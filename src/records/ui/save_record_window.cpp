@@ -119,9 +119,10 @@ void SaveRecordWindow::Save() {
     }
     // An empty number box is the automatic number; the checks see a number there.
     const QString refText = Text1->text().trimmed().isEmpty() ? QStringLiteral("1") : Text1->text();
-    const SaveForm form{TypedBytes(refText),       TypedBytes(Text2->text()),
-                        TypedBytes(Text3->text()), TypedBytes(Text4->text()),
-                        TypedBytes(Text5->text()), TypedBytes(Text6->text())};
+    // The addresses are kept as typed, in any script; the name as the number rules read it.
+    const SaveForm form{TypedBytes(refText),         TypedBytes(Text2->text()),
+                        TypedBytes(Text3->text()),   Text4->text().toStdString(),
+                        Text5->text().toStdString(), Text6->text().toStdString()};
     const SaveProblem problem = CheckSave(form);
     if (problem != SaveProblem::None) {
         m_services.messages.Inform(Latin(SaveProblemMessage(problem)));

@@ -232,7 +232,7 @@ void OpenAbout(MainWindow& host) {
     // line names the practice; until it has one, the program's name stands there.
     const std::string header = host.SharedServices().clients.letterhead().Read().header;
     auto* about = new AboutBox(header.empty() ? QStringLiteral("ORI-9 Numerology")
-                                              : Shown(header, Language::English),
+                                              : QString::fromStdString(header),
                                &host);
     about->setAttribute(Qt::WA_DeleteOnClose);
     host.setEnabled(false);

@@ -41,9 +41,9 @@ std::vector<PgParam> RecordParams(const ClientRecord& record) {
             ToStoredText(record.name),
             IsoDate(record.dob),
             IsoDate(record.prdDate),
-            ToStoredText(record.add1),
-            ToStoredText(record.add2),
-            ToStoredText(record.add3),
+            record.add1,
+            record.add2,
+            record.add3,
             record.nameDevanagari.empty() ? PgParam() : PgParam(record.nameDevanagari)};
 }
 
@@ -73,9 +73,9 @@ StoredClient RowClient(const PgResult& rows, int row) {
     client.record.name = FromStoredText(rows.Text(row, 2));
     client.record.dob = ReadIsoDate(rows.Text(row, 3)).value_or(Date{});
     client.record.prdDate = ReadIsoDate(rows.Text(row, 4)).value_or(Date{});
-    client.record.add1 = FromStoredText(rows.Text(row, 5));
-    client.record.add2 = FromStoredText(rows.Text(row, 6));
-    client.record.add3 = FromStoredText(rows.Text(row, 7));
+    client.record.add1 = rows.Text(row, 5);
+    client.record.add2 = rows.Text(row, 6);
+    client.record.add3 = rows.Text(row, 7);
     client.record.nameDevanagari = rows.IsNull(row, 8) ? std::string() : rows.Text(row, 8);
     return client;
 }
@@ -508,18 +508,16 @@ Letterhead PgRegister::Read() const {
         if (rows.Rows() == 0) {
             return {};
         }
-        return {FromStoredText(rows.Text(0, 0)), FromStoredText(rows.Text(0, 1)),
-                FromStoredText(rows.Text(0, 2)), FromStoredText(rows.Text(0, 3)),
-                FromStoredText(rows.Text(0, 4)), FromStoredText(rows.Text(0, 5))};
+        return {rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2),
+                rows.Text(0, 3), rows.Text(0, 4), rows.Text(0, 5)};
     } catch (const IoError&) {
         return {};
     }
 }
 
 void PgRegister::PutLetterhead(const Letterhead& letterhead) {
-    m_connection.Run("put_head", {ToStoredText(letterhead.header), ToStoredText(letterhead.h1),
-                                  ToStoredText(letterhead.h2), ToStoredText(letterhead.h3),
-                                  ToStoredText(letterhead.f1), ToStoredText(letterhead.f2)});
+    m_connection.Run("put_head", {letterhead.header, letterhead.h1, letterhead.h2, letterhead.h3,
+                                  letterhead.f1, letterhead.f2});
 }
 
 void PgRegister::WriteLetterhead(const Letterhead& letterhead) {
