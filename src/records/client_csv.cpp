@@ -204,7 +204,7 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, std::size
         "REF_NO", "M_NAME", "D_O_B", "PRD_DATE", "ADD1", "ADD2", "ADD3", "M_NAME_DEVANAGARI"};
     // The name is read as Windows-1252 bytes, the number rules' letters; every other
     // text is kept as UTF-8, in any script.
-    std::vector<std::string> bytes(kFieldCount);
+    std::vector<std::string> cells(kFieldCount);
     for (std::size_t i = 0; i < columns; ++i) {
         if (i == 1) {
             auto converted = Utf8ToCp1252(fields[i]);
@@ -212,46 +212,46 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, std::size
                 return Refused{
                     "M_NAME holds a character the register cannot keep (or is not UTF-8 text)"};
             }
-            bytes[i] = std::move(*converted);
+            cells[i] = std::move(*converted);
         } else if (!IsUtf8(fields[i])) {
             return Refused{std::string(kNames[i]) + " is not UTF-8 text"};
         } else {
-            bytes[i] = fields[i];
+            cells[i] = fields[i];
         }
     }
     ClientRecord record;
-    const auto refNo = ReadRegistrationNumber(bytes[0]);
+    const auto refNo = ReadRegistrationNumber(cells[0]);
     if (!refNo) {
         return Refused{"REF_NO is not a whole number"};
     }
     record.refNo = *refNo;
     for (const std::size_t text : {1u, 4u, 5u, 6u, 7u}) {
-        bytes[text] = Restored(std::move(bytes[text]));
+        cells[text] = Restored(std::move(cells[text]));
     }
-    record.name = bytes[1];
+    record.name = cells[1];
     if (record.name.empty()) {
         return Refused{"M_NAME is blank"};
     }
-    const auto dob = ReadImportDate(bytes[2], today);
+    const auto dob = ReadImportDate(cells[2], today);
     if (!dob) {
         return Refused{"D_O_B is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"};
     }
     record.dob = *dob;
-    const auto prdDate = ReadImportDate(bytes[3], today);
+    const auto prdDate = ReadImportDate(cells[3], today);
     if (!prdDate) {
         return Refused{"PRD_DATE is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"};
     }
     record.prdDate = *prdDate;
-    record.add1 = bytes[4];
-    record.add2 = bytes[5];
-    record.add3 = bytes[6];
+    record.add1 = cells[4];
+    record.add2 = cells[5];
+    record.add3 = cells[6];
     if (record.add1.empty()) {
         return Refused{"ADD1 is blank"};
     }
     if (record.add3.empty()) {
         return Refused{"ADD3 is blank"};
     }
-    record.nameDevanagari = bytes[7];
+    record.nameDevanagari = cells[7];
     return record;
 }
 

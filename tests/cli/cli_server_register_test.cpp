@@ -332,7 +332,7 @@ TEST(CliServerRegister, AddsKilledMidwayLeaveWholeRecordsOnly) {
 // migrate ------------------------------------------------------------------------------
 
 std::vector<ClientRecord> SampleClients() {
-    return {{12, "RAM KUMAR", {5, 8, 1975}, {1, 2, 2026}, "A1", "", "AGRA"},
+    return {{12, "RAM KUMAR", {5, 8, 1975}, {1, 2, 2026}, "14 गांधी नगर", "पहली मंज़िल", "आगरा"},
             {3,
              "SITA \xC9 100%",
              {31, 12, 1968},
@@ -345,7 +345,8 @@ std::vector<ClientRecord> SampleClients() {
             {999999999, "LAST", {29, 2, 1996}, {4, 2, 2026}, "D1", "", "GOA"}};
 }
 
-const Letterhead kLetterhead{"SHRI \xC9 NUMEROLOGY", "12 MALL ROAD", "H2", "H3", "F1", "F2"};
+const Letterhead kLetterhead{
+    "SHRI É NUMEROLOGY", "12 MALL ROAD", "श्री गणेश ज्योतिष", "H3", "F1", "शुभ"};
 const std::vector<ReadingEdit> kEdits = {
     {"Gn1.TXT", "GN13E", {"Line one", "", "\xE0\xA4\x85"}, "2026-01-02 03:04:05"},
     {"Gn1.TXT", "GN14E", {"Other"}, "2026-02-03 04:05:06"}};

@@ -178,11 +178,15 @@ TEST_F(ClientStoreTest, ImportingAppendsAllOrNothing) {
 TEST_F(ClientStoreTest, BackupIsAKeyedCopyOfTheStore) {
     m_store.Append(Client(1, "RAM"));
     m_store.Append(Client(2, "SITA"));
+    m_store.Append({3, "MOHAN", {2, 10, 1969}, {13, 12, 2026}, "14 गांधी नगर", "", "नई दिल्ली"});
+    m_store.WriteLetterhead({"श्री गणेश ज्योतिष", "14 गांधी नगर", "", "", "", ""});
     const auto copy = m_folder / "copy";
     m_store.BackupTo(copy);
     ClientStore backup(copy);
     EXPECT_EQ(backup.Find(ClientFilter::All()), m_store.Find(ClientFilter::All()));
     EXPECT_EQ(backup.Read(), m_store.Read());
+    EXPECT_EQ(backup.Find(ClientFilter::All()).at(2).record.add1, "14 गांधी नगर");
+    EXPECT_EQ(backup.Read().header, "श्री गणेश ज्योतिष");
     EXPECT_EQ(backup.IntegrityCheck(), "ok");
 }
 

@@ -15,15 +15,17 @@ namespace ori9 {
 namespace {
 
 // Where a face is set: Times New Roman and Arial in their metric twins, the Hindi font
-// bytes (already turned into Unicode) in a Devanagari font; the same as on paper.
+// bytes (already turned into Unicode) in a Devanagari font; the same as on paper. Devanagari
+// typed into a line of another face (an address, a letterhead line) is set in the same
+// Devanagari font.
 const char* FamiliesOf(const std::string& face) {
     if (face == faces::kArial) {
-        return "Liberation Sans";
+        return "Liberation Sans,Noto Sans Devanagari";
     }
     if (face == faces::kBhasha) {
         return "Noto Sans Devanagari,Noto Serif Devanagari";
     }
-    return "Liberation Serif";
+    return "Liberation Serif,Noto Sans Devanagari";
 }
 
 std::string FontKey(const PrintFont& font) {

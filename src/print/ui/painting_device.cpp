@@ -19,15 +19,18 @@ namespace ori9 {
 namespace {
 
 // Where a face is set: Times New Roman and Arial in their metric twins, the Hindi font
-// bytes (already turned into Unicode) in a Devanagari font.
+// bytes (already turned into Unicode) in a Devanagari font. Devanagari typed into a line of
+// another face (an address, a letterhead line) is set in the same Devanagari font.
 QStringList FamiliesOf(const std::string& face) {
     if (face == faces::kArial) {
-        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                QStringLiteral("Noto Sans Devanagari")};
     }
     if (face == faces::kBhasha) {
         return {QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Serif Devanagari")};
     }
-    return {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")};
+    return {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
+            QStringLiteral("Noto Sans Devanagari")};
 }
 
 std::string FontKey(const PrintFont& font) {
