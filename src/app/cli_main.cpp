@@ -1,5 +1,6 @@
 // ori9-cli: the command-line front to the numerology rules.
 #include "cli/cli.h"
+#include "cli/register_access.h"
 #include "print/pdf/pdf_device.h"
 #include "print/pdf/pdf_file_writer.h"
 #include "print/recording_device.h"
@@ -74,9 +75,7 @@ int main(int argc, char** argv) {
                              Today(),
                              ori9::ShippedFolder(program, ori9::kStoreFolderName),
                              {}};
-    if (const char* passphrase = std::getenv("ORI9_PASSPHRASE")) {
-        context.passphrase = passphrase;
-    }
+    context.passphrase = ori9::PassphraseFromEnvironment();
     context.askPassphrase = [](const std::string& prompt) { return ReadSecretLine(prompt, true); };
     context.readSecret = [](const std::string& prompt) { return ReadSecretLine(prompt, false); };
     context.writePdf = ori9::WritePdfFile;

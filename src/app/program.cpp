@@ -124,7 +124,7 @@ int RunProgram(QApplication& app) {
     GoodbyeFarewell farewell;
     DataFolder data(
         ShippedFolder(QApplication::applicationFilePath().toStdString(), kShippedDataName));
-    DialogPrintouts printouts;
+    DialogPrintouts printouts(messages);
     DialogPassphrases passphrases;
 
     // Which client register: `ori9 --store <folder or postgresql://...>` for this run, else

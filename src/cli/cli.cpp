@@ -451,19 +451,12 @@ std::vector<CliOption> With(std::vector<CliOption> options, std::vector<CliOptio
 
 } // namespace
 
-// A PDF is never written over the stores, a folder, a device or through a link.
+// A PDF is never written over a register, a file of another kind, a folder, a device or
+// through a link: refused before anything is printed (the PDF writer checks again).
 CommandHandler RefusingUnsafePdfTargets(CommandHandler handler) {
     return [handler](const CliArgs& args, const CliContext& context, CommandOutput& output) {
         if (const auto file = args.Value("--pdf")) {
-            const StorePaths stores = ResolveStores(args, context);
-            try {
-                CheckWriteTarget(*file, StoreFilesOf(stores));
-            } catch (const IoError& error) {
-                // Worded as the PDF writer words its own refusals.
-                const std::string problem = error.what();
-                throw IoError(error.kind(), error.where(),
-                              "The PDF " + problem.substr(problem.find("file ")));
-            }
+            CheckWriteTarget(*file, FileKind::Pdf, StoreFilesOf(ResolveStores(args, context)));
         }
         handler(args, context, output);
     };

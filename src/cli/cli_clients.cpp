@@ -160,12 +160,13 @@ void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter
                       std::ostream& err) {
     const std::string file = OnePositional(args, "export");
     const StorePaths paths = ResolveStores(args, context);
+    CheckWriteTarget(file, FileKind::Csv, StoreFilesOf(paths)); // before the register opens
     const auto store = OpenClients(paths, err, context);
     std::vector<ClientRecord> records;
     for (const StoredClient& client : store->Find(ClientFilter::All())) {
         records.push_back(client.record);
     }
-    WriteFileSafely(file, WriteClientsCsv(records), StoreFilesOf(paths));
+    WriteFileSafely(file, FileKind::Csv, WriteClientsCsv(records), StoreFilesOf(paths));
     json.Field("count", static_cast<long long>(records.size()));
 }
 
@@ -233,7 +234,7 @@ void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter
                       std::ostream& err) {
     const std::string file = OnePositional(args, "backup");
     const StorePaths paths = ResolveStores(args, context);
-    CheckWriteTarget(file, {paths.baby});
+    CheckWriteTarget(file, FileKind::Backup, StoreFilesOf(paths));
     ClientStore store = OpenClientFile(paths, err, context, "clients backup");
     store.BackupTo(file);
     json.Field("backup", file);

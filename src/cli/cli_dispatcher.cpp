@@ -3,12 +3,14 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_parser.h"
 #include "cli/json.h"
+#include "records/register_address.h"
 #include "store/sqlite_db.h"
 
 #include <ostream>
 
 // The one dispatcher of ori9-cli: parse, run the chosen command, and turn every error
-// into a message and an exit code, so that no input ends the program abnormally.
+// into a message and an exit code, so that no input ends the program abnormally. No
+// message shows a password, even one typed where it does not belong.
 namespace ori9 {
 
 namespace {
@@ -52,13 +54,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         return RunParsed(parsed, out, err, context);
     } catch (const CliError& error) {
-        err << error.message << "\n";
+        err << WithoutPasswords(error.message) << "\n";
         return error.exitCode;
     } catch (const IoError& error) {
-        err << error.what() << "\n";
+        err << WithoutPasswords(error.what()) << "\n";
         return 2;
     } catch (const std::exception& error) {
-        err << "ori9-cli could not finish: " << error.what() << "\n";
+        err << "ori9-cli could not finish: " << WithoutPasswords(error.what()) << "\n";
         return 2;
     } catch (...) {
         err << "ori9-cli could not finish: an unexpected error\n";

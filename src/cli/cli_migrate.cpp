@@ -121,6 +121,12 @@ void RunMigrate(const CliArgs& args, const CliContext& context, JsonWriter& json
             throw Refusal{failure.what()};
         }
     } else {
+        // A folder not there yet is made (and any above it), the owner's alone, once the
+        // source has been read.
+        std::error_code error;
+        if (!std::filesystem::exists(to, error) && !MakePrivateFolders(to)) {
+            throw Refusal{"The folder " + to + " cannot be made"};
+        }
         CopyIntoFolder(contents, to, context, err);
         toName = (std::filesystem::path(to) / kClientStoreFileName).string();
     }

@@ -1,8 +1,10 @@
 #include "cli/cli_readings.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_options.h"
 #include "cli/json.h"
 #include "cli/register_access.h"
+#include "core/safe_file_writer.h"
 #include "store/client_store.h"
 #include "store/register_opening.h"
 #include "store/store_files.h"
@@ -34,7 +36,7 @@ const char* const kReadingsUsage =
 namespace {
 
 // What marks a file as an export of edited readings, and its layout's version.
-constexpr const char* kExportMark = "ori9-readings";
+constexpr std::string_view kExportMark = kReadingsExportMark;
 constexpr int kExportVersion = 1;
 
 std::filesystem::path StoreFile(const std::filesystem::path& folder) {
@@ -46,9 +48,7 @@ std::filesystem::path StoreFile(const std::filesystem::path& folder) {
 std::unique_ptr<ClientRegister> Open(const std::filesystem::path& file,
                                      ClientStore::Opening opening) {
     CliContext keys;
-    if (const char* passphrase = std::getenv("ORI9_PASSPHRASE")) {
-        keys.passphrase = passphrase;
-    }
+    keys.passphrase = PassphraseFromEnvironment();
     return std::make_unique<ClientStore>(OpenClientRegister(file, opening, keys));
 }
 
@@ -176,11 +176,7 @@ std::string ReadTextSource(const std::string& source) {
     if (source == "-") {
         return std::string(std::istreambuf_iterator<char>(std::cin), {});
     }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        throw Refusal{"Cannot read " + source};
-    }
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadInputFile(source); // a regular file only: a FIFO or a device would never end
 }
 
 void TextsList(const std::filesystem::path& storeFolder, bool editedOnly, const DataFolder& data,
@@ -255,10 +251,15 @@ void TextsResetAll(const std::filesystem::path& storeFolder, JsonWriter& json) {
 
 void TextsExport(const std::filesystem::path& storeFolder, const std::filesystem::path& target,
                  JsonWriter& json) {
+    std::vector<std::filesystem::path> keepOut;
+    if (!IsServerAddress(storeFolder.string())) {
+        keepOut.push_back(StoreFile(storeFolder));
+    }
+    CheckWriteTarget(target, FileKind::ReadingsExport, keepOut); // before the register opens
     const auto store = OpenForReading(storeFolder);
     const std::vector<ReadingEdit> edits = store->ReadingEditList();
     nlohmann::ordered_json document;
-    document["format"] = kExportMark;
+    document["format"] = std::string(kExportMark);
     document["version"] = kExportVersion;
     document["readings"] = nlohmann::ordered_json::array();
     for (const ReadingEdit& edit : edits) {
@@ -272,12 +273,7 @@ void TextsExport(const std::filesystem::path& storeFolder, const std::filesystem
     }
     // Devanagari is written as it reads, not as \u escapes.
     const std::string text = document.dump(2, ' ', false) + "\n";
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        throw Refusal{"Cannot write " + target.string()};
-    }
+    WriteFileSafely(target, FileKind::ReadingsExport, text, keepOut);
     json.Field("file", target.string()).Field("exported", static_cast<long long>(edits.size()));
 }
 

@@ -2,6 +2,8 @@
 
 #include "store/store_files.h"
 
+#include <cstdlib>
+
 namespace ori9 {
 
 namespace {
@@ -14,10 +16,19 @@ bool IsWrongKey(const IoError& error) {
 
 } // namespace
 
+std::optional<std::string> PassphraseFromEnvironment() {
+    const char* passphrase = std::getenv("ORI9_PASSPHRASE");
+    if (passphrase == nullptr || *passphrase == '\0') {
+        return std::nullopt;
+    }
+    return passphrase;
+}
+
 ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::Opening opening,
                                const CliContext& context) {
+    const bool given = context.passphrase && !context.passphrase->empty();
     std::vector<std::string> keys;
-    if (context.passphrase) {
+    if (given) {
         keys.push_back(*context.passphrase);
     }
     keys.emplace_back(kClientStoreKey); // registers without a passphrase open as always
@@ -30,7 +41,7 @@ ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::O
             }
         }
     }
-    if (context.passphrase) {
+    if (given) {
         throw IoError(IoError::Kind::WrongKey, file,
                       "The passphrase in ORI9_PASSPHRASE does not open the client register " +
                           file.string() + " (or the file is damaged)");

@@ -60,6 +60,60 @@ std::string WithoutPasswordWord(std::string_view text) {
     return kept;
 }
 
+// Where `word` starts at or after `from`, its letters in any case; npos when nowhere.
+std::size_t FindWord(const std::string& text, std::string_view word, std::size_t from) {
+    for (std::size_t at = from; at + word.size() <= text.size(); ++at) {
+        if (StartsWith(std::string_view(text).substr(at), word)) {
+            return at;
+        }
+    }
+    return std::string::npos;
+}
+
+// postgresql://user:password@host...: the ":password" of every such address.
+void DropUserPasswords(std::string& text) {
+    for (const std::string_view scheme : {"postgresql://", "postgres://"}) {
+        for (std::size_t start = FindWord(text, scheme, 0); start != std::string::npos;
+             start = FindWord(text, scheme, start + 1)) {
+            const std::size_t users = start + scheme.size();
+            // The user part ends at the last @ before a blank or a quote: a password with a
+            // / or a ? in it, not written as %2F or %3F, is taken out too.
+            std::size_t end = text.find_first_of(" \t\r\n'\"", users);
+            end = end == std::string::npos ? text.size() : end;
+            const std::size_t at = text.rfind('@', end == 0 ? 0 : end - 1);
+            if (at == std::string::npos || at < users) {
+                continue;
+            }
+            const std::size_t colon = text.find(':', users);
+            if (colon != std::string::npos && colon < at) {
+                text.erase(colon, at - colon);
+            }
+        }
+    }
+}
+
+// Every password=value, the value up to a blank or an &, or in single quotes.
+void DropPasswordWords(std::string& text) {
+    constexpr std::string_view kWord = "password=";
+    for (std::size_t start = FindWord(text, kWord, 0); start != std::string::npos;
+         start = FindWord(text, kWord, start)) {
+        std::size_t end = start + kWord.size();
+        bool quoted = false;
+        while (end < text.size() &&
+               (quoted ||
+                (!std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '&'))) {
+            if (text[end] == '\\' && end + 1 < text.size()) {
+                ++end;
+            } else if (text[end] == '\'') {
+                quoted = !quoted;
+            }
+            ++end;
+        }
+        text.replace(start, end - start, "password=...");
+        start += std::string_view("password=...").size();
+    }
+}
+
 } // namespace
 
 bool IsServerAddress(std::string_view location) {
@@ -113,6 +167,13 @@ std::string WithoutPassword(std::string_view address) {
         uri = uri.substr(0, query) + (kept.empty() ? "" : "?" + kept);
     }
     return uri;
+}
+
+std::string WithoutPasswords(std::string_view text) {
+    std::string kept(text);
+    DropUserPasswords(kept);
+    DropPasswordWords(kept);
+    return kept;
 }
 
 } // namespace ori9

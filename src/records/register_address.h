@@ -15,4 +15,9 @@ bool IsServerAddress(std::string_view location);
 // file) or its environment, never through the program.
 std::string WithoutPassword(std::string_view address);
 
+// Any text (a message, a command line) with the password of every address in it taken out:
+// the password of postgresql://user:password@host and every password=... word or
+// parameter, wherever they stand.
+std::string WithoutPasswords(std::string_view text);
+
 } // namespace ori9

@@ -844,14 +844,15 @@ void ClientStore::BackupTo(const std::filesystem::path& target) {
     const std::filesystem::path absolute = std::filesystem::absolute(target, error);
     // The note only helps; a backup is not failed for it.
     try {
-        WriteFileSafely(LatestBackupNote(file()), (error ? target : absolute).string() + "\n");
+        WriteFileSafely(LatestBackupNote(file()), FileKind::Register,
+                        (error ? target : absolute).string() + "\n");
     } catch (const IoError&) {
     }
 }
 
 void ClientStore::ChangeKey(const std::string& newKey) {
     CheckBeforeWriting();
-    SafeFileWriter writer(file());
+    SafeFileWriter writer(file(), FileKind::Register);
     m_db.ExportWithKey(writer.temporaryFile(), newKey);
     {
         // The old file stays until the copy opens with the new key and holds the same.

@@ -209,7 +209,7 @@ std::string Database::QuickCheck() {
 
 void Database::BackupTo(const std::filesystem::path& target, std::string_view key,
                         const std::vector<std::filesystem::path>& keepOut) {
-    SafeFileWriter writer(target, keepOut);
+    SafeFileWriter writer(target, FileKind::Backup, keepOut);
     {
         Database copy = Open(writer.temporaryFile(), key, Mode::Create);
         sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", m_db.get(), "main");

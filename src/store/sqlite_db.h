@@ -61,7 +61,8 @@ class Database {
     std::string QuickCheck();
     // Copies the whole database with SQLite's online backup into `target`, keyed with `key`.
     // The copy is made privately beside the target and renamed over it only when complete;
-    // targets in `keepOut` (the store itself), folders, devices and links are refused.
+    // targets in `keepOut` (the store itself), a register's files, folders, devices, links
+    // and any file but an earlier backup are refused (SafeFileWriter, FileKind::Backup).
     void BackupTo(const std::filesystem::path& target, std::string_view key,
                   const std::vector<std::filesystem::path>& keepOut);
     // A copy of the database under another key (sqlcipher_export) into `target`, which

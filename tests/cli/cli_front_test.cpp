@@ -123,6 +123,35 @@ TEST(CliFront, RefusesInputTheScreensRefuse) {
     EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 }
 
+// An address typed where it does not belong (a misspelt option, the place of the command)
+// is named in the message without its password.
+TEST(CliFront, NoMessageShowsThePasswordOfAnAddress) {
+    const std::string secret = "Sup3rSecret";
+    const std::string address = "postgresql://u:" + secret + "@h/db";
+    const struct {
+        std::vector<std::string> args;
+        int code;
+        std::string says;
+    } cases[] = {
+        {{"clients", "list", "--stor", address}, 1, "postgresql://u@h/db"},
+        {{"clients", "list", "--stor=" + address}, 1, "postgresql://u@h/db"},
+        {{address, "clients", "list"}, 1, "Unknown command postgresql://u@h/db."},
+        {{"clients", address}, 1, "Unknown action postgresql://u@h/db of clients."},
+        {{"host=h password=" + secret + " dbname=x", "clients"},
+         1,
+         "Unknown command host=h password=... dbname=x."},
+        {{"clients", "list", "--store", "postgresql://u:" + secret + "@/db?host=/nowhere"},
+         2,
+         "holds a password"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCliWith(c.args, ShippedContext());
+        EXPECT_EQ(run.code, c.code) << c.args[0] << " " << c.args[1];
+        EXPECT_EQ(run.err.find(secret), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
 TEST(CliFront, NamesBecomeCapitalsAsTheNameFieldMakesThem) {
     const struct {
         const char* typed;

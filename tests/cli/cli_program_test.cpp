@@ -2,6 +2,7 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
 
@@ -13,8 +14,9 @@ namespace ori9 {
 namespace {
 
 // Runs the real ori9-cli; the shell's exit status, or 128 + the signal that ended it.
-int RunProgram(const std::string& arguments, const TempFolder& folder) {
-    const std::string command = "'" ORI9_BIN_DIR "/ori9-cli' " + arguments + " >'" +
+int RunProgram(const std::string& arguments, const TempFolder& folder,
+               const std::string& environment = "") {
+    const std::string command = environment + " '" ORI9_BIN_DIR "/ori9-cli' " + arguments + " >'" +
                                 (folder / "out").string() + "' 2>'" + (folder / "err").string() +
                                 "' </dev/null";
     const int status = std::system(command.c_str());
@@ -52,6 +54,22 @@ TEST(CliProgram, LinesThatOnceAbortedEndWithAMessage) {
         EXPECT_NE(ReadFile(folder / "err").find(c.says), std::string::npos)
             << c.arguments << ": " << ReadFile(folder / "err");
     }
+}
+
+// ORI9_PASSPHRASE set to nothing is as if it were not set, for every command.
+TEST(CliProgram, AnEmptyPassphraseInTheEnvironmentCountsAsNone) {
+    const TempFolder folder;
+    const std::string store = " --store '" + folder.path().string() + "'";
+    const std::string empty = "ORI9_PASSPHRASE=";
+    ASSERT_EQ(RunProgram("clients add --name RAM --dob 05/08/1975 --add1 A --add3 C" + store,
+                         folder, empty),
+              0)
+        << ReadFile(folder / "err");
+    ASSERT_EQ(RunProgram("clients list" + store, folder, empty), 0) << ReadFile(folder / "err");
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(folder / "out"))["clients"][0]["name"], "RAM");
+    ASSERT_EQ(RunProgram("texts list --edited" + store, folder, empty), 0)
+        << ReadFile(folder / "err");
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(folder / "out"))["texts"], nlohmann::json::array());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <deque>
@@ -141,7 +142,8 @@ TEST_F(CliRegisterSafety, EditedReadingsOfARegisterWithAPassphraseNeedIt) {
 
 TEST_F(CliRegisterSafety, AnExportThatCannotBeWrittenFailsAndKeepsTheEarlierFile) {
     AddClients();
-    m_folder.Write("clients.csv", "earlier export");
+    const std::string earlier = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n";
+    m_folder.Write("clients.csv", earlier);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -154,7 +156,7 @@ TEST_F(CliRegisterSafety, AnExportThatCannotBeWrittenFailsAndKeepsTheEarlierFile
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("cannot be written: File too large"), std::string::npos) << run.err;
-    EXPECT_EQ(Contents(m_folder / "clients.csv"), "earlier export");
+    EXPECT_EQ(Contents(m_folder / "clients.csv"), earlier);
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.path())) {
         names.push_back(entry.path().filename().string());
@@ -198,6 +200,23 @@ TEST_F(CliRegisterSafety, APassphraseIsSetChangedAndRemovedAndIsThenNeededToOpen
     const Outcome removed = Cli({"store", "passphrase", "--remove"}, right);
     ASSERT_EQ(removed.code, 0) << removed.err;
     EXPECT_NE(Cli({"clients", "list"}).out.find("SITA"), std::string::npos);
+}
+
+// An empty passphrase is none: a register without one opens, one with a passphrase asks.
+TEST_F(CliRegisterSafety, AnEmptyPassphraseCountsAsNone) {
+    AddClients();
+    CliContext empty = Plain();
+    empty.passphrase = "";
+    const Outcome listed = Cli({"clients", "list"}, empty);
+    ASSERT_EQ(listed.code, 0) << listed.err;
+    EXPECT_EQ(nlohmann::json::parse(listed.out)["clients"].size(), 2u);
+
+    ASSERT_EQ(Cli({"store", "passphrase"}, Answering({"blue lotus 42", "blue lotus 42"})).code, 0);
+    const Outcome locked = Cli({"clients", "list"}, empty);
+    EXPECT_EQ(locked.code, 2);
+    EXPECT_EQ(locked.err, "The client register " + (m_folder / "Base").string() +
+                              " is protected by a passphrase that was not given (set "
+                              "ORI9_PASSPHRASE), or the file is damaged\n");
 }
 
 TEST_F(CliRegisterSafety, TheCheckListsSharedNumbersAndAddedClientsTakeTheNextFreeOne) {

@@ -399,6 +399,30 @@ TEST(CliServerMigrate, AFolderGoesIntoAnEmptyServerRegisterExactlyAndBack) {
     EXPECT_EQ(copy.IntegrityCheck(), "ok");
 }
 
+// A folder not there yet is made, with the folders above it, each the owner's alone.
+TEST(CliServerMigrate, IntoAFolderThatIsNotThereYet) {
+    const std::string server = NewRegister();
+    {
+        PgRegister reg(server);
+        for (const ClientRecord& record : SampleClients()) {
+            reg.Append(record);
+        }
+    }
+    const TempFolder folder;
+    const std::filesystem::path made = folder / "backups";
+    const CliRun run = RunCliWith({"migrate", "--from", server, "--to", (made / "monday").string()},
+                                  ShippedContext());
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Json(run)["to"], (made / "monday" / kClientStoreFileName).string());
+    EXPECT_EQ(Json(run)["clients"], 4);
+    for (const std::filesystem::path& each : {made, made / "monday"}) {
+        EXPECT_EQ(std::filesystem::status(each).permissions(), std::filesystem::perms::owner_all)
+            << each;
+    }
+    ClientStore copy(made / "monday" / kClientStoreFileName, ClientStore::Opening::ExistingOnly);
+    EXPECT_EQ(Records(copy), SampleClients());
+}
+
 TEST(CliServerMigrate, ARegisterThatHoldsClientsIsRefusedAndLeftAsItWas) {
     const TempFolder folder;
     {

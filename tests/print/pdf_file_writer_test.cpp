@@ -96,10 +96,11 @@ TEST(WritePdfFile, RefusesAPlaceThatCannotHoldTheFile) {
     const struct {
         const char* what;
         fs::path file;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"a folder in place of the file", folder / "folder.pdf", "it is a folder"},
-        {"a missing folder", folder / "missing/x.pdf", "No such file or directory"},
+        {"a missing folder", folder / "missing/x.pdf",
+         "the folder " + (folder / "missing").string() + " does not exist"},
         {"a file in place of the folder", folder / "plain/x.pdf", "Not a directory"},
     };
     for (const auto& c : cases) {
@@ -113,15 +114,50 @@ TEST(WritePdfFile, RefusesAPlaceThatCannotHoldTheFile) {
     EXPECT_EQ(Contents(folder / "plain"), "not a folder");
 }
 
-// The link is replaced by the new file; the file it pointed to is not written through it.
-TEST(WritePdfFile, ReplacesASymbolicLinkWithoutFollowingIt) {
+// A link is not a PDF: it is neither followed nor replaced.
+TEST(WritePdfFile, RefusesASymbolicLinkAndKeepsWhatItPointsTo) {
     TempFolder folder;
     folder.Write("elsewhere.txt", "keep me");
     fs::create_symlink(folder / "elsewhere.txt", folder / "report.pdf");
-    WritePdfFile(folder / "report.pdf", [](PrintDevice& device) { Pages(device, 1); });
+    EXPECT_EQ(WriteError(folder / "report.pdf", 1),
+              "The PDF file " + (folder / "report.pdf").string() +
+                  " cannot be written: it is a symbolic link");
     EXPECT_EQ(Contents(folder / "elsewhere.txt"), "keep me");
-    EXPECT_FALSE(fs::is_symlink(folder / "report.pdf"));
-    EXPECT_EQ(Contents(folder / "report.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(fs::is_symlink(folder / "report.pdf"));
+    EXPECT_EQ(FilesIn(folder.path()), (std::vector<std::string>{"elsewhere.txt", "report.pdf"}));
+}
+
+// A PDF replaces an earlier PDF; the register of any folder, an export or a text is kept.
+TEST(WritePdfFile, ReplacesAnEarlierPdfButNoFileOfAnotherKind) {
+    TempFolder folder;
+    WritePdfFile(folder / "report.pdf", [](PrintDevice& device) { Pages(device, 1); });
+    const std::string onePage = Contents(folder / "report.pdf");
+    WritePdfFile(folder / "report.pdf", [](PrintDevice& device) { Pages(device, 3); });
+    EXPECT_GT(Contents(folder / "report.pdf").size(), onePage.size());
+
+    fs::create_directory(folder / "other");
+    const std::string encrypted(8192, '\x01');
+    folder.Write("other/Base", encrypted);
+    folder.Write("clients.csv", "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n");
+    const struct {
+        fs::path file;
+        std::string reason;
+    } cases[] = {
+        {folder / "other/Base", "it is named as a file of a client register"},
+        {folder / "other/Base-journal", "it is named as a file of a client register"},
+        {folder / "clients.csv", "it is not a PDF file"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = WriteError(c.file, 1);
+        EXPECT_EQ(
+            error.rfind("The PDF file " + c.file.string() + " cannot be written: " + c.reason, 0),
+            0u)
+            << error;
+    }
+    EXPECT_EQ(Contents(folder / "other/Base"), encrypted);
+    EXPECT_EQ(FilesIn(folder / "other"), std::vector<std::string>{"Base"});
+    EXPECT_EQ(FilesIn(folder.path()),
+              (std::vector<std::string>{"clients.csv", "other", "report.pdf"}));
 }
 
 TEST(WritePdfFile, AFullDiskLeavesTheOlderFileAndNoPart) {

@@ -161,5 +161,28 @@ TEST_F(BatchPrintWindowTest, AFileThatCannotBeWrittenStopsTheBatchAndIsTold) {
     }
 }
 
+// A report's place holding a file of another kind (an export of clients) keeps that file.
+TEST_F(BatchPrintWindowTest, AFileOfAnotherKindInTheWayIsKeptAndTheBatchStopsWithTheReason) {
+    AddClients(6);
+    Open();
+    const std::filesystem::path folder = output.path() / "reports";
+    std::filesystem::create_directories(folder);
+    const std::string csv = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n";
+    std::ofstream(folder / "0004-RAM-KUMAR.pdf", std::ios::binary) << csv;
+    TypeFolder(folder);
+    Click("startButton");
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), 120000);
+    EXPECT_TRUE(Status().startsWith("Stopped:")) << Status().toStdString();
+    ASSERT_EQ(fakes.messages.texts().size(), 1);
+    EXPECT_EQ(fakes.messages.texts()[0].toStdString().rfind(
+                  "The PDF file " + (folder / "0004-RAM-KUMAR.pdf").string() +
+                      " cannot be written: it is not a PDF file",
+                  0),
+              0u)
+        << fakes.messages.texts()[0].toStdString();
+    std::ifstream in(folder / "0004-RAM-KUMAR.pdf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), csv);
+}
+
 } // namespace
 } // namespace ori9

@@ -173,10 +173,38 @@ TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
     EXPECT_EQ(QString::fromUtf8(written.readAll()),
               QString::fromUtf8("  \n       आपके नामांक 7 का फल\n"));
 
-    dialog.chooseFile = [&] { return dir.filePath("no/such/folder/report.txt"); };
-    dialog.PrintToFile();
-    ASSERT_EQ(fakes.messages.shown().size(), 1u);
-    EXPECT_TRUE(fakes.messages.shown()[0].text.startsWith("The report could not be written to"));
+    // Refused places are told, and what is there is kept: a missing folder, an export of
+    // clients, the client register.
+    const QString csv = dir.filePath("clients.csv");
+    const QByteArray exported = "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n";
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(exported);
+    }
+    const struct {
+        QString path;
+        QString reason;
+    } refused[] = {
+        {dir.filePath("no/such/folder/report.txt"), "the folder "},
+        {csv, "it is not a text file"},
+        {dir.filePath("Base"), "it is named as a file of a client register"},
+    };
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const auto& c : refused) {
+        fakes.messages.Clear();
+        dialog.chooseFile = [&] { return c.path; };
+        QTest::mouseClick(dialog.printToFileButton, Qt::LeftButton);
+        ASSERT_EQ(fakes.messages.shown().size(), 1u) << c.path.toStdString();
+        EXPECT_TRUE(fakes.messages.shown()[0].text.startsWith("The file " + c.path +
+                                                              " cannot be written: " + c.reason))
+            << fakes.messages.shown()[0].text.toStdString();
+    }
+    QFile kept(csv);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), exported);
+    EXPECT_FALSE(QFile::exists(dir.filePath("Base")));
 
     bool mainMenu = false;
     QObject::connect(&dialog, &ReportWindow::mainMenuRequested, [&] { mainMenu = true; });

@@ -1,14 +1,15 @@
 #include "print/pdf/pdf_file_writer.h"
 
+#include "core/safe_file_writer.h"
+#include "print/batch_pool.h"
 #include "print/pdf/pdf_device.h"
-#include "print/pdf/replacing_file.h"
 
 namespace ori9 {
 
 void WritePdfFile(const std::filesystem::path& file, const std::function<void(PrintDevice&)>& job) {
-    ReplacingFile output(file, "The PDF file " + file.string() + " cannot be written: ");
+    SafeFileWriter output(file, FileKind::Pdf);
     PdfDevice device([&output](const unsigned char* data, unsigned int length) {
-        return output.Write(data, length);
+        return output.TryWrite(data, length);
     });
     job(device);
     device.EndDocument();
@@ -16,6 +17,9 @@ void WritePdfFile(const std::filesystem::path& file, const std::function<void(Pr
     if (const Result<> written = device.Written(); !written.ok() && output.written()) {
         throw output.Cannot(written.reason());
     }
+    // A full disk can show only when the data reach it. A batch prints another client
+    // meanwhile.
+    const DiskWait waiting;
     output.Commit();
 }
 

@@ -9,8 +9,10 @@
 
 namespace ori9 {
 
-// Writes the job as a PDF file. Throws IoError with a message for the user when the file
-// cannot be written; nothing is then left under the file's name (an older file there stays).
+// Writes the job as a PDF file through the program's one file writer (SafeFileWriter): only
+// where nothing is, over an empty file or over a PDF. Throws IoError with a message for the
+// user when the file is refused or cannot be written; nothing is then left under the file's
+// name (an older file there stays).
 void WritePdfFile(const std::filesystem::path& file, const std::function<void(PrintDevice&)>& job);
 
 } // namespace ori9

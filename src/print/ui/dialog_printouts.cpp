@@ -1,11 +1,18 @@
 #include "print/ui/dialog_printouts.h"
 
+#include "core/io_error.h"
 #include "print/ui/print_runner.h"
+#include "services/messages.h"
 
 namespace ori9 {
 
 bool DialogPrintouts::Print(QWidget* parent, const Routine& routine, const QString& fileName) {
-    return PrintWithDialog(parent, routine, fileName);
+    try {
+        return PrintWithDialog(parent, routine, fileName);
+    } catch (const IoError& error) { // a print to file that was refused: nothing is printed
+        m_messages.Inform(QString::fromStdString(error.what()));
+        return false;
+    }
 }
 
 bool DialogPrintouts::PrintWithoutDialog(QWidget* parent, const Routine& routine) {

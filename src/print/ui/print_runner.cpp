@@ -26,6 +26,12 @@ bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine, const QString
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
+    // Printed to a file: the PDF of Export to PDF, through the program's one file writer, so
+    // that it never replaces a register or a file of another kind.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        WritePdf(printer.outputFileName().toStdString(), routine);
+        return true;
+    }
     UsePrintMargins(printer);
     return PaintPrintout(printer, routine);
 }

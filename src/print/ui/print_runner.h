@@ -15,7 +15,8 @@ namespace ori9 {
 
 // The standard print dialog, then the job on the chosen printer. False when the user
 // cancels: nothing is printed.
-// `fileName` is what a print to file proposes (in the documents folder).
+// `fileName` is what a print to file proposes (in the documents folder). A print to file
+// writes the PDF as ExportPdf does, and throws IoError when it cannot be written.
 bool PrintWithDialog(QWidget* parent, const PrintRoutine& routine, const QString& fileName = {});
 
 // The job on the default printer, without a dialog. False when there is no printer.

@@ -1,9 +1,9 @@
 #include "reports/ui/report_window.h"
 
+#include "core/safe_file_writer.h"
 #include "reports/screen_report.h"
 #include "ui/fonts.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -83,17 +83,12 @@ void ReportWindow::PrintToFile() {
     if (!chosen) {
         return;
     }
-    const QString& path = *chosen;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        m_messages.Inform(QStringLiteral("The report could not be written to %1: %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return;
-    }
     const QByteArray text = (ShownLines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (file.write(text) != text.size() || !file.flush()) {
-        m_messages.Inform(QStringLiteral("The report could not be written to %1: %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    try {
+        WriteFileSafely(chosen->toStdString(), FileKind::Text,
+                        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    } catch (const IoError& error) {
+        m_messages.Inform(QString::fromStdString(error.what()));
     }
 }
 
