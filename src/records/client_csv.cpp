@@ -1,5 +1,6 @@
 #include "records/client_csv.h"
 
+#include "records/client_validation.h"
 #include "texts/cp1252.h"
 
 #include <algorithm>
@@ -197,7 +198,8 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, const Dat
                                                     "ADD1",   "ADD2",   "ADD3"};
     std::vector<std::string> bytes;
     for (std::size_t i = 0; i < kFieldCount; ++i) {
-        auto converted = Utf8ToCp1252(fields[i]);
+        // The name is kept in capitals, as the name box and `clients add` keep it.
+        auto converted = Utf8ToCp1252(i == 1 ? CapitalName(fields[i]) : fields[i]);
         if (!converted) {
             return Refused{std::string(kNames[i]) +
                            " holds a character the register cannot keep (or is not UTF-8 text)"};
@@ -235,6 +237,10 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, const Dat
     }
     if (record.add3.empty()) {
         return Refused{"ADD3 is blank"};
+    }
+    // What every way into the register is held to: no control characters, no overlong text.
+    if (const Result<> kept = CheckClient(record); !kept.ok()) {
+        return Refused{kept.reason()};
     }
     return record;
 }
