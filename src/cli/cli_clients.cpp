@@ -166,7 +166,8 @@ void RunClientsDelete(const CliArgs& args, const CliContext& context, JsonWriter
         json.BeginObject();
         WriteClient(json, client.record);
         json.EndObject();
-        names += "\n  " + ClientInMessage(client.record) + ", born " + FormatDate(client.record.dob);
+        names +=
+            "\n  " + ClientInMessage(client.record) + ", born " + FormatDate(client.record.dob);
     }
     json.EndArray();
     throw Refusal{"The registration number " + std::to_string(refNo) + " is held by " +
@@ -250,10 +251,10 @@ class NumberedImport final : public ClientImport {
             ClientRecord record = std::move(row.record).value();
             const Result<long long> number = m_numbering.NumberFor(row.line, record.refNo);
             if (!number.ok()) {
-                m_rows.Refuse(row.line, number.reason() +
-                                            (m_renumber ? ""
-                                                        : " (--renumber gives such rows new "
-                                                          "numbers)"));
+                m_rows.Refuse(row.line,
+                              number.reason() + (m_renumber ? ""
+                                                            : " (--renumber gives such rows new "
+                                                              "numbers)"));
             }
             record.refNo = number.value();
             records.push_back(std::move(record));

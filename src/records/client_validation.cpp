@@ -21,9 +21,9 @@ std::string_view AsUtf8(const std::string& programText, std::string& converted) 
 
 bool IsControl(char32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) // C0, DEL, C1
-           || cp == 0x2028 || cp == 0x2029          // line and paragraph separators
-           || (cp >= 0x202A && cp <= 0x202E)        // embeddings and overrides of direction
-           || (cp >= 0x2066 && cp <= 0x2069);       // isolates of direction
+           || cp == 0x2028 || cp == 0x2029         // line and paragraph separators
+           || (cp >= 0x202A && cp <= 0x202E)       // embeddings and overrides of direction
+           || (cp >= 0x2066 && cp <= 0x2069);      // isolates of direction
 }
 
 bool MayBeBlank(ClientField field) {

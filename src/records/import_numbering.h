@@ -54,14 +54,14 @@ class ImportNumbering {
     std::optional<long long> NewNumber();
 
     HeldNumbers m_rule;
-    std::vector<long long> m_register;      // sorted, once
-    std::vector<long long> m_fileNumbers;   // sorted, once
-    std::vector<std::size_t> m_storedFrom;  // the line stored under it, 0 for none yet
+    std::vector<long long> m_register;             // sorted, once
+    std::vector<long long> m_fileNumbers;          // sorted, once
+    std::vector<std::size_t> m_storedFrom;         // the line stored under it, 0 for none yet
     std::map<long long, std::size_t> m_unforeseen; // numbers of rows the first reading missed
-    long long m_next = 1;                   // the next new number to try
-    long long m_firstGiven = 1;             // new numbers from here up to m_next are given
-    std::set<long long> m_givenLow;         // new numbers given below the largest number
-    long long m_lowest = 1;                 // where the search for a free low number goes on
+    long long m_next = 1;                          // the next new number to try
+    long long m_firstGiven = 1;                    // new numbers from here up to m_next are given
+    std::set<long long> m_givenLow;                // new numbers given below the largest number
+    long long m_lowest = 1;                        // where the search for a free low number goes on
     std::vector<RenumberedRow> m_renumbered;
 };
 

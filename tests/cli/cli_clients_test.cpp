@@ -185,11 +185,12 @@ std::vector<long long> ListedRefs(const nlohmann::json& list) {
 }
 
 TEST_F(CliClients, AnImportOfANumberHeldIsRefusedWholeAndNamesTheLine) {
-    ASSERT_EQ(Add("RAM", "05/08/1975").code, 0); // 1
+    ASSERT_EQ(Add("RAM", "05/08/1975").code, 0);  // 1
     ASSERT_EQ(Add("SITA", "01/11/1980").code, 0); // 2
     const auto write = [this](const std::string& name, const std::string& rows) {
         std::ofstream(m_folder / name, std::ios::binary)
-            << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n" << rows;
+            << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
+            << rows;
         return (m_folder / name).string();
     };
     struct Case {
@@ -251,7 +252,8 @@ TEST_F(CliClients, AnImportKeepsTheRulesOfClientsAdd) {
         std::string row;
         std::string reason;
     };
-    const std::string control = " holds a control character (a line break, tab, escape or the like)";
+    const std::string control =
+        " holds a control character (a line break, tab, escape or the like)";
     const std::vector<Case> cases = {
         {"NUL", std::string("2,RA\0M,05/08/1975,13/12/2026,A,,B", 33), "M_NAME" + control},
         {"escape", "2,RAM,05/08/1975,13/12/2026,\x1B]0;OWNED\x07,,B", "ADD1" + control},
@@ -295,7 +297,8 @@ TEST_F(CliClients, ADeleteNamesTheClientItDeleted) {
     EXPECT_EQ(deleted["dob"], "01/11/1980");
     EXPECT_EQ(deleted["add3"], "DELHI");
     EXPECT_EQ(ListedRefs(Json(Run({"clients", "list"}))), (std::vector<long long>{1}));
-    EXPECT_EQ(Json(Run({"clients", "delete", "--ref", "2"})), nlohmann::json::parse(R"({"deleted":false})"));
+    EXPECT_EQ(Json(Run({"clients", "delete", "--ref", "2"})),
+              nlohmann::json::parse(R"({"deleted":false})"));
 }
 
 // Two clients with one number, as registers from before imports kept numbers apart may

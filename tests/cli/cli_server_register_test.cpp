@@ -454,8 +454,9 @@ TEST(CliServerMigrate, AFolderGoesIntoAnEmptyServerRegisterExactlyAndBack) {
 // written straight into its table.
 void AppendAsOld(const std::filesystem::path& file, long long refNo, const std::string& name) {
     Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadWrite);
-    Statement insert = db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, "
-                                  "ADD3) VALUES (?1, ?2, '1975-08-05', '2026-12-13', 'A', '', 'B')");
+    Statement insert =
+        db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, "
+                   "ADD3) VALUES (?1, ?2, '1975-08-05', '2026-12-13', 'A', '', 'B')");
     insert.Bind(1, refNo).Bind(2, name);
     insert.Step();
 }
@@ -492,8 +493,8 @@ TEST(CliServerMigrate, AClientTheOtherRegisterWouldRefuseIsNamedAndNothingIsCopi
                  "VALUES (7, 'SITA' || chr(27) || '[2J', '1975-08-05', '2026-12-13', 'A', '', "
                  "'B')");
     const TempFolder target;
-    run = RunCliWith({"migrate", "--from", source, "--to", target.path().string()},
-                     ShippedContext());
+    run =
+        RunCliWith({"migrate", "--from", source, "--to", target.path().string()}, ShippedContext());
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("The client 7 SITA?[2J of "), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find('\x1B'), std::string::npos);

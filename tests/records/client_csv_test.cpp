@@ -62,7 +62,8 @@ TEST(ClientCsv, ARowIsHeldToTheRulesOfEveryWayIntoTheRegister) {
         {"DEL in the city", "2,RAM,05/08/1975,13/12/2026,A,,C\x7F", "ADD3" + control},
         {"a C1 control (U+008D) in address 2", "2,RAM,05/08/1975,13/12/2026,A,\xC2\x8D,C",
          "ADD2" + control},
-        {"a name of 10 MB", "2," + std::string(10 * 1024 * 1024, 'R') + ",05/08/1975,13/12/2026,A,,B",
+        {"a name of 10 MB",
+         "2," + std::string(10 * 1024 * 1024, 'R') + ",05/08/1975,13/12/2026,A,,B",
          "M_NAME is longer than 120 characters"},
         {"a name of 121 letters", "2," + std::string(121, 'R') + ",05/08/1975,13/12/2026,A,,B",
          "M_NAME is longer than 120 characters"},
@@ -85,11 +86,9 @@ TEST(ClientCsv, ARowIsHeldToTheRulesOfEveryWayIntoTheRegister) {
         }
     }
     // Addresses keep their small letters: only the name is written in capitals.
-    EXPECT_EQ(ReadClientsCsv(kHeader + "2,ram,05/08/1975,13/12/2026,a,,b\r\n", kToday)
-                  .value()
-                  .at(0)
-                  .add1,
-              "a");
+    EXPECT_EQ(
+        ReadClientsCsv(kHeader + "2,ram,05/08/1975,13/12/2026,a,,b\r\n", kToday).value().at(0).add1,
+        "a");
 }
 
 TEST(ClientCsv, ReadsTheDatesThatMdbExportWrites) {

@@ -39,16 +39,25 @@ TEST(ClientValidation, AnyPrintableTextIsKeptAndEveryControlCharacterRefused) {
         {"carriage return", ClientField::Address2, "A\rB", FieldProblem::ControlCharacter},
         {"tab", ClientField::Address3, "A\tB", FieldProblem::ControlCharacter},
         {"DEL", ClientField::Name, "RAM\x7F", FieldProblem::ControlCharacter},
-        {"next line U+0085", ClientField::Address1, "A\xC2\x85" "B", FieldProblem::ControlCharacter},
-        {"single-byte escape U+009B", ClientField::Name, "\xC2\x9B" "2J",
+        {"next line U+0085", ClientField::Address1,
+         "A\xC2\x85"
+         "B",
          FieldProblem::ControlCharacter},
-        {"line separator U+2028", ClientField::Address1, "A\xE2\x80\xA8" "B",
+        {"single-byte escape U+009B", ClientField::Name,
+         "\xC2\x9B"
+         "2J",
+         FieldProblem::ControlCharacter},
+        {"line separator U+2028", ClientField::Address1,
+         "A\xE2\x80\xA8"
+         "B",
          FieldProblem::ControlCharacter},
         {"paragraph separator U+2029", ClientField::Address1, "A\xE2\x80\xA9",
          FieldProblem::ControlCharacter},
         {"right-to-left override U+202E", ClientField::Name, "\xE2\x80\xAEMAR",
          FieldProblem::ControlCharacter},
-        {"direction isolate U+2066", ClientField::Address3, "\xE2\x81\xA6" "X",
+        {"direction isolate U+2066", ClientField::Address3,
+         "\xE2\x81\xA6"
+         "X",
          FieldProblem::ControlCharacter},
         {"escape in the Devanagari name", ClientField::DevanagariName, "\xE0\xA4\x85\x1B",
          FieldProblem::ControlCharacter},
@@ -102,7 +111,8 @@ TEST(ClientValidation, AClientIsCheckedFieldByFieldAndNamesTheFieldAtFault) {
         // The program's own texts are Windows-1252: its five undefined bytes are controls.
         {[](ClientRecord& c) { c.add3 = "PUNE\x8D"; },
          "ADD3 holds a control character (a line break, tab, escape or the like)"},
-        {[](ClientRecord& c) { c.nameDevanagari = "\xE0\xA4"; }, "M_NAME_DEVANAGARI is not UTF-8 text"},
+        {[](ClientRecord& c) { c.nameDevanagari = "\xE0\xA4"; },
+         "M_NAME_DEVANAGARI is not UTF-8 text"},
         {[](ClientRecord& c) {
              c.name = "\n";
              c.add1 = std::string(500, 'A');

@@ -42,13 +42,25 @@ struct RefusalCase {
 
 TEST(ImportNumbering, ANumberHeldRefusesTheFileAtItsRow) {
     const std::vector<RefusalCase> cases = {
-        {"held by the register", {1, 5, 9}, {{2, 4}, {3, 5}, {4, 6}}, 1,
+        {"held by the register",
+         {1, 5, 9},
+         {{2, 4}, {3, 5}, {4, 6}},
+         1,
          "REF_NO 5 is held by a client of the register already"},
-        {"held twice by the register", {5, 5}, {{2, 5}}, 0,
+        {"held twice by the register",
+         {5, 5},
+         {{2, 5}},
+         0,
          "REF_NO 5 is held by a client of the register already"},
-        {"held by an earlier line", {}, {{2, 4}, {3, 8}, {5, 4}}, 2,
+        {"held by an earlier line",
+         {},
+         {{2, 4}, {3, 8}, {5, 4}},
+         2,
          "REF_NO 4 is held by line 2 as well"},
-        {"the first of the two is refused first", {8}, {{2, 4}, {3, 8}, {4, 4}}, 1,
+        {"the first of the two is refused first",
+         {8},
+         {{2, 4}, {3, 8}, {4, 4}},
+         1,
          "REF_NO 8 is held by a client of the register already"},
     };
     for (const RefusalCase& c : cases) {

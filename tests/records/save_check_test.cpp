@@ -77,7 +77,8 @@ TEST(SaveCheck, RefusesInTheOrderOfTheChecksWithTheirMessages) {
          SaveProblem::NameNotKept,
          "Name may hold at most 120 characters, and no line break, tab, escape or other control "
          "character"},
-        {"a blank city is told before a bad name", [](SaveForm& f) {
+        {"a blank city is told before a bad name",
+         [](SaveForm& f) {
              f.name = "\n";
              f.add3.clear();
          },

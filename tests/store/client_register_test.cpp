@@ -307,7 +307,8 @@ TYPED_TEST(RegisterTest, AnImportIsGivenEveryNumberHeldBeforeItsFirstBatch) {
     RecordingImport import({{Client(20, "NEW"), Client(21, "NEW")}, {Client(22, "NEW")}});
     EXPECT_EQ(reg.Import(import), 3u);
     EXPECT_EQ(import.began, (std::vector<long long>{1, 3, 9, 9}));
-    EXPECT_EQ(Refs(reg.Find(ClientFilter::NamePrefix("NEW"))), (std::vector<long long>{20, 21, 22}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::NamePrefix("NEW"))),
+              (std::vector<long long>{20, 21, 22}));
 }
 
 // The euro sign as the program keeps it: one character, three bytes of UTF-8 in a register.
@@ -375,17 +376,23 @@ TYPED_TEST(RegisterTest, BothRegistersKeepTheSameClientsAndRefuseTheSame) {
         const std::vector<std::pair<const char*, std::function<void()>>> ways = {
             {"Append", [&] { reg.Append(c.record); }},
             {"AppendWithNextNumber", [&] { reg.AppendWithNextNumber(c.record); }},
-            {"AppendAll", [&] { reg.AppendAll({Client(4, "FIRST"), c.record}); }},
+            {"AppendAll",
+             [&] {
+                 reg.AppendAll({Client(4, "FIRST"), c.record});
+             }},
             {"AppendBatches",
              [&] {
                  int calls = 0;
                  reg.AppendBatches([&]() -> std::vector<ClientRecord> {
-                     return ++calls == 1   ? std::vector<ClientRecord>{Client(4, "FIRST")}
+                     return ++calls == 1 ? std::vector<ClientRecord>{Client(4, "FIRST")}
                             : calls == 2 ? std::vector<ClientRecord>{c.record}
                                          : std::vector<ClientRecord>{};
                  });
              }},
-            {"Restore", [&] { reg.Restore({999, c.record}); }},
+            {"Restore",
+             [&] {
+                 reg.Restore({999, c.record});
+             }},
         };
         for (const auto& [way, store] : ways) {
             try {
