@@ -10,6 +10,8 @@
 #include "cli/store_safety_commands.h"
 #include "core/safe_file_writer.h"
 #include "records/client_csv.h"
+#include "records/client_validation.h"
+#include "records/import_numbering.h"
 #include "records/save_check.h"
 #include "records/store_location.h"
 #include "store/baby_store.h"
@@ -149,11 +151,37 @@ void RunClientsNextRef(const CliArgs& args, const CliContext& context, JsonWrite
     json.Field("ref_no", store->NextReferenceNumber());
 }
 
+// A number held by more than one client (a register from before imports kept numbers
+// apart) deletes none of them: the operator picks the one meant from the client list.
 void RunClientsDelete(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const long long refNo = RefOrRefuse(Required(args, "--ref"));
     const auto store = OpenClients(ResolveStores(args, context), err, context);
-    json.Field("deleted", store->DeleteFirstWithRef(refNo).has_value());
+    const std::vector<StoredClient> holders = store->DeleteByRef(refNo);
+    json.Field("deleted", holders.size() == 1);
+    if (holders.size() == 1) {
+        WriteClient(json, holders.front().record);
+        return;
+    }
+    if (holders.empty()) {
+        return;
+    }
+    std::string names;
+    json.Key("clients").BeginArray();
+    for (const StoredClient& client : holders) {
+        json.BeginObject();
+        WriteClient(json, client.record);
+        json.EndObject();
+        names +=
+            "\n  " + ClientInMessage(client.record) + ", born " + FormatDate(client.record.dob);
+    }
+    json.EndArray();
+    throw Refusal{"The registration number " + std::to_string(refNo) + " is held by " +
+                      std::to_string(holders.size()) +
+                      " clients; none was deleted. Delete the one meant from the client "
+                      "list:" +
+                      names,
+                  true};
 }
 
 void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter& json,
@@ -172,18 +200,18 @@ void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter
 
 namespace {
 
-// The records of an import file, checked and handed on a batch at a time, so that memory
-// holds one batch whatever the length of the file. A bad row refuses the whole file.
-class ImportBatches {
+// The rows of an import file, checked and handed on a batch at a time, so that memory holds
+// one batch whatever the length of the file. A bad row refuses the whole file.
+class ImportRows {
   public:
     static constexpr std::size_t kBatchSize = 1000;
 
-    ImportBatches(const std::string& file, const Date& today)
+    ImportRows(const std::string& file, const Date& today)
         : m_file(file), m_in(OpenInputFile(file)), m_reader(m_in, today) {}
 
-    // The next records; empty at the end of the file.
-    std::vector<ClientRecord> Next() {
-        std::vector<ClientRecord> batch;
+    // The next rows; empty at the end of the file.
+    std::vector<ClientCsvRow> Next() {
+        std::vector<ClientCsvRow> batch;
         batch.reserve(kBatchSize);
         while (batch.size() < kBatchSize) {
             auto row = m_reader.Next();
@@ -191,15 +219,19 @@ class ImportBatches {
                 break;
             }
             if (!row->record.ok()) {
-                throw Refusal{"The file " + m_file + " cannot be imported: line " +
-                              std::to_string(row->line) + ": " + row->record.reason()};
+                Refuse(row->line, row->record.reason());
             }
-            batch.push_back(std::move(row->record).value());
+            batch.push_back(std::move(*row));
         }
         if (m_in.bad()) {
             throw Refusal{"The file " + m_file + " cannot be read: a read error"};
         }
         return batch;
+    }
+
+    [[noreturn]] void Refuse(std::size_t line, const std::string& why) const {
+        throw Refusal{"The file " + m_file + " cannot be imported: line " + std::to_string(line) +
+                      ": " + why};
     }
 
   private:
@@ -208,26 +240,76 @@ class ImportBatches {
     ClientCsvReader m_reader;
 };
 
+// The second reading of the file, into the register: each row numbered so that no number is
+// held twice (ImportNumbering), given the numbers the register holds as the import begins.
+class NumberedImport final : public ClientImport {
+  public:
+    NumberedImport(const std::string& file, const Date& today, ImportNumbering& numbering,
+                   bool renumber)
+        : m_rows(file, today), m_numbering(numbering), m_renumber(renumber) {}
+
+    void Begin(std::vector<long long> heldNumbers) override {
+        m_numbering.Begin(std::move(heldNumbers));
+    }
+
+    std::vector<ClientRecord> Next() override {
+        std::vector<ClientRecord> records;
+        for (ClientCsvRow& row : m_rows.Next()) {
+            ClientRecord record = std::move(row.record).value();
+            const Result<long long> number = m_numbering.NumberFor(row.line, record.refNo);
+            if (!number.ok()) {
+                m_rows.Refuse(row.line,
+                              number.reason() + (m_renumber ? ""
+                                                            : " (--renumber gives such rows new "
+                                                              "numbers)"));
+            }
+            record.refNo = number.value();
+            records.push_back(std::move(record));
+        }
+        return records;
+    }
+
+  private:
+    ImportRows m_rows;
+    ImportNumbering& m_numbering;
+    bool m_renumber;
+};
+
 } // namespace
 
-// The rows are stored as they are read, all in one transaction: a bad row, however late,
-// leaves the register as it was.
+// The file is read twice: first every row is checked and its number noted, before any
+// register is opened or made; then the rows are stored as they are read, all in one
+// transaction, so that a refusal, however late, leaves the register as it was.
 void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
     const std::string file = OnePositional(args, "import");
     const Date today = TodayOption(args, context);
-    ImportBatches batches(file, today);
-    const StorePaths paths = ResolveStores(args, context);
-    std::error_code error;
-    if (paths.server.empty() && !std::filesystem::exists(paths.base, error)) {
-        // A refused file makes no register: the file is read through once before one is made.
-        ImportBatches check(file, today);
-        while (!check.Next().empty()) {
+    const bool renumber = args.Has("--renumber");
+    std::vector<long long> fileNumbers;
+    {
+        ImportRows check(file, today);
+        for (auto batch = check.Next(); !batch.empty(); batch = check.Next()) {
+            for (const ClientCsvRow& row : batch) {
+                fileNumbers.push_back(row.record.value().refNo);
+            }
         }
     }
-    const auto store = OpenClients(paths, err, context, kCreate);
-    json.Field("count",
-               static_cast<long long>(store->AppendBatches([&batches] { return batches.Next(); })));
+    ImportNumbering numbering(renumber ? HeldNumbers::Renumber : HeldNumbers::Refuse,
+                              std::move(fileNumbers));
+    NumberedImport rows(file, today, numbering, renumber);
+    const auto store = OpenClients(ResolveStores(args, context), err, context, kCreate);
+    json.Field("count", static_cast<long long>(store->Import(rows)));
+    if (renumber) {
+        json.Key("renumbered").BeginArray();
+        for (const RenumberedRow& row : numbering.renumbered()) {
+            json.BeginObject()
+                .Field("line", static_cast<long long>(row.line))
+                .Field("old_ref_no", row.oldRefNo)
+                .Field("ref_no", row.newRefNo)
+                .EndObject();
+        }
+        json.EndArray();
+    }
 }
 
 void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,

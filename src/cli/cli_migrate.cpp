@@ -3,6 +3,7 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
+#include "records/client_validation.h"
 #include "store/pg/pg_register.h"
 #include "store/register_opening.h"
 #include "store/store_files.h"
@@ -21,9 +22,16 @@ StorePaths FolderPaths(const std::string& folder, const CliContext& context) {
     return {dir / kClientStoreFileName, context.storeFolder / kBabyStoreFileName, "", true, ""};
 }
 
+// Every client read is held to the rules of every client before anything is copied: a
+// register holding one the other register would refuse is named, and stays as it is.
 RegisterContents ReadAll(ClientRegister& source) {
     RegisterContents contents;
     for (StoredClient& client : source.Find(ClientFilter::All())) {
+        if (const Result<> kept = CheckClient(client.record); !kept.ok()) {
+            throw Refusal{"The client " + ClientInMessage(client.record) + " of " +
+                          source.Describe() + " cannot be copied: " + kept.reason() +
+                          ". Nothing was copied: delete that client (and save it again) first."};
+        }
         contents.clients.push_back(std::move(client.record));
     }
     contents.letterhead = source.Read();

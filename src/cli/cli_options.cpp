@@ -3,6 +3,7 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_texts.h"
 #include "core/message_texts.h"
+#include "records/client_validation.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,21 +58,7 @@ std::string PlainText(const std::string& text, const std::string& field) {
 }
 
 std::string NameText(const std::string& text) {
-    std::string name = PlainText(text, "name");
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if (byte >= 'a' && byte <= 'z') {
-            name[i] = static_cast<char>(byte - 'a' + 'A');
-        } else if (byte == 0xC3 && i + 1 < name.size()) {
-            // The small Latin-1 letters à to þ (not ÷) have their capitals 0x20 below.
-            const auto next = static_cast<unsigned char>(name[i + 1]);
-            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) {
-                name[i + 1] = static_cast<char>(next - 0x20);
-            }
-            ++i;
-        }
-    }
-    return name;
+    return CapitalName(PlainText(text, "name"));
 }
 
 std::string NameOption(const CliArgs& args, const std::string& option) {

@@ -1,5 +1,6 @@
 #include "records/client_csv.h"
 
+#include "records/client_validation.h"
 #include "texts/cp1252.h"
 
 #include <algorithm>
@@ -207,7 +208,8 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, std::size
     std::vector<std::string> cells(kFieldCount);
     for (std::size_t i = 0; i < columns; ++i) {
         if (i == 1) {
-            auto converted = Utf8ToCp1252(fields[i]);
+            // The name is kept in capitals, as the name box and `clients add` keep it.
+            auto converted = Utf8ToCp1252(CapitalName(fields[i]));
             if (!converted) {
                 return Refused{
                     "M_NAME holds a character the register cannot keep (or is not UTF-8 text)"};
@@ -252,6 +254,10 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, std::size
         return Refused{"ADD3 is blank"};
     }
     record.nameDevanagari = cells[7];
+    // What every way into the register is held to: no control characters, no overlong text.
+    if (const Result<> kept = CheckClient(record); !kept.ok()) {
+        return Refused{kept.reason()};
+    }
     return record;
 }
 

@@ -1,8 +1,21 @@
 #include "records/save_check.h"
 
 #include "core/message_texts.h"
+#include "records/client_validation.h"
+
+#include <string>
 
 namespace ori9 {
+
+namespace {
+
+// The message of a box whose text the register cannot keep.
+std::string NotKept(const char* box, std::size_t longest) {
+    return std::string(box) + " may hold at most " + std::to_string(longest) +
+           " characters, and no line break, tab, escape or other control character";
+}
+
+} // namespace
 
 const char* SaveProblemMessage(SaveProblem problem) {
     switch (problem) {
@@ -18,6 +31,24 @@ const char* SaveProblemMessage(SaveProblem problem) {
         return messages::kProperBirthDate;
     case SaveProblem::BadRegistrationNumber:
         return "Registration No should be a whole number";
+    case SaveProblem::NameNotKept: {
+        static const std::string text = NotKept("Name", kLongestClientName);
+        return text.c_str();
+    }
+    case SaveProblem::Address1NotKept: {
+        static const std::string text = NotKept("Address_1", kLongestAddressLine);
+        return text.c_str();
+    }
+    case SaveProblem::Address2NotKept: {
+        static const std::string text = NotKept("Address_2", kLongestAddressLine);
+        return text.c_str();
+    }
+    case SaveProblem::CityNotKept: {
+        static const std::string text = NotKept("City", kLongestAddressLine);
+        return text.c_str();
+    }
+    case SaveProblem::TooLongTogether:
+        return "Name and address are too long together";
     }
     return "";
 }
@@ -37,6 +68,21 @@ SaveProblem CheckSave(const SaveForm& form) {
     }
     if (!ReadRegistrationNumber(form.refText)) {
         return SaveProblem::BadRegistrationNumber;
+    }
+    const std::pair<ClientField, SaveProblem> boxes[] = {
+        {ClientField::Name, SaveProblem::NameNotKept},
+        {ClientField::Address1, SaveProblem::Address1NotKept},
+        {ClientField::Address2, SaveProblem::Address2NotKept},
+        {ClientField::Address3, SaveProblem::CityNotKept},
+    };
+    const ClientRecord record = RecordFromForm(form, Date{1, 1, 2000});
+    for (const auto& [field, problem] : boxes) {
+        if (CheckClientField(record, field) != FieldProblem::None) {
+            return problem;
+        }
+    }
+    if (!CheckClient(record).ok()) {
+        return SaveProblem::TooLongTogether; // every box passed on its own
     }
     return SaveProblem::None;
 }

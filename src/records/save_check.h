@@ -25,12 +25,19 @@ enum class SaveProblem {
     BlankCity,
     BadBirthDate,
     BadRegistrationNumber,
+    // A box holds more than the register keeps, or a control character (client_validation.h).
+    NameNotKept,
+    Address1NotKept,
+    Address2NotKept,
+    CityNotKept,
+    TooLongTogether,
 };
 
 // The message shown for a refused save; empty for None.
 const char* SaveProblemMessage(SaveProblem problem);
 
-// Runs the save checks. A box that holds only spaces is not empty.
+// Runs the save checks, then the rules of every client (client_validation.h). A box that
+// holds only spaces is not empty.
 SaveProblem CheckSave(const SaveForm& form);
 
 // The record a passing form stores; PRD_DATE is today. Only for a form CheckSave passed.

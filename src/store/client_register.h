@@ -64,11 +64,25 @@ class RegisterChanges {
 // source throws to refuse the import (nothing is then stored).
 using ClientBatches = std::function<std::vector<ClientRecord>()>;
 
+// The records of an import, a batch at a time, and the numbers the register holds as it
+// begins. Those are read in the import's own transaction, under the lock that keeps every
+// other save out until it ends, so that no save takes one of them meanwhile. The import
+// throws to refuse the whole file (nothing is then stored).
+class ClientImport {
+  public:
+    virtual ~ClientImport() = default;
+    // Called once, before the first batch: the REF_NO of every client (repeats included).
+    virtual void Begin(std::vector<long long> heldNumbers) = 0;
+    // The next records; an empty batch ends the import.
+    virtual std::vector<ClientRecord> Next() = 0;
+};
+
 // The client register, wherever it is kept (the encrypted file of one desk, or a database
 // server shared by several): the clients, the letterhead and the practitioner's edited
 // readings. Every change is one transaction: it is stored whole or not at all. Every
 // failure to reach or use the register is an IoError whose message names the register
-// (never a password).
+// (never a password). A client is only stored when it keeps the rules of every client
+// (records/client_validation.h); one that does not is refused with an IoError naming it.
 class ClientRegister : public LetterheadSource, public ReadingEdits {
   public:
     // Where the register is, for messages and titles: a file path, or a server address
@@ -86,8 +100,22 @@ class ClientRegister : public LetterheadSource, public ReadingEdits {
     virtual StoredClient Append(const ClientRecord& record) = 0;
     // Appends every record in one transaction: all are stored or none.
     virtual std::size_t AppendAll(const std::vector<ClientRecord>& records) = 0;
-    // Appends the batches `next` gives, in one transaction: all are stored or none.
-    virtual std::size_t AppendBatches(const ClientBatches& next) = 0;
+    // Stores the records of an import, in one transaction: all are stored or none.
+    virtual std::size_t Import(ClientImport& import) = 0;
+    // Appends the batches `next` gives, numbered as they are, in one transaction: all are
+    // stored or none.
+    std::size_t AppendBatches(const ClientBatches& next) {
+        class Batches final : public ClientImport {
+          public:
+            explicit Batches(const ClientBatches& next) : m_next(next) {}
+            void Begin(std::vector<long long>) override {}
+            std::vector<ClientRecord> Next() override { return m_next(); }
+
+          private:
+            const ClientBatches& m_next;
+        } batches(next);
+        return Import(batches);
+    }
 
     // The clients the filter lets through, in stored order, after the place `afterId`,
     // at most `limit` of them (negative: all).
@@ -106,8 +134,10 @@ class ClientRegister : public LetterheadSource, public ReadingEdits {
 
     // Deletes one client; returns it so that the delete can be undone with Restore.
     virtual std::optional<StoredClient> Delete(long long id) = 0;
-    // Deletes the first client (in stored order) with this number.
-    virtual std::optional<StoredClient> DeleteFirstWithRef(long long refNo) = 0;
+    // Deletes the client that holds this number, when no other client holds it too.
+    // Returns every client that held it, in stored order: none (nothing to delete), the one
+    // deleted, or several, of which none is deleted (which one was meant cannot be told).
+    virtual std::vector<StoredClient> DeleteByRef(long long refNo) = 0;
     // Puts a deleted client back at its old place in the stored order (or at the end
     // when that place has been taken).
     virtual StoredClient Restore(const StoredClient& client) = 0;

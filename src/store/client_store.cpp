@@ -228,8 +228,9 @@ void ClientStore::PrepareStatements() {
     m_windowName = m_db.Prepare(SearchSql(ClientFilter::Kind::NamePrefix, true));
     m_lastId = m_db.Prepare("SELECT max(id) FROM data");
     m_byId = m_db.Prepare(std::string("SELECT ") + kClientColumns + " FROM data WHERE id = ?1");
-    m_firstWithRef = m_db.Prepare(std::string("SELECT ") + kClientColumns +
-                                  " FROM data WHERE REF_NO = ?1 ORDER BY id LIMIT 1");
+    m_withRef = m_db.Prepare(std::string("SELECT ") + kClientColumns +
+                             " FROM data WHERE REF_NO = ?1 ORDER BY id");
+    m_allRefs = m_db.Prepare("SELECT REF_NO FROM data");
     m_delete = m_db.Prepare("DELETE FROM data WHERE id = ?1");
     m_readHead = m_db.Prepare("SELECT HEADER, H1, H2, H3, F1, F2 FROM head ORDER BY rowid LIMIT 1");
     m_updateHead = m_db.Prepare("UPDATE head SET HEADER = ?1, H1 = ?2, H2 = ?3, H3 = ?4, F1 = ?5, "
@@ -527,6 +528,7 @@ ClientStoreCheck ClientStore::Check() {
 }
 
 StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long long> id) {
+    RefuseUnkeptClient(record, file().string());
     Statement& insert = id ? m_insertAt : m_insert;
     insert.Reset()
         .Bind(1, record.refNo)
@@ -565,7 +567,7 @@ std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
     return records.size();
 }
 
-std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
+std::size_t ClientStore::Import(ClientImport& import) {
     CheckBeforeWriting();
     // A long import changes pages all over the name index: the most cache it may have keeps
     // them from being written out and read back while it runs.
@@ -581,8 +583,15 @@ std::size_t ClientStore::AppendBatches(const ClientBatches& next) {
         }
     } restore{*this};
     Transaction transaction(m_db);
+    std::vector<long long> held;
+    m_allRefs.Reset();
+    while (m_allRefs.Step()) {
+        held.push_back(m_allRefs.Int64(0));
+    }
+    m_allRefs.Reset();
+    import.Begin(std::move(held));
     std::size_t stored = 0;
-    for (std::vector<ClientRecord> batch = next(); !batch.empty(); batch = next()) {
+    for (std::vector<ClientRecord> batch = import.Next(); !batch.empty(); batch = import.Next()) {
         for (const ClientRecord& record : batch) {
             Insert(record, std::nullopt);
         }
@@ -777,17 +786,17 @@ std::optional<StoredClient> ClientStore::Delete(long long id) {
     return client;
 }
 
-std::optional<StoredClient> ClientStore::DeleteFirstWithRef(long long refNo) {
+std::vector<StoredClient> ClientStore::DeleteByRef(long long refNo) {
     CheckBeforeWriting();
     Transaction transaction(m_db);
-    m_firstWithRef.Reset().Bind(1, refNo);
-    const auto client = ReadOne(m_firstWithRef);
-    if (client) {
-        m_delete.Reset().Bind(1, client->id).Step();
+    m_withRef.Reset().Bind(1, refNo);
+    const std::vector<StoredClient> holders = ReadAll(m_withRef);
+    if (holders.size() == 1) {
+        m_delete.Reset().Bind(1, holders.front().id).Step();
         m_delete.Reset();
     }
     transaction.Commit();
-    return client;
+    return holders;
 }
 
 StoredClient ClientStore::Restore(const StoredClient& client) {

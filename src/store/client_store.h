@@ -58,7 +58,7 @@ class ClientStore final : public ClientRegister {
     StoredClient Append(const ClientRecord& record) override;
     // Appends every record in one transaction: all are stored or none.
     std::size_t AppendAll(const std::vector<ClientRecord>& records) override;
-    std::size_t AppendBatches(const ClientBatches& next) override;
+    std::size_t Import(ClientImport& import) override;
 
     // The clients the filter lets through, in stored order, after the place `afterId`,
     // at most `limit` of them (negative: all). Paging keeps a long list cheap to show.
@@ -77,8 +77,9 @@ class ClientStore final : public ClientRegister {
 
     // Deletes one client; returns it so that the delete can be undone with Restore.
     std::optional<StoredClient> Delete(long long id) override;
-    // Deletes the first client (in stored order) with this number.
-    std::optional<StoredClient> DeleteFirstWithRef(long long refNo) override;
+    // Deletes the client that holds this number when no other holds it too; every client
+    // that held it, in stored order.
+    std::vector<StoredClient> DeleteByRef(long long refNo) override;
     // Puts a deleted client back at its old place in the stored order (or at the end
     // when that place has been taken).
     StoredClient Restore(const StoredClient& client) override;
@@ -159,7 +160,8 @@ class ClientStore final : public ClientRegister {
     Statement m_lastId;
     Statement m_findMonth;
     Statement m_byId;
-    Statement m_firstWithRef;
+    Statement m_withRef;
+    Statement m_allRefs;
     Statement m_delete;
     mutable Statement m_readHead;
     Statement m_updateHead;

@@ -1,5 +1,7 @@
 #include "store/stored_text.h"
 
+#include "core/io_error.h"
+#include "records/client_validation.h"
 #include "texts/cp1252.h"
 #include "texts/reading_catalog.h"
 
@@ -36,6 +38,14 @@ std::vector<std::string> SplitStoredLines(const std::string& text) {
             return lines;
         }
         start = end + 1;
+    }
+}
+
+void RefuseUnkeptClient(const ClientRecord& record, const std::string& where) {
+    if (const Result<> kept = CheckClient(record); !kept.ok()) {
+        throw IoError(IoError::Kind::Failed, where,
+                      "The client " + ClientInMessage(record) + " cannot be stored in " + where +
+                          ": " + kept.reason());
     }
 }
 

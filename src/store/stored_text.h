@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/client_record.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,11 @@ std::string FromStoredText(std::string utf8);
 // Edited lines are kept as one text, a line per line.
 std::string JoinStoredLines(const std::vector<std::string>& lines);
 std::vector<std::string> SplitStoredLines(const std::string& text);
+
+// Refuses a client that does not keep the rules of every client (records/client_validation.h):
+// an IoError naming the client, the register (`where`) and why. Both registers call it
+// before they store a client, so that neither keeps what the other would refuse.
+void RefuseUnkeptClient(const ClientRecord& record, const std::string& where);
 
 // The program's spelling of a file, so that "gn1.txt" and "Gn1.TXT" are one section.
 std::string StoredFileName(std::string_view file);

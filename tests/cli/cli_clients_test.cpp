@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,7 +68,10 @@ TEST_F(CliClients, AddStoresTheNextNumberAndTodayAndListsInStoredOrder) {
     EXPECT_EQ(august.out.find("SITA"), std::string::npos);
     EXPECT_NE(august.out.find("RAJ"), std::string::npos);
     EXPECT_EQ(Run({"clients", "list", "--name", "'"}).out, "{\"clients\":[]}\n");
-    EXPECT_EQ(Run({"clients", "delete", "--ref", "3"}).out, "{\"deleted\":true}\n");
+    EXPECT_EQ(Run({"clients", "delete", "--ref", "3"}).out,
+              "{\"deleted\":true,\"ref_no\":3,\"name\":\"RAJ\",\"dob\":\"31/08/1990\","
+              "\"prd_date\":\"13/12/2026\",\"add1\":\"12 MALL ROAD\",\"add2\":\"\","
+              "\"add3\":\"DELHI\"}\n");
     EXPECT_EQ(Run({"clients", "delete", "--ref", "3"}).out, "{\"deleted\":false}\n");
     EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":3}\n");
 }
@@ -107,8 +111,19 @@ TEST_F(CliClients, ExportAndImportCarryTheRegisterAndABadFileChangesNothing) {
     Add("O'NEIL, JR", "31/12/1968");
     const std::string file = (m_folder / "clients.csv").string();
     EXPECT_EQ(Run({"clients", "export", file}).out, "{\"count\":2}\n");
-    EXPECT_EQ(Run({"clients", "import", file}).out, "{\"count\":2}\n");
+    // Its numbers are held now: the same clients again under new numbers, or not at all.
+    const CliRun again = Run({"clients", "import", file});
+    EXPECT_EQ(again.code, 2);
+    EXPECT_EQ(again.err, "The file " + file +
+                             " cannot be imported: line 2: REF_NO 1 is held by a client of the "
+                             "register already (--renumber gives such rows new numbers)\n");
     EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":3}\n");
+    EXPECT_EQ(Run({"clients", "import", file, "--renumber"}).out,
+              "{\"count\":2,\"renumbered\":[{\"line\":2,\"old_ref_no\":1,\"ref_no\":3},"
+              "{\"line\":3,\"old_ref_no\":2,\"ref_no\":4}]}\n");
+    EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":5}\n");
+    Run({"clients", "delete", "--ref", "3"});
+    Run({"clients", "delete", "--ref", "4"});
 
     std::ofstream(m_folder / "bad.csv")
         << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\n9,A,05/08/1975,13/12/2026,A,,B\n"
@@ -196,6 +211,159 @@ TEST_F(CliClients, ALargeFileWithABadRowNearItsEndStoresNothing) {
     EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":5001}\n");
     const CliRun found = Run({"clients", "list", "--ref", "4999"});
     EXPECT_NE(found.out.find("\"name\":\"CLIENT, 4999\""), std::string::npos) << found.out;
+}
+
+nlohmann::json Json(const CliRun& run) {
+    return nlohmann::json::parse(run.out);
+}
+
+std::vector<long long> ListedRefs(const nlohmann::json& list) {
+    std::vector<long long> refs;
+    for (const auto& client : list["clients"]) {
+        refs.push_back(client["ref_no"]);
+    }
+    return refs;
+}
+
+TEST_F(CliClients, AnImportOfANumberHeldIsRefusedWholeAndNamesTheLine) {
+    ASSERT_EQ(Add("RAM", "05/08/1975").code, 0);  // 1
+    ASSERT_EQ(Add("SITA", "01/11/1980").code, 0); // 2
+    const auto write = [this](const std::string& name, const std::string& rows) {
+        std::ofstream(m_folder / name, std::ios::binary)
+            << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
+            << rows;
+        return (m_folder / name).string();
+    };
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {write("register.csv", "7,GITA,05/08/1975,13/12/2026,A,,B\r\n"
+                               "2,MOHAN,05/08/1975,13/12/2026,A,,B\r\n"),
+         "line 3: REF_NO 2 is held by a client of the register already"},
+        {write("twice.csv", "5,GITA,05/08/1975,13/12/2026,A,,B\r\n"
+                            "6,MOHAN,05/08/1975,13/12/2026,A,,B\r\n"
+                            "5,HARI,05/08/1975,13/12/2026,A,,B\r\n"),
+         "line 4: REF_NO 5 is held by line 2 as well"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Run({"clients", "import", c.file});
+        EXPECT_EQ(run.code, 2);
+        EXPECT_EQ(run.err, "The file " + c.file + " cannot be imported: " + c.reason +
+                               " (--renumber gives such rows new numbers)\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ListedRefs(Json(Run({"clients", "list"}))), (std::vector<long long>{1, 2}));
+    }
+    const nlohmann::json check = Json(Run({"clients", "check"}));
+    EXPECT_TRUE(check["shared_numbers"].empty()) << check.dump();
+}
+
+TEST_F(CliClients, RenumberGivesHeldRowsNewNumbersAndSaysWhich) {
+    ASSERT_EQ(Add("RAM", "05/08/1975").code, 0);  // 1
+    ASSERT_EQ(Add("SITA", "01/11/1980").code, 0); // 2
+    std::ofstream(m_folder / "in.csv", std::ios::binary)
+        << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
+           "2,GITA,05/08/1975,13/12/2026,A,,B\r\n"  // held by SITA
+           "9,MOHAN,05/08/1975,13/12/2026,A,,B\r\n" // free
+           "9,HARI,05/08/1975,13/12/2026,A,,B\r\n"  // held by line 3
+           "3,UMA,05/08/1975,13/12/2026,A,,B\r\n";  // free
+    const CliRun run = Run({"clients", "import", (m_folder / "in.csv").string(), "--renumber"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::json json = Json(run);
+    EXPECT_EQ(json["count"], 4);
+    EXPECT_EQ(json["renumbered"], nlohmann::json::parse(R"([
+        {"line": 2, "old_ref_no": 2, "ref_no": 10},
+        {"line": 4, "old_ref_no": 9, "ref_no": 11}])"));
+    const nlohmann::json list = Json(Run({"clients", "list"}));
+    EXPECT_EQ(ListedRefs(list), (std::vector<long long>{1, 2, 10, 9, 11, 3}));
+    EXPECT_EQ(list["clients"][2]["name"], "GITA");
+    EXPECT_EQ(list["clients"][4]["name"], "HARI");
+    EXPECT_TRUE(Json(Run({"clients", "check"}))["shared_numbers"].empty());
+    // Nothing held: nothing renumbered, and the list says so.
+    std::ofstream(m_folder / "free.csv", std::ios::binary)
+        << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n50,RAVI,05/08/1975,13/12/2026,A,,B\r\n";
+    EXPECT_EQ(Run({"clients", "import", (m_folder / "free.csv").string(), "--renumber"}).out,
+              "{\"count\":1,\"renumbered\":[]}\n");
+}
+
+TEST_F(CliClients, AnImportKeepsTheRulesOfClientsAdd) {
+    struct Case {
+        const char* what;
+        std::string row;
+        std::string reason;
+    };
+    const std::string control =
+        " holds a control character (a line break, tab, escape or the like)";
+    const std::vector<Case> cases = {
+        {"NUL", std::string("2,RA\0M,05/08/1975,13/12/2026,A,,B", 33), "M_NAME" + control},
+        {"escape", "2,RAM,05/08/1975,13/12/2026,\x1B]0;OWNED\x07,,B", "ADD1" + control},
+        {"line break", "2,\"RAM\r\nKUMAR\",05/08/1975,13/12/2026,A,,B", "M_NAME" + control},
+        {"10 MB name", "2," + std::string(10 << 20, 'R') + ",05/08/1975,13/12/2026,A,,B",
+         "M_NAME is longer than 120 characters"},
+    };
+    const std::string file = (m_folder / "in.csv").string();
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary)
+            << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n1,RAM,05/08/1975,13/12/2026,A,,B\r\n"
+            << c.row << "\r\n";
+        const CliRun run = Run({"clients", "import", file});
+        EXPECT_EQ(run.code, 2) << c.what;
+        EXPECT_EQ(run.err, "The file " + file + " cannot be imported: line 3: " + c.reason + "\n")
+            << c.what;
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "Base")) << c.what;
+    }
+    std::ofstream(file, std::ios::binary)
+        << "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
+           "1,ram kumar,05/08/1975,13/12/2026,12 mall road,,delhi\r\n"
+           "2,caf\xC3\xA9 owner,05/08/1975,13/12/2026,A,,B\r\n";
+    ASSERT_EQ(Run({"clients", "import", file}).code, 0);
+    ASSERT_EQ(Add("sita devi", "01/11/1980").code, 0);
+    const nlohmann::json list = Json(Run({"clients", "list"}));
+    EXPECT_EQ(list["clients"][0]["name"], "RAM KUMAR");
+    EXPECT_EQ(list["clients"][0]["add1"], "12 mall road"); // addresses as written
+    EXPECT_EQ(list["clients"][1]["name"], "CAF\xC3\x89 OWNER");
+    EXPECT_EQ(list["clients"][2]["name"], "SITA DEVI");
+}
+
+TEST_F(CliClients, ADeleteNamesTheClientItDeleted) {
+    ASSERT_EQ(Add("RAM", "05/08/1975").code, 0);
+    ASSERT_EQ(Add("SITA", "01/11/1980").code, 0);
+    const CliRun run = Run({"clients", "delete", "--ref", "2"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const nlohmann::json deleted = Json(run);
+    EXPECT_EQ(deleted["deleted"], true);
+    EXPECT_EQ(deleted["ref_no"], 2);
+    EXPECT_EQ(deleted["name"], "SITA");
+    EXPECT_EQ(deleted["dob"], "01/11/1980");
+    EXPECT_EQ(deleted["add3"], "DELHI");
+    EXPECT_EQ(ListedRefs(Json(Run({"clients", "list"}))), (std::vector<long long>{1}));
+    EXPECT_EQ(Json(Run({"clients", "delete", "--ref", "2"})),
+              nlohmann::json::parse(R"({"deleted":false})"));
+}
+
+// Two clients with one number, as registers from before imports kept numbers apart may
+// hold them (and as a typed number may still give): deleting the number deletes neither.
+TEST_F(CliClients, ADeleteOfANumberHeldTwiceIsRefusedAndListsTheClients) {
+    const auto add = [this](const std::string& name, const std::string& dob) {
+        return Run({"clients", "add", "--name", name, "--dob", dob, "--add1", "A", "--add3", "B",
+                    "--ref", "5"});
+    };
+    ASSERT_EQ(add("RAM", "05/08/1975").code, 0);
+    ASSERT_EQ(Add("GITA", "02/02/1990").code, 0); // 6
+    ASSERT_EQ(add("SITA", "01/11/1980").code, 0);
+    const CliRun run = Run({"clients", "delete", "--ref", "5"});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "The registration number 5 is held by 2 clients; none was deleted. Delete "
+                       "the one meant from the client list:\n  5 RAM, born 05/08/1975\n  5 SITA, "
+                       "born 01/11/1980\n");
+    const nlohmann::json refused = Json(run);
+    EXPECT_EQ(refused["deleted"], false);
+    ASSERT_EQ(refused["clients"].size(), 2u);
+    EXPECT_EQ(refused["clients"][0]["name"], "RAM");
+    EXPECT_EQ(refused["clients"][1]["name"], "SITA");
+    EXPECT_EQ(refused["clients"][1]["dob"], "01/11/1980");
+    EXPECT_EQ(ListedRefs(Json(Run({"clients", "list"}))), (std::vector<long long>{5, 6, 5}));
 }
 
 TEST_F(CliClients, LetterheadShowsAndChangesItsLines) {

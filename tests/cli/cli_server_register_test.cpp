@@ -3,6 +3,7 @@
 // the server cannot be used. The many-desk and kill cases run the real ori9-cli processes.
 #include "store/client_store.h"
 #include "store/pg/pg_register.h"
+#include "store/sqlite_db.h"
 #include "store/store_files.h"
 #include "support/cli_run.h"
 #include "support/pg_cluster.h"
@@ -116,6 +117,57 @@ TEST(CliServerRegister, TheStoreCommandsWorkOnAServerRegister) {
     run = Cli({"texts", "show", "Gn1.TXT", "GN13E"}, store);
     EXPECT_EQ(Json(run)["lines"], nlohmann::json::array({"My own line"}));
     EXPECT_EQ(Json(run)["edited"], true);
+}
+
+// An import never leaves a number held twice on the server either, and a delete by number
+// names the client it deleted, or refuses a number held twice and lists its clients.
+TEST(CliServerRegister, ImportsKeepNumbersApartAndDeletesNameTheirClient) {
+    const std::string store = NewRegister();
+    const auto add = [&](const std::string& name, const std::string& ref) {
+        return Cli({"clients", "add", "--name", name, "--dob", "05/08/1975", "--add1", "A",
+                    "--add3", "B", "--ref", ref},
+                   store);
+    };
+    ASSERT_EQ(add("RAM", "1").code, 0);
+    ASSERT_EQ(add("SITA", "2").code, 0);
+    const TempFolder folder;
+    folder.Write("in.csv", "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
+                           "3,gita,05/08/1975,13/12/2026,A,,B\r\n"
+                           "2,MOHAN,05/08/1975,13/12/2026,A,,B\r\n");
+    const std::string file = (folder / "in.csv").string();
+    CliRun run = Cli({"clients", "import", file}, store);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "The file " + file +
+                           " cannot be imported: line 3: REF_NO 2 is held by a client of the "
+                           "register already (--renumber gives such rows new numbers)\n");
+    EXPECT_EQ(Json(Cli({"clients", "list"}, store))["clients"].size(), 2u);
+
+    run = Cli({"clients", "import", file, "--renumber"}, store);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Json(run), nlohmann::json::parse(R"({"count": 2, "renumbered": [
+        {"line": 3, "old_ref_no": 2, "ref_no": 4}]})"));
+    const nlohmann::json list = Json(Cli({"clients", "list"}, store));
+    ASSERT_EQ(list["clients"].size(), 4u);
+    EXPECT_EQ(list["clients"][2]["name"], "GITA");
+    EXPECT_EQ(list["clients"][3]["ref_no"], 4);
+    EXPECT_TRUE(Json(Cli({"clients", "check"}, store))["shared_numbers"].empty());
+
+    run = Cli({"clients", "delete", "--ref", "4"}, store);
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(Json(run)["name"], "MOHAN");
+    EXPECT_EQ(Json(run)["ref_no"], 4);
+    EXPECT_EQ(Json(run)["dob"], "05/08/1975");
+
+    ASSERT_EQ(add("HARI", "1").code, 0); // a typed number may still be given twice
+    run = Cli({"clients", "delete", "--ref", "1"}, store);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("held by 2 clients; none was deleted"), std::string::npos) << run.err;
+    const nlohmann::json refused = Json(run);
+    EXPECT_EQ(refused["deleted"], false);
+    ASSERT_EQ(refused["clients"].size(), 2u);
+    EXPECT_EQ(refused["clients"][0]["name"], "RAM");
+    EXPECT_EQ(refused["clients"][1]["name"], "HARI");
+    EXPECT_EQ(Json(Cli({"clients", "list"}, store))["clients"].size(), 4u);
 }
 
 TEST(CliServerRegister, TheFileCommandsRefuseAServerRegister) {
@@ -421,6 +473,57 @@ TEST(CliServerMigrate, IntoAFolderThatIsNotThereYet) {
     }
     ClientStore copy(made / "monday" / kClientStoreFileName, ClientStore::Opening::ExistingOnly);
     EXPECT_EQ(Records(copy), SampleClients());
+}
+
+// A client as a file register from before every way in kept the same rules may hold it,
+// written straight into its table.
+void AppendAsOld(const std::filesystem::path& file, long long refNo, const std::string& name) {
+    Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadWrite);
+    Statement insert =
+        db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, "
+                   "ADD3) VALUES (?1, ?2, '1975-08-05', '2026-12-13', 'A', '', 'B')");
+    insert.Bind(1, refNo).Bind(2, name);
+    insert.Step();
+}
+
+TEST(CliServerMigrate, AClientTheOtherRegisterWouldRefuseIsNamedAndNothingIsCopied) {
+    const TempFolder folder;
+    const std::filesystem::path base = folder / kClientStoreFileName;
+    {
+        ClientStore file(base);
+        file.AppendAll(SampleClients());
+    }
+    AppendAsOld(base, 5, std::string("RAM\0KUMAR", 9));
+    const std::string server = NewRegister();
+    CliRun run =
+        RunCliWith({"migrate", "--from", folder.path().string(), "--to", server}, ShippedContext());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "The client 5 RAM?KUMAR of " + base.string() +
+                           " cannot be copied: M_NAME holds a control character (a line break, "
+                           "tab, escape or the like). Nothing was copied: delete that client (and "
+                           "save it again) first.\n");
+    {
+        PgRegister untouched(server);
+        EXPECT_TRUE(Records(untouched).empty());
+    }
+
+    // A server register holding a terminal escape is not copied into a folder either.
+    const std::string source = NewRegister();
+    {
+        PgRegister reg(source);
+        reg.AppendAll(SampleClients());
+    }
+    PgConnection(PgAddress(source))
+        .Execute("INSERT INTO ori9_clients (ref_no, m_name, d_o_b, prd_date, add1, add2, add3) "
+                 "VALUES (7, 'SITA' || chr(27) || '[2J', '1975-08-05', '2026-12-13', 'A', '', "
+                 "'B')");
+    const TempFolder target;
+    run =
+        RunCliWith({"migrate", "--from", source, "--to", target.path().string()}, ShippedContext());
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("The client 7 SITA?[2J of "), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x1B'), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(target / kClientStoreFileName));
 }
 
 TEST(CliServerMigrate, ARegisterThatHoldsClientsIsRefusedAndLeftAsItWas) {

@@ -17,7 +17,7 @@ const std::string kHeaderError = "the header must be "
 TEST(ClientCsv, WritesAndReadsBackEveryRecordWhateverItsText) {
     const std::vector<ClientRecord> records = {
         {1, "RAM KUMAR", {5, 8, 1975}, {13, 12, 2026}, "12, MALL ROAD", "", "DELHI"},
-        {2, "O\"NEIL", {31, 12, 1968}, {1, 1, 2026}, "LINE\r\nBREAK", "CAFÉ", "PUNE"},
+        {2, "O\"NEIL", {31, 12, 1968}, {1, 1, 2026}, "LINE, \"QUOTED\"", "CAFÉ", "PUNE"},
         {3, "CAF\xC9 GANDHI", {2, 10, 1969}, {1, 1, 2026}, "14 गांधी नगर", "", "नई दिल्ली", "गांधी"},
     };
     const std::string csv = WriteClientsCsv(records);
@@ -51,6 +51,71 @@ TEST(ClientCsv, AFileOfTheOlderSevenColumnsImportsWithoutDevanagariNames) {
     ASSERT_EQ(now.value().size(), 2u);
     EXPECT_EQ(now.value()[0].nameDevanagari, "राम");
     EXPECT_EQ(now.value()[1].nameDevanagari, "");
+}
+
+// A register from before every way in kept the same rules may hold a line break: it is
+// exported whole, and refused when it comes back.
+TEST(ClientCsv, AnOldClientWithALineBreakIsWrittenQuotedAndRefusedOnReading) {
+    const std::vector<ClientRecord> records = {
+        {1, "RAM", {5, 8, 1975}, {13, 12, 2026}, "A", "", "B"},
+        {2, "SITA", {31, 12, 1968}, {1, 1, 2026}, "LINE\r\nBREAK", "", "PUNE"},
+    };
+    const std::string csv = WriteClientsCsv(records);
+    EXPECT_NE(csv.find(",\"LINE\r\nBREAK\",,PUNE\r\n"), std::string::npos) << csv;
+    EXPECT_EQ(ReadClientsCsv(csv, kToday).reason(),
+              "line 3: ADD1 holds a control character (a line break, tab, escape or the like)");
+}
+
+// What the name box and `clients add` refuse or capitalise, an import refuses or capitalises.
+TEST(ClientCsv, ARowIsHeldToTheRulesOfEveryWayIntoTheRegister) {
+    const std::string control =
+        " holds a control character (a line break, tab, escape or the like)";
+    struct Row {
+        const char* what;
+        std::string row;
+        std::string reason; // empty: read, with `name`
+        std::string name = "";
+    };
+    const std::vector<Row> cases = {
+        {"NUL in the name", std::string("2,RA\0M,05/08/1975,13/12/2026,A,,B", 33),
+         "M_NAME" + control},
+        {"terminal escape in the name", "2,\x1B[2J\x1B]0;OWNED\x07RAM,05/08/1975,13/12/2026,A,,B",
+         "M_NAME" + control},
+        {"line break inside a quoted name", "2,\"RAM\nKUMAR\",05/08/1975,13/12/2026,A,,B",
+         "M_NAME" + control},
+        {"carriage return in address 1", "2,RAM,05/08/1975,13/12/2026,\"A\rB\",,C",
+         "ADD1" + control},
+        {"tab in address 2", "2,RAM,05/08/1975,13/12/2026,A,\"X\tY\",C", "ADD2" + control},
+        {"DEL in the city", "2,RAM,05/08/1975,13/12/2026,A,,C\x7F", "ADD3" + control},
+        {"a C1 control (U+008D) in address 2", "2,RAM,05/08/1975,13/12/2026,A,\xC2\x8D,C",
+         "ADD2" + control},
+        {"a name of 10 MB",
+         "2," + std::string(10 * 1024 * 1024, 'R') + ",05/08/1975,13/12/2026,A,,B",
+         "M_NAME is longer than 120 characters"},
+        {"a name of 121 letters", "2," + std::string(121, 'R') + ",05/08/1975,13/12/2026,A,,B",
+         "M_NAME is longer than 120 characters"},
+        {"an address line of 101 letters",
+         "2,RAM,05/08/1975,13/12/2026," + std::string(101, 'A') + ",,B",
+         "ADD1 is longer than 100 characters"},
+        {"a name of 120 letters", "2," + std::string(120, 'R') + ",05/08/1975,13/12/2026,A,,B", "",
+         std::string(120, 'R')},
+        {"small letters", "2,ram kumar,05/08/1975,13/12/2026,a,,b", "", "RAM KUMAR"},
+        {"small Latin-1 letters", "2,jos\xC3\xA9 \xC3\xA0 \xC3\xB7,05/08/1975,13/12/2026,A,,B", "",
+         "JOS\xC9 \xC0 \xF7"},
+    };
+    for (const Row& c : cases) {
+        const auto read = ReadClientsCsv(kHeader + c.row + "\r\n", kToday);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(read.ok()) << c.what << ": " << read.reason();
+            EXPECT_EQ(read.value().at(0).name, c.name) << c.what;
+        } else {
+            EXPECT_EQ(read.reason(), "line 2: " + c.reason) << c.what;
+        }
+    }
+    // Addresses keep their small letters: only the name is written in capitals.
+    EXPECT_EQ(
+        ReadClientsCsv(kHeader + "2,ram,05/08/1975,13/12/2026,a,,b\r\n", kToday).value().at(0).add1,
+        "a");
 }
 
 TEST(ClientCsv, ReadsTheDatesThatMdbExportWrites) {
@@ -117,10 +182,10 @@ TEST(ClientCsv, OneBadRowRefusesTheWholeFileWithItsLineAndReason) {
         {"REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3,M_NAME_DEVANAGARI\r\n"
          "3,RAM,05/08/1975,13/12/2026,A,,B,\xFF\r\n",
          2, "M_NAME_DEVANAGARI is not UTF-8 text"},
-        // A quoted line break moves the line count on.
+        // A quoted line break is read as part of its field, which refuses it.
         {kHeader +
              "1,RAM,05/08/1975,13/12/2026,\"A\nB\",,C\r\nZ,RAM,05/08/1975,13/12/2026,A,,B\r\n",
-         4, "REF_NO is not a whole number"},
+         2, "ADD1 holds a control character (a line break, tab, escape or the like)"},
     };
     for (const Refusal& c : cases) {
         const auto read = ReadClientsCsv(c.csv, kToday);
@@ -153,9 +218,12 @@ TEST(ClientCsvRows, ABadRowIsRefusedAloneAndAQuotingFaultEndsTheReading) {
         std::string name; // empty for a refused row
         std::string error;
     } expected[] = {
-        {2, "RAM", ""},           {3, "", "D_O_B is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"},
-        {4, "MULTI\r\nLINE", ""}, {6, "", "REF_NO is not a whole number"},
-        {7, "MOHAN", ""},         {8, "", "a quoted field is not closed"},
+        {2, "RAM", ""},
+        {3, "", "D_O_B is not a date (dd/mm/yyyy or mm/dd/yy hh:mm:ss)"},
+        {4, "", "M_NAME holds a control character (a line break, tab, escape or the like)"},
+        {6, "", "REF_NO is not a whole number"},
+        {7, "MOHAN", ""},
+        {8, "", "a quoted field is not closed"},
     };
     ASSERT_EQ(rows.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -176,9 +244,10 @@ TEST(ClientCsvReader, ReadsAStreamARowAtATime) {
     EXPECT_EQ(row->line, 2u);
     EXPECT_EQ(row->record.value().name, "RAM");
     row = reader.Next();
-    ASSERT_TRUE(row && row->record.ok());
+    ASSERT_TRUE(row);
     EXPECT_EQ(row->line, 4u); // after the blank line
-    EXPECT_EQ(row->record.value().name, "TWO\nLINES");
+    EXPECT_EQ(row->record.reason(),
+              "M_NAME holds a control character (a line break, tab, escape or the like)");
     row = reader.Next();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->line, 6u);
@@ -242,6 +311,12 @@ TEST(ClientCsvFormulas, ACellASpreadsheetWouldRunIsWrittenBehindAQuoteAndReadBac
                                 one.written + "," + one.written + "," + one.written + "\r\n";
         EXPECT_NE(csv.find(row), std::string::npos) << one.typed << "\n" << csv;
         const auto read = ReadClientsCsv(csv, {13, 12, 2026});
+        if (one.typed.find_first_of("\t\r") != std::string::npos) {
+            // Written whole for a register from before the rules; never read back in.
+            EXPECT_NE(read.reason().find("holds a control character"), std::string::npos)
+                << one.typed;
+            continue;
+        }
         ASSERT_TRUE(read.ok()) << one.typed << ": " << read.reason();
         EXPECT_EQ(read.value(), records) << one.typed;
     }

@@ -52,6 +52,37 @@ TEST(SaveCheck, RefusesInTheOrderOfTheChecksWithTheirMessages) {
          SaveProblem::BadRegistrationNumber, "Registration No should be a whole number"},
         {"number typed by the operator", [](SaveForm& f) { f.refText = "0042"; }, SaveProblem::None,
          ""},
+        {"name of 120 characters", [](SaveForm& f) { f.name = std::string(120, 'R'); },
+         SaveProblem::None, ""},
+        {"name of 121 characters", [](SaveForm& f) { f.name = std::string(121, 'R'); },
+         SaveProblem::NameNotKept,
+         "Name may hold at most 120 characters, and no line break, tab, escape or other control "
+         "character"},
+        {"name with an escape", [](SaveForm& f) { f.name = "RAM\x1B[2J"; },
+         SaveProblem::NameNotKept,
+         "Name may hold at most 120 characters, and no line break, tab, escape or other control "
+         "character"},
+        {"address 1 with a line break", [](SaveForm& f) { f.add1 = "12\nMALL"; },
+         SaveProblem::Address1NotKept,
+         "Address_1 may hold at most 100 characters, and no line break, tab, escape or other "
+         "control character"},
+        {"address 2 with a tab", [](SaveForm& f) { f.add2 = "A\tB"; }, SaveProblem::Address2NotKept,
+         "Address_2 may hold at most 100 characters, and no line break, tab, escape or other "
+         "control character"},
+        {"city of 101 characters", [](SaveForm& f) { f.add3 = std::string(101, 'C'); },
+         SaveProblem::CityNotKept,
+         "City may hold at most 100 characters, and no line break, tab, escape or other control "
+         "character"},
+        {"a NUL in the name", [](SaveForm& f) { f.name = std::string("R\0M", 3); },
+         SaveProblem::NameNotKept,
+         "Name may hold at most 120 characters, and no line break, tab, escape or other control "
+         "character"},
+        {"a blank city is told before a bad name",
+         [](SaveForm& f) {
+             f.name = "\n";
+             f.add3.clear();
+         },
+         SaveProblem::BlankCity, "City should not be blank"},
     };
     for (const SaveCase& c : cases) {
         SaveForm form = GoodForm();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -75,7 +77,7 @@ TYPED_TEST(RegisterTest, AutomaticNumbersFollowTheLastStoredRecordAndTypedOnesSt
     // The last stored record decides, not the largest number.
     reg.Append(Client(2, "AGAIN"));
     EXPECT_EQ(reg.NextReferenceNumber(), 3);
-    ASSERT_TRUE(reg.DeleteFirstWithRef(2)); // the first holding 2 ("SECOND")
+    ASSERT_TRUE(reg.Delete(reg.Find(ClientFilter::All())[1].id)); // "SECOND", holding 2
     EXPECT_EQ(Names(reg.Find(ClientFilter::RefPrefix("2"))), (std::vector<std::string>{"AGAIN"}));
     // Past the largest number: the lowest number nobody holds.
     reg.Append(Client(kLargestReferenceNumber, "LAST"));
@@ -252,7 +254,164 @@ TYPED_TEST(RegisterTest, AnUndoneDeletePutsTheClientBackInItsPlace) {
     // Its place taken, it goes to the end.
     const StoredClient again = reg.Restore(middle);
     EXPECT_GT(again.id, reg.Find(ClientFilter::All())[2].id);
-    EXPECT_FALSE(reg.DeleteFirstWithRef(99));
+    EXPECT_TRUE(reg.DeleteByRef(99).empty());
+}
+
+TYPED_TEST(RegisterTest, ADeleteByNumberTakesTheOnlyClientOfItAndNoneOfANumberHeldTwice) {
+    ClientRegister& reg = this->m_register;
+    for (const auto& [ref, name] : std::vector<std::pair<long long, std::string>>{
+             {5, "FIRST"}, {6, "ALONE"}, {5, "SECOND"}}) {
+        reg.Append(Client(ref, name));
+    }
+    const std::vector<StoredClient> both = reg.DeleteByRef(5);
+    EXPECT_EQ(Names(both), (std::vector<std::string>{"FIRST", "SECOND"}));
+    EXPECT_EQ(Names(reg.Find(ClientFilter::All())),
+              (std::vector<std::string>{"FIRST", "ALONE", "SECOND"}));
+    const std::vector<StoredClient> alone = reg.DeleteByRef(6);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0].record, Client(6, "ALONE"));
+    EXPECT_EQ(Names(reg.Find(ClientFilter::All())), (std::vector<std::string>{"FIRST", "SECOND"}));
+    EXPECT_TRUE(reg.DeleteByRef(6).empty());
+    // Once one of the two is gone (deleted from the list), the number deletes the other.
+    reg.Delete(both[0].id);
+    EXPECT_EQ(Names(reg.DeleteByRef(5)), (std::vector<std::string>{"SECOND"}));
+    EXPECT_TRUE(reg.Find(ClientFilter::All()).empty());
+}
+
+// Records the numbers an import was given as it began, and then stores its batches.
+class RecordingImport final : public ClientImport {
+  public:
+    explicit RecordingImport(std::vector<std::vector<ClientRecord>> batches)
+        : m_batches(std::move(batches)) {}
+    void Begin(std::vector<long long> held) override {
+        std::sort(held.begin(), held.end());
+        began = held;
+    }
+    std::vector<ClientRecord> Next() override {
+        if (m_next == m_batches.size()) {
+            return {};
+        }
+        return m_batches[m_next++];
+    }
+    std::optional<std::vector<long long>> began;
+
+  private:
+    std::vector<std::vector<ClientRecord>> m_batches;
+    std::size_t m_next = 0;
+};
+
+TYPED_TEST(RegisterTest, AnImportIsGivenEveryNumberHeldBeforeItsFirstBatch) {
+    ClientRegister& reg = this->m_register;
+    for (const long long ref : {9, 3, 9, 1}) {
+        reg.Append(Client(ref, "HELD"));
+    }
+    RecordingImport import({{Client(20, "NEW"), Client(21, "NEW")}, {Client(22, "NEW")}});
+    EXPECT_EQ(reg.Import(import), 3u);
+    EXPECT_EQ(import.began, (std::vector<long long>{1, 3, 9, 9}));
+    EXPECT_EQ(Refs(reg.Find(ClientFilter::NamePrefix("NEW"))),
+              (std::vector<long long>{20, 21, 22}));
+}
+
+// The euro sign as the program keeps it: one character, three bytes of UTF-8 in a register.
+std::string Euros(std::size_t count) {
+    return std::string(count, '\x80');
+}
+
+std::string DevanagariLetters(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += "\xE0\xA4\x85";
+    }
+    return text;
+}
+
+// The largest clients the rules allow are stored whole by both registers, and a client one
+// character beyond them is refused by both, however it comes in.
+TYPED_TEST(RegisterTest, BothRegistersKeepTheSameClientsAndRefuseTheSame) {
+    ClientRegister& reg = this->m_register;
+    ClientRecord longest = Client(1, std::string(120, 'R'));
+    longest.add1 = std::string(100, 'A');
+    longest.add2 = std::string(100, 'B');
+    longest.add3 = std::string(100, 'C');
+    longest.nameDevanagari = DevanagariLetters(300);
+    // 360 + 300 + 300 + 138 + 900 = 1998 bytes of UTF-8.
+    ClientRecord widest = Client(2, Euros(120));
+    widest.add1 = Euros(100);
+    widest.add2 = Euros(100);
+    widest.add3 = Euros(46);
+    widest.nameDevanagari = DevanagariLetters(300);
+    for (const ClientRecord& kept : {longest, widest}) {
+        EXPECT_EQ(reg.Append(kept).record, kept);
+    }
+    ASSERT_EQ(reg.Find(ClientFilter::All()).size(), 2u);
+    EXPECT_EQ(reg.Find(ClientFilter::All())[1].record, widest);
+
+    struct Refused {
+        const char* what;
+        ClientRecord record;
+        std::string reason;
+    };
+    const auto changed = [](ClientRecord record, void (*change)(ClientRecord&)) {
+        change(record);
+        return record;
+    };
+    const std::vector<Refused> cases = {
+        {"NUL in the name", Client(3, std::string("RAM\0KUMAR", 9)),
+         "M_NAME holds a control character (a line break, tab, escape or the like)"},
+        {"a name of 10 MB", Client(3, std::string(10 << 20, 'R')),
+         "M_NAME is longer than 120 characters"},
+        {"a name of 121", Client(3, std::string(121, 'R')), "M_NAME is longer than 120 characters"},
+        {"an escape in address 2",
+         changed(Client(3, "RAM"), [](ClientRecord& c) { c.add2 = "\x1B[2J"; }),
+         "ADD2 holds a control character (a line break, tab, escape or the like)"},
+        {"a line break in the city",
+         changed(Client(3, "RAM"), [](ClientRecord& c) { c.add3 = "DEL\r\nHI"; }),
+         "ADD3 holds a control character (a line break, tab, escape or the like)"},
+        {"a blank address 1", changed(Client(3, "RAM"), [](ClientRecord& c) { c.add1.clear(); }),
+         "ADD1 is blank"},
+        {"one euro too many", changed(widest, [](ClientRecord& c) { c.add3 += Euros(1); }),
+         "the name and address are too long together (more than 2000 bytes of text)"},
+    };
+    const std::string where = reg.Describe();
+    for (const Refused& c : cases) {
+        const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+            {"Append", [&] { reg.Append(c.record); }},
+            {"AppendWithNextNumber", [&] { reg.AppendWithNextNumber(c.record); }},
+            {"AppendAll",
+             [&] {
+                 reg.AppendAll({Client(4, "FIRST"), c.record});
+             }},
+            {"AppendBatches",
+             [&] {
+                 int calls = 0;
+                 reg.AppendBatches([&]() -> std::vector<ClientRecord> {
+                     return ++calls == 1 ? std::vector<ClientRecord>{Client(4, "FIRST")}
+                            : calls == 2 ? std::vector<ClientRecord>{c.record}
+                                         : std::vector<ClientRecord>{};
+                 });
+             }},
+            {"Restore",
+             [&] {
+                 reg.Restore({999, c.record});
+             }},
+        };
+        for (const auto& [way, store] : ways) {
+            try {
+                store();
+                ADD_FAILURE() << c.what << " stored by " << way;
+            } catch (const IoError& error) {
+                EXPECT_EQ(error.kind(), IoError::Kind::Failed);
+                const std::string message = error.what();
+                EXPECT_EQ(message.find(c.reason), message.size() - c.reason.size())
+                    << c.what << " by " << way << ": " << message;
+                EXPECT_TRUE(message.starts_with("The client ")) << message;
+                EXPECT_NE(message.find(where), std::string::npos) << message;
+                EXPECT_EQ(message.find('\x1B'), std::string::npos) << message;
+                EXPECT_LT(message.size(), 400u) << c.what;
+            }
+        }
+    }
+    EXPECT_EQ(reg.Find(ClientFilter::All()).size(), 2u); // nothing refused was stored
 }
 
 TYPED_TEST(RegisterTest, ImportsStoreAllOrNothing) {

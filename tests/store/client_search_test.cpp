@@ -56,6 +56,28 @@ class ClientSearch : public testing::Test {
     ClientStore m_store{m_file};
     // The same file through a connection of its own, for the plain queries.
     Database m_plain = Database::Open(m_file, kClientStoreKey, Database::Mode::ReadOnly);
+
+    // A client as a register from before every way in kept the same rules may hold it (a
+    // DEL in the name, blank address lines): written straight into the table, as the
+    // searches must find it all the same.
+    StoredClient AppendAsOld(const ClientRecord& record) {
+        Database db = Database::Open(m_file, kClientStoreKey, Database::Mode::ReadWrite);
+        Statement insert = db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, "
+                                      "ADD2, ADD3, M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, "
+                                      "?6, ?7, ?8)");
+        insert.Bind(1, record.refNo)
+            .Bind(2, Cp1252ToUtf8(record.name))
+            .Bind(3, IsoDate(record.dob))
+            .Bind(4, IsoDate(record.prdDate))
+            .Bind(5, Cp1252ToUtf8(record.add1))
+            .Bind(6, Cp1252ToUtf8(record.add2))
+            .Bind(7, Cp1252ToUtf8(record.add3));
+        if (!record.nameDevanagari.empty()) {
+            insert.Bind(8, record.nameDevanagari);
+        }
+        insert.Step();
+        return {db.LastInsertRowid(), record};
+    }
 };
 
 // Names (Windows-1252 bytes) chosen around the edges of a case-blind byte range: letters
@@ -70,7 +92,7 @@ const std::vector<std::string> kNames = {
 
 TEST_F(ClientSearch, ANamePrefixFindsWhatLikeFindsInStoredOrder) {
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        m_store.Append(Client(static_cast<long long>(i + 1), kNames[i]));
+        AppendAsOld(Client(static_cast<long long>(i + 1), kNames[i]));
     }
     // Every prefix of every stored name, in capitals and small letters, and a few that
     // begin no name.
@@ -98,7 +120,7 @@ TEST_F(ClientSearch, ANamePrefixFindsWhatLikeFindsInStoredOrder) {
 
 TEST_F(ClientSearch, ANamePrefixIsBlindToTheCaseOfAsciiLettersOnly) {
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        m_store.Append(Client(static_cast<long long>(i + 1), kNames[i]));
+        AppendAsOld(Client(static_cast<long long>(i + 1), kNames[i]));
     }
     const auto names = [this](const std::string& prefix) {
         std::vector<std::string> found;
@@ -237,7 +259,7 @@ TEST_F(ClientSearch, EveryClientFoundIsHandedOutWholeInStoredOrder) {
     };
     std::vector<StoredClient> stored;
     for (const ClientRecord& record : records) {
-        stored.push_back(m_store.Append(record));
+        stored.push_back(AppendAsOld(record));
     }
     const auto handedOut = [this](const ClientFilter& filter) {
         std::vector<StoredClient> clients;

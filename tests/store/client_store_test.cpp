@@ -23,7 +23,7 @@ TEST_F(ClientStoreTest, NextReferenceNumberFollowsTheLastStoredRecord) {
         m_store.Append(Client(ref, "CLIENT"));
     }
     EXPECT_EQ(m_store.NextReferenceNumber(), 6);
-    ASSERT_TRUE(m_store.DeleteFirstWithRef(5));
+    ASSERT_EQ(m_store.DeleteByRef(5).size(), 1u);
     EXPECT_EQ(m_store.NextReferenceNumber(), 5);
     // The last stored record decides, not the largest number.
     m_store.Append(Client(2, "AGAIN"));
@@ -116,8 +116,9 @@ TEST_F(ClientStoreTest, AnUndoneDeletePutsTheClientBackInItsPlace) {
     for (long long ref = 1; ref <= 3; ++ref) {
         m_store.Append(Client(ref, "C" + std::to_string(ref)));
     }
-    const auto deleted = m_store.DeleteFirstWithRef(2);
-    ASSERT_TRUE(deleted);
+    const auto deletedOnes = m_store.DeleteByRef(2);
+    ASSERT_EQ(deletedOnes.size(), 1u);
+    const auto deleted = deletedOnes.begin();
     EXPECT_EQ(deleted->record.name, "C2");
     EXPECT_EQ(Refs(m_store.Find(ClientFilter::All())), (std::vector<long long>{1, 3}));
     m_store.Append(Client(4, "C4"));
@@ -126,15 +127,16 @@ TEST_F(ClientStoreTest, AnUndoneDeletePutsTheClientBackInItsPlace) {
     // Restoring twice does not overwrite: the second copy goes to the end.
     m_store.Restore(*deleted);
     EXPECT_EQ(Refs(m_store.Find(ClientFilter::All())), (std::vector<long long>{1, 2, 3, 4, 2}));
-    EXPECT_FALSE(m_store.DeleteFirstWithRef(99));
+    EXPECT_TRUE(m_store.DeleteByRef(99).empty());
     EXPECT_FALSE(m_store.Delete(12345));
 }
 
-TEST_F(ClientStoreTest, DeletingTakesTheFirstClientWithTheNumber) {
+TEST_F(ClientStoreTest, DeletingANumberHeldTwiceDeletesNeitherClient) {
     m_store.Append(Client(7, "FIRST"));
     m_store.Append(Client(7, "SECOND"));
-    m_store.DeleteFirstWithRef(7);
-    EXPECT_EQ(Names(m_store.Find(ClientFilter::All())), (std::vector<std::string>{"SECOND"}));
+    EXPECT_EQ(Names(m_store.DeleteByRef(7)), (std::vector<std::string>{"FIRST", "SECOND"}));
+    EXPECT_EQ(Names(ClientStore(m_store.file()).Find(ClientFilter::All())),
+              (std::vector<std::string>{"FIRST", "SECOND"}));
 }
 
 TEST_F(ClientStoreTest, ANewStoreHasAnEmptyLetterheadAndKeepsItsChanges) {

@@ -67,9 +67,17 @@ class FakeRegister final : public ClientRegister {
         }
         return records.size();
     }
-    std::size_t AppendBatches(const ClientBatches& next) override {
+    std::size_t Import(ClientImport& import) override {
+        std::vector<long long> held;
+        {
+            const std::lock_guard lock(m_mutex);
+            for (const StoredClient& client : m_clients) {
+                held.push_back(client.record.refNo);
+            }
+        }
+        import.Begin(std::move(held));
         std::size_t count = 0;
-        for (auto batch = next(); !batch.empty(); batch = next()) {
+        for (auto batch = import.Next(); !batch.empty(); batch = import.Next()) {
             count += AppendAll(batch);
         }
         return count;
@@ -112,7 +120,7 @@ class FakeRegister final : public ClientRegister {
         m_clients.erase(found);
         return deleted;
     }
-    std::optional<StoredClient> DeleteFirstWithRef(long long) override { return std::nullopt; }
+    std::vector<StoredClient> DeleteByRef(long long) override { return {}; }
     StoredClient Restore(const StoredClient& client) override {
         Gate();
         const std::lock_guard lock(m_mutex);

@@ -1,6 +1,7 @@
 #include "records/ui/save_record_window.h"
 
 #include "core/message_texts.h"
+#include "records/client_validation.h"
 #include "records/save_check.h"
 #include "store/client_register.h"
 #include "ui/control_keys.h"
@@ -76,6 +77,11 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     const int nameWidth = QFontMetrics(Text2->font()).horizontalAdvance(Text2->text()) + 24;
     Text2->setMinimumWidth(std::min(std::max(nameWidth, 260), 640));
     Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
+    // The boxes hold what the register keeps (client_validation.h).
+    Text2->setMaxLength(static_cast<int>(kLongestClientName));
+    for (QLineEdit* address : {Text4, Text5, Text6}) {
+        address->setMaxLength(static_cast<int>(kLongestAddressLine));
+    }
     // Left empty, the box takes the next number as the record is stored: several desks
     // may save at once, and each is told the number its client got.
     Text1->setPlaceholderText(QStringLiteral("Automatic"));
@@ -99,10 +105,16 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
 QLineEdit* SaveRecordWindow::FieldFor(SaveProblem problem) const {
     switch (problem) {
     case SaveProblem::BlankName:
+    case SaveProblem::NameNotKept:
         return Text2;
     case SaveProblem::BlankAddress1:
+    case SaveProblem::Address1NotKept:
+    case SaveProblem::TooLongTogether:
         return Text4;
+    case SaveProblem::Address2NotKept:
+        return Text5;
     case SaveProblem::BlankCity:
+    case SaveProblem::CityNotKept:
         return Text6;
     case SaveProblem::BadBirthDate:
         return Text3;

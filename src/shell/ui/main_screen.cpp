@@ -3,6 +3,7 @@
 #include "core/devanagari_spelling.h"
 #include "core/message_texts.h"
 #include "records/client_record.h"
+#include "records/client_validation.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 #include "ui/widget_factory.h"
@@ -28,7 +29,7 @@ namespace {
 // The person the screen opens with.
 constexpr const char* kSampleName = "SURESH GUPTA";
 constexpr const char* kSampleBirthDate = "19/03/1975";
-constexpr int kLongestName = 120;
+constexpr int kLongestName = static_cast<int>(kLongestClientName); // as the register keeps it
 
 QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
     return CaptionLabel(text, 9, buddy, parent);

@@ -258,12 +258,10 @@ void PgRegister::PrepareStatements() {
                          2);
     m_connection.Prepare(
         "delete", std::string("DELETE FROM ori9_clients WHERE id = $1 RETURNING ") + kColumns, 1);
-    m_connection.Prepare(
-        "delete_ref",
-        std::string("DELETE FROM ori9_clients WHERE id = (SELECT id FROM ori9_clients WHERE "
-                    "ref_no = $1 ORDER BY id LIMIT 1) RETURNING ") +
-            kColumns,
-        1);
+    m_connection.Prepare("with_ref",
+                         std::string("SELECT ") + kColumns +
+                             " FROM ori9_clients WHERE ref_no = $1 ORDER BY id FOR UPDATE",
+                         1);
     m_connection.Prepare("read_head", "SELECT header, h1, h2, h3, f1, f2 FROM ori9_letterhead", 0);
     m_connection.Prepare(
         "put_head",
@@ -333,6 +331,7 @@ long long PgRegister::NextReferenceNumber() {
 }
 
 StoredClient PgRegister::Insert(const ClientRecord& record, std::optional<long long> id) {
+    RefuseUnkeptClient(record, Describe());
     std::vector<PgParam> params = RecordParams(record);
     if (id) {
         params.emplace_back(std::to_string(*id));
@@ -365,6 +364,9 @@ StoredClient PgRegister::Append(const ClientRecord& record) {
 }
 
 void PgRegister::InsertMany(const std::vector<ClientRecord>& records) {
+    for (const ClientRecord& record : records) {
+        RefuseUnkeptClient(record, Describe());
+    }
     for (std::size_t start = 0; start < records.size(); start += kRowsPerStatement) {
         const std::size_t end = std::min(records.size(), start + kRowsPerStatement);
         std::vector<std::string> arrays(8, "{");
@@ -392,11 +394,20 @@ std::size_t PgRegister::AppendAll(const std::vector<ClientRecord>& records) {
     return records.size();
 }
 
-std::size_t PgRegister::AppendBatches(const ClientBatches& next) {
+std::size_t PgRegister::Import(ClientImport& import) {
     const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
+    // No desk stores a client until the import ends: the numbers read now stay the ones held.
+    m_connection.Execute("LOCK TABLE ori9_clients IN SHARE ROW EXCLUSIVE MODE");
+    const PgResult all = m_connection.Run("all_refs", {});
+    std::vector<long long> held;
+    held.reserve(static_cast<std::size_t>(all.Rows()));
+    for (int row = 0; row < all.Rows(); ++row) {
+        held.push_back(all.Int64(row, 0));
+    }
+    import.Begin(std::move(held));
     std::size_t stored = 0;
-    for (std::vector<ClientRecord> batch = next(); !batch.empty(); batch = next()) {
+    for (std::vector<ClientRecord> batch = import.Next(); !batch.empty(); batch = import.Next()) {
         InsertMany(batch);
         stored += batch.size();
     }
@@ -480,15 +491,20 @@ std::optional<StoredClient> PgRegister::Delete(long long id) {
     return client;
 }
 
-std::optional<StoredClient> PgRegister::DeleteFirstWithRef(long long refNo) {
+std::vector<StoredClient> PgRegister::DeleteByRef(long long refNo) {
     const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
-    auto client = One(m_connection.Run("delete_ref", {std::to_string(refNo)}));
-    if (client) {
+    const PgResult rows = m_connection.Run("with_ref", {std::to_string(refNo)});
+    std::vector<StoredClient> holders;
+    for (int row = 0; row < rows.Rows(); ++row) {
+        holders.push_back(RowClient(rows, row));
+    }
+    if (holders.size() == 1) {
+        m_connection.Run("delete", {std::to_string(holders.front().id)});
         Announce();
     }
     transaction.Commit();
-    return client;
+    return holders;
 }
 
 StoredClient PgRegister::Restore(const StoredClient& client) {

@@ -48,14 +48,14 @@ class PgRegister final : public ClientRegister {
     StoredClient AppendWithNextNumber(const ClientRecord& record) override;
     StoredClient Append(const ClientRecord& record) override;
     std::size_t AppendAll(const std::vector<ClientRecord>& records) override;
-    std::size_t AppendBatches(const ClientBatches& next) override;
+    std::size_t Import(ClientImport& import) override;
 
     std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
                                    long long limit = -1) override;
     std::optional<StoredClient> FindSame(const std::string& name, const Date& dob) override;
 
     std::optional<StoredClient> Delete(long long id) override;
-    std::optional<StoredClient> DeleteFirstWithRef(long long refNo) override;
+    std::vector<StoredClient> DeleteByRef(long long refNo) override;
     StoredClient Restore(const StoredClient& client) override;
 
     Letterhead Read() const override;
