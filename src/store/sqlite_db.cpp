@@ -8,6 +8,7 @@
 #include <random>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace ori9 {
 
@@ -225,22 +226,20 @@ void Database::BackupTo(const std::filesystem::path& target, std::string_view ke
     writer.Commit();
 }
 
-void Database::ExportWithKey(const std::filesystem::path& target, std::string_view key) {
-    Statement attach = Prepare("ATTACH DATABASE ?1 AS rekeyed KEY ?2");
-    attach.Bind(1, target.string()).Bind(2, key);
-    attach.Step();
-    attach = Statement();
-    try {
-        Execute("SELECT sqlcipher_export('rekeyed')");
-        // sqlcipher_export leaves the schema version behind; the copy must carry it.
-        const std::string version =
-            "PRAGMA rekeyed.user_version = " + std::to_string(UserVersion());
-        Execute(version.c_str());
-    } catch (...) {
-        sqlite3_exec(m_db.get(), "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
-        throw;
+void Database::Rekey(std::string_view key) {
+    sqlite3_rekey(m_db.get(), key.data(), static_cast<int>(key.size()));
+}
+
+bool Database::IsReadOnly() const {
+    return sqlite3_db_readonly(m_db.get(), "main") == 1;
+}
+
+bool Database::HasMoved() const {
+    int moved = 0;
+    if (sqlite3_file_control(m_db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) {
+        return false;
     }
-    Execute("DETACH DATABASE rekeyed");
+    return moved != 0;
 }
 
 // Transaction -------------------------------------------------------------------------
@@ -255,6 +254,14 @@ Transaction::Transaction(Database& db) : m_db(db) {
     while (true) {
         const int code = sqlite3_exec(m_db.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (code == SQLITE_OK) {
+            if (m_db.HasMoved()) {
+                sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+                m_open = false;
+                throw IoError(IoError::Kind::Failed, m_db.file(),
+                              "The store file " + m_db.file().string() +
+                                  " was replaced by another file while it was open here; "
+                                  "nothing was written");
+            }
             return;
         }
         const int extended = sqlite3_extended_errcode(m_db.handle());
@@ -264,6 +271,9 @@ Transaction::Transaction(Database& db) : m_db(db) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + pause() % 20));
     }
 }
+
+Transaction::Transaction(Transaction&& other) noexcept
+    : m_db(other.m_db), m_open(std::exchange(other.m_open, false)) {}
 
 Transaction::~Transaction() {
     if (m_open) {
