@@ -827,7 +827,22 @@ void ClientStore::RemoveLeftovers() const {
 
 void ClientStore::BackupTo(const std::filesystem::path& target) {
     RemoveLeftoverCopies(target, LeftoverOwner::Backup);
-    m_db.BackupTo(target, m_key, {file(), LatestBackupNote(file())});
+    try {
+        m_db.BackupTo(target, m_key, {file(), LatestBackupNote(file())});
+    } catch (const IoError&) {
+        // The engine tells a page of the register that cannot be read as a failure of the
+        // copy: the register is checked, so that the message names the one that is damaged.
+        std::string check;
+        try {
+            check = m_db.QuickCheck();
+        } catch (const IoError&) {
+            check = "its pages cannot be read";
+        }
+        if (check != "ok") {
+            ThrowDamaged(check.substr(0, check.find('\n')) + "; no backup was made of it");
+        }
+        throw;
+    }
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(target, error);
     // The note only helps; a backup is not failed for it.

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -29,6 +30,17 @@ std::filesystem::path FileOf(sqlite3* db) {
         throw IoError(IoError::Kind::WrongKey, file,
                       "The store file " + file.string() +
                           " cannot be read: its password does not fit or it is damaged");
+    }
+    if (primary == SQLITE_CANTOPEN && db != nullptr && sqlite3_system_errno(db) != 0) {
+        // What the system said ("Permission denied"), not the engine's "unable to open".
+        std::string where = file.string();
+        std::error_code error;
+        if (std::filesystem::is_symlink(file, error)) {
+            where += " (a link to " + std::filesystem::read_symlink(file, error).string() + ")";
+        }
+        throw IoError(IoError::Kind::Failed, file,
+                      "The store file " + where +
+                          " cannot be opened: " + std::strerror(sqlite3_system_errno(db)));
     }
     const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     throw IoError(IoError::Kind::Failed, file,
