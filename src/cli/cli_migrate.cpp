@@ -8,8 +8,6 @@
 #include "store/register_opening.h"
 #include "store/store_files.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <ostream>
 
@@ -54,8 +52,9 @@ std::unique_ptr<ClientRegister> OpenSource(const std::string& from, const CliCon
     return OpenClients(paths, err, context, ClientStore::Opening::ExistingOnly);
 }
 
-// The folder's register is made whole under another name and only then put in place, so
-// that an interrupted copy leaves no half register behind.
+// The folder's register is filled in place, in one transaction under its write lock: an
+// interrupted copy leaves it as it was, and a save made into it meanwhile waits for the
+// copy (or, made before it, is kept and the copy refused).
 void CopyIntoFolder(const RegisterContents& contents, const std::string& folder,
                     const CliContext& context, std::ostream& err) {
     const StorePaths paths = FolderPaths(folder, context);
@@ -63,41 +62,12 @@ void CopyIntoFolder(const RegisterContents& contents, const std::string& folder,
     if (!std::filesystem::is_directory(folder, error)) {
         throw Refusal{"The folder " + folder + " does not exist"};
     }
-    if (std::filesystem::exists(paths.base, error)) {
-        const auto existing = OpenClients(paths, err, context, ClientStore::Opening::ExistingOnly);
-        if (!existing->Find(ClientFilter::All(), 0, 1).empty() ||
-            !existing->ReadingEditList().empty()) {
-            throw Refusal{"The client register " + paths.base.string() +
-                          " already holds clients or edited readings; nothing was copied"};
-        }
-    }
-    std::filesystem::path made = paths.base;
-    made += ".migrating." + std::to_string(getpid());
-    std::filesystem::remove(made, error);
-    struct Remover {
-        std::filesystem::path path;
-        ~Remover() {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-            std::filesystem::path journal = path;
-            journal += "-journal";
-            std::filesystem::remove(journal, ignored);
-        }
-    } remover{made};
+    const auto target = OpenClients(paths, err, context, ClientStore::Opening::CreateWhenMissing);
     try {
-        {
-            ClientStore store(made, ClientStore::Opening::CreateWhenMissing,
-                              context.passphrase.value_or(std::string(kClientStoreKey)));
-            store.AppendAll(contents.clients);
-            store.WriteLetterhead(contents.letterhead);
-            store.SaveReadingEdits(contents.edits);
-        }
-        std::filesystem::rename(made, paths.base);
+        dynamic_cast<ClientStore&>(*target).FillEmpty(contents.clients, contents.letterhead,
+                                                      contents.edits);
     } catch (const IoError& failure) {
         throw Refusal{failure.what()};
-    } catch (const std::filesystem::filesystem_error& failure) {
-        throw Refusal{"The client register " + paths.base.string() +
-                      " cannot be written: " + failure.code().message()};
     }
 }
 

@@ -3,6 +3,7 @@
 #include "store/stored_text.h"
 
 #include "core/safe_file_writer.h"
+#include "store/leftover_copies.h"
 #include "store/store_files.h"
 
 #include <sqlite3.h>
@@ -185,6 +186,7 @@ ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std
         CheckOnOpen();
         PrepareStatements();
         SizePageCache();
+        RemoveLeftovers();
     } catch (const IoError& error) {
         if (error.kind() != IoError::Kind::Damaged) {
             throw;
@@ -247,31 +249,10 @@ void ClientStore::PrepareStatements() {
     m_dataVersion = m_db.Prepare("PRAGMA data_version");
 }
 
-namespace {
-
-// A register half made by a process that was killed stays behind under its temporary name.
-// One older than any creation takes is swept away; a younger one may still be in the making.
-void RemoveAbandonedNewRegisters(const std::filesystem::path& folder,
-                                 const std::filesystem::path& file) {
-    const std::string prefix = "." + file.filename().string() + ".new.";
-    const auto oldest = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(10);
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        std::error_code timeError;
-        if (name.starts_with(prefix) && entry.is_regular_file(timeError) &&
-            entry.last_write_time(timeError) < oldest && !timeError) {
-            std::filesystem::remove(entry.path(), timeError);
-        }
-    }
-}
-
-} // namespace
-
 void ClientStore::CreateAtomically(const std::filesystem::path& file) {
     const std::filesystem::path folder =
         file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-    RemoveAbandonedNewRegisters(folder, file);
+    RemoveLeftoverCopies(file, LeftoverOwner::Register);
     std::string pattern = (folder / ("." + file.filename().string() + ".new.XXXXXX")).string();
     const int fd = mkostemp(pattern.data(), O_CLOEXEC); // new and the owner's alone
     if (fd < 0) {
@@ -499,8 +480,7 @@ long long ClientStore::NextReferenceNumber() {
 }
 
 StoredClient ClientStore::AppendWithNextNumber(const ClientRecord& record) {
-    CheckBeforeWriting();
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     ClientRecord numbered = record;
     numbered.refNo = NextReferenceNumber();
     StoredClient stored = Insert(numbered, std::nullopt);
@@ -550,16 +530,14 @@ StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long 
 }
 
 StoredClient ClientStore::Append(const ClientRecord& record) {
-    CheckBeforeWriting();
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     StoredClient stored = Insert(record, std::nullopt);
     transaction.Commit();
     return stored;
 }
 
 std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
-    CheckBeforeWriting();
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     for (const ClientRecord& record : records) {
         Insert(record, std::nullopt);
     }
@@ -568,7 +546,6 @@ std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
 }
 
 std::size_t ClientStore::Import(ClientImport& import) {
-    CheckBeforeWriting();
     // A long import changes pages all over the name index: the most cache it may have keeps
     // them from being written out and read back while it runs.
     SetPageCache(kMostCacheKiB);
@@ -582,7 +559,7 @@ std::size_t ClientStore::Import(ClientImport& import) {
             }
         }
     } restore{*this};
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     std::vector<long long> held;
     m_allRefs.Reset();
     while (m_allRefs.Step()) {
@@ -774,8 +751,7 @@ std::optional<StoredClient> ClientStore::ReadOne(Statement& statement) {
 }
 
 std::optional<StoredClient> ClientStore::Delete(long long id) {
-    CheckBeforeWriting();
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     m_byId.Reset().Bind(1, id);
     const auto client = ReadOne(m_byId);
     if (client) {
@@ -787,8 +763,7 @@ std::optional<StoredClient> ClientStore::Delete(long long id) {
 }
 
 std::vector<StoredClient> ClientStore::DeleteByRef(long long refNo) {
-    CheckBeforeWriting();
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     m_withRef.Reset().Bind(1, refNo);
     const std::vector<StoredClient> holders = ReadAll(m_withRef);
     if (holders.size() == 1) {
@@ -800,8 +775,7 @@ std::vector<StoredClient> ClientStore::DeleteByRef(long long refNo) {
 }
 
 StoredClient ClientStore::Restore(const StoredClient& client) {
-    CheckBeforeWriting();
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     m_exists.Reset().Bind(1, client.id);
     const bool taken = m_exists.Step();
     m_exists.Reset();
@@ -827,8 +801,12 @@ Letterhead ClientStore::Read() const {
 }
 
 void ClientStore::WriteLetterhead(const Letterhead& letterhead) {
-    CheckBeforeWriting();
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
+    PutLetterhead(letterhead);
+    transaction.Commit();
+}
+
+void ClientStore::PutLetterhead(const Letterhead& letterhead) {
     // Edit the first record in place; a store whose letterhead was lost gets one again.
     for (Statement* write : {&m_updateHead, &m_insertHead}) {
         write->Reset()
@@ -844,11 +822,35 @@ void ClientStore::WriteLetterhead(const Letterhead& letterhead) {
             break;
         }
     }
-    transaction.Commit();
+}
+
+void ClientStore::RemoveLeftovers() const {
+    RemoveLeftoverCopies(file(), LeftoverOwner::Register);
+    std::string backup;
+    std::getline(std::ifstream(LatestBackupNote(file()), std::ios::binary), backup);
+    if (!backup.empty()) {
+        RemoveLeftoverCopies(backup, LeftoverOwner::Backup);
+    }
 }
 
 void ClientStore::BackupTo(const std::filesystem::path& target) {
-    m_db.BackupTo(target, m_key, {file(), LatestBackupNote(file())});
+    RemoveLeftoverCopies(target, LeftoverOwner::Backup);
+    try {
+        m_db.BackupTo(target, m_key, {file(), LatestBackupNote(file())});
+    } catch (const IoError&) {
+        // The engine tells a page of the register that cannot be read as a failure of the
+        // copy: the register is checked, so that the message names the one that is damaged.
+        std::string check;
+        try {
+            check = m_db.QuickCheck();
+        } catch (const IoError&) {
+            check = "its pages cannot be read";
+        }
+        if (check != "ok") {
+            ThrowDamaged(check.substr(0, check.find('\n')) + "; no backup was made of it");
+        }
+        throw;
+    }
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(target, error);
     // The note only helps; a backup is not failed for it.
@@ -857,35 +859,6 @@ void ClientStore::BackupTo(const std::filesystem::path& target) {
                         (error ? target : absolute).string() + "\n");
     } catch (const IoError&) {
     }
-}
-
-void ClientStore::ChangeKey(const std::string& newKey) {
-    CheckBeforeWriting();
-    SafeFileWriter writer(file(), FileKind::Register);
-    m_db.ExportWithKey(writer.temporaryFile(), newKey);
-    {
-        // The old file stays until the copy opens with the new key and holds the same.
-        Database copy = Database::Open(writer.temporaryFile(), newKey, Database::Mode::ReadOnly);
-        const char* const kCount =
-            "SELECT (SELECT count(*) FROM data) || '/' || (SELECT count(*) FROM head) || '/' || "
-            "(SELECT total(REF_NO) FROM data)";
-        Statement before = m_db.Prepare(kCount);
-        Statement after = copy.Prepare(kCount);
-        before.Step();
-        after.Step();
-        if (before.Text(0) != after.Text(0) || copy.IntegrityCheck() != "ok") {
-            throw IoError(IoError::Kind::Failed, file(),
-                          "The client register " + file().string() +
-                              " could not be copied under the new passphrase; it is "
-                              "unchanged");
-        }
-    }
-    const std::filesystem::path path = file();
-    writer.Commit();
-    m_db = Database::Open(path, newKey, Database::Mode::ReadWrite);
-    m_key = newKey;
-    PrepareStatements();
-    SizePageCache();
 }
 
 } // namespace ori9

@@ -111,10 +111,19 @@ class ClientStore final : public ClientRegister {
     // The full check of the file and the reference numbers that more than one client holds.
     ClientStoreCheck Check() override;
 
-    // Gives the store a new key (a passphrase, or the built-in key to remove one): the
-    // store is copied under the new key beside itself, the copy is opened and compared,
-    // and only then replaces the old file. The store is reopened with the new key.
+    // Gives the store a new key (a passphrase, or the built-in key to remove one): every
+    // page is written again under the new key in place, in one transaction under the write
+    // lock, so no save made meanwhile is lost, no copy is left beside it and a crash leaves
+    // it whole under one key or the other. Other programs that have it open are refused
+    // their next write (they must open it again with the new key). A read-only file is
+    // refused, and so is a change when another program changed the key meanwhile.
     void ChangeKey(const std::string& newKey);
+
+    // Copies a whole register in (migrate), in one transaction under the write lock, and
+    // only while it holds no clients and no edited readings: a save made meanwhile either
+    // waits for the copy or was made before it, and the copy is then refused.
+    void FillEmpty(const std::vector<ClientRecord>& clients, const Letterhead& letterhead,
+                   const std::vector<ReadingEdit>& edits);
 
     // A read connection of its own that notices the commits of every other connection
     // (store/file_register_changes.cpp).
@@ -125,6 +134,15 @@ class ClientStore final : public ClientRegister {
     void CreateAtomically(const std::filesystem::path& file);
     void CheckOnOpen();
     void CheckBeforeWriting();
+    // The write lock on the file at the store's path, its pages checked once: a file
+    // replaced there since it was opened is opened again (with the same key) first, and
+    // a key that no longer fits is told as changed by another program.
+    Transaction BeginWriting();
+    void Reopen();
+    [[noreturn]] void ThrowKeyChanged() const;
+    void PutLetterhead(const Letterhead& letterhead);
+    // The copies killed processes left beside the register and beside its latest backup.
+    void RemoveLeftovers() const;
     void PrepareStatements();
     void SizePageCache();
     void SetPageCache(long long kib);

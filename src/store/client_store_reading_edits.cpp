@@ -77,7 +77,7 @@ void ClientStore::PutReadingEdit(const ReadingEdit& edit) {
 
 ReadingEdit ClientStore::SaveReadingEdit(ReadingEdit edit) {
     {
-        Transaction transaction(m_db);
+        Transaction transaction = BeginWriting();
         PutReadingEdit(edit);
         transaction.Commit();
     }
@@ -86,7 +86,7 @@ ReadingEdit ClientStore::SaveReadingEdit(ReadingEdit edit) {
 }
 
 void ClientStore::SaveReadingEdits(const std::vector<ReadingEdit>& edits) {
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     for (const ReadingEdit& edit : edits) {
         PutReadingEdit(edit);
     }
@@ -95,7 +95,7 @@ void ClientStore::SaveReadingEdits(const std::vector<ReadingEdit>& edits) {
 }
 
 bool ClientStore::ResetReadingEdit(std::string_view file, std::string_view key) {
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     m_resetEdit.Reset().Bind(1, StoredFileName(file)).Bind(2, key);
     m_resetEdit.Step();
     m_resetEdit.Reset();
@@ -106,7 +106,7 @@ bool ClientStore::ResetReadingEdit(std::string_view file, std::string_view key) 
 }
 
 int ClientStore::ResetAllReadingEdits() {
-    Transaction transaction(m_db);
+    Transaction transaction = BeginWriting();
     m_db.Execute("DELETE FROM readings");
     const int removed = m_db.Changes();
     transaction.Commit();

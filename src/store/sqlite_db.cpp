@@ -5,9 +5,11 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace ori9 {
 
@@ -28,6 +30,17 @@ std::filesystem::path FileOf(sqlite3* db) {
         throw IoError(IoError::Kind::WrongKey, file,
                       "The store file " + file.string() +
                           " cannot be read: its password does not fit or it is damaged");
+    }
+    if (primary == SQLITE_CANTOPEN && db != nullptr && sqlite3_system_errno(db) != 0) {
+        // What the system said ("Permission denied"), not the engine's "unable to open".
+        std::string where = file.string();
+        std::error_code error;
+        if (std::filesystem::is_symlink(file, error)) {
+            where += " (a link to " + std::filesystem::read_symlink(file, error).string() + ")";
+        }
+        throw IoError(IoError::Kind::Failed, file,
+                      "The store file " + where +
+                          " cannot be opened: " + std::strerror(sqlite3_system_errno(db)));
     }
     const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     throw IoError(IoError::Kind::Failed, file,
@@ -225,22 +238,20 @@ void Database::BackupTo(const std::filesystem::path& target, std::string_view ke
     writer.Commit();
 }
 
-void Database::ExportWithKey(const std::filesystem::path& target, std::string_view key) {
-    Statement attach = Prepare("ATTACH DATABASE ?1 AS rekeyed KEY ?2");
-    attach.Bind(1, target.string()).Bind(2, key);
-    attach.Step();
-    attach = Statement();
-    try {
-        Execute("SELECT sqlcipher_export('rekeyed')");
-        // sqlcipher_export leaves the schema version behind; the copy must carry it.
-        const std::string version =
-            "PRAGMA rekeyed.user_version = " + std::to_string(UserVersion());
-        Execute(version.c_str());
-    } catch (...) {
-        sqlite3_exec(m_db.get(), "DETACH DATABASE rekeyed", nullptr, nullptr, nullptr);
-        throw;
+void Database::Rekey(std::string_view key) {
+    sqlite3_rekey(m_db.get(), key.data(), static_cast<int>(key.size()));
+}
+
+bool Database::IsReadOnly() const {
+    return sqlite3_db_readonly(m_db.get(), "main") == 1;
+}
+
+bool Database::HasMoved() const {
+    int moved = 0;
+    if (sqlite3_file_control(m_db.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) {
+        return false;
     }
-    Execute("DETACH DATABASE rekeyed");
+    return moved != 0;
 }
 
 // Transaction -------------------------------------------------------------------------
@@ -255,6 +266,14 @@ Transaction::Transaction(Database& db) : m_db(db) {
     while (true) {
         const int code = sqlite3_exec(m_db.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         if (code == SQLITE_OK) {
+            if (m_db.HasMoved()) {
+                sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+                m_open = false;
+                throw IoError(IoError::Kind::Failed, m_db.file(),
+                              "The store file " + m_db.file().string() +
+                                  " was replaced by another file while it was open here; "
+                                  "nothing was written");
+            }
             return;
         }
         const int extended = sqlite3_extended_errcode(m_db.handle());
@@ -264,6 +283,9 @@ Transaction::Transaction(Database& db) : m_db(db) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + pause() % 20));
     }
 }
+
+Transaction::Transaction(Transaction&& other) noexcept
+    : m_db(other.m_db), m_open(std::exchange(other.m_open, false)) {}
 
 Transaction::~Transaction() {
     if (m_open) {

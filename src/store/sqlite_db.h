@@ -65,9 +65,18 @@ class Database {
     // and any file but an earlier backup are refused (SafeFileWriter, FileKind::Backup).
     void BackupTo(const std::filesystem::path& target, std::string_view key,
                   const std::vector<std::filesystem::path>& keepOut);
-    // A copy of the database under another key (sqlcipher_export) into `target`, which
-    // must be a new, empty file.
-    void ExportWithKey(const std::filesystem::path& target, std::string_view key);
+    // Writes every page again under `key`, in place and in one transaction (the rollback
+    // journal keeps the pages under the old key until it commits, so a crash leaves the
+    // file whole under one key or the other). It waits for the write lock like a save. The
+    // engine does not tell whether the change was made, and leaves this connection unfit
+    // for use either way: open the file again to learn which key fits.
+    void Rekey(std::string_view key);
+    // Whether the engine opened the file read-only (the file or its folder may not be
+    // written).
+    bool IsReadOnly() const;
+    // Whether the file at the path is no longer the one this connection has open (it was
+    // renamed, removed or replaced by another file since).
+    bool HasMoved() const;
 
     const std::filesystem::path& file() const { return m_file; }
     sqlite3* handle() const { return m_db.get(); }
@@ -82,13 +91,17 @@ class Database {
 
 // Rolls the transaction back unless Commit() was called (an exception, an early return).
 // It takes the write lock at once (BEGIN IMMEDIATE), waiting while other processes hold
-// it, so that what it reads stays true until it commits.
+// it, so that what it reads stays true until it commits. A file that was replaced at its
+// path since it was opened is refused under the lock: what would be written into it
+// would be lost with it.
 class Transaction {
   public:
     explicit Transaction(Database& db);
     ~Transaction();
+    Transaction(Transaction&& other) noexcept;
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
+    Transaction& operator=(Transaction&&) = delete;
     void Commit();
 
   private:

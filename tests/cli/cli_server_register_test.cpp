@@ -5,6 +5,7 @@
 #include "store/pg/pg_register.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
+#include "support/child_program.h"
 #include "support/cli_run.h"
 #include "support/pg_cluster.h"
 #include "support/temp_folder.h"
@@ -556,6 +557,57 @@ TEST(CliServerMigrate, ARegisterThatHoldsClientsIsRefusedAndLeftAsItWas) {
     EXPECT_EQ(Records(file), SampleClients());
     // Two folders, or two servers, is not a migration.
     EXPECT_EQ(RunCliWith({"migrate", "--from", server, "--to", server}, ShippedContext()).code, 1);
+}
+
+// Saves made into the folder while migrate copies the server's register into it (migrate
+// stopped once it writes there) are kept: they wait for the copy and come after it.
+TEST(CliServerMigrate, SavesMadeIntoTheFolderDuringTheCopyAreKept) {
+    const std::string server = NewRegister();
+    {
+        RegisterContents contents;
+        for (int i = 1; i <= 20000; ++i) {
+            contents.clients.push_back({i, "CLIENT " + std::to_string(i), Date{5, 8, 1975},
+                                        Date{13, 12, 2026}, "ADDRESS", "", "CITY"});
+        }
+        PgRegister(server, ClientStore::Opening::CreateWhenMissing).FillEmpty(contents);
+    }
+    const TempFolder folder;
+    const std::string store = folder.path().string();
+    ChildProgram migrate({"migrate", "--from", server, "--to", store}, folder.path());
+    bool writing = false;
+    while (!writing && !migrate.Ended()) {
+        std::error_code gone;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path(), gone)) {
+            const std::string name = entry.path().filename().string();
+            writing = writing || name == "Base-journal" || name.starts_with("Base.migrating.");
+        }
+    }
+    ASSERT_TRUE(writing) << "migrate ended before it could be stopped";
+    migrate.Stop();
+    std::vector<std::unique_ptr<ChildProgram>> saves;
+    for (int i = 1; i <= 10; ++i) {
+        saves.push_back(std::make_unique<ChildProgram>(
+            std::vector<std::string>{"clients", "add", "--name", "SAVED " + std::to_string(i),
+                                     "--dob", "05/08/1975", "--add1", "A", "--add3", "C", "--store",
+                                     store},
+            folder.path()));
+        saves.back()->UntilEndedOrWaitingForALock();
+    }
+    migrate.Continue();
+    ASSERT_EQ(migrate.Wait(), 0) << migrate.Err();
+    std::set<std::string> saved;
+    for (int i = 1; i <= 10; ++i) {
+        ChildProgram& save = *saves[static_cast<std::size_t>(i - 1)];
+        ASSERT_EQ(save.Wait(), 0) << save.Err();
+        saved.insert("SAVED " + std::to_string(i));
+    }
+    ClientStore copied(folder / "Base", ClientStore::Opening::ExistingOnly);
+    const auto clients = copied.Find(ClientFilter::All());
+    EXPECT_EQ(clients.size(), 20010u);
+    for (const StoredClient& client : clients) {
+        saved.erase(client.record.name);
+    }
+    EXPECT_TRUE(saved.empty()) << saved.size() << " acknowledged saves were lost";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ori9 {
@@ -178,6 +179,73 @@ TEST(RegisterSafety, TheCheckListsNumbersHeldByMoreThanOneClient) {
     EXPECT_EQ(check.sharedNumbers[0].clients, 3);
     EXPECT_EQ(check.sharedNumbers[1].refNo, 6);
     EXPECT_EQ(check.sharedNumbers[1].clients, 2);
+}
+
+TEST(RegisterSafety, ABackupOfADamagedRegisterNamesTheRegisterNotTheTarget) {
+    TempFolder folder;
+    const auto file = folder / "Base";
+    {
+        ClientStore store(file);
+        std::vector<ClientRecord> many;
+        for (int i = 1; i <= 400; ++i) {
+            many.push_back(Client(i, "CLIENT " + std::to_string(i) + std::string(80, 'X')));
+        }
+        store.AppendAll(many);
+    }
+    {
+        // A page of clients in the middle, which opening the register does not read.
+        const auto pages = static_cast<long long>(std::filesystem::file_size(file) / 4096);
+        std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+        bytes.seekp(pages / 2 * 4096 + 100);
+        bytes << std::string(200, '\0');
+    }
+    ClientStore store(file);
+    IoError::Kind kind{};
+    const std::string message = Message([&] { store.BackupTo(folder / "copy"); }, kind);
+    EXPECT_EQ(kind, IoError::Kind::Damaged) << message;
+    EXPECT_EQ(message.find("The client register " + file.string() + " is damaged"), 0u) << message;
+    EXPECT_EQ(message.find((folder / "copy").string()), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(folder / "copy"));
+}
+
+// Another user's register, reached through a link in a folder of one's own: the system's
+// reason is told, and the link.
+TEST(RegisterSafety, ARegisterThatMayNotBeOpenedSaysWhy) {
+    TempFolder folder;
+    ASSERT_EQ(chmod(folder.path().c_str(), 0711), 0);
+    const auto theirs = folder.path() / "theirs";
+    const auto mine = folder.path() / "mine";
+    std::filesystem::create_directory(theirs);
+    std::filesystem::create_directory(mine);
+    ASSERT_EQ(chmod(theirs.c_str(), 0711), 0);
+    { ClientStore store(theirs / "Base"); }
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chown(mine.c_str(), kNobody, kNobody), 0);
+    std::filesystem::create_symlink(theirs / "Base", mine / "Base");
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        std::string said = "opened";
+        if (setgid(kNobody) == 0 && setuid(kNobody) == 0) {
+            IoError::Kind kind{};
+            said = Message([&] { ClientStore(mine / "Base", ClientStore::Opening::ExistingOnly); },
+                           kind);
+        }
+        const ssize_t written = write(ends[1], said.data(), said.size());
+        _exit(written < 0 ? 1 : 0);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, "The store file " + (mine / "Base").string() + " (a link to " +
+                        (theirs / "Base").string() + ") cannot be opened: Permission denied");
 }
 
 } // namespace
