@@ -129,4 +129,14 @@ inline constexpr const char* kSaveReadingChanges = "Save the changes to this rea
 inline constexpr const char* kResetReading =
     "Go back to the shipped text of this reading? The edited text is removed.";
 
+// A register that cannot be read or stops answering.
+inline constexpr const char* kLetterheadUnreadable = "The letterhead cannot be read: ";
+inline constexpr const char* kPrintWithoutLetterhead =
+    "%1\nThis printout would carry no practice name or address. Print it without the "
+    "letterhead?";
+inline constexpr const char* kRegisterAnswering = "Register: %1";
+inline constexpr const char* kRegisterNotAnswering = "Register: %1 - not answering, trying again";
+inline constexpr const char* kListOutOfDate =
+    "The register does not answer: this list may be out of date";
+
 } // namespace ori9::messages

@@ -20,7 +20,9 @@ struct Letterhead {
 };
 
 // Where printouts and screens read the letterhead from. The client store is one source;
-// a store that cannot be opened reads as an empty letterhead.
+// a store that cannot be opened reads as an empty letterhead. A register that holds a
+// letterhead it cannot read (no right to its table, a damaged page) throws IoError: what
+// prints without the letterhead says so first.
 class LetterheadSource {
   public:
     virtual ~LetterheadSource() = default;

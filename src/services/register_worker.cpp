@@ -1,11 +1,13 @@
 #include "services/register_worker.h"
 
+#include "core/io_error.h"
 #include "store/client_store.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 
@@ -17,6 +19,10 @@ namespace {
 // long it rests after the register could not be reached before it tries again.
 constexpr std::chrono::milliseconds kWatchTimeout{400};
 constexpr std::chrono::milliseconds kWatchRest{2000};
+// How long the worker waits before it asks a register that stopped answering again: the
+// first wait, doubled after every try up to the longest.
+constexpr std::chrono::milliseconds kFirstProbe{1000};
+constexpr std::chrono::milliseconds kLongestProbe{5000};
 
 std::string Folded(std::string_view text) {
     std::string folded(text);
@@ -31,6 +37,9 @@ std::string Folded(std::string_view text) {
 RegisterWorker::RegisterWorker(Source source, Threading threading)
     : m_source(std::move(source)), m_threading(threading),
       m_editsView(std::make_shared<EditsView>(*this)) {
+    m_probeTimer = new QTimer(this);
+    m_probeTimer->setSingleShot(true);
+    connect(m_probeTimer, &QTimer::timeout, this, [this] { Probe(); });
     if (m_threading == Threading::OwnThread) {
         m_thread = std::thread([this] { Run(); });
     }
@@ -80,6 +89,62 @@ void RegisterWorker::Post(QObject* receiver, Work work) {
     m_queueChanged.notify_all();
 }
 
+bool RegisterWorker::NotAnswered(const std::exception& error) {
+    const auto* io = dynamic_cast<const IoError*>(&error);
+    return io != nullptr && io->kind() == IoError::Kind::Unreachable;
+}
+
+void RegisterWorker::Reached(bool answered) {
+    if (m_answeringSeen.exchange(answered) == answered) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, answered] { SetAnswering(answered); }, Qt::QueuedConnection);
+}
+
+void RegisterWorker::SetAnswering(bool answering) {
+    if (answering == m_answering) {
+        return;
+    }
+    m_answering = answering;
+    if (!answering) {
+        m_probeDelay = kFirstProbe;
+        m_probeTimer->start(m_probeDelay);
+        emit answeringChanged(false);
+        return;
+    }
+    m_probeTimer->stop();
+    emit answeringChanged(true);
+    // Others may have changed the register meanwhile: the shared lines, then every list.
+    Post(nullptr, [this](ClientRegister* reg) -> Answer {
+        LoadShared(reg);
+        return [this] { emit registerChanged(); };
+    });
+}
+
+void RegisterWorker::Probe() {
+    Post(this, [this](ClientRegister* reg) -> Answer {
+        if (reg == nullptr) {
+            return [] {}; // no register to wait for: the operator chooses one
+        }
+        bool answered = true;
+        try {
+            reg->Reconnect();
+        } catch (const std::exception& error) {
+            answered = !NotAnswered(error);
+        }
+        m_answeringSeen = answered;
+        return [this, answered] {
+            if (answered) {
+                SetAnswering(true);
+            } else if (!m_answering) {
+                m_probeDelay = std::min(m_probeDelay * 2, kLongestProbe);
+                m_probeTimer->start(m_probeDelay);
+            }
+        };
+    });
+}
+
 void RegisterWorker::Run() {
     std::unique_lock lock(m_queueMutex);
     for (;;) {
@@ -125,14 +190,29 @@ void RegisterWorker::LoadShared(ClientRegister* reg) {
         fresh.problem.clear();
         fresh.describe = QString::fromStdString(reg->Describe());
         fresh.isFile = dynamic_cast<ClientStore*>(reg) != nullptr;
-        // A register that cannot be read just now keeps the lines read before.
+        // A register that does not answer just now keeps the lines read before; a
+        // letterhead that cannot be read is told before a printout goes without it.
         try {
             fresh.letterhead = reg->Read();
-            fresh.edits.clear();
-            for (ReadingEdit& edit : reg->ReadingEditList()) {
-                fresh.edits[{Folded(edit.file), edit.key}] = std::move(edit.lines);
+            fresh.letterheadProblem.clear();
+        } catch (const std::exception& error) {
+            if (NotAnswered(error)) {
+                Reached(false);
+            } else {
+                fresh.letterhead = {};
+                fresh.letterheadProblem = QString::fromStdString(error.what());
             }
-        } catch (const std::exception&) {
+        }
+        try {
+            std::map<std::pair<std::string, std::string>, std::vector<std::string>> edits;
+            for (ReadingEdit& edit : reg->ReadingEditList()) {
+                edits[{Folded(edit.file), edit.key}] = std::move(edit.lines);
+            }
+            fresh.edits = std::move(edits);
+        } catch (const std::exception& error) {
+            if (NotAnswered(error)) {
+                Reached(false);
+            }
         }
     }
     {
@@ -185,6 +265,26 @@ QString RegisterWorker::Describe() {
         return reg ? QString::fromStdString(reg->Describe()) : QString();
     }
     return WaitForShared().describe;
+}
+
+QString RegisterWorker::PlaceKnown() const {
+    const std::lock_guard lock(m_sharedMutex);
+    return m_shared.describe;
+}
+
+QString RegisterWorker::LetterheadProblem() {
+    if (m_threading == Threading::Inline) {
+        ClientRegister* reg = m_source.current ? m_source.current() : nullptr;
+        try {
+            if (reg != nullptr) {
+                reg->Read();
+            }
+        } catch (const std::exception& error) {
+            return QString::fromStdString(error.what());
+        }
+        return {};
+    }
+    return WaitForShared().letterheadProblem;
 }
 
 bool RegisterWorker::IsFile() {
@@ -277,8 +377,12 @@ void RegisterWorker::StartWatching() {
                     bool changed = false;
                     try {
                         changed = changes->WaitForChange(kWatchTimeout);
-                    } catch (const std::exception&) {
-                        // The register cannot be reached just now: rest, then try again.
+                    } catch (const std::exception& error) {
+                        // The register cannot be reached just now: told, so that the
+                        // screens say so and the worker asks again; rest, then try again.
+                        if (NotAnswered(error)) {
+                            Reached(false);
+                        }
                         for (auto rested = std::chrono::milliseconds{0};
                              rested < kWatchRest && !m_watchStop; rested += kWatchTimeout / 4) {
                             std::this_thread::sleep_for(kWatchTimeout / 4);

@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -38,6 +40,12 @@ namespace ori9 {
 // A watch thread waits on the register's own change watch (when it has one) and, when
 // another desk changed the register, reads the shared lines again and emits
 // `registerChanged`, so an open client list reads itself again.
+//
+// A register that stops answering (its server stopped, the network broke, a request got no
+// answer in time) is told by `answeringChanged(false)`; the worker then asks it again by
+// itself, after 1, 2 and 4 seconds and then every 5, and once it answers emits
+// `answeringChanged(true)` and `registerChanged`. A request that failed meanwhile is not
+// asked again: the screen that asked keeps what the operator typed.
 class RegisterWorker final : public QObject {
     Q_OBJECT
   public:
@@ -76,12 +84,15 @@ class RegisterWorker final : public QObject {
                  try {
                      if constexpr (std::is_void_v<Result>) {
                          job(*reg);
+                         Reached(true);
                          return [done] { done(); };
                      } else {
                          auto result = std::make_shared<Result>(job(*reg));
+                         Reached(true);
                          return [done, result] { done(std::move(*result)); };
                      }
                  } catch (const std::exception& error) {
+                     Reached(!NotAnswered(error));
                      return [failed, why = QString::fromStdString(error.what())] {
                          if (failed) {
                              failed(why);
@@ -98,6 +109,14 @@ class RegisterWorker final : public QObject {
     QString Describe();
     // True when the register is the encrypted file of this computer (backups, passphrase).
     bool IsFile();
+    // The register's place as last read, without waiting ("" before the register was
+    // looked for, or when none is open): for the status bar.
+    QString PlaceKnown() const;
+    // False from a request that found the register not answering until it answers again.
+    bool Answering() const { return m_answering; }
+    // Why the letterhead could not be read (a right missing, a damaged page); empty when
+    // it reads. Printouts then say so before they go out without it.
+    QString LetterheadProblem();
 
     // Reads the letterhead and the edited readings again, on the worker's thread (after
     // the register was opened, changed by a screen, or changed by another desk).
@@ -117,8 +136,11 @@ class RegisterWorker final : public QObject {
     void Drain();
 
   signals:
-    // Another desk added, deleted or changed something in the register.
+    // Another desk added, deleted or changed something in the register (or the register
+    // answers again after a time away, in which others may have changed it).
     void registerChanged();
+    // The register stopped answering (false), or answers again (true).
+    void answeringChanged(bool answering);
 
   private:
     using Answer = std::function<void()>;
@@ -128,6 +150,7 @@ class RegisterWorker final : public QObject {
         bool loaded = false;
         Letterhead letterhead;
         std::map<std::pair<std::string, std::string>, std::vector<std::string>> edits;
+        QString letterheadProblem;
         QString problem;
         QString describe;
         bool isFile = false;
@@ -152,6 +175,11 @@ class RegisterWorker final : public QObject {
     };
 
     void Post(QObject* receiver, Work work);
+    // Any thread: the register answered (true) or was found not answering (false).
+    void Reached(bool answered);
+    static bool NotAnswered(const std::exception& error);
+    void SetAnswering(bool answering); // on the screens' thread
+    void Probe();
     QString NoRegisterText() const; // on the worker's thread
     void Run();
     void LoadShared(ClientRegister* reg); // on the worker's thread
@@ -175,6 +203,11 @@ class RegisterWorker final : public QObject {
     mutable std::mutex m_sharedMutex;
     std::condition_variable m_sharedLoaded;
     Shared m_shared;
+
+    bool m_answering = true;                   // on the screens' thread
+    std::atomic<bool> m_answeringSeen{true};   // as last reported, for the other threads
+    std::chrono::milliseconds m_probeDelay{0}; // on the screens' thread
+    QTimer* m_probeTimer = nullptr;
 
     std::atomic<bool> m_watchStop{false};
     std::thread m_watchThread;

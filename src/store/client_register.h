@@ -51,7 +51,8 @@ struct ClientStoreCheck {
 };
 
 // Tells a screen that another desk changed the register. Used on a thread of its own: the
-// screen's thread never waits on it.
+// screen's thread never waits on it. A watch whose server stopped answering throws IoError
+// (Unreachable) and reaches it again at a later wait, which then tells of a change.
 class RegisterChanges {
   public:
     virtual ~RegisterChanges() = default;
@@ -160,6 +161,11 @@ class ClientRegister : public LetterheadSource, public ReadingEdits {
 
     // The engine's full check and the reference numbers that more than one client holds.
     virtual ClientStoreCheck Check() = 0;
+
+    // Reaches the register again after it stopped answering (a server that was stopped and
+    // started, a network that broke), and asks it for an answer. Throws IoError
+    // (Unreachable) while it cannot be reached. A register on this computer always answers.
+    virtual void Reconnect() {}
 
     // A watch on changes made by other connections, with a connection of its own; null
     // when the register cannot tell (the list is then read again when shown).

@@ -2,6 +2,7 @@
 #include "store/client_rows.h"
 #include "store/stored_text.h"
 
+#include "core/message_texts.h"
 #include "core/safe_file_writer.h"
 #include "store/leftover_copies.h"
 #include "store/store_files.h"
@@ -793,9 +794,11 @@ Letterhead ClientStore::Read() const {
                           m_readHead.Text(3), m_readHead.Text(4), m_readHead.Text(5)};
         }
         m_readHead.Reset();
-    } catch (const IoError&) {
+    } catch (const IoError& error) {
+        // Printing without the practice's lines is the operator's choice, never a surprise.
         m_readHead.Reset();
-        return {};
+        throw IoError(error.kind(), error.where(),
+                      std::string(messages::kLetterheadUnreadable) + error.what());
     }
     return letterhead;
 }

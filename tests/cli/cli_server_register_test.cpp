@@ -216,6 +216,32 @@ TEST(CliServerRegister, APrintoutCarriesTheServerRegistersLetterheadAndClient) {
     EXPECT_NE(text.find("VIJAY"), std::string::npos) << text;
 }
 
+// A desk whose role may not read the letterhead table: told, and the printout not made
+// without it.
+TEST(CliServerRegister, ALetterheadTheDeskMayNotReadStopsThePrintout) {
+    PgCluster& cluster = SharedPgCluster();
+    const std::string database = cluster.NewDatabase();
+    const std::string store = cluster.SocketAddress(database);
+    const TempFolder folder;
+    ASSERT_EQ(
+        RunProgram("letterhead --set 'HEADER=SHRI GANESH NUMEROLOGY' --store " + Quoted(store),
+                   folder)
+            .code,
+        0);
+    cluster.AsSuperuser(database,
+                        std::string("REVOKE ALL ON ori9_letterhead FROM ") + PgCluster::kDeskRole);
+    const std::filesystem::path pdf = folder / "report.pdf";
+    for (const std::string& command :
+         {std::string("letterhead"),
+          "print --name RAM --dob 05/08/1975 --select Lucky --pdf " + Quoted(pdf.string())}) {
+        const CliRun run = RunProgram(command + " --store " + Quoted(store), folder);
+        EXPECT_EQ(run.code, 2) << command << ": " << run.out;
+        EXPECT_NE(run.err.find("The letterhead cannot be read"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("permission denied"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 // What the operator is told when the server cannot be used: exit 2, a message naming the
 // server, never a password.
 TEST(CliServerRegister, AServerThatCannotBeUsedIsToldWithoutAPassword) {

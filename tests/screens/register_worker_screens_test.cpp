@@ -2,11 +2,14 @@
 // requests run on the register worker's thread, the screens keep taking keys meanwhile,
 // a save is never made twice, and an open list reads itself again when another desk
 // changes the register.
+#include "matching/ui/match_making_window.h"
 #include "records/ui/open_menu_window.h"
 #include "records/ui/query_by_name_window.h"
 #include "records/ui/register_window.h"
 #include "records/ui/save_record_window.h"
 #include "screens/record_screens_support.h"
+#include "shell/ui/main_screen.h"
+#include "shell/ui/main_window.h"
 #include "support/fake_register.h"
 #include "support/test_services.h"
 
@@ -153,6 +156,92 @@ TEST_F(SlowRegisterTest, NoRegisterIsToldOnEveryRequest) {
         [&told](const QString& why) { told = why; });
     none.Drain();
     EXPECT_EQ(told, "The server ori9-db does not answer.");
+}
+
+TEST_F(SlowRegisterTest, AnOpenListSaysItIsOutOfDateWhileTheServerIsAwayAndReadsItselfWhenBack) {
+    QueryByNameWindow window(services());
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return ShownRefs(window).size() == 3; }));
+    EXPECT_EQ(Text(window, "staleLabel"), "");
+
+    reg.GoAway();
+    // A search while the server is away: the list keeps its rows and says they may be old,
+    // without a box for every page it could not read.
+    QTest::keyClicks(Child<QLineEdit>(window, "Text2"), "s");
+    ASSERT_TRUE(WaitUntil([&] { return !Text(window, "staleLabel").isEmpty(); }));
+    EXPECT_EQ(Text(window, "staleLabel"),
+              "The register does not answer: this list may be out of date");
+    EXPECT_TRUE(fakes.messages.texts().isEmpty()) << fakes.messages.texts().join('|').toStdString();
+    EXPECT_FALSE(worker.Answering());
+
+    // Another desk stored a client meanwhile. The server comes back: the worker finds it by
+    // itself (nothing is pressed), and the list reads itself again.
+    reg.AddedUnheard(Client(9, "SHYAM"));
+    reg.ComeBack();
+    ASSERT_TRUE(WaitUntil([&] { return Text(window, "staleLabel").isEmpty(); }, 15000));
+    EXPECT_TRUE(WaitUntil([&] { return ShownRefs(window) == std::vector<long long>{2, 9}; }));
+    EXPECT_TRUE(worker.Answering());
+}
+
+TEST_F(SlowRegisterTest, ASaveWhileTheServerIsAwayStaysInTheDialogAndIsStoredOnce) {
+    CurrentPerson person;
+    person.nameOk = "GITA";
+    person.dateOfBirth = Date{5, 8, 1975};
+    SaveRecordWindow window(services(), person);
+    window.show();
+    TypeInto(window, "Text4", "12 MG Road");
+    TypeInto(window, "Text6", "Jaipur");
+
+    // Away: told, nothing stored, the dialog open with what was typed.
+    reg.GoAway();
+    Click(window, "saveButton");
+    ASSERT_TRUE(WaitUntil([&] { return !fakes.messages.texts().isEmpty(); }));
+    EXPECT_TRUE(fakes.messages.texts()[0].startsWith("The client register could not be changed"))
+        << fakes.messages.texts()[0].toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Child<QLineEdit>(window, "Text6")->text(), "Jaipur");
+    EXPECT_TRUE(Child<QPushButton>(window, "saveButton")->isEnabled());
+
+    // Back, but the answer of the next store is lost after the server kept it: the operator
+    // is told it may be stored, and Save again finds it and asks (No keeps one).
+    reg.ComeBack();
+    ASSERT_TRUE(WaitUntil([&] { return worker.Answering(); }, 15000));
+    reg.LoseNextAnswer();
+    fakes.messages.Clear();
+    Click(window, "saveButton");
+    ASSERT_TRUE(WaitUntil([&] { return !fakes.messages.texts().isEmpty(); }));
+    EXPECT_NE(fakes.messages.texts()[0].indexOf("may have kept it"), -1)
+        << fakes.messages.texts()[0].toStdString();
+    fakes.messages.Clear();
+    fakes.messages.Script(Messages::Answer::No);
+    Click(window, "saveButton");
+    ASSERT_TRUE(WaitUntil([&] { return !fakes.messages.texts().isEmpty(); }));
+    EXPECT_NE(fakes.messages.texts()[0].indexOf("is already saved as Reference No. 4"), -1)
+        << fakes.messages.texts()[0].toStdString();
+    worker.Drain();
+    EXPECT_EQ(StoredRefs(reg), (std::vector<long long>{1, 2, 3, 4}));
+}
+
+TEST_F(SlowRegisterTest, ALetterheadThatCannotBeReadIsToldBeforeAPrintoutGoesWithoutIt) {
+    reg.SpoilLetterhead();
+    MainWindow main(services());
+    main.show();
+    QTest::mouseClick(Child<QPushButton>(main.Screen(), "matchButton"), Qt::LeftButton);
+    auto* match = main.findChild<MatchMakingWindow*>();
+    ASSERT_NE(match, nullptr);
+    fakes.messages.Clear();
+    const QString told = "The letterhead cannot be read: page 4 is damaged\nThis printout would "
+                         "carry no practice name or address. Print it without the letterhead?";
+    // No: nothing is printed.
+    fakes.messages.Script(Messages::Answer::No);
+    QTest::mouseClick(Child<QPushButton>(*match, "printButton"), Qt::LeftButton);
+    ASSERT_EQ(fakes.messages.texts(), QStringList{told});
+    EXPECT_TRUE(fakes.printouts.jobs.empty());
+    // Yes: printed without it, and asked again next time.
+    fakes.messages.Script(Messages::Answer::Yes);
+    QTest::mouseClick(Child<QPushButton>(*match, "printButton"), Qt::LeftButton);
+    EXPECT_EQ(fakes.printouts.jobs.size(), 1u);
+    EXPECT_EQ(fakes.messages.texts(), (QStringList{told, told}));
 }
 
 class RegisterWindowTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io_error.h"
 #include "store/client_register.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ori9 {
@@ -31,6 +33,37 @@ class FakeRegister final : public ClientRegister {
         }
         m_changed.notify_all();
     }
+    // The server goes away: every call (the watch's too) finds it not answering until
+    // ComeBack, after which the watch tells of a change, as one that listens anew does.
+    void GoAway() {
+        const std::lock_guard lock(m_mutex);
+        m_away = true;
+    }
+    void ComeBack() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_away = false;
+            ++m_version;
+        }
+        m_changed.notify_all();
+    }
+    // The next store is kept, but its answer is lost on the way back (the connection
+    // broke just after the commit).
+    void LoseNextAnswer() {
+        const std::lock_guard lock(m_mutex);
+        m_loseAnswer = true;
+    }
+    // The letterhead cannot be read (no right to it, a damaged page).
+    void SpoilLetterhead() {
+        const std::lock_guard lock(m_mutex);
+        m_letterheadSpoiled = true;
+    }
+    // A client another desk stored while this one could not hear of it.
+    void AddedUnheard(const ClientRecord& record) {
+        const std::lock_guard lock(m_mutex);
+        m_clients.push_back({++m_lastId, record});
+    }
+
     // How many calls are waiting at the gate.
     int Waiting() const { return m_waiting; }
     int Calls() const { return m_calls; }
@@ -54,11 +87,11 @@ class FakeRegister final : public ClientRegister {
         Gate();
         ClientRecord numbered = record;
         numbered.refNo = NextLocked();
-        return Store(numbered);
+        return Answered(Store(numbered));
     }
     StoredClient Append(const ClientRecord& record) override {
         Gate();
-        return Store(record);
+        return Answered(Store(record));
     }
     std::size_t AppendAll(const std::vector<ClientRecord>& records) override {
         Gate();
@@ -132,6 +165,10 @@ class FakeRegister final : public ClientRegister {
     Letterhead Read() const override {
         const_cast<FakeRegister*>(this)->Gate();
         const std::lock_guard lock(m_mutex);
+        if (m_letterheadSpoiled) {
+            throw IoError(IoError::Kind::Damaged, "fake://register",
+                          "The letterhead cannot be read: page 4 is damaged");
+        }
         return m_letterhead;
     }
     void WriteLetterhead(const Letterhead& letterhead) override {
@@ -155,6 +192,7 @@ class FakeRegister final : public ClientRegister {
         return std::nullopt;
     }
     ClientStoreCheck Check() override { return {"ok", {}}; }
+    void Reconnect() override { Gate(); }
 
     std::unique_ptr<RegisterChanges> WatchChanges() const override {
         return std::make_unique<Watch>(const_cast<FakeRegister&>(*this));
@@ -166,6 +204,9 @@ class FakeRegister final : public ClientRegister {
         explicit Watch(FakeRegister& reg) : m_reg(reg), m_seen(reg.Version()) {}
         bool WaitForChange(std::chrono::milliseconds timeout) override {
             std::unique_lock lock(m_reg.m_mutex);
+            if (m_reg.m_away) {
+                throw NotAnswering();
+            }
             const bool changed = m_reg.m_changed.wait_for(
                 lock, timeout, [this] { return m_reg.m_version != m_seen; });
             m_seen = m_reg.m_version;
@@ -181,12 +222,28 @@ class FakeRegister final : public ClientRegister {
         const std::lock_guard lock(m_mutex);
         return m_version;
     }
+    static IoError NotAnswering() {
+        return IoError(IoError::Kind::Unreachable, "fake://register",
+                       "The client register on fake://register cannot be reached");
+    }
     void Gate() {
         ++m_calls;
         std::unique_lock lock(m_mutex);
         ++m_waiting;
         m_changed.wait(lock, [this] { return !m_shut; });
         --m_waiting;
+        if (m_away) {
+            throw NotAnswering();
+        }
+    }
+    StoredClient Answered(const StoredClient& stored) {
+        const std::lock_guard lock(m_mutex);
+        if (std::exchange(m_loseAnswer, false)) {
+            throw IoError(IoError::Kind::Unreachable, "fake://register",
+                          "The client register on fake://register stopped answering as the "
+                          "change was being stored: the server may have kept it.");
+        }
+        return stored;
     }
     long long NextLocked() {
         const std::lock_guard lock(m_mutex);
@@ -218,6 +275,9 @@ class FakeRegister final : public ClientRegister {
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_shut = false;
+    bool m_away = false;
+    bool m_loseAnswer = false;
+    bool m_letterheadSpoiled = false;
     std::atomic<int> m_waiting{0};
     std::atomic<int> m_calls{0};
     std::vector<StoredClient> m_clients;

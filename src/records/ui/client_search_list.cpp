@@ -1,5 +1,6 @@
 #include "records/ui/client_search_list.h"
 
+#include "core/message_texts.h"
 #include "records/ui/client_table_model.h"
 #include "services/messages.h"
 #include "services/register_worker.h"
@@ -46,9 +47,13 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
     caption->setFont(CaptionFont(10, true));
     m_busyLabel = new QLabel;
     m_busyLabel->setObjectName(QStringLiteral("busyLabel"));
+    m_staleLabel = new QLabel;
+    m_staleLabel->setObjectName(QStringLiteral("staleLabel"));
+    m_staleLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
     auto* captionRow = new QHBoxLayout;
     captionRow->addWidget(caption);
     captionRow->addWidget(m_busyLabel);
+    captionRow->addWidget(m_staleLabel);
     captionRow->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,8 +67,18 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) {
         Search(text.isEmpty() ? ClientFilter::All() : ClientFilter::NamePrefix(TypedBytes(text)));
     });
+    // While the register does not answer, the list says it may be out of date (rather than
+    // a box for every page it could not read); it reads itself again when the register is
+    // back (registerChanged).
     connect(m_model, &ClientTableModel::storeFailed, this,
-            [&messages](const QString& message) { messages.Inform(message); });
+            [&messages, &worker](const QString& message) {
+                if (worker.Answering()) {
+                    messages.Inform(message);
+                }
+            });
+    connect(&worker, &RegisterWorker::answeringChanged, this,
+            [this](bool answering) { ShowAnswering(answering); });
+    ShowAnswering(worker.Answering());
     connect(m_model, &ClientTableModel::pageArrived, this, [this] {
         ShowBusy();
         Settle();
@@ -169,6 +184,10 @@ void ClientSearchList::Select(int row) {
     }
     m_grid->setCurrentIndex(m_model->index(row, 0));
     m_grid->selectRow(row);
+}
+
+void ClientSearchList::ShowAnswering(bool answering) {
+    m_staleLabel->setText(answering ? QString() : QString::fromLatin1(messages::kListOutOfDate));
 }
 
 void ClientSearchList::ShowBusy() {

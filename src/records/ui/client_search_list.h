@@ -23,7 +23,8 @@ class UpperCaseLineEdit;
 // client is the current one, as a list that was just filled starts at its first record.
 // The register worker reads the list: while it does, the boxes take keys as ever and a
 // short "Searching..." stands beside the caption. The list reads itself again when
-// another desk changes the register.
+// another desk changes the register. While the register does not answer, the caption says
+// the list may be out of date; it reads itself again once the register is back.
 class ClientSearchList : public QWidget {
     Q_OBJECT
   public:
@@ -58,12 +59,14 @@ class ClientSearchList : public QWidget {
     void Settle();
     void Select(int row);
     void ShowBusy();
+    void ShowAnswering(bool answering);
 
     ClientTableModel* m_model = nullptr;
     QLineEdit* Text1 = nullptr;         // reference number
     UpperCaseLineEdit* Text2 = nullptr; // name
     QTableView* m_grid = nullptr;
     QLabel* m_busyLabel = nullptr;
+    QLabel* m_staleLabel = nullptr;
     std::optional<Wanted> m_wanted;
     bool m_settling = false;
 };

@@ -183,7 +183,8 @@ NameCorrectionOptions NameCorrectionWindow::Options() const {
 }
 
 Printouts::Routine NameCorrectionWindow::Sheet() const {
-    const LetterheadSource& letterhead = m_services.stores.Get().letterhead();
+    // As last read by the register worker: the sheet never waits for the register.
+    const LetterheadSource& letterhead = m_services.clients.letterhead();
     return [person = m_person, options = Options(), &letterhead](PrintDevice& device) {
         PrintNameCorrection(person.nameOk, person.dateOfBirth, person.birthNumber,
                             SuggestNames(person.nameOk, person.birthNumber, options),

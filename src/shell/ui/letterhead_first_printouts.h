@@ -10,7 +10,9 @@ namespace ori9 {
 
 // The printouts of the program, which the first time something is printed (or saved as a
 // PDF) while the letterhead is still empty offer to fill it in first: Yes opens the
-// letterhead editor, No prints as it is. Asked once a run; the preview only shows.
+// letterhead editor, No prints as it is. Asked once a run; the preview only shows. A
+// letterhead that cannot be read is told before every printout, which goes without it
+// only when the operator says so.
 class LetterheadFirstPrintouts final : public Printouts {
   public:
     using FillIn = std::function<void(QWidget* parent)>;
@@ -24,6 +26,7 @@ class LetterheadFirstPrintouts final : public Printouts {
     Outcome ExportPdf(QWidget* parent, const Routine& routine, const QString& fileName) override;
 
   private:
+    bool MayGoWithoutLetterhead();
     void OfferToFillIn(QWidget* parent);
 
     Printouts& m_printouts;

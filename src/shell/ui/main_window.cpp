@@ -218,6 +218,15 @@ void MainWindow::BuildStatusBar() {
     m_numPanel = panel(QStringLiteral("NUM"));
     m_insertPanel = panel(QStringLiteral("INS"));
     m_datePanel = panel(QString::fromStdString(FormatDate(m_services.clock.Today())));
+    // Which register the desk is on, and whether it answers.
+    m_registerPanel = new QLabel(this);
+    m_registerPanel->setObjectName(QStringLiteral("registerPanel"));
+    statusBar()->insertPermanentWidget(0, m_registerPanel);
+    connect(&m_services.clients, &RegisterWorker::registerChanged, this,
+            [this] { ShowRegister(); });
+    connect(&m_services.clients, &RegisterWorker::answeringChanged, this,
+            [this] { ShowRegister(); });
+    ShowRegister();
     // The date panel follows the clock when the program runs past midnight.
     auto* tick = new QTimer(this);
     connect(tick, &QTimer::timeout, this, [this] {
@@ -225,6 +234,20 @@ void MainWindow::BuildStatusBar() {
     });
     tick->start(60 * 1000);
     UpdateKeyboardPanels();
+}
+
+void MainWindow::ShowRegister() {
+    const QString place = m_services.clients.PlaceKnown();
+    m_registerPanel->setVisible(!place.isEmpty());
+    const QString text =
+        QString::fromLatin1(m_services.clients.Answering() ? messages::kRegisterAnswering
+                                                           : messages::kRegisterNotAnswering)
+            .arg(place);
+    m_registerPanel->setToolTip(text);
+    m_registerPanel->setText(m_registerPanel->fontMetrics().elidedText(text, Qt::ElideMiddle, 420));
+    m_registerPanel->setStyleSheet(m_services.clients.Answering()
+                                       ? QString()
+                                       : QStringLiteral("color: #b00000; font-weight: bold"));
 }
 
 void MainWindow::UpdateKeyboardPanels() {

@@ -55,6 +55,7 @@ class MainWindow : public QMainWindow {
     void BuildMenus();
     void BuildStatusBar();
     void UpdateKeyboardPanels();
+    void ShowRegister();
     void InstallScreenOpeners();
     void OpenForButton(const QString& button);
     QAction* AddItem(QMenu* menu, const QString& caption, const QString& name,
@@ -71,6 +72,7 @@ class MainWindow : public QMainWindow {
     QLabel* m_numPanel = nullptr;
     QLabel* m_insertPanel = nullptr;
     QLabel* m_datePanel = nullptr;
+    QLabel* m_registerPanel = nullptr;
     bool m_caps = false;
     bool m_num = false;
     bool m_insert = true;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace ori9 {
 
@@ -142,12 +143,28 @@ void PgConnection::Finish::operator()(pg_conn* connection) const {
     PQfinish(connection);
 }
 
-PgConnection::PgConnection(const PgAddress& address) : m_described(address.Describe()) {
+PgConnection::PgConnection(const PgAddress& address, std::function<void()> whenConnected)
+    : m_conninfo(address.conninfo()), m_described(address.Describe()),
+      m_whenConnected(std::move(whenConnected)) {
+    m_connecting = true;
+    Connect();
+    m_connecting = false;
+    m_ready = true; // the owner prepares what it needs after its own first look
+}
+
+void PgConnection::Connect() {
     // Defaults first: what the address names itself overrides them (libpq keeps the last).
+    // Keep-alives find a network that broke while nothing was asked; the user timeout
+    // drops a connection whose sent bytes stay unacknowledged.
     const std::string timeout = std::to_string(kPgConnectTimeoutSeconds);
-    const char* keywords[] = {"connect_timeout", "application_name", "dbname", "client_encoding",
-                              nullptr};
-    const char* values[] = {timeout.c_str(), "ori9", address.conninfo().c_str(), "UTF8", nullptr};
+    const char* keywords[] = {"connect_timeout",     "application_name",
+                              "keepalives",          "keepalives_idle",
+                              "keepalives_interval", "keepalives_count",
+                              "tcp_user_timeout",    "dbname",
+                              "client_encoding",     nullptr};
+    const char* values[] = {timeout.c_str(),    "ori9", "1",    "10", "5", "3", "20000",
+                            m_conninfo.c_str(), "UTF8", nullptr};
+    m_keepsPlans = false;
     m_connection.reset(PQconnectdbParams(keywords, values, 1));
     if (!m_connection) {
         throw IoError(IoError::Kind::Failed, m_described,
@@ -178,6 +195,55 @@ PgConnection::PgConnection(const PgAddress& address) : m_described(address.Descr
                           " cannot be reached: " + PgSafeMessage(cause));
     }
     PQsetNoticeProcessor(m_connection.get(), IgnoreNotice, nullptr);
+    // Every wait for the server is a poll with a limit (AwaitInput), never a blocking read.
+    if (PQsetnonblocking(m_connection.get(), 1) != 0) {
+        Fail("connecting");
+    }
+    Execute("SET statement_timeout = '" + std::to_string(kPgStatementTimeoutSeconds) + "s'");
+}
+
+int PgConnection::BackendPid() const {
+    return PQbackendPID(m_connection.get());
+}
+
+bool PgConnection::Lost() const {
+    return !m_ready || PQstatus(m_connection.get()) != CONNECTION_OK;
+}
+
+void PgConnection::EnsureConnected() {
+    if (m_connecting || !Lost()) {
+        return;
+    }
+    if (m_inTransaction) {
+        Fail("the connection was lost during a change, which was not stored");
+    }
+    m_ready = false;
+    m_connecting = true;
+    try {
+        Connect();
+        if (m_whenConnected) {
+            m_whenConnected();
+        }
+    } catch (...) {
+        m_connecting = false;
+        throw;
+    }
+    m_connecting = false;
+    m_ready = true;
+}
+
+void PgConnection::Reconnect() {
+    EnsureConnected();
+    try {
+        Execute("SELECT 1");
+    } catch (const IoError&) {
+        if (!Lost()) {
+            throw;
+        }
+        // The server was restarted since the last statement: connect anew.
+        EnsureConnected();
+        Execute("SELECT 1");
+    }
 }
 
 void PgConnection::Fail(const std::string& doing, pg_result* result) const {
@@ -226,20 +292,141 @@ std::vector<const char*> ParameterValues(const std::vector<PgParam>& parameters)
 
 } // namespace
 
-PgResult PgConnection::Execute(const std::string& sql) {
-    return Checked(PQexec(m_connection.get(), sql.c_str()), sql.substr(0, sql.find(' ')));
+void PgConnection::Abandon(const std::string& doing) {
+    // The server keeps silent: its process hangs (or the way to it does). The connection is
+    // given up, so that the next request connects anew instead of waiting behind it.
+    if (const int socket = PQsocket(m_connection.get()); socket >= 0) {
+        shutdown(socket, SHUT_RDWR);
+        PQconsumeInput(m_connection.get());
+    }
+    m_ready = false;
+    throw IoError(IoError::Kind::Unreachable, m_described,
+                  "The client register on " + m_described + " does not answer (" + doing +
+                      "): no answer in " + std::to_string(m_waitSeconds) + " seconds");
+}
+
+void PgConnection::Flush(const std::string& doing) {
+    pg_conn* connection = m_connection.get();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_waitSeconds);
+    for (;;) {
+        const int flushed = PQflush(connection);
+        if (flushed == 0) {
+            return;
+        }
+        if (flushed < 0) {
+            Fail(doing);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            Abandon(doing);
+        }
+        pollfd socket{PQsocket(connection), POLLIN | POLLOUT, 0};
+        const int ready = poll(&socket, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) {
+            Fail(doing);
+        }
+        if (ready > 0) {
+            deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_waitSeconds);
+            if ((socket.revents & POLLIN) != 0 && PQconsumeInput(connection) == 0) {
+                Fail(doing);
+            }
+        }
+    }
+}
+
+void PgConnection::AwaitInput(const std::string& doing) {
+    // The limit is on silence, not on the whole answer: a long answer that keeps arriving
+    // is read to its end.
+    pg_conn* connection = m_connection.get();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_waitSeconds);
+    while (PQisBusy(connection) != 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            Abandon(doing);
+        }
+        pollfd socket{PQsocket(connection), POLLIN, 0};
+        if (socket.fd < 0) {
+            Fail(doing);
+        }
+        const int ready = poll(&socket, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno != EINTR) {
+            Fail(doing);
+        }
+        if (ready > 0) {
+            if (PQconsumeInput(connection) == 0) {
+                Fail(doing);
+            }
+            deadline = std::chrono::steady_clock::now() + std::chrono::seconds(m_waitSeconds);
+        }
+    }
+}
+
+PgResult PgConnection::Answer(bool sent, const std::string& doing) {
+    if (!sent) {
+        Fail(doing);
+    }
+    Flush(doing);
+    // As PQexec: the last result, or the first error.
+    PgResult kept;
+    for (;;) {
+        AwaitInput(doing);
+        pg_result* raw = PQgetResult(m_connection.get());
+        if (raw == nullptr) {
+            break;
+        }
+        const ExecStatusType keptStatus =
+            kept.Raw() ? PQresultStatus(kept.Raw()) : PGRES_COMMAND_OK;
+        if (keptStatus == PGRES_FATAL_ERROR) {
+            PQclear(raw);
+        } else {
+            kept = PgResult(raw);
+        }
+    }
+    if (!kept.Raw()) {
+        Fail(doing);
+    }
+    return Checked(kept.Take(), doing);
+}
+
+PgResult PgConnection::Execute(const std::string& sql, Patience patience) {
+    EnsureConnected();
+    const std::string doing = sql.substr(0, sql.find(' '));
+    if (patience == Patience::Long) {
+        Execute("SET statement_timeout = '" + std::to_string(kPgLongStatementTimeoutSeconds) +
+                "s'");
+        m_waitSeconds = kPgLongStatementTimeoutSeconds + kPgAnswerGraceSeconds;
+        struct Usual {
+            PgConnection& connection;
+            ~Usual() {
+                connection.m_waitSeconds = kPgStatementTimeoutSeconds + kPgAnswerGraceSeconds;
+                try {
+                    connection.Execute("SET statement_timeout = '" +
+                                       std::to_string(kPgStatementTimeoutSeconds) + "s'");
+                } catch (const IoError&) {
+                    // A lost connection sets it again when it connects anew.
+                }
+            }
+        } usual{*this};
+        return Answer(PQsendQuery(m_connection.get(), sql.c_str()) == 1, doing);
+    }
+    return Answer(PQsendQuery(m_connection.get(), sql.c_str()) == 1, doing);
 }
 
 void PgConnection::Prepare(const std::string& name, const std::string& sql, int parameters) {
-    Checked(PQprepare(m_connection.get(), name.c_str(), sql.c_str(), parameters, nullptr),
-            "preparing " + name);
+    EnsureConnected();
+    Answer(PQsendPrepare(m_connection.get(), name.c_str(), sql.c_str(), parameters, nullptr) == 1,
+           "preparing " + name);
 }
 
 PgResult PgConnection::Run(const std::string& name, const std::vector<PgParam>& parameters) {
+    EnsureConnected();
     const std::vector<const char*> values = ParameterValues(parameters);
-    return Checked(PQexecPrepared(m_connection.get(), name.c_str(), static_cast<int>(values.size()),
-                                  values.data(), nullptr, nullptr, 0),
-                   name);
+    return Answer(PQsendQueryPrepared(m_connection.get(), name.c_str(),
+                                      static_cast<int>(values.size()), values.data(), nullptr,
+                                      nullptr, 0) == 1,
+                  name);
 }
 
 void PgConnection::KeepPlans() {
@@ -249,12 +436,13 @@ void PgConnection::KeepPlans() {
 
 PgResult PgConnection::RunPlannedForValues(const std::string& sql,
                                            const std::vector<PgParam>& parameters) {
+    EnsureConnected();
     if (!m_keepsPlans) {
         const std::vector<const char*> values = ParameterValues(parameters);
-        return Checked(PQexecParams(m_connection.get(), sql.c_str(),
-                                    static_cast<int>(values.size()), nullptr, values.data(),
-                                    nullptr, nullptr, 0),
-                       sql.substr(0, sql.find(' ')));
+        return Answer(PQsendQueryParams(m_connection.get(), sql.c_str(),
+                                        static_cast<int>(values.size()), nullptr, values.data(),
+                                        nullptr, nullptr, 0) == 1,
+                      sql.substr(0, sql.find(' ')));
     }
     return RunPipelined({std::string("SET plan_cache_mode = ") + kPlansForValues, sql,
                          std::string("SET plan_cache_mode = ") + kKeptPlans},
@@ -279,17 +467,24 @@ PgResult PgConnection::RunPipelined(const std::vector<std::string>& statements,
                                  withValues ? values.data() : nullptr, nullptr, nullptr, 0) == 1;
     }
     sent = sent && PQpipelineSync(connection) == 1;
+    if (sent) {
+        Flush(doing);
+    }
     // Every answer is read, up to the end of the pipeline, before any is judged.
     std::vector<PgResult> answers;
     bool synced = !sent;
-    while (!synced) {
+    int ends = 0; // ends of answers in a row: two mean that nothing more will come
+    while (!synced && ends < 2) {
+        AwaitInput(doing);
         pg_result* raw = PQgetResult(connection);
         if (raw == nullptr) {
             if (PQstatus(connection) != CONNECTION_OK) {
                 break;
             }
+            ++ends;
             continue; // the end of one statement's answer
         }
+        ends = 0;
         synced = PQresultStatus(raw) == PGRES_PIPELINE_SYNC;
         answers.emplace_back(raw);
     }
@@ -302,8 +497,11 @@ PgResult PgConnection::RunPipelined(const std::vector<std::string>& statements,
         if (status == PGRES_FATAL_ERROR) {
             // The statements after it were not run: the plans are kept as before all the same.
             if (m_keepsPlans && PQstatus(connection) == CONNECTION_OK) {
-                PQclear(PQexec(connection,
-                               (std::string("SET plan_cache_mode = ") + kKeptPlans).c_str()));
+                try {
+                    Execute(std::string("SET plan_cache_mode = ") + kKeptPlans);
+                } catch (const IoError&) {
+                    // A lost connection prepares its plans again when it connects anew.
+                }
             }
             Fail(doing, answer.Raw());
         }
@@ -312,6 +510,7 @@ PgResult PgConnection::RunPipelined(const std::vector<std::string>& statements,
 }
 
 int PgConnection::TakeNotifications() {
+    EnsureConnected();
     if (PQconsumeInput(m_connection.get()) == 0) {
         Fail("reading notifications");
     }
@@ -342,7 +541,16 @@ int PgConnection::WaitForNotifications(std::chrono::milliseconds timeout) {
 // PgTransaction ------------------------------------------------------------------------
 
 PgTransaction::PgTransaction(PgConnection& connection) : m_connection(connection) {
-    m_connection.Execute("BEGIN");
+    try {
+        m_connection.Execute("BEGIN");
+    } catch (const IoError& error) {
+        // A connection found lost at BEGIN sent nothing of the change: it connects anew.
+        if (error.kind() != IoError::Kind::Unreachable || !m_connection.Lost()) {
+            throw;
+        }
+        m_connection.Execute("BEGIN");
+    }
+    m_connection.m_inTransaction = true;
 }
 
 PgTransaction::~PgTransaction() {
@@ -353,11 +561,25 @@ PgTransaction::~PgTransaction() {
             // A lost connection has rolled the transaction back by itself.
         }
     }
+    m_connection.m_inTransaction = false;
 }
 
 void PgTransaction::Commit() {
-    m_connection.Execute("COMMIT");
     m_open = false;
+    try {
+        m_connection.Execute("COMMIT");
+    } catch (const IoError& error) {
+        m_connection.m_inTransaction = false;
+        if (error.kind() != IoError::Kind::Unreachable) {
+            throw;
+        }
+        // The answer was lost, not necessarily the change: it must not be stored twice.
+        throw IoError(IoError::Kind::Unreachable, error.where(),
+                      "The client register on " + m_connection.Describe() +
+                          " stopped answering as the change was being stored: the server may "
+                          "have kept it. Look for it (File > Open) before you store it again.");
+    }
+    m_connection.m_inTransaction = false;
 }
 
 } // namespace ori9

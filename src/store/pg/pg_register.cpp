@@ -1,10 +1,12 @@
 #include "store/pg/pg_register.h"
 
+#include "core/message_texts.h"
 #include "store/stored_text.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace ori9 {
 
@@ -105,21 +107,35 @@ const std::string kNamePage = Select("starts_with(name_key, " + kNamePrefix + ")
 
 class PgChanges final : public RegisterChanges {
   public:
-    explicit PgChanges(const PgAddress& address) : m_connection(address) {
-        m_connection.Execute(std::string("LISTEN ") + PgRegister::kChannel);
+    // A connection lost with its server connects again (and listens again) at the next
+    // wait, which then tells of a change: what was announced meanwhile was missed.
+    explicit PgChanges(const PgAddress& address)
+        : m_connection(address, [this] {
+              Listen();
+              m_missed = true;
+          }) {
+        Listen();
     }
     bool WaitForChange(std::chrono::milliseconds timeout) override {
-        return m_connection.WaitForNotifications(timeout) > 0;
+        const int arrived = m_connection.WaitForNotifications(timeout);
+        return std::exchange(m_missed, false) || arrived > 0;
     }
 
   private:
+    void Listen() { m_connection.Execute(std::string("LISTEN ") + PgRegister::kChannel); }
+
     PgConnection m_connection;
+    bool m_missed = false;
 };
 
 } // namespace
 
 PgRegister::PgRegister(const std::string& address, ClientStore::Opening opening)
-    : m_address(address), m_connection(m_address) {
+    : m_address(address), m_connection(m_address, [this] {
+          // A connection made anew (the server was restarted): a session of its own.
+          PrepareStatements();
+          m_editCache.reset();
+      }) {
     CreateSchema(opening);
     PrepareStatements();
 }
@@ -127,9 +143,21 @@ PgRegister::PgRegister(const std::string& address, ClientStore::Opening opening)
 void PgRegister::CreateSchema(ClientStore::Opening opening) {
     const auto version = [this]() -> std::optional<int> {
         const PgResult found = m_connection.Execute(
-            "SELECT to_regclass('ori9_schema') IS NOT NULL AND to_regclass('ori9_clients') IS "
+            "SELECT to_regclass('ori9_schema') IS NOT NULL, to_regclass('ori9_clients') IS "
             "NOT NULL");
-        if (found.Text(0, 0) != "t") {
+        const bool schema = found.Text(0, 0) == "t";
+        const bool clients = found.Text(0, 1) == "t";
+        if (schema != clients) {
+            // Neither empty nor a register: nothing is made over it.
+            throw IoError(IoError::Kind::Damaged, Describe(),
+                          "The database on " + Describe() + " holds the table " +
+                              (clients ? "ori9_clients" : "ori9_schema") + " but not " +
+                              (clients ? "ori9_schema" : "ori9_clients") +
+                              ", which a client register always has: it is not a whole client "
+                              "register of this program, and it was left as it is. Point the "
+                              "program at an empty database or at a whole register.");
+        }
+        if (!schema) {
             return std::nullopt;
         }
         const PgResult rows = m_connection.Execute("SELECT max(version) FROM ori9_schema");
@@ -216,7 +244,7 @@ void PgRegister::MakeSchema() {
 void PgRegister::UpgradeSchema(int from) {
     if (from < 2) {
         m_connection.Execute("DROP INDEX ori9_clients_name");
-        m_connection.Execute(kNameIndex);
+        m_connection.Execute(kNameIndex, PgConnection::Patience::Long);
     }
     m_connection.Execute("UPDATE ori9_schema SET version = " + std::to_string(kSchemaVersion));
 }
@@ -420,7 +448,11 @@ std::size_t PgRegister::Import(ClientImport& import) {
 void PgRegister::AnalyzeAfter(std::size_t rows) {
     if (rows >= kRowsForAnalyze) {
         // Marking the pages as seen lets the name search read its index alone at once.
-        m_connection.Execute("VACUUM (ANALYZE) ori9_clients");
+        // The clients are stored by now: should this fail, the server does it later itself.
+        try {
+            m_connection.Execute("VACUUM (ANALYZE) ori9_clients", PgConnection::Patience::Long);
+        } catch (const IoError&) {
+        }
     }
 }
 
@@ -519,16 +551,18 @@ StoredClient PgRegister::Restore(const StoredClient& client) {
 
 Letterhead PgRegister::Read() const {
     const std::lock_guard lock(m_mutex);
+    PgResult rows;
     try {
-        const PgResult rows = m_connection.Run("read_head", {});
-        if (rows.Rows() == 0) {
-            return {};
-        }
-        return {rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2),
-                rows.Text(0, 3), rows.Text(0, 4), rows.Text(0, 5)};
-    } catch (const IoError&) {
+        rows = m_connection.Run("read_head", {});
+    } catch (const IoError& error) {
+        throw IoError(error.kind(), error.where(),
+                      std::string(messages::kLetterheadUnreadable) + error.what());
+    }
+    if (rows.Rows() == 0) {
         return {};
     }
+    return {rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2),
+            rows.Text(0, 3), rows.Text(0, 4), rows.Text(0, 5)};
 }
 
 void PgRegister::PutLetterhead(const Letterhead& letterhead) {
@@ -665,6 +699,16 @@ ClientStoreCheck PgRegister::Check() {
         check.sharedNumbers.push_back({shared.Int64(row, 0), shared.Int64(row, 1)});
     }
     return check;
+}
+
+void PgRegister::Reconnect() {
+    const std::lock_guard lock(m_mutex);
+    m_connection.Reconnect();
+}
+
+int PgRegister::BackendPid() const {
+    const std::lock_guard lock(m_mutex);
+    return m_connection.BackendPid();
 }
 
 std::unique_ptr<RegisterChanges> PgRegister::WatchChanges() const {

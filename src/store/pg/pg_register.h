@@ -72,7 +72,10 @@ class PgRegister final : public ClientRegister {
                                                         std::string_view key) const override;
 
     ClientStoreCheck Check() override;
+    void Reconnect() override;
     std::unique_ptr<RegisterChanges> WatchChanges() const override;
+    // The server process serving this register's connection (for the server's own views).
+    int BackendPid() const;
 
     // Fills a register that holds no client and no edited reading with `contents`, in one
     // transaction; one that holds any is refused (IoError Failed) and left as it was.
