@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <set>
 #include <sys/stat.h>
 
@@ -217,6 +219,56 @@ TEST_F(BackupMenuTest, AnsweringNoToTheExitQuestionMakesNoBackup) {
     window->close();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(Entries(usb.path()).empty());
+}
+
+// Lets the program's events run until `done` holds (or a generous time is up).
+bool WaitUntil(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return done();
+}
+
+// The program's register worker runs the backup on its own thread: while a slow server
+// register is copied, the window takes keys and Backup Now waits its turn.
+TEST(BackupOnTheWorkerThread, TheWindowTakesKeysWhileAServerRegisterIsCopied) {
+    EnsureQtApp();
+    TestServices fakes;
+    FakeRegister server;
+    server.AppendAll({Client(3, "RAM KUMAR"), Client(9, "SITA DEVI")});
+    RegisterWorker worker{{[&]() -> ClientRegister* { return &server; }, [] { return ""; }}};
+    TempFolder settingsFolder;
+    QSettings settings(QString::fromStdString((settingsFolder / "ori9.conf").string()),
+                       QSettings::IniFormat);
+    Backups backups(worker, settings, [] { return kNow; });
+    TempFolder usb;
+    backups.SetFolder(usb.path());
+    MainWindow window(fakes.services(worker));
+    window.SetBackups(backups);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    server.Shut();
+    ChooseByKeys(window, window.Action("backupNowItem"));
+    ASSERT_TRUE(WaitUntil([&] { return server.Waiting() == 1; }));
+    EXPECT_FALSE(window.Action("backupNowItem")->isEnabled()); // one backup at a time
+    auto* name = Child<QLineEdit>(window.Screen(), "Text1");
+    name->setFocus();
+    name->clear();
+    QTest::keyClicks(name, "gita");
+    EXPECT_EQ(name->text(), "GITA");
+    EXPECT_TRUE(fakes.messages.texts().isEmpty());
+
+    server.Open();
+    const std::filesystem::path made = usb / "ori9-backup-2026-12-12-103015";
+    ASSERT_TRUE(WaitUntil([&] { return !fakes.messages.texts().isEmpty(); }));
+    EXPECT_TRUE(fakes.messages.texts().back().startsWith(
+        QStringLiteral("The backup is made: %1").arg(QString::fromStdString(made.string()))));
+    EXPECT_EQ(Refs(ClientsOf(made / "Base")), (std::vector<long long>{3, 9}));
+    EXPECT_TRUE(window.Action("backupNowItem")->isEnabled());
 }
 
 // A register on a server is backed up as `migrate` copies it into a folder: a dated folder
