@@ -19,7 +19,10 @@ inline constexpr const char* kBackupFolderCannotMake = "The folder cannot be mad
 inline constexpr const char* kBackupFolderMissing = "The backup folder ";
 inline constexpr const char* kBackupFolderMissingEnd =
     " cannot be found. When it is on a USB stick, plug the stick in and try again.";
-inline constexpr const char* kBackupMade = "The backup is made: ";
+// Before the backup's name, and before its folder (short lines: a message box cuts a
+// long one).
+inline constexpr const char* kBackupMade = "The backup is made:\n";
+inline constexpr const char* kBackupMadeIn = "\nin the folder\n";
 inline constexpr const char* kBackupsRemoved = "Older backups removed: ";
 inline constexpr const char* kBackupNotMade = "The backup was not made. ";
 inline constexpr const char* kBackupRegisterUnchanged = " The client register is unchanged.";

@@ -110,9 +110,10 @@ TEST_F(BackupMenuTest, BackupNowAsksTheFolderOnceAndWritesARegisterWithTheSameCl
     EXPECT_EQ(Mode(folder), 0700u); // made by the program, the owner's alone
     EXPECT_EQ(Entries(folder), (std::set<std::string>{made.filename().string()}));
     ASSERT_FALSE(fakes.messages.texts().isEmpty());
-    EXPECT_EQ(fakes.messages.texts().back(), QStringLiteral("The backup is made: %1\n"
-                                                            "Last backup: 12/12/2026 10:30")
-                                                 .arg(QString::fromStdString(made.string())));
+    EXPECT_EQ(fakes.messages.texts().back(),
+              QStringLiteral("The backup is made:\nori9-backup-2026-12-12-103015\nin the "
+                             "folder\n%1\nLast backup: 12/12/2026 10:30")
+                  .arg(QString::fromStdString(folder.string())));
     EXPECT_EQ(window->Action("lastBackupItem")->text(), "Last backup: 12/12/2026 10:30");
     EXPECT_TRUE(window->Action("backupNowItem")
                     ->statusTip()
@@ -266,7 +267,8 @@ TEST(BackupOnTheWorkerThread, TheWindowTakesKeysWhileAServerRegisterIsCopied) {
     const std::filesystem::path made = usb / "ori9-backup-2026-12-12-103015";
     ASSERT_TRUE(WaitUntil([&] { return !fakes.messages.texts().isEmpty(); }));
     EXPECT_TRUE(fakes.messages.texts().back().startsWith(
-        QStringLiteral("The backup is made: %1").arg(QString::fromStdString(made.string()))));
+        QStringLiteral("The backup is made:\nori9-backup-2026-12-12-103015\nin the folder\n%1")
+            .arg(QString::fromStdString(usb.path().string()))));
     EXPECT_EQ(Refs(ClientsOf(made / "Base")), (std::vector<long long>{3, 9}));
     EXPECT_TRUE(window.Action("backupNowItem")->isEnabled());
 }

@@ -100,7 +100,8 @@ void BackupMenu::BackupNow() {
         [this](const BackupMade& made) {
             SetBusy(false);
             ShowLastBackup();
-            QString text = Text(messages::kBackupMade) + PathText(made.path) +
+            QString text = Text(messages::kBackupMade) + PathText(made.path.filename()) +
+                           Text(messages::kBackupMadeIn) + PathText(made.path.parent_path()) +
                            QStringLiteral("\n") + m_backups.LastMadeLine();
             if (made.removed > 0) {
                 text += QStringLiteral("\n") + Text(messages::kBackupsRemoved) +
