@@ -4,6 +4,7 @@
 #include "records/register_address.h"
 #include "records/store_location.h"
 #include "records/ui/register_window.h"
+#include "services/backups.h"
 #include "services/client_store_passphrase.h"
 #include "services/clock.h"
 #include "services/display_mode.h"
@@ -163,7 +164,11 @@ int RunProgram(QApplication& app) {
     const Services services{messages, clock,     displayMode, help,        farewell,
                             data,     printouts, stores,      passphrases, clients};
 
+    // File > Backup Now and the backup at closing, into the folder kept in the settings.
+    Backups backups(clients, settings);
+
     MainWindow window(services);
+    window.SetBackups(backups);
     messages.SetParent(&window);
     passphrases.SetParent(&window);
 

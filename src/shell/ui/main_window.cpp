@@ -3,6 +3,8 @@
 #include "services/client_store_passphrase.h"
 
 #include "core/message_texts.h"
+#include "services/backup_texts.h"
+#include "shell/ui/backup_menu.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/record_screen_openers.h"
 #include "shell/ui/screen_openers.h"
@@ -88,6 +90,14 @@ void MainWindow::SetRegisterChooser(std::function<void()> choose) {
     }
 }
 
+void MainWindow::SetBackups(Backups& backups) {
+    m_backupMenu = new BackupMenu(m_services, backups,
+                                  {Action(QStringLiteral("backupNowItem")),
+                                   Action(QStringLiteral("backupFolderItem")),
+                                   Action(QStringLiteral("lastBackupItem"))},
+                                  this);
+}
+
 QAction* MainWindow::Action(const QString& objectName) const {
     const auto found = m_actions.find(objectName);
     return found == m_actions.end() ? nullptr : found->second;
@@ -109,6 +119,13 @@ void MainWindow::BuildMenus() {
                                     m_services.passphrases, m_services.messages);
     });
     AddItem(file, QStringLiteral("&Register..."), QStringLiteral("registerItem"), screen, false);
+    file->addSeparator();
+    AddItem(file, QStringLiteral("Back&up Now"), QStringLiteral("backupNowItem"), screen, false);
+    AddItem(file, QStringLiteral("Backup &Folder..."), QStringLiteral("backupFolderItem"), screen,
+            false);
+    AddItem(file, QString::fromLatin1(messages::kNoBackupYet), QStringLiteral("lastBackupItem"),
+            screen, false);
+    file->addSeparator();
     AddItem(file, QStringLiteral("&Exit"), QStringLiteral("Filemnu3"), [this] {
         frm2 = 1;
         close();
@@ -350,7 +367,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The backup is written while the goodbye screen shows.
+    if (m_backupMenu) {
+        m_backupMenu->StartClosingBackup();
+    }
     m_services.farewell.ShowGoodbye(this);
+    if (m_backupMenu) {
+        m_backupMenu->FinishClosingBackup();
+    }
     m_form1->ChooseClosing();
     m_services.displayMode.Restore();
     m_closing = true;

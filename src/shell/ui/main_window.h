@@ -15,6 +15,8 @@ class QMdiSubWindow;
 
 namespace ori9 {
 
+class Backups;
+class BackupMenu;
 class MainScreen;
 
 // The main window: the frame that holds every other screen, with the menu bar, the
@@ -46,6 +48,9 @@ class MainWindow : public QMainWindow {
     QAction* Action(const QString& objectName) const;
     // File > Register...: what the item does (the program chooses and opens registers).
     void SetRegisterChooser(std::function<void()> choose);
+    // File > Backup Now and Backup Folder..., and the backup made at closing (the program
+    // keeps the backups' settings; without them the items stay disabled).
+    void SetBackups(Backups& backups);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +82,7 @@ class MainWindow : public QMainWindow {
     bool m_num = false;
     bool m_insert = true;
     bool m_closing = false;
+    BackupMenu* m_backupMenu = nullptr;
 };
 
 } // namespace ori9
