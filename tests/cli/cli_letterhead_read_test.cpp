@@ -12,7 +12,7 @@
 namespace ori9 {
 namespace {
 
-struct Run {
+struct Outcome {
     int code;
     std::string out;
     std::string err;
@@ -29,22 +29,22 @@ TEST(CliLetterheadRead, ADamagedLetterheadPageIsToldAndNothingIsPrinted) {
         args.push_back(folder.path().string());
         std::ostringstream out, err;
         const int code = RunCli(args, out, err, context);
-        return Run{code, out.str(), err.str()};
+        return Outcome{code, out.str(), err.str()};
     };
     ASSERT_EQ(cli({"letterhead", "--set", "HEADER=SHRI GANESH NUMEROLOGY"}).code, 0);
     ASSERT_EQ(cli({"clients", "add", "--name", "RAM", "--dob", "05/08/1975", "--add1", "A",
                    "--add3", "C"})
                   .code,
               0);
-    // The fourth page of a new register holds its letterhead (after the schema, the
-    // clients and their sequence): spoiled, as a bad sector spoils it.
+    // The fourth page (of 1024 bytes) of a new register holds its letterhead, after the
+    // schema, the clients and their sequence: spoiled, as a bad sector spoils it.
     {
         std::fstream bytes(folder / "Base", std::ios::binary | std::ios::in | std::ios::out);
-        bytes.seekp(3 * 4096 + 100);
+        bytes.seekp(3 * 1024 + 100);
         bytes << std::string(200, '\0');
     }
     // The rest of the register still reads: only the letterhead is lost.
-    const Run list = cli({"clients", "list"});
+    const Outcome list = cli({"clients", "list"});
     ASSERT_EQ(list.code, 0) << list.err;
     ASSERT_NE(list.out.find("RAM"), std::string::npos) << list.out;
 
@@ -55,7 +55,7 @@ TEST(CliLetterheadRead, ADamagedLetterheadPageIsToldAndNothingIsPrinted) {
         {"letters", "--month", "8", "--pdf", (folder / "letters.pdf").string()},
     };
     for (const auto& command : commands) {
-        const Run run = cli(command);
+        const Outcome run = cli(command);
         EXPECT_EQ(run.code, 2) << command[0] << ": " << run.out;
         EXPECT_NE(run.err.find("The letterhead cannot be read"), std::string::npos)
             << command[0] << ": " << run.err;
