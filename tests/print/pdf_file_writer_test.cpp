@@ -167,10 +167,10 @@ TEST(WritePdfFile, AFullDiskLeavesTheOlderFileAndNoPart) {
         GTEST_SKIP() << "a small file system cannot be mounted here";
     }
     const fs::path file = folder / "disk/report.pdf";
-    std::ofstream(file) << "the older report";
+    std::ofstream(file) << "%PDF-1.5 the older report";
     EXPECT_EQ(WriteError(file, 200),
               "The PDF file " + file.string() + " cannot be written: No space left on device");
-    EXPECT_EQ(Contents(file), "the older report");
+    EXPECT_EQ(Contents(file), "%PDF-1.5 the older report");
     EXPECT_EQ(FilesIn(folder / "disk"), std::vector<std::string>{"report.pdf"});
 }
 
