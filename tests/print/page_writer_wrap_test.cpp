@@ -100,5 +100,30 @@ TEST(PageWriterWrap, HindiBreaksBetweenWholeWords) {
     EXPECT_EQ(joined, sentence);
 }
 
+std::string Repeated(const std::string& text, int times, const std::string& between = "") {
+    std::string joined;
+    for (int i = 0; i < times; ++i) {
+        joined += (i == 0 ? "" : between) + text;
+    }
+    return joined;
+}
+
+// A typed line (an address, a letterhead line) is UTF-8 whatever the face: measured as it
+// is, broken between words, and a word wider than the line only between characters.
+TEST(PageWriterWrap, TypedDevanagariBreaksBetweenWordsAndNeverInsideACharacter) {
+    RecordingDevice device(TenPointsALetter);
+    PageWriter writer(device, Language::English, {}, {});
+    const std::string word = "गांधीनगर"; // eight characters: six words and blanks take 53
+    EXPECT_EQ(writer.PrintTypedLines(1, Repeated(word, 10, " ")), 2);
+    EXPECT_EQ(writer.PrintTypedLines(1, Repeated("न", 60)), 2);
+    writer.EndDocument();
+    const auto& lines = device.pages().at(0).lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].Text(), Repeated(word, 6, " "));
+    EXPECT_EQ(lines[1].Text(), Repeated(word, 4, " "));
+    EXPECT_EQ(lines[2].Text(), Repeated("न", 55));
+    EXPECT_EQ(lines[3].Text(), Repeated("न", 5));
+}
+
 } // namespace
 } // namespace ori9

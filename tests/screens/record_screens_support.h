@@ -16,13 +16,20 @@ namespace ori9 {
 
 // Helpers the client-record screen tests share: typing as a user does and reading the grid.
 
-// Empties a box with Ctrl+A and Backspace, then types the text.
+// Empties a box with Ctrl+A and Backspace, then types the text. A character beyond ASCII
+// is typed as a Hindi (or any other) keyboard sends it: a key event carrying the text.
 inline void TypeInto(QWidget& screen, const char* box, const QString& text) {
     auto* field = Child<QLineEdit>(screen, box);
     field->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(field, QString(c));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 inline void Click(QWidget& screen, const char* button) {
