@@ -7,8 +7,7 @@ namespace ori9 {
 namespace {
 
 // A client's name and addresses as UTF-8. The program keeps them as Windows-1252 bytes
-// (client_record.h), which every character of reads as; ASCII is the same in both and is
-// not copied.
+// (client_record.h), each byte one character; ASCII is the same in both and is not copied.
 std::string_view AsUtf8(const std::string& programText, std::string& converted) {
     for (const char c : programText) {
         if (static_cast<unsigned char>(c) >= 0x80) {
