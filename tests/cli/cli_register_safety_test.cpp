@@ -220,11 +220,14 @@ TEST_F(CliRegisterSafety, AnEmptyPassphraseCountsAsNone) {
 }
 
 TEST_F(CliRegisterSafety, TheCheckListsSharedNumbersAndAddedClientsTakeTheNextFreeOne) {
-    m_folder.Write("in.csv", "REF_NO,M_NAME,D_O_B,PRD_DATE,ADD1,ADD2,ADD3\r\n"
-                             "4,A,05/08/1975,13/12/2026,X,,Y\r\n"
-                             "4,B,05/08/1975,13/12/2026,X,,Y\r\n"
-                             "999999999,C,05/08/1975,13/12/2026,X,,Y\r\n");
-    ASSERT_EQ(Cli({"clients", "import", (m_folder / "in.csv").string()}).code, 0);
+    // An import keeps numbers apart now; typed numbers can still be given twice.
+    for (const auto& [name, ref] : std::vector<std::pair<std::string, std::string>>{
+             {"A", "4"}, {"B", "4"}, {"C", "999999999"}}) {
+        ASSERT_EQ(Cli({"clients", "add", "--name", name, "--dob", "05/08/1975", "--add1", "X",
+                       "--add3", "Y", "--ref", ref})
+                      .code,
+                  0);
+    }
     EXPECT_EQ(Cli({"clients", "check"}).out,
               "{\"integrity\":\"ok\",\"shared_numbers\":[{\"ref_no\":4,\"clients\":2}]}\n");
     const Outcome added =
