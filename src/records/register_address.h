@@ -15,4 +15,8 @@ bool IsServerAddress(std::string_view location);
 // file) or its environment, never through the program.
 std::string WithoutPassword(std::string_view address);
 
+// Whether the address carries a password (in the URI's user part, a password= parameter or
+// a password= word), which the program refuses to use.
+bool HoldsPassword(std::string_view address);
+
 } // namespace ori9
