@@ -10,6 +10,7 @@
 #include "services/display_mode.h"
 #include "services/messages.h"
 #include "services/passphrases.h"
+#include "services/program_settings.h"
 #include "services/register_worker.h"
 #include "shell/ui/goodbye_screen.h"
 #include "shell/ui/help_window.h"
@@ -116,7 +117,8 @@ class AfterFirstFrame : public QObject {
 } // namespace
 
 int RunProgram(QApplication& app) {
-    QApplication::setApplicationName(QStringLiteral("ORI-9 Numerology"));
+    NameProgram();
+    AdoptSettingsOfEarlierCopies();
 
     BoxMessages messages;
     SystemClock clock;

@@ -19,7 +19,10 @@ inline constexpr const char* kNameTooLong = "The name is too long: at most 120 l
 inline constexpr const char* kNameNotSpelled =
     "The name holds a character that is not a Devanagari letter or sign";
 inline constexpr const char* kInvalidNameTitle = "Invalid name";
-inline constexpr const char* kChangeBadName = "Wish to change name - Suggestion Yes";
+inline constexpr const char* kChangeBadName =
+    "Wish to change name - Suggestion Yes\n\n"
+    "Yes: change it now (Tools > Name Correction suggests spellings with a good total); "
+    "leaving it as it is keeps it. No: keep the name.";
 inline constexpr const char* kBadNumberTitle = "Bad Lucky Number";
 inline constexpr const char* kProperBirthDate = "Please enter PROPER date of birth - dd/mm/yyyy";
 inline constexpr const char* kEnterBirthDate = "Please enter date of birth";
@@ -67,6 +70,9 @@ inline constexpr const char* kRegisterPasswordNote =
     "No password is typed or kept here: the server's password file (.pgpass), a service "
     "file or PGPASSWORD gives it.";
 inline constexpr const char* kRegisterNoAddress = "Type the address of the server.";
+inline constexpr const char* kRegisterAddressHoldsPassword =
+    "The address holds a password, which the program never uses or keeps. Give the password "
+    "in ~/.pgpass (or PGPASSWORD, or a service file) and leave it out of the address.";
 
 // The client register's passphrase.
 inline constexpr const char* kAskPassphrase =
@@ -93,6 +99,7 @@ inline constexpr const char* kPassphraseRemoved = "The passphrase is removed.";
 inline constexpr const char* kNoRecordToPrintAll = "No Record to print";
 inline constexpr const char* kNoRecordToPrintSelect = "No Record to Print";
 inline constexpr const char* kChooseBirthMonth = "Please choose a month from 1 to 12";
+inline constexpr const char* kBatchNoSection = "Tick at least one section to print.";
 inline constexpr const char* kNoPrinterSaveLetters =
     "No printer is ready to print the letters. Save them as one PDF file instead?";
 // The tools: the lucky-day calendar and number screening.

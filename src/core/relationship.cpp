@@ -24,11 +24,11 @@ constexpr std::array<std::string_view, 9> kRelationshipGrid = {
 };
 
 constexpr std::array<std::string_view, 9> kSuggestionsEnglish = {
-    "Yours Favourable Numbers Are 1 & 4",       "Yours Favourable Numbers Are 2, 7 & 9",
-    "Yours Favourable Numbers Are 3, 5, 6 & 9", "Yours Favourable Numbers Are 1 & 4",
-    "Yours Favourable Numbers Are 3, 5 & 9",    "Yours Favourable Numbers Are 3, 6 & 9",
-    "Yours Favourable Numbers Are 2, 6 & 7",    "Yours Favourable Numbers Are 1, 4 & 8",
-    "Yours Favourable Numbers Are 2, 3, 6 & 9",
+    "Your Favourable Numbers Are 1 & 4",       "Your Favourable Numbers Are 2, 7 & 9",
+    "Your Favourable Numbers Are 3, 5, 6 & 9", "Your Favourable Numbers Are 1 & 4",
+    "Your Favourable Numbers Are 3, 5 & 9",    "Your Favourable Numbers Are 3, 6 & 9",
+    "Your Favourable Numbers Are 2, 6 & 7",    "Your Favourable Numbers Are 1, 4 & 8",
+    "Your Favourable Numbers Are 2, 3, 6 & 9",
 };
 
 // The favourable numbers in Hindi. "आपके" keeps the old font's own spelling of it

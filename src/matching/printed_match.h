@@ -21,7 +21,8 @@ struct MatchCouple {
     Date femaleBirth;
 };
 
-// Lines the heading takes; they count on the page like the text lines below them.
+// Lines the heading takes (more when a long name goes on below); they count on the page
+// like the text lines below them.
 inline constexpr int kMatchHeadingLines = 8;
 // A page whose line counter has reached this gets neither filler lines nor the footer.
 inline constexpr int kMatchFooterLimit = 50;

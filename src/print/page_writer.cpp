@@ -108,6 +108,18 @@ bool PageWriter::Fits(std::string_view text, TextForm form, double room) const {
     return shown.empty() || m_device.TextWidth(Decoded(shown, form)) <= room;
 }
 
+double PageWriter::TextWidth(std::string_view bytes) const {
+    return m_device.TextWidth(Decoded(TrimEnd(bytes)));
+}
+
+double PageWriter::ColumnX(int column) const {
+    return LineWidth() - m_device.RoomAt(column);
+}
+
+double PageWriter::LineWidth() const {
+    return m_device.RoomAt(1);
+}
+
 std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes, int endColumn) const {
     return WrapText(column, bytes, endColumn, TextForm::FaceBytes);
 }

@@ -66,6 +66,12 @@ class PageWriter {
     // that room is broken where it must be. One piece when the text fits. With an end
     // column, the room ends there instead (a column of a table).
     std::vector<std::string> Wrap(int column, std::string_view bytes, int endColumn = 0) const;
+    // The printed width of text bytes in the font in force, and where a column of that
+    // font begins (points from the left of the printable area).
+    double TextWidth(std::string_view bytes) const;
+    double ColumnX(int column) const;
+    // The width of the printable area, in points.
+    double LineWidth() const;
     // The text on as many lines as it needs, each ended; returns how many.
     int PrintLines(int column, std::string_view bytes);
     // Text the operator typed (an address, a letterhead line): UTF-8 in any script, printed

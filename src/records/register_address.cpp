@@ -32,9 +32,16 @@ bool IsUri(std::string_view text) {
     return StartsWith(text, "postgresql://") || StartsWith(text, "postgres://");
 }
 
+// An address with its password taken out, and whether there was one.
+struct Stripped {
+    std::string address;
+    bool hadPassword = false;
+};
+
 // The words of the key=value form, a value possibly in single quotes.
-std::string WithoutPasswordWord(std::string_view text) {
-    std::string kept;
+Stripped WithoutPasswordWord(std::string_view text) {
+    Stripped stripped;
+    std::string& kept = stripped.address;
     std::size_t at = 0;
     while (at < text.size()) {
         while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) {
@@ -52,12 +59,16 @@ std::string WithoutPasswordWord(std::string_view text) {
             ++at;
         }
         const std::string_view word = text.substr(start, at - start);
-        if (word.empty() || StartsWith(word, "password=")) {
+        if (word.empty()) {
+            continue;
+        }
+        if (StartsWith(word, "password=")) {
+            stripped.hadPassword = true;
             continue;
         }
         kept += (kept.empty() ? "" : " ") + std::string(word);
     }
-    return kept;
+    return stripped;
 }
 
 // Where `word` starts at or after `from`, its letters in any case; npos when nowhere.
@@ -131,12 +142,16 @@ bool IsServerAddress(std::string_view location) {
     return false;
 }
 
-std::string WithoutPassword(std::string_view address) {
+namespace {
+
+Stripped StripPassword(std::string_view address) {
     const std::string_view text = Trimmed(address);
     if (!IsUri(text)) {
         return WithoutPasswordWord(text);
     }
-    std::string uri(text);
+    Stripped stripped;
+    std::string& uri = stripped.address;
+    uri = text;
     // postgresql://user:password@host/...: the userinfo ends at the last @ before the path.
     const std::size_t scheme = uri.find("://") + 3;
     const std::size_t pathStart = uri.find_first_of("/?", scheme);
@@ -146,6 +161,7 @@ std::string WithoutPassword(std::string_view address) {
         const std::size_t colon = uri.find(':', scheme);
         if (colon != std::string::npos && colon < at) {
             uri.erase(colon, at - colon);
+            stripped.hadPassword = true;
         }
     }
     // ...?password=...&...: the parameter is dropped.
@@ -159,14 +175,26 @@ std::string WithoutPassword(std::string_view address) {
                 end = uri.size();
             }
             const std::string_view parameter(uri.data() + start, end - start);
-            if (!parameter.empty() && !StartsWith(parameter, "password=")) {
+            if (StartsWith(parameter, "password=")) {
+                stripped.hadPassword = true;
+            } else if (!parameter.empty()) {
                 kept += (kept.empty() ? "" : "&") + std::string(parameter);
             }
             start = end + 1;
         }
         uri = uri.substr(0, query) + (kept.empty() ? "" : "?" + kept);
     }
-    return uri;
+    return stripped;
+}
+
+} // namespace
+
+std::string WithoutPassword(std::string_view address) {
+    return StripPassword(address).address;
+}
+
+bool HoldsPassword(std::string_view address) {
+    return StripPassword(address).hadPassword;
 }
 
 std::string WithoutPasswords(std::string_view text) {

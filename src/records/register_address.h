@@ -20,4 +20,8 @@ std::string WithoutPassword(std::string_view address);
 // parameter, wherever they stand.
 std::string WithoutPasswords(std::string_view text);
 
+// Whether the address carries a password (in the URI's user part, a password= parameter or
+// a password= word), which the program refuses to use.
+bool HoldsPassword(std::string_view address);
+
 } // namespace ori9

@@ -127,7 +127,7 @@ void MainFormState::CheckName(MainFormView& view) {
         m_badNamePending = false;
         if (m_origin != PersonOrigin::SavedClients && reading.bad) {
             const std::string typed = view.Entries().name;
-            const bool answered = m_badNameAnswer && m_badNameAnswer->first == typed;
+            const bool answered = m_badNameAsked == typed;
             if (m_putOffBadNameQuestion && !answered) {
                 m_badNamePending = true; // asked once the date has been typed
             } else if (AskToChangeBadName(view, typed)) {
@@ -149,15 +149,14 @@ void MainFormState::CheckName(MainFormView& view) {
 }
 
 bool MainFormState::AskToChangeBadName(MainFormView& view, const std::string& name) {
-    // Asked once for a name: leaving the field again does not ask again until the name
-    // changes.
-    if (m_badNameAnswer && m_badNameAnswer->first == name) {
-        return !m_badNameAnswer->second;
+    // Asked once for a name. Yes sends the operator back to the name this once; a name
+    // left as it was afterwards is kept, as if the answer had been No.
+    if (m_badNameAsked == name) {
+        return false;
     }
     m_checkSpoke = true;
-    const bool change = view.YesOrNo(messages::kChangeBadName, messages::kBadNumberTitle);
-    m_badNameAnswer = std::make_pair(name, !change);
-    return change;
+    m_badNameAsked = name;
+    return view.YesOrNo(messages::kChangeBadName, messages::kBadNumberTitle);
 }
 
 void MainFormState::BirthDateCheck(MainFormView& view) {
@@ -207,6 +206,12 @@ void MainFormState::ClearReading(MainFormView& view) {
 
 void MainFormState::New() {
     m_exitFlg = false;
+    // A new person: the fields are empty, so the same name and date typed again are
+    // checked (and a bad total asked about) again.
+    m_badNameAsked.reset();
+    m_badNamePending = false;
+    m_dobTxt.clear();
+    m_checkedName.clear();
     m_luckyNumber = 0;
     m_acceptedDevanagari.clear();
     ForgetReading();

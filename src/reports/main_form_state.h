@@ -137,8 +137,8 @@ class MainFormState {
     std::string m_dobTxt;      // the date text last tested
     std::string m_checkedName; // the name text the last check read
 
-    // The bad-total question, answered once per name: the name and whether it is kept.
-    std::optional<std::pair<std::string, bool>> m_badNameAnswer;
+    // The bad-total question is asked once per name: the name it was last asked about.
+    std::optional<std::string> m_badNameAsked;
     bool m_putOffBadNameQuestion = false; // the name was left for the date field
     bool m_badNamePending = false;        // the question waits until the date is left
     PersonOrigin m_origin = PersonOrigin::Typed;

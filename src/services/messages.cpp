@@ -19,16 +19,25 @@ QString TitleOrDefault(const QString& title) {
 }
 
 // A message box is as wide as its text, and the window manager cuts a title that is
-// wider ("ORI-9 Num..." over "Record Saved"). The text keeps room for the whole title
-// beside the frame's icon and buttons (the box's own icon stands beside the text).
+// wider ("ORI-9 Num..." over "Record Saved"). A short text keeps room for the whole title
+// beside the frame's icon and buttons (the box's own icon stands beside the text). A
+// longer text is left to the box, which wraps it and grows to hold it: a minimum width
+// on the text would stand in for the text's own width and cut it.
 void MakeRoomForTitle(QMessageBox& box) {
     auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!text) {
         return;
     }
+    const QFontMetrics metrics(text->font());
+    int textWidth = 0;
+    for (const QString& line : box.text().split(QLatin1Char('\n'))) {
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+    }
     const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
     const int frameControls = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    text->setMinimumWidth(std::max(text->minimumWidth(), titleWidth + frameControls));
+    if (textWidth < titleWidth + frameControls) {
+        text->setMinimumWidth(titleWidth + frameControls);
+    }
 }
 
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -53,8 +62,9 @@ Messages::Answer BoxMessages::RetryCancel(const QString& text, const QString& ti
 }
 
 Messages::Answer BoxMessages::YesNo(const QString& text, const QString& title) {
+    // Yes changes or stores something (a name, a record, a file): Enter and Esc answer No.
     const auto button = Show(m_parent, QMessageBox::Question, title, text,
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return button == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 

@@ -16,7 +16,8 @@ class Messages {
 
     // A message with an OK button. An empty title means the program's own title.
     virtual void Inform(const QString& text, const QString& title = {}) = 0;
-    // Retry/Cancel and Yes/No questions.
+    // Retry/Cancel and Yes/No questions. No is a question's default answer: Yes is the one
+    // that changes or stores something.
     virtual Answer RetryCancel(const QString& text, const QString& title) = 0;
     virtual Answer YesNo(const QString& text, const QString& title) = 0;
     // The exit question: "Are You Sure To Exit ?" with the buttons "YES" and "NO".

@@ -9,12 +9,16 @@ namespace ori9 {
 
 namespace {
 
-// A dealer's list writes house and plot numbers as "A-12/B" or "14.2": a hyphen stands
-// between the parts like a blank, a slash or a point, and small letters count as
-// capitals. Every other character is read by the letter table, one for one, so a refused
-// character keeps its place in the line.
+// A dealer's list writes house and plot numbers as "A-12/B" or "14.2", and mobile numbers
+// as "+91 98110 45678": a hyphen and the plus before a country code stand between the
+// parts like a blank, a slash or a point, and small letters count as capitals. Every
+// other character is read by the letter table, one for one, so a refused character keeps
+// its place in the line.
 std::string ScannedForm(std::string_view line) {
     std::string scanned(line);
+    if (scanned.starts_with('+')) {
+        scanned.front() = ' ';
+    }
     for (char& c : scanned) {
         if (c == '-') {
             c = ' ';

@@ -25,8 +25,8 @@ struct ScreenedNumber {
 int ScreeningRank(const ScreenedNumber& number);
 
 // One number a line ("\n" or "\r\n"); empty and blank lines are skipped. Blanks, hyphens,
-// slashes and points separate the parts of a number and count 0; small letters count as
-// capitals. A bad line is kept and reported, the others are judged all the same. Ranked:
+// slashes, points and a leading plus separate the parts of a number and count 0; small letters
+// count as capitals. A bad line is kept and reported, the others are judged all the same. Ranked:
 // favourable first, then neutral, then the rest; in list order within a rank.
 std::vector<ScreenedNumber> ScreenNumbers(std::string_view list, int birthNumber);
 

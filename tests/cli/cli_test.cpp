@@ -81,7 +81,7 @@ TEST(Cli, MatchNumberScheduleAndBabyNumber) {
               std::string::npos);
     const CliRun number = RunCommand({"number", "--number", "1234", "--dob", "24/01/1990"});
     EXPECT_NE(number.out.find("\"verdict\":\"U\""), std::string::npos);
-    EXPECT_NE(number.out.find("\"suggestion\":\"Yours Favourable Numbers Are 3, 6 & 9\""),
+    EXPECT_NE(number.out.find("\"suggestion\":\"Your Favourable Numbers Are 3, 6 & 9\""),
               std::string::npos);
     EXPECT_EQ(RunCommand({"number", "--number", "12-3", "--dob", "24/01/1990"}).err,
               "You have entered special character  [ - ]\n");

@@ -37,7 +37,7 @@ TEST(VerdictTexts, AreTheProgramsSentencesAndWords) {
               " janmaaMk ko Anausaar Aapka nambar sama hO.");
     EXPECT_EQ(ShortVerdictWord(Verdict::Unfavourable, Language::English), "Un-Favourable");
     EXPECT_EQ(ShortVerdictWord(Verdict::Favourable, Language::Hindi), "SauBa");
-    EXPECT_EQ(Suggestion(6, Language::English), "Yours Favourable Numbers Are 3, 6 & 9");
+    EXPECT_EQ(Suggestion(6, Language::English), "Your Favourable Numbers Are 3, 6 & 9");
     EXPECT_EQ(Suggestion(2, Language::Hindi), "AaPako ilayao SauBa AMk 2\x82 7 AaOr 9 hOM.");
     EXPECT_EQ(Suggestion(10, Language::English), "");
 }

@@ -1,5 +1,6 @@
 #include "matching/match_texts.h"
 #include "matching/printed_match.h"
+#include "print/page_geometry.h"
 #include "print/page_writer.h"
 #include "print/recording_device.h"
 
@@ -131,6 +132,44 @@ TEST(PrintedMatchTest, HindiPrintsEveryLineBoldInTheHindiFontAtColumn20) {
     }
     // 170 Hindi font bytes, each one glyph of the Hindi font.
     EXPECT_LT(lines.at(kMatchHeadingLines + 1).items.at(0).text.size(), 200u * 3);
+}
+
+TEST(PrintedMatchTest, ColumnsNeverOverlapAndALongNameGoesOnBelow) {
+    const std::string longest = "VENKATA SATYANARAYANA RAGHAVENDRA MURTHY";
+    for (const Language language : {Language::English, Language::Hindi}) {
+        for (const std::string& male : {std::string("RAJESH KUMAR SHARMA"), longest}) {
+            const MatchCouple couple{male, Date{11, 5, 1990}, "SITA", Date{10, 12, 1982}};
+            Printed printed;
+            PrintMatchReport(couple, Match(couple.maleBirth, couple.femaleBirth, language),
+                             language, {}, kHead, printed.device);
+            const auto& lines = printed.lines();
+            // Every line above the footer: the heading, then empty lines.
+            std::size_t firstText = 0;
+            while (firstText < lines.size() && lines[firstText].Text() != kHead.header) {
+                ++firstText;
+            }
+            ASSERT_LT(firstText, lines.size());
+            std::string printedName;
+            for (std::size_t at = 0; at < firstText; ++at) {
+                const auto& items = lines[at].items;
+                for (std::size_t i = 0; i + 1 < items.size(); ++i) {
+                    const double end =
+                        items[i].x + EstimatedTextWidth(items[i].text, items[i].font);
+                    EXPECT_LT(end, items[i + 1].x)
+                        << "\"" << items[i].text << "\" runs into \"" << items[i + 1].text << "\" ("
+                        << (language == Language::English ? "English" : "Hindi") << ")";
+                }
+                for (const RecordedItem& item : items) {
+                    if (male.find(item.text) != std::string::npos && !item.text.empty()) {
+                        printedName += (printedName.empty() ? "" : " ") + item.text;
+                    }
+                }
+            }
+            EXPECT_EQ(printedName, male); // the whole name, none of it cut
+            // The text begins below the heading, however many lines the names took.
+            EXPECT_GE(firstText, static_cast<std::size_t>(kMatchHeadingLines));
+        }
+    }
 }
 
 TEST(PrintedMatchTest, NoSectionPrintsTheHeadingAndTheFooterOnly) {

@@ -14,12 +14,12 @@ TEST(MatchNumber, JudgesTheReducedNumberAgainstTheBirthNumber) {
     const NumberMatch phone = MatchNumber("1234", 6, Language::English);
     EXPECT_EQ(phone.reduced, 1);
     EXPECT_EQ(phone.verdict, Verdict::Unfavourable);
-    EXPECT_EQ(phone.suggestion, "Yours Favourable Numbers Are 3, 6 & 9");
+    EXPECT_EQ(phone.suggestion, "Your Favourable Numbers Are 3, 6 & 9");
 
     const NumberMatch eightyEight = MatchNumber("88", 1, Language::English);
     EXPECT_EQ(eightyEight.total, 16);
     EXPECT_EQ(eightyEight.reduced, 7);
-    EXPECT_EQ(eightyEight.suggestion, "Yours Favourable Numbers Are 1 & 4");
+    EXPECT_EQ(eightyEight.suggestion, "Your Favourable Numbers Are 1 & 4");
 }
 
 TEST(MatchNumber, CountsLettersOfAVehicleNumber) {

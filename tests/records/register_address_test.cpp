@@ -38,6 +38,7 @@ TEST(RegisterAddress, PasswordsAreTakenOut) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WithoutPassword(c.address), c.kept) << c.address;
+        EXPECT_EQ(HoldsPassword(c.address), std::string(c.address) != c.kept) << c.address;
     }
 }
 

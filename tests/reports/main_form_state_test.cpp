@@ -77,7 +77,10 @@ class MainFormStateTest : public ::testing::Test {
     MainFormState state{"English"};
 };
 
-const std::string kChangeName = "?Wish to change name - Suggestion Yes";
+const std::string kChangeName =
+    "?Wish to change name - Suggestion Yes\n\n"
+    "Yes: change it now (Tools > Name Correction suggests spellings with a good total); "
+    "leaving it as it is keeps it. No: keep the name.";
 
 TEST_F(MainFormStateTest, TheNameCheckAcceptsRefusesOrAsks) {
     const struct {
@@ -239,9 +242,18 @@ TEST_F(MainFormStateTest, TheBadTotalQuestionIsAskedOnceForAName) {
     form.entries.name = "MOHAN  LAL"; // another name: asked again
     form.answers = {true};
     state.CheckName(form);
-    state.CheckName(form); // the answer stands: still refused, not asked
-    EXPECT_EQ(form.said, std::vector<std::string>{kChangeName});
     EXPECT_FALSE(state.Accepted());
+    state.CheckName(form); // left as it was after Yes: kept, not asked again
+    EXPECT_EQ(form.said, std::vector<std::string>{kChangeName});
+    EXPECT_TRUE(state.Accepted());
+    EXPECT_EQ(state.NameOk(), "MOHAN  LAL");
+
+    // A new person with the same name is asked again.
+    form.Forget();
+    state.New();
+    form.answers = {false};
+    state.CheckName(form);
+    EXPECT_EQ(form.said, std::vector<std::string>{kChangeName});
 
     // A saved client is never asked.
     form.Forget();
@@ -265,6 +277,73 @@ TEST_F(MainFormStateTest, ABadNameLeftForTheDateIsAskedAboutWhenTheDateIsLeft) {
     EXPECT_EQ(form.said, std::vector<std::string>{kChangeName});
     EXPECT_FALSE(state.Accepted());
     EXPECT_EQ(form.focus, std::vector<FormField>{FormField::Name});
+}
+
+TEST_F(MainFormStateTest, AfterYesTheNameMayBeChangedOrLeftAsItIs) {
+    // New, a bad name, Tab, the date, Tab, Yes: the focus goes back to the name.
+    state.New();
+    form.entries.name = "PRIYA VERMA"; // 31, a bad total
+    form.entries.date = "";
+    state.NameLeft(form);
+    form.entries.date = "23/08/1985";
+    form.answers = {true};
+    state.DateLeft(form);
+    ASSERT_EQ(form.said, std::vector<std::string>{kChangeName});
+    ASSERT_EQ(form.focus.back(), FormField::Name);
+    EXPECT_FALSE(state.Accepted());
+
+    // Leaving the name as it is (a click into the date): the name is kept, the focus stays
+    // where the operator put it, and Save goes on without a word.
+    form.Forget();
+    form.focusOnDate = true;
+    state.NameLeft(form);
+    EXPECT_TRUE(form.said.empty());
+    EXPECT_TRUE(form.focus.empty());
+    EXPECT_TRUE(state.Accepted());
+    EXPECT_EQ(state.NameOk(), "PRIYA VERMA");
+    EXPECT_TRUE(state.ConfirmPersonOnScreen(form));
+    EXPECT_TRUE(form.said.empty());
+
+    // Save straight after Yes, without leaving the name: kept too.
+    SetUp();
+    state.New();
+    form.entries.name = "PRIYA VERMA";
+    form.entries.date = "23/08/1985";
+    form.answers = {true};
+    state.DateLeft(form);
+    form.Forget();
+    EXPECT_TRUE(state.ConfirmPersonOnScreen(form));
+    EXPECT_TRUE(form.said.empty());
+    EXPECT_EQ(state.NameOk(), "PRIYA VERMA");
+
+    // Or the name is changed to a good one.
+    SetUp();
+    state.New();
+    form.entries.name = "PRIYA VERMA";
+    form.entries.date = "23/08/1985";
+    form.answers = {true};
+    state.DateLeft(form);
+    form.Forget();
+    form.entries.name = "PRIYAA VERMA";
+    state.NameLeft(form);
+    EXPECT_TRUE(form.said.empty());
+    EXPECT_TRUE(state.Accepted());
+    EXPECT_EQ(state.NameOk(), "PRIYAA VERMA");
+}
+
+TEST_F(MainFormStateTest, AfterNewTheSamePersonTypedAgainIsCheckedAgain) {
+    for (int round = 0; round < 2; ++round) {
+        state.New();
+        form.Forget();
+        form.entries.name = "PRIYA VERMA";
+        form.entries.date = "";
+        state.NameLeft(form);
+        form.entries.date = "23/08/1985";
+        form.answers = {false};
+        state.DateLeft(form);
+        EXPECT_EQ(form.said, std::vector<std::string>{kChangeName}) << "round " << round;
+        EXPECT_TRUE(state.Accepted()) << "round " << round;
+    }
 }
 
 TEST_F(MainFormStateTest, LeavingAFieldChecksWhatChanged) {

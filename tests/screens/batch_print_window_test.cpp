@@ -1,10 +1,13 @@
 #include "records/ui/batch_print_window.h"
 #include "store/client_store.h"
+#include "support/pdf_words.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "support/test_services.h"
 #include "support/widgets.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -129,6 +133,56 @@ TEST_F(BatchPrintWindowTest, CancelStartsNoNewClientAndKeepsTheFinishedOnesWhole
     Click("startButton");
     QTRY_VERIFY_WITH_TIMEOUT(Idle(), 300000);
     EXPECT_EQ(FilesIn(folder).size(), 120u);
+}
+
+TEST_F(BatchPrintWindowTest, ShowsHowManyClientsBeforeStart) {
+    AddClients(6);
+    Open();
+    EXPECT_EQ(Bar()->text(), "0 / 6");
+}
+
+TEST_F(BatchPrintWindowTest, PrintsInTheChosenLanguageWithTheTickedSectionsOnly) {
+    AddClients(1);
+    Open();
+    // Every section but the periods at first, in English: the whole report.
+    const std::filesystem::path english = output.path() / "english";
+    TypeFolder(english);
+    Click("startButton");
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), 120000);
+    const PdfWords whole = ReadPdfWords(english / "0001-SITA.pdf");
+    ASSERT_GT(whole.pages, 2);
+
+    // Hindi, and only the lucky number.
+    auto* language = Child<QComboBox>(*window, "languageBox");
+    language->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(language, Qt::Key_Down);
+    ASSERT_EQ(language->currentText(), "Hindi");
+    for (const char* box : {"sectionBox1", "sectionBox3", "sectionBox4", "sectionBox5",
+                            "sectionBox6", "sectionBox7", "sectionBox8"}) {
+        auto* tick = Child<QCheckBox>(*window, box);
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
+        ASSERT_FALSE(tick->isChecked()) << box;
+    }
+    const std::filesystem::path hindi = output.path() / "hindi";
+    TypeFolder(hindi);
+    Click("startButton");
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), 120000);
+    const PdfWords lucky = ReadPdfWords(hindi / "0001-SITA.pdf");
+    EXPECT_EQ(lucky.pages, 1);
+    const auto devanagari = [](const PdfWords& pdf) {
+        return std::count_if(pdf.words.begin(), pdf.words.end(), [](const PdfWord& word) {
+            return word.text.find("\xE0\xA4") != std::string::npos; // U+0900 to U+093F
+        });
+    };
+    EXPECT_GT(devanagari(lucky), 5);
+    EXPECT_EQ(devanagari(whole), 0);
+
+    // Nothing ticked: nothing starts.
+    auto* only = Child<QCheckBox>(*window, "sectionBox2");
+    QTest::mouseClick(only, Qt::LeftButton, {}, QPoint(6, only->height() / 2));
+    Click("startButton");
+    EXPECT_FALSE(window->Running());
+    EXPECT_EQ(fakes.messages.texts(), QStringList{"Tick at least one section to print."});
 }
 
 TEST_F(BatchPrintWindowTest, AFolderThatCannotBeMadeIsToldAndNothingStarts) {

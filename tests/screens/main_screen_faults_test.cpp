@@ -2,6 +2,7 @@
 // ranges, silent cuts and the same question asked again.
 #include "main_screen_fixture.h"
 
+#include "records/ui/save_record_window.h"
 #include "reports/ui/report_window.h"
 
 namespace ori9 {
@@ -114,7 +115,7 @@ TEST_F(MainScreenFaultsTest, ADateTypedAfterABadNameIsKeptAndTheQuestionComesAft
     QTest::keyClicks(QApplication::focusWidget(), "15/08/1990");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
     EXPECT_EQ(Text2()->text(), "15/08/1990");
     EXPECT_EQ(screen().Current().nameOk, "PRIYA VERMA");
     EXPECT_EQ(screen().Current().luckyNumber, 31);
@@ -133,7 +134,7 @@ TEST_F(MainScreenFaultsTest, ABadNameWithTheDateKeptIsAskedAboutWhenTheDateIsLef
     TypeAndLeave(Text1(), "priya verma", Text2());
     EXPECT_TRUE(fakes.messages.shown().empty());
     QTest::keyClick(Text2(), Qt::Key_Tab); // the date stays as it was
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
     EXPECT_EQ(screen().Current().nameOk, " ");
     EXPECT_EQ(QApplication::focusWidget(), Text1());
 }
@@ -142,7 +143,7 @@ TEST_F(MainScreenFaultsTest, TheBadTotalQuestionIsAskedOnceAndTheClickThatLeftTh
     fakes.messages.Script(Answer::No); // keep the name
     TypeAndLeave(Text1(), "SURESHK", Text2());
     Combo1()->setFocus(Qt::TabFocusReason); // asked once the date field is left
-    ASSERT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    ASSERT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
     EXPECT_EQ(screen().Current().nameOk, "SURESHK");
 
     ASSERT_TRUE(PreviewOpensAReport(previewButton()));
@@ -150,14 +151,63 @@ TEST_F(MainScreenFaultsTest, TheBadTotalQuestionIsAskedOnceAndTheClickThatLeftTh
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Text1()->setFocus(Qt::OtherFocusReason); // closing a report leaves the focus in the name
     QTest::mouseClick(Check2(), Qt::LeftButton, {}, QPoint(6, Check2()->height() / 2));
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
     EXPECT_TRUE(Check2()->isChecked());
 
     // A changed name is a new question.
     fakes.messages.Clear();
     TypeAndLeave(Text1(), "MOHAN LAL", Text2()); // 29, also bad
     Combo1()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
+}
+
+TEST_F(MainScreenFaultsTest, AfterYesToTheBadNameQuestionTheNameCanBeLeftOrChanged) {
+    // New, a bad name, Tab, the date, Tab; Enter answers the question.
+    QTest::keyClick(Text1(), Qt::Key_W, Qt::ControlModifier); // Ne&w
+    ASSERT_EQ(QApplication::focusWidget(), Text1());
+    QTest::keyClicks(Text1(), "Priya Verma"); // 31, a bad total
+    QTest::keyClick(Text1(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Text2());
+    fakes.messages.Script(Answer::Yes); // the user means to change the name
+    QTest::keyClicks(Text2(), "23/08/1985");
+    QTest::keyClick(Text2(), Qt::Key_Tab);
+    ASSERT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
+    ASSERT_EQ(QApplication::focusWidget(), Text1());
+
+    // A click into the date leaves the name as it is: kept, and the date takes the focus.
+    fakes.messages.Clear();
+    QTest::mouseClick(Text2(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), Text2());
+    EXPECT_TRUE(fakes.messages.shown().empty());
+    EXPECT_EQ(screen().Current().nameOk, "PRIYA VERMA");
+    EXPECT_EQ(Text3()->text(), "31");
+
+    // Save takes the name on the screen.
+    const bool shown =
+        WhileModalShown<SaveRecordWindow>([&] { QTest::mouseClick(saveButton(), Qt::LeftButton); },
+                                          [&](SaveRecordWindow& save) { save.close(); });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(fakes.messages.shown().empty()) << fakes.messages.texts().join("|").toStdString();
+    window->activateWindow(); // as a desktop does when the dialog closes
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    // Changing the name after another Yes: the new name is read, the question gone.
+    QTest::keyClick(Text2(), Qt::Key_W, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Text1());
+    QTest::keyClicks(Text1(), "Mohan Lal"); // 29, bad too
+    QTest::keyClick(Text1(), Qt::Key_Tab);
+    fakes.messages.Script(Answer::Yes);
+    QTest::keyClicks(Text2(), "23/08/1985");
+    QTest::keyClick(Text2(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Text1());
+    fakes.messages.Clear();
+    QTest::keyClick(Text1(), Qt::Key_End);
+    QTest::keyClick(Text1(), Qt::Key_Backspace); // MOHAN LA: 26, bad
+    QTest::keyClicks(Text1(), "LL");             // MOHAN LALL: 32, good
+    QTest::keyClick(Text1(), Qt::Key_Tab);
+    EXPECT_TRUE(fakes.messages.shown().empty()) << fakes.messages.texts().join("|").toStdString();
+    EXPECT_EQ(screen().Current().nameOk, "MOHAN LALL");
+    EXPECT_EQ(QApplication::focusWidget(), Text2());
 }
 
 TEST_F(MainScreenFaultsTest, TabPassesTheReadOnlyNumbersBy) {

@@ -24,6 +24,12 @@ namespace ori9 {
 
 using Answer = Messages::Answer;
 
+// The question about a name whose letters add up to a bad number.
+inline const QString kBadNameQuestion = QStringLiteral(
+    "Wish to change name - Suggestion Yes\n\n"
+    "Yes: change it now (Tools > Name Correction suggests spellings with a good total); "
+    "leaving it as it is keeps it. No: keep the name.");
+
 class MainScreenTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { EnsureQtApp(); }

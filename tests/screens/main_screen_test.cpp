@@ -57,7 +57,7 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     TypeAndLeave(Text1(), "MOHAN LAL", Text2());
     Combo1()->setFocus(Qt::TabFocusReason); // the question waits until the date is left
     ASSERT_EQ(fakes.messages.shown().size(), 1u);
-    EXPECT_EQ(fakes.messages.shown()[0].text, "Wish to change name - Suggestion Yes");
+    EXPECT_EQ(fakes.messages.shown()[0].text, kBadNameQuestion);
     EXPECT_EQ(fakes.messages.shown()[0].title, "Bad Lucky Number");
     EXPECT_EQ(screen().Current().nameOk, "MOHAN LAL");
     EXPECT_EQ(screen().Current().luckyNumber, 29);
@@ -67,7 +67,7 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     fakes.messages.Script(Answer::Yes);
     TypeAndLeave(Text1(), "MOHAN  LAL", Text2());
     Combo1()->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(fakes.messages.texts(), QStringList{"Wish to change name - Suggestion Yes"});
+    EXPECT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
     EXPECT_EQ(screen().Current().nameOk, " ");
     EXPECT_EQ(screen().Current().luckyNumber, 29); // the previous name's total stays
     EXPECT_EQ(QApplication::focusWidget(), Text1());

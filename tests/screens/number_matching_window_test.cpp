@@ -52,7 +52,7 @@ TEST_F(NumberMatchingWindowTest, VerdictAndSuggestionOfTheBirthNumber) {
     PressMatching();
     EXPECT_EQ(Result().toStdString(), VerdictSentence(Verdict::Unfavourable, Language::English));
     EXPECT_TRUE(Suggestion()->isVisible());
-    EXPECT_EQ(Suggestion()->text(), "Yours Favourable Numbers Are 3, 6 & 9");
+    EXPECT_EQ(Suggestion()->text(), "Your Favourable Numbers Are 3, 6 & 9");
     Type("Text1", "302");
     Type("Text2", "05/05/1980");
     QTest::keyClick(Field("Text2"), Qt::Key_T, Qt::ControlModifier);
@@ -66,7 +66,7 @@ TEST_F(NumberMatchingWindowTest, LeavingTheNumberFieldRunsTheMatching) {
     Type("Text1", "88"); // typed letters are capitals; 88 reduces to 7
     QTest::keyClick(Field("Text1"), Qt::Key_Tab);
     EXPECT_FALSE(Result().isEmpty());
-    EXPECT_EQ(Suggestion()->text(), "Yours Favourable Numbers Are 1 & 4");
+    EXPECT_EQ(Suggestion()->text(), "Your Favourable Numbers Are 1 & 4");
     Type("Text1", "dl 3c 4521");
     EXPECT_EQ(Field("Text1")->text(), "DL 3C 4521");
 }

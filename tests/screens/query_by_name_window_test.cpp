@@ -44,7 +44,7 @@ TEST_F(QueryByNameTest, ShowsTheLetterheadAboveTheList) {
     letterhead.h3 = "Phone 12345";
     fakes.stores.clients->WriteLetterhead(letterhead);
     QueryByNameWindow window(fakes.services());
-    EXPECT_EQ(window.windowTitle(), "Qurrey by Name");
+    EXPECT_EQ(window.windowTitle(), "Query by Name");
     EXPECT_EQ(Child<QLabel>(window, "headerLabel")->text(), "SHARMA NUMEROLOGY");
     EXPECT_EQ(Child<QLabel>(window, "h1Label")->text(), QString::fromStdString(letterhead.h1));
     EXPECT_EQ(Child<QLabel>(window, "h3Label")->text(), "Phone 12345");

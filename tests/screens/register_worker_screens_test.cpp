@@ -3,6 +3,7 @@
 // a save is never made twice, and an open list reads itself again when another desk
 // changes the register.
 #include "matching/ui/match_making_window.h"
+#include "records/ui/client_table_model.h"
 #include "records/ui/open_menu_window.h"
 #include "records/ui/query_by_name_window.h"
 #include "records/ui/register_window.h"
@@ -13,6 +14,7 @@
 #include "support/fake_register.h"
 #include "support/test_services.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -146,6 +148,75 @@ TEST_F(SlowRegisterTest, AnOpenListShowsWhatAnotherDeskAdded) {
     EXPECT_TRUE(WaitUntil([&] { return ShownRefs(window) == std::vector<long long>{1, 2, 3, 9}; }));
 }
 
+// Whether each of these columns of the grid is as wide as its widest shown cell.
+bool ColumnsShowTheirContent(QWidget& screen) {
+    const QAbstractItemView* grid = Child<QTableView>(screen, "clientGrid");
+    bool whole = true;
+    for (const int column : {ClientTableModel::Name, ClientTableModel::DateOfBirth,
+                             ClientTableModel::Add1, ClientTableModel::Add2}) {
+        const int width = Child<QTableView>(screen, "clientGrid")->columnWidth(column);
+        if (width < grid->sizeHintForColumn(column)) {
+            ADD_FAILURE() << "column " << column << " is " << width << " wide for "
+                          << grid->sizeHintForColumn(column);
+            whole = false;
+        }
+    }
+    return whole;
+}
+
+TEST_F(SlowRegisterTest, TheListShowsWholeNamesAndAddressesAndKeepsTheOperatorsWidths) {
+    const auto longClient = [](long long refNo, const char* name) {
+        return ClientRecord{refNo,
+                            name,
+                            Date{11, 5, 1990},
+                            Date{1, 1, 2020},
+                            "FLAT 12, SHANTI APARTMENTS",
+                            "NEAR HANUMAN MANDIR, SECTOR 4",
+                            "JAIPUR"};
+    };
+    reg.AppendAll({longClient(4, "RAJESH KUMAR SHARMA"), longClient(5, "RAMACHANDRAN IYER")});
+    worker.StartWatching();
+    QueryByNameWindow window(services());
+    window.resize(800, 560);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return ShownRefs(window).size() == 5; }));
+    QTest::qWait(50); // what the first page brought is laid out
+    EXPECT_TRUE(ColumnsShowTheirContent(window)) << "on first opening";
+
+    // A search, as the operator types it.
+    auto* name = Child<QLineEdit>(window, "Text2");
+    name->setFocus();
+    QTest::keyClicks(name, "ra");
+    ASSERT_TRUE(WaitUntil([&] { return ShownRefs(window) == std::vector<long long>{1, 3, 4, 5}; }));
+    QTest::qWait(50);
+    EXPECT_TRUE(ColumnsShowTheirContent(window)) << "after a search";
+
+    // Another desk adds a client with a longer name.
+    reg.AddedElsewhere(longClient(9, "RAGHUNANDAN PRASAD SRIVASTAVA"));
+    ASSERT_TRUE(WaitUntil([&] { return ShownRefs(window).size() == 5; }));
+    QTest::qWait(50);
+    EXPECT_TRUE(ColumnsShowTheirContent(window)) << "after a live update";
+
+    // The operator drags the Name column wider by its right edge: kept through a search.
+    auto* grid = Child<QTableView>(window, "clientGrid");
+    QHeaderView* header = grid->horizontalHeader();
+    const int before = header->sectionSize(ClientTableModel::Name);
+    const int edge = header->sectionViewportPosition(ClientTableModel::Name) + before - 1;
+    const int middle = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, middle));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 40, middle));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 80, middle));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 80, middle));
+    const int dragged = header->sectionSize(ClientTableModel::Name);
+    ASSERT_GT(dragged, before + 40);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    ASSERT_TRUE(WaitUntil([&] { return ShownRefs(window).size() == 6; }));
+    QTest::qWait(50);
+    EXPECT_EQ(header->sectionSize(ClientTableModel::Name), dragged);
+}
+
 TEST_F(SlowRegisterTest, NoRegisterIsToldOnEveryRequest) {
     RegisterWorker none({[]() -> ClientRegister* { return nullptr; },
                          [] { return std::string("The server ori9-db does not answer."); }});
@@ -266,9 +337,23 @@ TEST_F(RegisterWindowTest, TestTellsWhatTheRegisterSaysAndConnectTakesTheOneThat
     EXPECT_LE(window.sizeHint().height(), 600);
     EXPECT_TRUE(Child<QRadioButton>(window, "fileChoice")->isChecked());
 
-    // A password typed into the address is never used, shown or kept.
-    TypeInto(window, "addressEdit", "postgresql://desk:secret@down.example/ori9");
-    EXPECT_TRUE(Child<QRadioButton>(window, "serverChoice")->isChecked());
+    // A password typed into the address is refused with the reason, never used, and does
+    // not stay on the screen; Connect refuses it the same way.
+    for (const char* button : {"testButton", "connectButton"}) {
+        TypeInto(window, "addressEdit", "postgresql://desk:secret@down.example/ori9");
+        EXPECT_TRUE(Child<QRadioButton>(window, "serverChoice")->isChecked());
+        Click(window, button);
+        EXPECT_EQ(Text(window, "resultLabel"),
+                  "The address holds a password, which the program never uses or keeps. Give "
+                  "the password in ~/.pgpass (or PGPASSWORD, or a service file) and leave it out "
+                  "of the address.");
+        EXPECT_EQ(Child<QLineEdit>(window, "addressEdit")->text(),
+                  "postgresql://desk@down.example/ori9");
+        EXPECT_TRUE(asked.empty());
+        EXPECT_TRUE(fakes.messages.texts().isEmpty());
+        EXPECT_TRUE(window.isVisible());
+    }
+
     Click(window, "testButton");
     ASSERT_TRUE(WaitUntil([&] { return Child<QPushButton>(window, "testButton")->isEnabled(); }));
     EXPECT_EQ(Text(window, "resultLabel"), "The server down.example does not answer.");

@@ -68,6 +68,10 @@ TEST(ScreenNumbers, HouseAndPlotNumbersMayBeWrittenWithSeparators) {
         {"D-4/11 B", 12, Verdict::Favourable}, // 4 + 4 + 1 + 1 + 2 -> 3
         {"L - 7", 10, Verdict::Unfavourable},
         {"--", 0, Verdict::Neutral}, // nothing but separators: no verdict
+        // A mobile number with its country code: 9+1+9+8+1+1+0+4+5+6+7+8 = 59 -> 5.
+        {"+91 98110 45678", 59, Verdict::Neutral},
+        {"+91-98110-45678", 59, Verdict::Neutral},
+        {"+ 12", 3, Verdict::Favourable},
     };
     for (const auto& c : cases) {
         const std::vector<ScreenedNumber> screened = ScreenNumbers(c.line, 6);
@@ -88,7 +92,7 @@ TEST(ScreenNumbers, OtherSignsAreStillRefusedWhereTheyStand) {
     const struct {
         const char* line;
         std::size_t at;
-    } cases[] = {{"A-12#B", 4}, {"12_34", 2}, {"+91 98100", 0}, {"12,34", 2}};
+    } cases[] = {{"A-12#B", 4}, {"12_34", 2}, {"91+98100", 2}, {"++91", 1}, {"12,34", 2}};
     for (const auto& c : cases) {
         const std::vector<ScreenedNumber> screened = ScreenNumbers(c.line, 6);
         ASSERT_EQ(screened.size(), 1u) << c.line;

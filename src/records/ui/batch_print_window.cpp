@@ -1,6 +1,7 @@
 #include "records/ui/batch_print_window.h"
 
 #include "core/io_error.h"
+#include "core/message_texts.h"
 #include "print/batch_pool.h"
 #include "print/ui/pdf_file.h"
 #include "reports/client_printout.h"
@@ -10,7 +11,9 @@
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 
@@ -35,6 +39,17 @@ class LetterheadCopy final : public LetterheadSource {
   private:
     Letterhead m_letterhead;
 };
+
+// The sections as the print options name them; the periods start unticked, as the main
+// screen's period boxes do.
+constexpr const char* kSectionCaptions[kPrintItemCount] = {
+    "Title Page",         "Lucky Number",        "First Alphabet",   "General - I",
+    "General - II",       "General - III",       "Zodiac Sign",      "Repetition of Numbers",
+    "Yearly Predictions", "Monthly Predictions", "Daily Predictions"};
+
+bool TickedAtFirst(PrintItem item) {
+    return item != PrintItem::Ypred && item != PrintItem::Mpred && item != PrintItem::Dpred;
+}
 
 } // namespace
 
@@ -71,11 +86,34 @@ BatchPrintWindow::BatchPrintWindow(Services services, ClientRegister& clients,
     folderText->setObjectName(QStringLiteral("folderText"));
     auto* folderLabel = new QLabel(QStringLiteral("&Folder"), this);
     folderLabel->setBuddy(folderText);
+    languageBox = new QComboBox(this);
+    languageBox->setObjectName(QStringLiteral("languageBox"));
+    languageBox->addItems({QStringLiteral("English"), QStringLiteral("Hindi")});
+    // Every client in the language chosen here. A client card that keeps the client's own
+    // language would take its place for that client.
+    languageBox->setCurrentIndex(m_language() == Language::English ? 0 : 1);
+    auto* languageLabel = new QLabel(QStringLiteral("&Language"), this);
+    languageLabel->setBuddy(languageBox);
+    auto* sections = new QGridLayout;
+    for (std::size_t i = 0; i < sectionBox.size(); ++i) {
+        sectionBox[i] = new QCheckBox(QString::fromLatin1(kSectionCaptions[i]), this);
+        sectionBox[i]->setObjectName(QStringLiteral("sectionBox%1").arg(i + 1));
+        sectionBox[i]->setChecked(TickedAtFirst(AllPrintItems()[i]));
+        sections->addWidget(sectionBox[i], static_cast<int>(i % 4), static_cast<int>(i / 4));
+    }
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
-    progressBar->setRange(0, 1);
+    // How many clients the batch is to print, before it starts.
+    int clientCount = 0;
+    try {
+        m_clients.ForEachFound(ClientFilter::All(),
+                               [&clientCount](const StoredClient&) { ++clientCount; });
+    } catch (const std::exception&) {
+        // Told when the batch starts and reads the register.
+    }
+    progressBar->setRange(0, std::max(1, clientCount));
     progressBar->setValue(0);
-    progressBar->setFormat(QStringLiteral("%v / %m"));
+    progressBar->setFormat(clientCount > 0 ? QStringLiteral("%v / %m") : QStringLiteral("0 / 0"));
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setWordWrap(true);
@@ -97,13 +135,16 @@ BatchPrintWindow::BatchPrintWindow(Services services, ClientRegister& clients,
     auto* fields = new QGridLayout;
     fields->addWidget(folderLabel, 0, 0);
     fields->addWidget(folderText, 0, 1);
+    fields->addWidget(languageLabel, 1, 0);
+    fields->addWidget(languageBox, 1, 1, Qt::AlignLeft);
     auto* page = new QVBoxLayout(this);
     page->addWidget(heading);
     page->addLayout(fields);
+    page->addLayout(sections);
     page->addWidget(progressBar);
     page->addWidget(statusLabel);
     page->addLayout(ButtonRow({startButton, cancelButton}, closeButton));
-    resize(520, 200);
+    resize(560, 300);
 
     auto* keys = new ControlKeys(this);
     keys->Add(Qt::Key_M, [this] { close(); });
@@ -130,6 +171,12 @@ void BatchPrintWindow::Start() {
     if (Running()) {
         return;
     }
+    if (std::none_of(sectionBox.begin(), sectionBox.end(),
+                     [](const QCheckBox* box) { return box->isChecked(); })) {
+        m_services.messages.Inform(QString::fromLatin1(messages::kBatchNoSection));
+        sectionBox.front()->setFocus();
+        return;
+    }
     auto batch = std::make_shared<Batch>();
     batch->folder = folderText->text().trimmed().toStdString();
     std::error_code error;
@@ -151,10 +198,10 @@ void BatchPrintWindow::Start() {
         return;
     }
     batch->dataRoot = m_services.data.root();
-    for (const PrintItem item : AllPrintItems()) {
-        batch->job.named.push_back(item);
+    for (std::size_t i = 0; i < sectionBox.size(); ++i) {
+        batch->job.options.Tick(AllPrintItems()[i], sectionBox[i]->isChecked());
     }
-    const Language language = m_language();
+    const Language language = ChosenLanguage();
     const Date today = m_services.clock.Today();
     BatchFileNames names;
     for (const StoredClient& client : stored) {
@@ -214,6 +261,10 @@ void BatchPrintWindow::Start() {
             &m_cancel);
         QMetaObject::invokeMethod(this, &BatchPrintWindow::Finished, Qt::QueuedConnection);
     });
+}
+
+Language BatchPrintWindow::ChosenLanguage() const {
+    return languageBox->currentIndex() == 0 ? Language::English : Language::Hindi;
 }
 
 void BatchPrintWindow::ClientDone(bool written) {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/language.h"
+#include "reports/printed_report.h"
 #include "services/services.h"
 
 #include <QDialog>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -19,8 +23,9 @@ namespace ori9 {
 
 class ClientRegister;
 
-// "Print Batch": the whole printed report of every client of the register, each as a PDF
-// file of its own in a chosen folder (0007-RAM-KUMAR.pdf), printed on every core. The
+// "Print Batch": the printed report of every client of the register, each as a PDF file
+// of its own in a chosen folder (0007-RAM-KUMAR.pdf), printed on every core, in the
+// language and with the sections chosen in the window. The
 // clients, the letterhead and the edited readings are read from the register once, when
 // the batch starts; the printing never reaches the register. The bar follows the clients
 // as they are done and the window stays responsive; Cancel starts no new client, lets the
@@ -28,7 +33,7 @@ class ClientRegister;
 class BatchPrintWindow : public QDialog {
     Q_OBJECT
   public:
-    // `language` is asked when the batch starts (the main screen's language).
+    // `language` is the language the window offers first (the main screen's).
     BatchPrintWindow(Services services, ClientRegister& clients, std::function<Language()> language,
                      QString folder, QWidget* parent = nullptr);
     ~BatchPrintWindow() override; // a batch still running is cancelled and waited for
@@ -44,12 +49,15 @@ class BatchPrintWindow : public QDialog {
     void Cancel();
     void ClientDone(bool written);
     void Finished();
+    Language ChosenLanguage() const;
 
     Services m_services;
     ClientRegister& m_clients;
     std::function<Language()> m_language;
 
     QLineEdit* folderText = nullptr;
+    QComboBox* languageBox = nullptr;
+    std::array<QCheckBox*, kPrintItemCount> sectionBox{}; // one per printed section, in print order
     QProgressBar* progressBar = nullptr;
     QLabel* statusLabel = nullptr;
     QPushButton* startButton = nullptr;

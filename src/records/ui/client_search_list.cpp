@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ori9 {
 
 ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
@@ -33,9 +35,16 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->setMinimumSize(760, 260);
-    // Names and addresses are read whole; the reference number needs little room.
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
+    // Names and addresses are read whole: a column widens to what it shows (FitColumns),
+    // and the last one takes the room that is left. The operator may drag any column.
+    QHeaderView* header = m_grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_fitting) {
+            m_sizedByOperator.insert(column);
+        }
+    });
 
     auto* boxes = new QGridLayout;
     boxes->addWidget(new QLabel(refCaption), 0, 0);
@@ -82,6 +91,7 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
     connect(m_model, &ClientTableModel::pageArrived, this, [this] {
         ShowBusy();
         Settle();
+        FitColumns();
     });
     // Another desk changed the register: read again, staying on the client shown.
     connect(&worker, &RegisterWorker::registerChanged, this, [this] {
@@ -93,6 +103,25 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
         }
     });
     Want({0, std::nullopt});
+}
+
+void ClientSearchList::FitColumns() {
+    // Only ever wider: a column that narrowed with every search would make the operator's
+    // eye hunt. A column the operator sized keeps that size.
+    QHeaderView* header = m_grid->horizontalHeader();
+    const QAbstractItemView* view = m_grid; // the widest cell shown, as any item view tells it
+    m_fitting = true;
+    for (int column = 0; column + 1 < m_model->columnCount(); ++column) {
+        if (m_sizedByOperator.contains(column)) {
+            continue;
+        }
+        const int wanted =
+            std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+        if (wanted > header->sectionSize(column)) {
+            header->resizeSection(column, wanted);
+        }
+    }
+    m_fitting = false;
 }
 
 std::optional<StoredClient> ClientSearchList::Current() const {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <set>
 
 class QLabel;
 class QLineEdit;
@@ -60,6 +61,7 @@ class ClientSearchList : public QWidget {
     void Select(int row);
     void ShowBusy();
     void ShowAnswering(bool answering);
+    void FitColumns();
 
     ClientTableModel* m_model = nullptr;
     QLineEdit* Text1 = nullptr;         // reference number
@@ -69,6 +71,8 @@ class ClientSearchList : public QWidget {
     QLabel* m_staleLabel = nullptr;
     std::optional<Wanted> m_wanted;
     bool m_settling = false;
+    bool m_fitting = false;          // the list itself is sizing its columns
+    std::set<int> m_sizedByOperator; // columns the operator dragged to a width
 };
 
 } // namespace ori9

@@ -28,7 +28,7 @@ QLabel* LetterheadLabel(const std::string& line, const char* name, const QFont& 
 QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("Qurrey by Name"));
+    setWindowTitle(QStringLiteral("Query by Name"));
     setFont(CaptionFont(10));
 
     const Letterhead letterhead = m_services.clients.letterhead().Read();

@@ -14,7 +14,7 @@ namespace ori9 {
 
 class ClientSearchList;
 
-// "Qurrey by Name": the letterhead above the client list, the same search as the open
+// "Query by Name": the letterhead above the client list, the same search as the open
 // screen, and Delete for the current client once the operator confirms it. Undo Delete
 // (or Ctrl+Z) puts the last deleted client back in its place while the screen is open.
 // The register worker does the deleting; the list stays usable meanwhile.

@@ -112,10 +112,15 @@ void RegisterWindow::Start(Purpose purpose) {
         addressEdit->setFocus();
         return;
     }
+    if (serverChoice->isChecked() && HoldsPassword(addressEdit->text().toStdString())) {
+        // Refused, as on the command line; the password does not stay on the screen.
+        addressEdit->setText(
+            QString::fromStdString(WithoutPassword(addressEdit->text().toStdString())));
+        resultLabel->setText(QString::fromLatin1(messages::kRegisterAddressHoldsPassword));
+        addressEdit->setFocus();
+        return;
+    }
     m_purpose = purpose;
-    // A password typed into the address is never used or kept.
-    addressEdit->setText(
-        QString::fromStdString(WithoutPassword(addressEdit->text().toStdString())));
     std::string location = Location();
     if (serverChoice->isChecked() && !IsServerAddress(location)) {
         location = "postgresql://" + location;

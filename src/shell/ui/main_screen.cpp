@@ -111,14 +111,14 @@ void MainScreen::BuildControls() {
     m_result = new QLineEdit(this);
     m_result->setReadOnly(true);
     m_result->setToolTip(Latin("Result means whether your name is favourable, neutral or "
-                               "un-favaourable as per your date of birth"));
+                               "un-favourable as per your date of birth"));
     m_characteristics = new QListWidget(this);
     m_characteristics->setFont(TextFont(Language::English, 12));
     // Each characteristic is read whole: long lines wrap inside the box.
     m_characteristics->setWordWrap(true);
     m_characteristics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_characteristics->setTextElideMode(Qt::ElideNone);
-    m_listTitle = Caption(QStringLiteral("Main Characterastics of Name"), nullptr, this);
+    m_listTitle = Caption(QStringLiteral("Main Characteristics of Name"), nullptr, this);
 
     m_yearly = new QCheckBox(QStringLiteral("Yearly   Predictions  From"), this);
     m_startYear = new QComboBox(this);
@@ -148,7 +148,7 @@ void MainScreen::BuildControls() {
     m_dailyGeneralButton = Button(QStringLiteral("Daily &General"), this);
     m_dailyShareButton = Button(QStringLiteral("Dail&y Share"), this);
     m_matchButton = Button(QStringLiteral("Match-Ma&king"), this);
-    m_numberButton = Button(QStringLiteral("N&umber Maching"), this);
+    m_numberButton = Button(QStringLiteral("N&umber Matching"), this);
     m_babyButton = Button(QStringLiteral("B&aby Names"), this);
     m_exitButton = Button(QStringLiteral("E&xit"), this);
 

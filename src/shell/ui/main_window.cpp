@@ -139,7 +139,7 @@ void MainWindow::BuildMenus() {
     QMenu* match = bar->addMenu(QStringLiteral("&Match-Making"));
     AddItem(match, QStringLiteral("&Detailed"), QStringLiteral("Matchmnu1"), screen, false);
 
-    QMenu* query = bar->addMenu(QStringLiteral("&Querry"));
+    QMenu* query = bar->addMenu(QStringLiteral("&Query"));
     AddItem(query, QStringLiteral("By &Name"), QStringLiteral("Querrymnu1"), screen, false);
     AddItem(query, QStringLiteral("By &Date of Birth"), QStringLiteral("Querrymnu2"), screen,
             false);
