@@ -81,6 +81,9 @@ inline constexpr const char* kWrongPassphrase =
     "This passphrase does not open the client register. Please type it again:";
 inline constexpr const char* kRegisterStaysClosed =
     "The client register stays closed; start the program again to type its passphrase. ";
+inline constexpr const char* kPassphraseChangedElsewhere =
+    "Another program changed the client register's passphrase. Please type the new one to "
+    "go on (what was not saved can then be saved again):";
 inline constexpr const char* kNewPassphrase =
     "Type a new passphrase for the client register, twice. Leave both boxes empty to remove "
     "the passphrase. The register and the backups made from now on open only with it: keep "

@@ -109,7 +109,7 @@ bool PageWriter::Fits(std::string_view text, TextForm form, double room) const {
 }
 
 double PageWriter::TextWidth(std::string_view bytes) const {
-    return m_device.TextWidth(Decoded(TrimEnd(bytes)));
+    return m_device.TextWidth(Decoded(TrimEnd(bytes), TextForm::FaceBytes));
 }
 
 double PageWriter::ColumnX(int column) const {

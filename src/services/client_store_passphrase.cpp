@@ -47,6 +47,38 @@ void UnlockClientStore(Stores& stores, Passphrases& passphrases, Messages& messa
     messages.Inform(Latin(messages::kRegisterStaysClosed) + Latin(stores.lockedProblem));
 }
 
+void OpenClientStoreWithChangedPassphrase(Stores& stores, RegisterWorker& worker,
+                                          Passphrases& passphrases, Messages& messages) {
+    auto* file = dynamic_cast<ClientStore*>(stores.clients.get());
+    if (file == nullptr) {
+        return;
+    }
+    QString question = QString::fromLatin1(messages::kPassphraseChangedElsewhere);
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const auto typed = passphrases.AskCurrent(question);
+        if (!typed) {
+            return;
+        }
+        std::optional<IoError> failure;
+        worker.WhileHeld([&] {
+            try {
+                file->OpenAgainWithKey(typed->isEmpty() ? std::string(kClientStoreKey)
+                                                        : typed->toStdString());
+            } catch (const IoError& error) {
+                failure = error;
+            }
+        });
+        if (!failure) {
+            return;
+        }
+        if (failure->kind() != IoError::Kind::WrongKey) {
+            messages.Inform(Latin(messages::kNoClientStore) + Latin(failure->what()));
+            return;
+        }
+        question = QString::fromLatin1(messages::kWrongPassphrase);
+    }
+}
+
 void ChangeClientStorePassphrase(Stores& stores, RegisterWorker& worker, Passphrases& passphrases,
                                  Messages& messages) {
     if (!stores.clients) {

@@ -94,6 +94,14 @@ bool RegisterWorker::NotAnswered(const std::exception& error) {
     return io != nullptr && io->kind() == IoError::Kind::Unreachable;
 }
 
+void RegisterWorker::TellIfKeyChanged(const std::exception& error) {
+    const auto* io = dynamic_cast<const IoError*>(&error);
+    if (io != nullptr && io->kind() == IoError::Kind::WrongKey) {
+        QMetaObject::invokeMethod(
+            this, [this] { emit keyChanged(); }, Qt::QueuedConnection);
+    }
+}
+
 void RegisterWorker::Reached(bool answered) {
     if (m_answeringSeen.exchange(answered) == answered) {
         return;

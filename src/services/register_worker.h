@@ -93,6 +93,7 @@ class RegisterWorker final : public QObject {
                      }
                  } catch (const std::exception& error) {
                      Reached(!NotAnswered(error));
+                     TellIfKeyChanged(error);
                      return [failed, why = QString::fromStdString(error.what())] {
                          if (failed) {
                              failed(why);
@@ -141,6 +142,9 @@ class RegisterWorker final : public QObject {
     void registerChanged();
     // The register stopped answering (false), or answers again (true).
     void answeringChanged(bool answering);
+    // The register file no longer opens with the key it was opened with: another program
+    // changed its passphrase. Nothing was written; the program asks for the new one.
+    void keyChanged();
 
   private:
     using Answer = std::function<void()>;
@@ -178,6 +182,7 @@ class RegisterWorker final : public QObject {
     // Any thread: the register answered (true) or was found not answering (false).
     void Reached(bool answered);
     static bool NotAnswered(const std::exception& error);
+    void TellIfKeyChanged(const std::exception& error);
     void SetAnswering(bool answering); // on the screens' thread
     void Probe();
     QString NoRegisterText() const; // on the worker's thread

@@ -118,6 +118,10 @@ class ClientStore final : public ClientRegister {
     // their next write (they must open it again with the new key). A read-only file is
     // refused, and so is a change when another program changed the key meanwhile.
     void ChangeKey(const std::string& newKey);
+    // Opens the register again with `key` (another program changed its passphrase while
+    // this one had it open). Throws IoError of kind WrongKey when the key does not open
+    // it; the store then keeps the key it had.
+    void OpenAgainWithKey(const std::string& key);
 
     // Copies a whole register in (migrate), in one transaction under the write lock, and
     // only while it holds no clients and no edited readings: a save made meanwhile either

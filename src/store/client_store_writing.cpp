@@ -50,6 +50,17 @@ void ClientStore::Reopen() {
     SizePageCache();
 }
 
+void ClientStore::OpenAgainWithKey(const std::string& key) {
+    const std::string kept = m_key;
+    m_key = key;
+    try {
+        Reopen();
+    } catch (const IoError&) {
+        m_key = kept;
+        throw;
+    }
+}
+
 void ClientStore::ThrowKeyChanged() const {
     throw IoError(IoError::Kind::WrongKey, file(),
                   "The client register " + file().string() +

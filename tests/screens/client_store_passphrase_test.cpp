@@ -86,5 +86,41 @@ TEST(ClientStorePassphrase, TheFileMenuSetsAndRemovesThePassphrase) {
         ClientStore(file, ClientStore::Opening::ExistingOnly).Find(ClientFilter::All()).size(), 2u);
 }
 
+// Another program changes the passphrase while this one has the register open: the save is
+// refused (never written into a file it no longer opens), the new passphrase is asked, and
+// the program goes on with the register under it.
+TEST(ClientStorePassphrase, APassphraseChangedByAnotherProgramIsAskedForAndTheRegisterReopened) {
+    EnsureQtApp();
+    TestServices test;
+    MainWindow window(test.services());
+    const std::filesystem::path file = test.stores.clients->Describe();
+    test.stores.clients->Append(Client(1, "SITA"));
+    ClientStore(file, ClientStore::Opening::ExistingOnly).ChangeKey("blue lotus");
+
+    test.passphrases.current = {"wrong", "blue lotus"};
+    QString refused;
+    test.clients.Ask(
+        nullptr, [](ClientRegister& reg) { return reg.AppendWithNextNumber(Client(0, "GITA")); },
+        [](const StoredClient&) {}, [&refused](const QString& why) { refused = why; });
+    test.clients.Drain();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(refused.contains(QStringLiteral("changed its passphrase")))
+        << refused.toStdString();
+    EXPECT_EQ(test.passphrases.asked,
+              (QStringList{QString::fromLatin1(messages::kPassphraseChangedElsewhere),
+                           QString::fromLatin1(messages::kWrongPassphrase)}));
+
+    // Saved again, the client is stored under the new passphrase.
+    test.clients.Ask(
+        nullptr, [](ClientRegister& reg) { return reg.AppendWithNextNumber(Client(0, "GITA")); },
+        [](const StoredClient&) {}, [&refused](const QString& why) { refused = why; });
+    test.clients.Drain();
+    EXPECT_EQ(ClientStore(file, ClientStore::Opening::ExistingOnly, "blue lotus")
+                  .Find(ClientFilter::All())
+                  .size(),
+              2u);
+    EXPECT_EQ(test.passphrases.asked.size(), 2);
+}
+
 } // namespace
 } // namespace ori9

@@ -243,6 +243,17 @@ void MainWindow::BuildStatusBar() {
             [this] { ShowRegister(); });
     connect(&m_services.clients, &RegisterWorker::answeringChanged, this,
             [this] { ShowRegister(); });
+    // Another program changed the register's passphrase: asked once, however many requests
+    // found the key no longer fitting.
+    connect(&m_services.clients, &RegisterWorker::keyChanged, this, [this] {
+        if (m_askingChangedKey) {
+            return;
+        }
+        m_askingChangedKey = true;
+        OpenClientStoreWithChangedPassphrase(m_services.stores.Get(), m_services.clients,
+                                             m_services.passphrases, m_services.messages);
+        m_askingChangedKey = false;
+    });
     ShowRegister();
     // The date panel follows the clock when the program runs past midnight.
     auto* tick = new QTimer(this);

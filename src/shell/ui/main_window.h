@@ -78,6 +78,7 @@ class MainWindow : public QMainWindow {
     QLabel* m_insertPanel = nullptr;
     QLabel* m_datePanel = nullptr;
     QLabel* m_registerPanel = nullptr;
+    bool m_askingChangedKey = false; // the new passphrase is being asked for
     bool m_caps = false;
     bool m_num = false;
     bool m_insert = true;
