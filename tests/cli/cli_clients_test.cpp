@@ -154,7 +154,10 @@ TEST_F(CliClients, AnAddressAndALetterheadLineInDevanagariAreKeptExactly) {
     EXPECT_NE(csv.find("1,MOHAN DAS,02/10/1969,13/12/2026,14 गांधी नगर,पहली मंज़िल,नई दिल्ली,\r\n"),
               std::string::npos)
         << csv;
-    ASSERT_EQ(Run({"clients", "import", file}).out, "{\"count\":1}\n");
+    // Its number is held already: imported again under a new one.
+    const CliRun imported = Run({"clients", "import", file, "--renumber"});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(nlohmann::json::parse(imported.out)["count"], 1);
     const CliRun both = Run({"clients", "list"});
     EXPECT_NE(both.out.find(addresses, both.out.find(addresses) + 1), std::string::npos)
         << both.out;

@@ -61,7 +61,7 @@ TEST(ClientCsv, AnOldClientWithALineBreakIsWrittenQuotedAndRefusedOnReading) {
         {2, "SITA", {31, 12, 1968}, {1, 1, 2026}, "LINE\r\nBREAK", "", "PUNE"},
     };
     const std::string csv = WriteClientsCsv(records);
-    EXPECT_NE(csv.find(",\"LINE\r\nBREAK\",,PUNE\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",\"LINE\r\nBREAK\",,PUNE,\r\n"), std::string::npos) << csv;
     EXPECT_EQ(ReadClientsCsv(csv, kToday).reason(),
               "line 3: ADD1 holds a control character (a line break, tab, escape or the like)");
 }

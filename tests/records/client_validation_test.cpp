@@ -108,9 +108,13 @@ TEST(ClientValidation, AClientIsCheckedFieldByFieldAndNamesTheFieldAtFault) {
         {[](ClientRecord& c) { c.add2 = "X\x1B"; },
          "ADD2 holds a control character (a line break, tab, escape or the like)"},
         {[](ClientRecord& c) { c.add3.clear(); }, "ADD3 is blank"},
-        // The program's own texts are Windows-1252: its five undefined bytes are controls.
-        {[](ClientRecord& c) { c.add3 = "PUNE\x8D"; },
+        // Addresses are UTF-8: a C1 control (U+008D) is refused, bytes that are no UTF-8 too.
+        {[](ClientRecord& c) { c.add3 = "PUNE\xC2\x8D"; },
          "ADD3 holds a control character (a line break, tab, escape or the like)"},
+        {[](ClientRecord& c) { c.add3 = "PUNE\x8D"; }, "ADD3 is not UTF-8 text"},
+        // The name is the program's Windows-1252: its five undefined bytes are controls.
+        {[](ClientRecord& c) { c.name = "RAM\x8D"; },
+         "M_NAME holds a control character (a line break, tab, escape or the like)"},
         {[](ClientRecord& c) { c.nameDevanagari = "\xE0\xA4"; },
          "M_NAME_DEVANAGARI is not UTF-8 text"},
         {[](ClientRecord& c) {
@@ -120,7 +124,8 @@ TEST(ClientValidation, AClientIsCheckedFieldByFieldAndNamesTheFieldAtFault) {
          "M_NAME holds a control character (a line break, tab, escape or the like)"},
         // Each field within its own limit, all together more than a server row keeps.
         {[](ClientRecord& c) {
-             // The euro sign, in the program's own text; three bytes of UTF-8 each.
+             // The euro sign, three bytes of UTF-8 each: in the name as the program's own
+             // Windows-1252, in the addresses as UTF-8.
              const std::string euro = Utf8ToCp1252("\xE2\x82\xAC").value();
              c.name.clear();
              for (int i = 0; i < 120; ++i) {
@@ -129,7 +134,7 @@ TEST(ClientValidation, AClientIsCheckedFieldByFieldAndNamesTheFieldAtFault) {
              for (std::string* text : {&c.add1, &c.add2, &c.add3}) {
                  text->clear();
                  for (int i = 0; i < 100; ++i) {
-                     *text += euro;
+                     *text += "\xE2\x82\xAC";
                  }
              }
              c.nameDevanagari.clear();

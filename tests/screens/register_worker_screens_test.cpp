@@ -13,9 +13,12 @@
 #include "shell/ui/main_window.h"
 #include "support/fake_register.h"
 #include "support/test_services.h"
+#include "tools/ui/readings_editor_window.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -377,6 +380,37 @@ TEST_F(RegisterWindowTest, TestTellsWhatTheRegisterSaysAndConnectTakesTheOneThat
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.Location(), "postgresql://desk@up.example/ori9");
     EXPECT_NE(window.TakeOpened(), nullptr);
+}
+
+// The editor shows what it just stored, before and after the register worker answers: the
+// state line says "Edited" and Reset is offered at once, without picking the item again.
+TEST_F(SlowRegisterTest, TheReadingsEditorShowsASavedReadingAsEditedAtOnce) {
+    ReadingsEditorWindow window(services());
+    window.show();
+    worker.Drain();
+    ASSERT_TRUE(
+        WaitUntil([&] { return !Child<QPlainTextEdit>(window, "editedText")->isReadOnly(); }));
+    auto* list = Child<QListWidget>(window, "sectionList");
+    ASSERT_GT(list->count(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    auto* edited = Child<QPlainTextEdit>(window, "editedText");
+    edited->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edited, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edited, "My own words.");
+    auto* reset = Child<QPushButton>(window, "resetButton");
+    EXPECT_FALSE(reset->isEnabled());
+
+    Click(window, "saveButton");
+    EXPECT_TRUE(Text(window, "stateLabel").startsWith("Edited"))
+        << Text(window, "stateLabel").toStdString();
+    EXPECT_TRUE(reset->isEnabled());
+    worker.Drain();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Text(window, "stateLabel").startsWith("Edited"))
+        << Text(window, "stateLabel").toStdString();
+    EXPECT_TRUE(reset->isEnabled());
+    EXPECT_EQ(edited->toPlainText(), "My own words.");
 }
 
 } // namespace

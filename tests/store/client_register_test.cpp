@@ -312,9 +312,19 @@ TYPED_TEST(RegisterTest, AnImportIsGivenEveryNumberHeldBeforeItsFirstBatch) {
               (std::vector<long long>{20, 21, 22}));
 }
 
-// The euro sign as the program keeps it: one character, three bytes of UTF-8 in a register.
+// The euro sign as the program keeps a name: one byte of Windows-1252, three bytes of UTF-8
+// in a register.
 std::string Euros(std::size_t count) {
     return std::string(count, '\x80');
+}
+
+// The euro sign as the program keeps an address: UTF-8.
+std::string EurosInUtf8(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += "\xE2\x82\xAC";
+    }
+    return text;
 }
 
 std::string DevanagariLetters(std::size_t count) {
@@ -336,9 +346,9 @@ TYPED_TEST(RegisterTest, BothRegistersKeepTheSameClientsAndRefuseTheSame) {
     longest.nameDevanagari = DevanagariLetters(300);
     // 360 + 300 + 300 + 138 + 900 = 1998 bytes of UTF-8.
     ClientRecord widest = Client(2, Euros(120));
-    widest.add1 = Euros(100);
-    widest.add2 = Euros(100);
-    widest.add3 = Euros(46);
+    widest.add1 = EurosInUtf8(100);
+    widest.add2 = EurosInUtf8(100);
+    widest.add3 = EurosInUtf8(46);
     widest.nameDevanagari = DevanagariLetters(300);
     for (const ClientRecord& kept : {longest, widest}) {
         EXPECT_EQ(reg.Append(kept).record, kept);
@@ -369,7 +379,7 @@ TYPED_TEST(RegisterTest, BothRegistersKeepTheSameClientsAndRefuseTheSame) {
          "ADD3 holds a control character (a line break, tab, escape or the like)"},
         {"a blank address 1", changed(Client(3, "RAM"), [](ClientRecord& c) { c.add1.clear(); }),
          "ADD1 is blank"},
-        {"one euro too many", changed(widest, [](ClientRecord& c) { c.add3 += Euros(1); }),
+        {"one euro too many", changed(widest, [](ClientRecord& c) { c.add3 += EurosInUtf8(1); }),
          "the name and address are too long together (more than 2000 bytes of text)"},
     };
     const std::string where = reg.Describe();

@@ -69,9 +69,9 @@ class ClientSearch : public testing::Test {
             .Bind(2, Cp1252ToUtf8(record.name))
             .Bind(3, IsoDate(record.dob))
             .Bind(4, IsoDate(record.prdDate))
-            .Bind(5, Cp1252ToUtf8(record.add1))
-            .Bind(6, Cp1252ToUtf8(record.add2))
-            .Bind(7, Cp1252ToUtf8(record.add3));
+            .Bind(5, record.add1)
+            .Bind(6, record.add2)
+            .Bind(7, record.add3);
         if (!record.nameDevanagari.empty()) {
             insert.Bind(8, record.nameDevanagari);
         }
@@ -252,7 +252,14 @@ TEST_F(ClientSearch, EveryClientFoundIsHandedOutWholeInStoredOrder) {
          "\xE0\xA4\xB0\xE0\xA4\xBE\xE0\xA4\xAE\xE0\xA4\x95\xE0\xA5\x83\xE0\xA4\xB7\xE0\xA5\x8D\xE0"
          "\xA4\xA3"},
         {8, "RAM", {29, 2, 2000}, {1, 1, 2001}, "", "", "", ""},
-        {9, "ram \xC9LISE", {31, 12, 1999}, {13, 12, 2026}, "CAF\xC9 \x80 LANE", "", "PUNE", ""},
+        {9,
+         "ram \xC9LISE",
+         {31, 12, 1999},
+         {13, 12, 2026},
+         "CAF\xC3\x89 \xE2\x82\xAC LANE",
+         "",
+         "PUNE",
+         ""},
         {70, "SITA", {5, 8, 1975}, {13, 12, 2026}, "12 MALL ROAD", "", "DELHI", ""},
         {71, "RAMESH \"BABU\" \\ JI", {15, 8, 1947}, {2, 10, 1969}, "Q", "R", "S", "\xE0\xA4\xB0"},
         {72, "Ram", {1, 1, 1900}, {1, 1, 1900}, "x", "y", "z", ""},
