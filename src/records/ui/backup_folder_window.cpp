@@ -3,6 +3,7 @@
 #include "services/backup_texts.h"
 #include "store/store_files.h"
 #include "ui/fonts.h"
+#include "ui/widget_factory.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -12,17 +13,6 @@
 #include <QVBoxLayout>
 
 namespace ori9 {
-
-namespace {
-
-QPushButton* Button(const char* caption, const char* name) {
-    auto* button = new QPushButton(QString::fromLatin1(caption));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 BackupFolderWindow::BackupFolderWindow(Services services, const std::filesystem::path& folder,
                                        QWidget* parent)
@@ -38,10 +28,10 @@ BackupFolderWindow::BackupFolderWindow(Services services, const std::filesystem:
     folderEdit->setObjectName(QStringLiteral("folderEdit"));
     auto* caption = new QLabel(QStringLiteral("&Folder"));
     caption->setBuddy(folderEdit);
-    browseButton = Button("&Browse...", "browseButton");
-    okButton = Button("OK", "okButton");
+    browseButton = NamedButton(QStringLiteral("&Browse..."), "browseButton");
+    okButton = NamedButton(QStringLiteral("OK"), "okButton");
     okButton->setDefault(true);
-    cancelButton = Button("Cancel", "cancelButton");
+    cancelButton = NamedButton(QStringLiteral("Cancel"), "cancelButton");
 
     auto* row = new QHBoxLayout;
     row->addWidget(caption);

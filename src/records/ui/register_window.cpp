@@ -3,6 +3,7 @@
 #include "core/message_texts.h"
 #include "records/register_address.h"
 #include "ui/fonts.h"
+#include "ui/widget_factory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,17 +18,6 @@
 #include <exception>
 
 namespace ori9 {
-
-namespace {
-
-QPushButton* Button(const char* caption, const char* name) {
-    auto* button = new QPushButton(QString::fromLatin1(caption));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 RegisterWindow::RegisterWindow(Services services, Opener open, const std::string& location,
                                const std::string& defaultFolder, QWidget* parent)
@@ -58,9 +48,9 @@ RegisterWindow::RegisterWindow(Services services, Opener open, const std::string
     resultLabel->setObjectName(QStringLiteral("resultLabel"));
     resultLabel->setWordWrap(true);
     resultLabel->setMinimumWidth(460);
-    testButton = Button("&Test", "testButton");
-    connectButton = Button("&Connect", "connectButton");
-    cancelButton = Button("Cancel", "cancelButton");
+    testButton = NamedButton(QStringLiteral("&Test"), "testButton");
+    connectButton = NamedButton(QStringLiteral("&Connect"), "connectButton");
+    cancelButton = NamedButton(QStringLiteral("Cancel"), "cancelButton");
 
     auto* grid = new QGridLayout;
     grid->addWidget(fileChoice, 0, 0, 1, 2);
