@@ -9,7 +9,8 @@ namespace ori9 {
 int RepeatedDigitSum(long long n);
 
 // The key number under which the texts of a name total are filed:
-// 1-9 -> 91-99, 10-99 -> itself, 100-243 -> 90 + digit root, 244 and more -> itself.
+// 1-9 -> 91-99, 10-99 -> itself, 100 and more -> 90 + digit root (a total past 243 has no
+// text of its own either, so it reads its reduced number's too).
 int KeyNumber(int total);
 
 std::string LkyTag(int keyNumber);  // 23 -> "23LKY"
