@@ -8,6 +8,8 @@
 // The closing lines of the lucky-number readings come from SOURCE_DIR/closing_lines.tsv,
 // the lucky colours and gems of the birth numbers from birth_numbers.tsv and the share
 // sectors from share_sectors.tsv; each is written into both languages.
+#include "core/io_error.h"
+#include "core/safe_file_writer.h"
 #include "texts/closing_lines.h"
 #include "texts/data_authoring.h"
 #include "texts/keys.h"
@@ -35,9 +37,13 @@ bool WriteIfChanged(const fs::path& path, const std::string& bytes) {
     if (fs::exists(path) && ReadAll(path) == bytes) {
         return true;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    return static_cast<bool>(out);
+    try {
+        ori9::WriteFileSafely(path, ori9::FileKind::ProgramData, bytes);
+        return true;
+    } catch (const ori9::IoError& error) {
+        std::cerr << error.what() << '\n';
+        return false;
+    }
 }
 
 std::set<std::string> FileNames(const fs::path& folder, const std::string& extension = "") {

@@ -83,6 +83,8 @@ bool IsKind(FileKind kind, std::string_view head, std::uintmax_t size) {
         return IsEncryptedDatabase(head, size);
     case FileKind::Register:
         return true;
+    case FileKind::ProgramData:
+        return !IsPdf(head) && !IsForeign(head);
     }
     return false;
 }
@@ -103,6 +105,8 @@ std::string_view FileKindNoun(FileKind kind) {
         return "a backup of a client register";
     case FileKind::Register:
         return "a file of a client register";
+    case FileKind::ProgramData:
+        return "a data file of the program";
     }
     return "a file";
 }

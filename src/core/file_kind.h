@@ -17,6 +17,7 @@ enum class FileKind {
     Text,           // a report as plain text
     Backup,         // a copy of a client register (an encrypted database)
     Register,       // a register's own file, rewritten by the register itself
+    ProgramData,    // a table or reading the build writes into the program's data folder
 };
 
 // The first line of an export of edited readings names this format.

@@ -94,10 +94,10 @@ mode_t ProcessUmask() {
     return mask;
 }
 
-// Printouts and reports are handed on like any file the user makes; what comes from the
-// register stays the owner's.
+// Printouts, reports and the program's data files are read like any file the user makes;
+// what comes from the register stays the owner's.
 mode_t ModeFor(FileKind kind) {
-    if (kind == FileKind::Pdf || kind == FileKind::Text) {
+    if (kind == FileKind::Pdf || kind == FileKind::Text || kind == FileKind::ProgramData) {
         return 0666 & ~ProcessUmask();
     }
     return S_IRUSR | S_IWUSR;

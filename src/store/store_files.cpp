@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,12 +40,16 @@ bool IsWritableFolder(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder, error)) {
         return false;
     }
-    // A real write answers for permissions, read-only mounts and ACLs alike.
-    const std::filesystem::path probe =
-        folder / (".write-test-" + std::to_string(static_cast<long>(getpid())));
-    const bool written = static_cast<bool>(std::ofstream(probe));
+    // A real file answers for permissions, read-only mounts and ACLs alike: made anew under
+    // a name of its own (never over another file), then removed.
+    std::string probe = (folder / ".write-test-XXXXXX").string();
+    const int made = mkstemp(probe.data());
+    if (made < 0) {
+        return false;
+    }
+    close(made);
     std::filesystem::remove(probe, error);
-    return written;
+    return true;
 }
 
 bool ClientStoreMayLiveIn(const std::filesystem::path& programDataFolder) {
