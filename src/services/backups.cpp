@@ -1,6 +1,6 @@
 #include "services/backups.h"
 
-#include "services/backup_texts.h"
+#include "core/message_texts.h"
 
 #include <QSettings>
 

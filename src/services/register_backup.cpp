@@ -1,8 +1,8 @@
 #include "services/register_backup.h"
 
 #include "core/io_error.h"
+#include "core/message_texts.h"
 #include "records/backup_retention.h"
-#include "services/backup_texts.h"
 #include "store/client_store.h"
 #include "store/store_files.h"
 

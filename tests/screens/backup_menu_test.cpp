@@ -7,8 +7,8 @@
 
 #include "screen_walk.h"
 
+#include "core/message_texts.h"
 #include "records/ui/backup_folder_window.h"
-#include "services/backup_texts.h"
 #include "services/backups.h"
 #include "services/register_backup.h"
 #include "shell/ui/main_window.h"

@@ -1,6 +1,6 @@
 #include "records/ui/backup_folder_window.h"
 
-#include "services/backup_texts.h"
+#include "core/message_texts.h"
 #include "store/store_files.h"
 #include "ui/fonts.h"
 #include "ui/widget_factory.h"

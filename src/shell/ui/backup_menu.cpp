@@ -1,7 +1,7 @@
 #include "shell/ui/backup_menu.h"
 
+#include "core/message_texts.h"
 #include "records/ui/backup_folder_window.h"
-#include "services/backup_texts.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,7 +3,6 @@
 #include "services/client_store_passphrase.h"
 
 #include "core/message_texts.h"
-#include "services/backup_texts.h"
 #include "shell/ui/backup_menu.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/record_screen_openers.h"
