@@ -1,8 +1,8 @@
 // Speed of turning stored text bytes into Unicode: the Hindi font decoder beside the
 // Windows-1252 reader on the same amount of text, and the decoder on runs of stray marks,
 // which must cost no more per byte than real text. Also the encoder on the same text.
-#include "texts/bhasha.h"
-#include "texts/cp1252.h"
+#include "codecs/bhasha.h"
+#include "codecs/cp1252.h"
 #include "texts/section_reader.h"
 
 #include <benchmark/benchmark.h>

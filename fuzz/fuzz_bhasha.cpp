@@ -1,6 +1,6 @@
 // libFuzzer target for the Bhasha transcoder: arbitrary bytes must never crash the decoder or
 // the encoder, and whatever the encoder accepts must read back to text that encodes the same.
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -28,9 +28,9 @@
 #include "numbers/number_match.h"
 #include "reports/schedule.h"
 #include "reports/screen_report.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 #include "texts/characteristics.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 #include "texts/data_folder.h"
 #include "texts/display_text.h"
 

@@ -17,7 +17,7 @@
 #include "store/baby_store.h"
 #include "store/client_store.h"
 #include "store/store_files.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <filesystem>
 #include <fstream>

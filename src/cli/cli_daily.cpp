@@ -14,7 +14,7 @@
 #include "daily/printed_days.h"
 #include "print/recording_device.h"
 #include "records/letterhead.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 #include "texts/data_folder.h"
 #include "texts/display_text.h"
 #include "texts/hindi_name.h"

@@ -5,7 +5,7 @@
 #include "cli/cli_texts.h"
 #include "core/date.h"
 #include "core/message_texts.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 #include "tools/lucky_calendar.h"
 #include "tools/number_screening.h"
 #include "tools/printed_tools.h"

@@ -1,6 +1,6 @@
 #include "core/hindi_text.h"
 
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
 #include <cstdio>
 #include <cstdlib>

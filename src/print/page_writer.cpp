@@ -2,8 +2,8 @@
 
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
-#include "texts/bhasha.h"
-#include "texts/cp1252.h"
+#include "codecs/bhasha.h"
+#include "codecs/cp1252.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "records/client_csv.h"
 
 #include "records/client_validation.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <algorithm>
 #include <istream>

@@ -1,6 +1,6 @@
 #include "records/client_validation.h"
 
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 namespace ori9 {
 

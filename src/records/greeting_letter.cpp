@@ -3,7 +3,7 @@
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
 #include "print/page_writer.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <string_view>
 

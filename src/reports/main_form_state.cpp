@@ -5,7 +5,7 @@
 #include "core/devanagari_spelling.h"
 #include "core/message_texts.h"
 #include "core/name_number.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,7 +2,7 @@
 
 #include "core/hindi_text.h"
 #include "reports/schedule.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include "store/baby_store.h"
 
 #include "store/store_files.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 namespace ori9 {
 

@@ -2,7 +2,7 @@
 
 #include "core/io_error.h"
 #include "records/client_validation.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 #include "texts/reading_catalog.h"
 
 namespace ori9 {

@@ -1,8 +1,8 @@
 #include "texts/data_authoring.h"
 
 #include "core/result.h"
-#include "texts/bhasha.h"
-#include "texts/cp1252.h"
+#include "codecs/bhasha.h"
+#include "codecs/cp1252.h"
 #include "texts/section_reader.h"
 
 #include <functional>

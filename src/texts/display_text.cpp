@@ -1,7 +1,7 @@
 #include "texts/display_text.h"
 
-#include "texts/bhasha.h"
-#include "texts/cp1252.h"
+#include "codecs/bhasha.h"
+#include "codecs/cp1252.h"
 
 namespace ori9 {
 

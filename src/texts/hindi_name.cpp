@@ -1,6 +1,6 @@
 #include "texts/hindi_name.h"
 
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
 namespace ori9 {
 

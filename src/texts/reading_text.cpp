@@ -2,8 +2,8 @@
 
 #include "core/message_texts.h"
 #include "core/text_trim.h"
-#include "texts/bhasha.h"
-#include "texts/cp1252.h"
+#include "codecs/bhasha.h"
+#include "codecs/cp1252.h"
 #include "texts/section_reader.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "core/hindi_text.h"
 #include "core/message_texts.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
 namespace ori9 {
 

@@ -1,6 +1,6 @@
 #include "ui/fonts.h"
 
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 #include "texts/display_text.h"
 
 #include <QFontDatabase>

@@ -7,7 +7,7 @@
 #include "core/repetition.h"
 #include "core/sun_sign.h"
 #include "core/text_trim.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 #include "texts/characteristics.h"
 #include "texts/data_authoring.h"
 #include "texts/data_folder.h"

@@ -10,7 +10,7 @@
 #include "core/text_trim.h"
 #include "daily/day_class.h"
 #include "support/shipped_readings.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 #include "texts/characteristics.h"
 #include "texts/closing_lines.h"
 #include "texts/data_folder.h"

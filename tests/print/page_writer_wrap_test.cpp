@@ -1,7 +1,7 @@
 #include "core/hindi_text.h"
 #include "print/page_writer.h"
 #include "print/recording_device.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
 #include <gtest/gtest.h>
 

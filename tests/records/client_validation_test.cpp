@@ -1,5 +1,5 @@
 #include "records/client_validation.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "print/page_writer.h"
 #include "print/recording_device.h"
 #include "reports/screen_report.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 #include "texts/keys.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/repetition.h"
 #include "reports/report_headings.h"
 #include "reports/schedule.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 #include "texts/keys.h"
 
 #include <gtest/gtest.h>

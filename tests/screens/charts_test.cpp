@@ -3,7 +3,7 @@
 #include "charts/ui/relationship_chart.h"
 #include "core/relationship.h"
 #include "support/qt_app.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 #include "texts/data_folder.h"
 
 #include <QPushButton>

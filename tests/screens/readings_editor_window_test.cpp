@@ -3,7 +3,7 @@
 #include "support/widgets.h"
 
 #include "core/message_texts.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 #include "texts/reading_text.h"
 #include "tools/ui/readings_editor_window.h"
 

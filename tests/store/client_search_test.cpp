@@ -4,7 +4,7 @@
 #include "store/store_files.h"
 #include "support/stored_clients.h"
 #include "support/temp_folder.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <gtest/gtest.h>
 

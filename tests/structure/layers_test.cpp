@@ -28,16 +28,10 @@ std::optional<Layer> LayerOf(const std::string& path) {
     }
     const std::string folder = path.substr(0, slash);
     const bool screen = path.compare(slash, 4, "/ui/") == 0;
-    // The byte codecs know nothing of numerology: they sit below the core. Only the codecs'
-    // own files (the Hindi codec is its interface, tables, decoder and encoder): another file
-    // whose name begins alike is an ordinary text file.
-    static const char* const kCodecFiles[] = {"texts/bhasha.", "texts/bhasha_tables.",
-                                              "texts/bhasha_decoder.", "texts/bhasha_encoder.",
-                                              "texts/cp1252."};
-    for (const char* codec : kCodecFiles) {
-        if (path.starts_with(codec)) {
-            return Layer{0, "codecs"};
-        }
+    // The byte codecs (the Hindi font bytes, Windows-1252) know nothing of numerology: they
+    // sit below the core.
+    if (folder == "codecs") {
+        return Layer{0, "codecs"};
     }
     if (folder == "core") {
         return Layer{1, "core"};
@@ -103,12 +97,12 @@ TEST(Layers, TheRuleReadsIncludesAsIntended) {
     } cases[] = {
         {"core/person.cpp", "core/repetition.h", true},
         {"core/person.cpp", "reports/repetition.h", false},         // the core reaching up
-        {"core/relationship.cpp", "texts/bhasha.h", true},          // the codecs are below the core
+        {"core/relationship.cpp", "codecs/bhasha.h", true},         // the codecs are below the core
         {"core/relationship.cpp", "texts/bhasha_literal.h", false}, // texts, not a codec
-        {"texts/bhasha_decoder.cpp", "texts/bhasha_tables.h", true},
-        {"texts/bhasha_encoder.cpp", "texts/cp1252.h", true},
-        {"texts/bhasha_tables.cpp", "texts/section_reader.h", false}, // a codec reaching up
-        {"core/hindi_text.cpp", "texts/cp1252.h", true},
+        {"codecs/bhasha_decoder.cpp", "codecs/bhasha_tables.h", true},
+        {"codecs/bhasha_encoder.cpp", "codecs/cp1252.h", true},
+        {"codecs/bhasha_tables.cpp", "texts/section_reader.h", false}, // a codec reaching up
+        {"core/hindi_text.cpp", "codecs/cp1252.h", true},
         {"core/name_number.cpp", "texts/section_reader.h", false},
         {"texts/keys.cpp", "core/date.h", true},
         {"reports/schedule.cpp", "daily/day_class.h", true},
@@ -162,6 +156,28 @@ TEST(Layers, NoFileOfTheProgramIncludesFromALayerAboveIt) {
     for (const std::string& fault : faults) {
         ADD_FAILURE() << fault;
     }
+}
+
+// A new folder under src/ gets its place in the layers before its first file is built.
+TEST(Layers, EveryFolderOfTheProgramHasALayer) {
+    const fs::path source = fs::path(ORI9_SOURCE_ROOT) / "src";
+    int filesRead = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        const auto extension = entry.path().extension();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        ++filesRead;
+        const std::string path = fs::relative(entry.path(), source).generic_string();
+        EXPECT_TRUE(LayerOf(path).has_value()) << path << " lies in a folder with no layer";
+    }
+    EXPECT_GT(filesRead, 50) << "the source folder was not found at " << source;
+}
+
+TEST(Layers, AFolderTheRuleDoesNotKnowHasNoLayer) {
+    EXPECT_FALSE(LayerOf("plugins/loader.cpp").has_value());
+    EXPECT_FALSE(LayerOf("main.cpp").has_value());
+    EXPECT_TRUE(LayerOf("codecs/cp1252.h").has_value());
 }
 
 // The rules, the stores, the PDF device and the command line build without Qt.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/language.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 #include "texts/data_folder.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 #include "texts/reading_catalog.h"
 #include "texts/reading_edits.h"
 
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "texts/reading_text.h"
 
 #include "core/message_texts.h"
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
 #include <gtest/gtest.h>
 

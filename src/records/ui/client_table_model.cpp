@@ -1,7 +1,7 @@
 #include "records/ui/client_table_model.h"
 
 #include "services/register_worker.h"
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <iterator>
 

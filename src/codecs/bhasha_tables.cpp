@@ -1,6 +1,6 @@
-#include "texts/bhasha_tables.h"
+#include "codecs/bhasha_tables.h"
 
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 namespace ori9::bhasha {
 

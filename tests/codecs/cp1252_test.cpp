@@ -1,4 +1,4 @@
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // "Bhasha" font bytes -> Unicode: a state machine that reads one syllable at a time.
-#include "texts/bhasha.h"
-#include "texts/bhasha_tables.h"
-#include "texts/cp1252.h"
+#include "codecs/bhasha.h"
+#include "codecs/bhasha_tables.h"
+#include "codecs/cp1252.h"
 
 #include <algorithm>
 #include <array>

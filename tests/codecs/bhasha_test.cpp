@@ -1,6 +1,6 @@
-#include "texts/bhasha.h"
+#include "codecs/bhasha.h"
 
-#include "texts/cp1252.h"
+#include "codecs/cp1252.h"
 
 #include <gtest/gtest.h>
 
