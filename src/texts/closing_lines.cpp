@@ -70,6 +70,9 @@ int PlanetNumberOfWeekday(std::string_view day) {
     return 0;
 }
 
+// Gems worn only after a fair trial and trusted advice: their closing line says so.
+constexpr std::string_view kCarefulGems[] = {"hessonite", "cat's eye", "blue sapphire"};
+
 // Gems written with "the" in English ("the ruby", but "red coral").
 constexpr std::string_view kGemsWithArticle[] = {"ruby",    "pearl",   "topaz", "hessonite",
                                                  "emerald", "diamond", "opal",  "cat's eye"};
@@ -230,13 +233,37 @@ std::string HindiClosingLine(const ClosingValues& values) {
     return line;
 }
 
+std::vector<std::string> ClosingLines(const ClosingValues& values, Language language) {
+    const bool english = language == Language::English;
+    std::vector<std::string> lines = {english ? EnglishClosingLine(values)
+                                              : HindiClosingLine(values)};
+    for (const std::string& gem : values.gems) {
+        if (Contains(kCarefulGems, gem)) {
+            lines.push_back(english ? " Wear the " + gem +
+                                          " only after a fair trial and trusted advice."
+                                    : " " + HindiGlossaryWord(gem).value_or(gem) +
+                                          " परख और किसी जानकार की सलाह के बाद ही पहनें।");
+        }
+    }
+    // The name's days, colours and gems can differ from those the birth-number readings of
+    // the same report give; the report says which come first.
+    lines.push_back(english ? "Where these differ from those of your birth number, the birth "
+                              "number's days, colours and gems count first."
+                            : "जन्मांक के दिन, रंग और रत्न इनसे अलग हों, तो जन्मांक वाले पहले "
+                              "माने जाते हैं।");
+    return lines;
+}
+
 ClosingInsertion InsertClosingLines(std::string_view source, const ClosingTable& table,
                                     Language language) {
     ClosingInsertion result;
     std::map<std::string, std::string> lineOfKey;
     for (const auto& [key, values] : table.rows) {
-        lineOfKey["LKY" + std::to_string(key) + LanguageCode(language)] =
-            language == Language::English ? EnglishClosingLine(values) : HindiClosingLine(values);
+        std::string lines;
+        for (const std::string& line : ClosingLines(values, language)) {
+            lines += line + "\n";
+        }
+        lineOfKey["LKY" + std::to_string(key) + LanguageCode(language)] = lines;
     }
     std::string open;
     std::set<std::string> closed;
@@ -245,7 +272,7 @@ ClosingInsertion InsertClosingLines(std::string_view source, const ClosingTable&
         const auto closing = lineOfKey.find(text);
         if (closing != lineOfKey.end()) {
             if (open == text) {
-                result.source += closing->second + "\n";
+                result.source += closing->second;
                 closed.insert(text);
                 open.clear();
             } else {

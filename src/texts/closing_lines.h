@@ -37,6 +37,10 @@ std::string EnglishClosingLine(const ClosingValues& values);
 // पन्ना है।" (UTF-8)
 std::string HindiClosingLine(const ClosingValues& values);
 
+// The lines that end a lucky-number reading: the closing line, a caution for each gem to
+// be worn only after trial and advice, and which days, colours and gems count first.
+std::vector<std::string> ClosingLines(const ClosingValues& values, Language language);
+
 // Fields of a table row: "a, b" -> {"a", "b"}; a line split at its tabs.
 std::vector<std::string> SplitTableValues(std::string_view field);
 std::vector<std::string_view> SplitTableFields(std::string_view line);
@@ -50,7 +54,7 @@ std::vector<std::string> HindiGlossaryWords(const std::vector<std::string>& engl
 // "the ruby or topaz", "red coral": gems of the glossary as the English lines name them.
 std::string EnglishGemList(const std::vector<std::string>& gems);
 
-// Puts the closing line of every key of the table at the end of its "LKY<key><code>"
+// Puts the closing lines of every key of the table at the end of its "LKY<key><code>"
 // section of a readable source. Keys of the table without a section are reported.
 struct ClosingInsertion {
     std::string source;

@@ -39,7 +39,8 @@ std::vector<std::string> HindiLines() {
     const ClosingTable table =
         ParseClosingTable(ReadAll(fs::path(ORI9_SOURCE_DATA) / "closing_lines.tsv"));
     for (const auto& row : table.rows) {
-        lines.push_back(HindiClosingLine(row.second));
+        const std::vector<std::string> closing = ClosingLines(row.second, Language::Hindi);
+        lines.insert(lines.end(), closing.begin(), closing.end());
     }
     const fs::path data(ORI9_SOURCE_DATA);
     for (const auto& byKey :

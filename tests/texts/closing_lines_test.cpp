@@ -25,6 +25,38 @@ TEST(ClosingLines, WriteTheSameValuesInBothLanguages) {
               " इस नाम के लिए शुभ दिन गुरुवार है; शुभ रंग पीला है; शुभ रत्न पुखराज या सुनैला है।");
 }
 
+// A gem to be worn only after trial and advice is never named without that caution, and
+// every reading says that the birth number's days, colours and gems come first.
+TEST(ClosingLines, CautionTheCarefulGemsAndSayWhatComesFirst) {
+    const ClosingTable table = ParseClosingTable("13\tSunday, Saturday\tgrey\thessonite\n"
+                                                 "14\tWednesday, Friday\tlight green\temerald\n");
+    ASSERT_TRUE(table.problems.empty());
+    const struct {
+        int key;
+        Language language;
+        std::vector<std::string> after; // the lines after the closing line
+    } cases[] = {
+        {13,
+         Language::English,
+         {" Wear the hessonite only after a fair trial and trusted advice.",
+          "Where these differ from those of your birth number, the birth number's days, colours "
+          "and gems count first."}},
+        {13,
+         Language::Hindi,
+         {" गोमेद परख और किसी जानकार की सलाह के बाद ही पहनें।",
+          "जन्मांक के दिन, रंग और रत्न इनसे अलग हों, तो जन्मांक वाले पहले माने जाते हैं।"}},
+        {14,
+         Language::English,
+         {"Where these differ from those of your birth number, the birth number's days, colours "
+          "and gems count first."}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = ClosingLines(table.rows.at(c.key), c.language);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), c.after) << c.key;
+    }
+}
+
 TEST(ClosingLines, RejectWordsOutsideTheGlossaryAndRepeatedKeys) {
     const ClosingTable table = ParseClosingTable("10\tSunday\tbrown\truby\n"
                                                  "11\tSun day\tgold\truby\n"
@@ -69,6 +101,8 @@ TEST(ClosingLines, GoAtTheEndOfTheirSectionAndMissingSectionsAreReported) {
     EXPECT_EQ(inserted.source, "LKY23H\nपहली पंक्ति\n"
                                " इस नाम के लिए शुभ दिन बुधवार है; शुभ रंग स्लेटी है; शुभ रत्न पन्ना "
                                "है।\n"
+                               "जन्मांक के दिन, रंग और रत्न इनसे अलग हों, तो जन्मांक वाले पहले माने "
+                               "जाते हैं।\n"
                                "LKY23H\n\nLKY23E\nx\nLKY23E\n");
     ASSERT_EQ(inserted.problems.size(), 1u);
     EXPECT_NE(inserted.problems[0].find("LKY24H"), std::string::npos);
