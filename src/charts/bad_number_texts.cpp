@@ -1,13 +1,13 @@
 #include "charts/bad_number_texts.h"
 
+#include "core/digits.h"
 #include "texts/characteristics.h"
 
 namespace ori9 {
 
 std::string BadNumberChartKey(int badNumber) {
-    const bool sharesTextsOf99 =
-        badNumber == 107 || badNumber == 116 || badNumber == 125 || badNumber == 134;
-    return std::to_string(sharesTextsOf99 ? 99 : badNumber) + "LKY";
+    // The totals above 100 reduce to 8 and are read under 98, as on the main screen.
+    return LkyTag(KeyNumber(badNumber));
 }
 
 const char* CharacteristicsFileName(Language language) {

@@ -11,8 +11,7 @@ namespace ori9 {
 
 // The key under which the bad-numbers chart looks up a bad number's texts: the number
 // followed by "LKY", for example 11LKY. The four totals above 100 (107, 116, 125, 134)
-// are shown with the texts of 99. (The main screen files those totals under 98; the
-// chart keeps its own rule.)
+// reduce to 8 and are shown with the texts of 98, as the main screen shows them.
 std::string BadNumberChartKey(int badNumber);
 
 // "Sle.txt" for English, "SLh.txt" for Hindi.

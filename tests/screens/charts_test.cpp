@@ -226,8 +226,8 @@ TEST_F(BadNumbersChartTest, ChoosingANumberShowsTheTextsOfItsKey) {
         const char* key;
         QStringList texts;
     } cases[] = {
-        {134, "99LKY", {"Quarrels and obstacles."}}, // the four totals above 100 share 99
-        {107, "99LKY", {"Quarrels and obstacles."}},
+        {134, "98LKY", {"Struggle before success."}}, // the totals above 100 reduce to 8
+        {107, "98LKY", {"Struggle before success."}},
         {98, "98LKY", {"Struggle before success."}},
         {12, "12LKY", {"Sacrifice for others."}},
         {16, "16LKY", {}}, // no texts filed under the key
