@@ -35,9 +35,9 @@ constexpr std::array<std::string_view, 9> kSuggestionsEnglish = {
 // ("AaPako", with the half-pa glyph), which the encoder writes another way.
 constexpr std::string_view kHindiYour = "AaPako";
 constexpr std::array<const char*, 9> kSuggestionsHindi = {
-    " लिये शुभ अंक 1 और 4 हैं।",    " लिये शुभ अंक 2, 7 और 9 हैं।", " लिये शुभ अंक 3, 5, 6 और 9 हैं।",
-    " लिये शुभ अंक 1 और 4 हैं।",    " लिये शुभ अंक 3, 5 और 9 हैं।", " लिये शुभ अंक 3, 6 और 9 हैं।",
-    " लिये शुभ अंक 2, 6 और 7 हैं।", " लिये शुभ अंक 1, 4 और 8 हैं।", " लिये शुभ अंक 2, 3, 6 और 9 हैं।",
+    " लिए शुभ अंक 1 और 4 हैं।",    " लिए शुभ अंक 2, 7 और 9 हैं।", " लिए शुभ अंक 3, 5, 6 और 9 हैं।",
+    " लिए शुभ अंक 1 और 4 हैं।",    " लिए शुभ अंक 3, 5 और 9 हैं।", " लिए शुभ अंक 3, 6 और 9 हैं।",
+    " लिए शुभ अंक 2, 6 और 7 हैं।", " लिए शुभ अंक 1, 4 और 8 हैं।", " लिए शुभ अंक 2, 3, 6 और 9 हैं।",
 };
 
 } // namespace
@@ -79,13 +79,13 @@ std::string VerdictSentence(Verdict verdict, Language language) {
     }
     switch (verdict) {
     case Verdict::Favourable:
-        return HindiText(" जन्मांक के अनुसार आपका नम्बर शुभ है।");
+        return HindiText(" जन्मांक के अनुसार आपका नंबर शुभ है।");
     case Verdict::Unfavourable:
-        return HindiText(" जन्मांक के अनुसार आपका नम्बर अशुभ है।");
+        return HindiText(" जन्मांक के अनुसार आपका नंबर अशुभ है।");
     case Verdict::Neutral:
         break;
     }
-    return HindiText(" जन्मांक के अनुसार आपका नम्बर सम है।");
+    return HindiText(" जन्मांक के अनुसार आपका नंबर सम है।");
 }
 
 std::string ShortVerdictWord(Verdict verdict, Language language) {

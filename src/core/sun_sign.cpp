@@ -23,8 +23,8 @@ constexpr std::array<SignRange, 12> kSigns = {{
     {8, 22, 9, 22, {9, "VIRGO", "कन्या", 2}},
     {9, 23, 10, 22, {10, "LIBRA", "तुला", 3}},
     {10, 23, 11, 22, {11, "SCORPIO", "वृश्चिक", 4}},
-    {11, 23, 12, 20, {12, "SAGITARIUS", "धनु", 1}},
-    {12, 21, 1, 19, {1, "CAPRICON", "मकर", 2}},
+    {11, 23, 12, 20, {12, "SAGITTARIUS", "धनु", 1}},
+    {12, 21, 1, 19, {1, "CAPRICORN", "मकर", 2}},
 }};
 
 int DayOfYearKey(int month, int day) {

@@ -28,7 +28,7 @@ constexpr std::array<VerdictTexts, 4> kVerdicts = {{
     {"RECO2", 34, "** RECOMMENDED **", "R E C O M M E N D E D   50 %", 23, "** संस्तुति योग्य **",
      "संस्तुति योग्य  -  50 %", 11},
     {"RECON", 29, "** NOT RECOMMENDED **", "N O T  -  R E C O M M E N D E D   0 %", 30,
-     "** संस्तुति योग्य नही **", "संस्तुति योग्य नही -  0 %", 11},
+     "** संस्तुति योग्य नहीं **", "संस्तुति योग्य नहीं -  0 %", 11},
 }};
 
 const VerdictTexts* Find(std::string_view keyBase) {

@@ -1,9 +1,9 @@
 #include "records/greeting_letter.h"
 
+#include "codecs/cp1252.h"
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
 #include "print/page_writer.h"
-#include "codecs/cp1252.h"
 
 #include <string_view>
 
@@ -66,16 +66,16 @@ void EnglishBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& 
     Line(w, 25, "REG: BIRTHDAY GREETINGS");
     w.SetBold(false);
     Blanks(w, 2);
-    Line(w, 18, "It is a  pleasure to  know that  you are  stepping to next year of age on");
+    Line(w, 18, "It is a  pleasure to  know that  you are  stepping into the next year of life on");
     Line(w, 15,
          FormatDate(letter.letterDate) +
              ". We convey our heartiest congratulations & wishes for many ");
     Line(w, 15, "happy returns of the day. May the blessings of God be with you at every ");
     Line(w, 15, "step forward in your life.");
     Blanks(w, 2);
-    Line(w, 18, "Please do write us 2 - 3 lines about the last year predictions. You are");
-    Line(w, 15, "advised to visit or write us to get prepared your charts for next year day");
-    Line(w, 15, "to day various predictions.  Please mention your  Reference Number in");
+    Line(w, 18, "Please do write to us in 2 - 3 lines about last year's predictions. You are");
+    Line(w, 15, "welcome to visit or write to us to have your charts prepared for the coming");
+    Line(w, 15, "year's day-to-day predictions.  Please mention your Reference Number in");
     Line(w, 15, "all correspondence.");
     Blanks(w, 2);
     Line(w, 15, "With best wishes,");
@@ -102,7 +102,7 @@ void HindiBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& he
     w.SetFace(faces::kBhasha);
     w.SetPoints(kHindiPoints);
     w.SetBold(true);
-    Line(w, 25, "ivaYaya :  janmaidna kI SauBakamanaayaoM");
+    Line(w, 25, "ivaYaya :  janmaidna kI " + HindiText("शुभकामनाएँ"));
     Blanks(w, 2);
     // Each paragraph is one text, wrapped to the width of the page by the Devanagari
     // font's own measure.
@@ -114,8 +114,8 @@ void HindiBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& he
     Blanks(w, 2);
     Line(w, 18,
          HindiText("कृपया पिछले वर्ष के भविष्यफल के बारे में हमें 2 - 3 पंक्तियाँ लिखें। अगले "
-                   "वर्ष के दिन-प्रति-दिन के भविष्य फल के लिए हमसे मिलें या लिखें।  कृपया "
-                   "अपने सभी पत्रों में अपना रजिस्ट्रेशन नम्बर अवश्य लिखें।"));
+                   "वर्ष के दिन-प्रति-दिन के भविष्यफल के लिए हमसे मिलें या लिखें।  कृपया "
+                   "अपने सभी पत्रों में अपना रजिस्ट्रेशन नंबर अवश्य लिखें।"));
     Blanks(w, 2);
     Line(w, 18, HindiText("शुभकामनाओं के साथ"));
     Blanks(w, 2);

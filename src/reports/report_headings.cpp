@@ -1,8 +1,8 @@
 #include "reports/report_headings.h"
 
+#include "codecs/bhasha.h"
 #include "core/hindi_text.h"
 #include "reports/schedule.h"
-#include "codecs/bhasha.h"
 
 #include <array>
 #include <string>
@@ -44,7 +44,7 @@ std::string LuckyHeading(int luckyNumber, Language language) {
 std::string AlphabetHeading(std::string_view firstCharacter, Language language) {
     if (firstCharacter.empty() || !IsAlphabet(firstCharacter.front())) {
         return IsEnglish(language) ? "        THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET"
-                                   : HindiText("         आपके नाम की शुरुवात किसी अक्षर से नहीं हें।");
+                                   : HindiText("         आपके नाम की शुरुआत किसी अक्षर से नहीं है।");
     }
     const char letter = firstCharacter.front();
     if (IsEnglish(language)) {
@@ -90,12 +90,12 @@ std::string ZodiacScreenNote(Language language) {
 
 std::string RepetitionHeading(Language language) {
     return IsEnglish(language) ? "       REPETITION OF NUMBERS IN DATE OF BIRTH"
-                               : HindiText("       आपकी जन्म तिथि में अंको की पुनरावृत्ति ");
+                               : HindiText("       आपकी जन्म तिथि में अंकों की पुनरावृत्ति ");
 }
 
 std::string NoRepetitionLine(Language language) {
     return IsEnglish(language) ? "       THERE IS NO REPETITION OF NUMBERS IN DATE OF BIRTH"
-                               : HindiText("       आपकी जन्म तिथि में अंको की पुनरावृत्ति नहीं हें ");
+                               : HindiText("       आपकी जन्म तिथि में अंकों की पुनरावृत्ति नहीं है ");
 }
 
 std::string ScreenDate(const Date& date, Language language) {
@@ -122,7 +122,7 @@ std::string MonthlyScreenHeading(const Date& start, Language language) {
 std::string DailyScreenHeading(const Date& day, Language language) {
     const std::string date = ScreenDate(day, language);
     return IsEnglish(language) ? "        Daily Prediction Dated:  " + date
-                               : HindiText("        दैनिक फलादेश दिनांक:  ") + date + HindiText(" से");
+                               : HindiText("        दैनिक फलादेश दिनांक:  ") + date;
 }
 
 std::string PrintedLuckyHeading(int luckyNumber, Language language) {
@@ -134,7 +134,7 @@ std::string PrintedLuckyHeading(int luckyNumber, Language language) {
 std::string PrintedAlphabetHeading(std::string_view firstCharacter, Language language) {
     if (firstCharacter.empty() || !IsAlphabet(firstCharacter.front())) {
         return IsEnglish(language) ? "THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET"
-                                   : HindiText("आपके नाम की शुरुवात किसी अक्षर से नहीं हें।");
+                                   : HindiText("आपके नाम की शुरुआत किसी अक्षर से नहीं है।");
     }
     const char letter = firstCharacter.front();
     if (IsEnglish(language)) {
@@ -165,7 +165,7 @@ std::string ZodiacPrintedNote(Language language) {
 
 std::string PrintedRepetitionHeading(Language language) {
     return IsEnglish(language) ? "REPETITION OF NUMBERS IN DATE OF BIRTH"
-                               : HindiText("आपकी जन्म तिथि में अंको की पुनरावृत्ति ");
+                               : HindiText("आपकी जन्म तिथि में अंकों की पुनरावृत्ति ");
 }
 
 std::string PrintedDate(const Date& date, Language language) {

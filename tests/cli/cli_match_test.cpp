@@ -23,7 +23,7 @@ TEST(CliPrintMatch, LayoutHasTheHeadingAndTheVerdict) {
                             "--female-name", "SITA", "--female", "10/12/1982", "--layout"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out.rfind("{\"key\":\"RECO1E\",\"total\":50,\"pages\":", 0), 0u);
-    EXPECT_NE(run.out.find("\"text\":\"SAGITARIUS\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"text\":\"SAGITTARIUS\""), std::string::npos);
     EXPECT_NE(run.out.find("\"text\":\"** RECOMMENDED **\""), std::string::npos);
     EXPECT_NE(run.out.find("\"text\":\"Page - 1\""), std::string::npos);
 }

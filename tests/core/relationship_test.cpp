@@ -46,10 +46,10 @@ TEST(SunSign, BoundariesFallOnTheRightSide) {
     const struct {
         int day, month, key;
         const char* name;
-    } cases[] = {{20, 1, 2, "AQUARIUS"},  {19, 1, 1, "CAPRICON"}, {18, 2, 2, "AQUARIUS"},
+    } cases[] = {{20, 1, 2, "AQUARIUS"},  {19, 1, 1, "CAPRICORN"}, {18, 2, 2, "AQUARIUS"},
                  {19, 2, 3, "PISCES"},    {29, 2, 3, "PISCES"},   {21, 7, 8, "LEO"},
-                 {21, 8, 8, "LEO"},       {22, 8, 9, "VIRGO"},    {20, 12, 12, "SAGITARIUS"},
-                 {21, 12, 1, "CAPRICON"}, {1, 1, 1, "CAPRICON"},  {31, 12, 1, "CAPRICON"},
+                 {21, 8, 8, "LEO"},       {22, 8, 9, "VIRGO"},    {20, 12, 12, "SAGITTARIUS"},
+                 {21, 12, 1, "CAPRICORN"}, {1, 1, 1, "CAPRICORN"},  {31, 12, 1, "CAPRICORN"},
                  {22, 10, 10, "LIBRA"},   {23, 10, 11, "SCORPIO"}};
     for (const auto& c : cases) {
         const SunSign& sign = SunSignOf(c.day, c.month);

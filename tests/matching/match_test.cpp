@@ -30,7 +30,7 @@ TEST(Match, ScoresSignsAndNumbers) {
 TEST(Match, ReportsSignsNumbersAndHindiKey) {
     const MatchResult result = Match({5, 4, 1980}, {10, 12, 1982}, Language::Hindi);
     EXPECT_EQ(result.maleSign, "ARIES");
-    EXPECT_EQ(result.femaleSign, "SAGITARIUS");
+    EXPECT_EQ(result.femaleSign, "SAGITTARIUS");
     EXPECT_EQ(result.maleNumber, 5);
     EXPECT_EQ(result.femaleNumber, 1);
     EXPECT_EQ(result.signScore, 50);

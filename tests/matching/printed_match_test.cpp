@@ -53,7 +53,7 @@ TEST(PrintedMatchTest, HeadingNamesTheCoupleTheirSignsNumbersAndTheVerdict) {
     const auto& lines = printed.lines();
     EXPECT_EQ(lines.at(0).Text(), "MATCHING REPORT");
     EXPECT_EQ(lines.at(3).Text(), "Male RAM 05/04/1980 ARIES 5");
-    EXPECT_EQ(lines.at(4).Text(), "Female SITA 10/12/1982 SAGITARIUS 1");
+    EXPECT_EQ(lines.at(4).Text(), "Female SITA 10/12/1982 SAGITTARIUS 1");
     EXPECT_EQ(lines.at(6).Text(), "** RECOMMENDED **");
     EXPECT_TRUE(lines.at(6).items.at(0).font.bold);
     EXPECT_EQ(lines.at(kMatchHeadingLines).Text(), "line 1");

@@ -139,7 +139,7 @@ TEST_F(MainScreenTest, SwitchingToHindiAndBackRereadsTheVerdictAndCharacteristic
     Combo1()->setCurrentIndex(1);
     Text1()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(screen().language(), Language::Hindi);
-    EXPECT_EQ(Text5()->text(), QString::fromUtf8(" जन्मांक के अनुसार आपका नम्बर शुभ है।"));
+    EXPECT_EQ(Text5()->text(), QString::fromUtf8(" जन्मांक के अनुसार आपका नंबर शुभ है।"));
     EXPECT_TRUE(Text5()->font().bold());
     EXPECT_EQ(Text5()->font().pointSize(), 14);
     EXPECT_TRUE(Text5()->font().families().contains("Noto Sans Devanagari"));

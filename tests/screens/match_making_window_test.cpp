@@ -197,7 +197,7 @@ TEST_F(MatchMakingWindowTest, NamesTypeInCapitalsAndTheSignsAndNumbersShowOnScre
     EXPECT_EQ(Field("Text3")->text(), "SITA");
     const QString couple = Child<QLabel>(*window, "coupleLabel")->text();
     for (const char* shown :
-         {"RAM KUMAR", "ARIES", "Birth No. 5", "SITA", "SAGITARIUS", "Birth No. 1"}) {
+         {"RAM KUMAR", "ARIES", "Birth No. 5", "SITA", "SAGITTARIUS", "Birth No. 1"}) {
         EXPECT_TRUE(couple.contains(QString::fromLatin1(shown))) << couple.toStdString();
     }
     QTest::mouseClick(Button("printButton"), Qt::LeftButton);
@@ -217,15 +217,15 @@ TEST_F(MatchMakingWindowTest, TheCoupleLineAndThePrintedHeadingFollowTheLanguage
     const Case cases[] = {
         {Language::Hindi,
          {"RAM", "मेष", "जन्मांक 5", "SITA", "धनु", "जन्मांक 1"},
-         {"ARIES", "SAGITARIUS", "Birth No.", "MATCHING", "Name", "Date of Birth", "Sign", "Number",
+         {"ARIES", "SAGITTARIUS", "Birth No.", "MATCHING", "Name", "Date of Birth", "Sign", "Number",
           "Male", "Female"},
          {"मिलान का फल", "", "नाम जन्म तिथि राशि जन्मांक", "पुरुष RAM 05/04/1980 मेष 5",
           "स्त्री SITA 10/12/1982 धनु 1"}},
         {Language::English,
-         {"RAM", "ARIES", "Birth No. 5", "SITA", "SAGITARIUS", "Birth No. 1"},
+         {"RAM", "ARIES", "Birth No. 5", "SITA", "SAGITTARIUS", "Birth No. 1"},
          {"मेष", "धनु", "जन्मांक"},
          {"MATCHING REPORT", "", "Name Date of Birth Sign Number", "Male RAM 05/04/1980 ARIES 5",
-          "Female SITA 10/12/1982 SAGITARIUS 1"}},
+          "Female SITA 10/12/1982 SAGITTARIUS 1"}},
     };
     Open();
     Type("Text1", "ram");
