@@ -1,5 +1,6 @@
 #include "reports/printed_report.h"
 
+#include "core/name_number.h"
 #include "core/name_working.h"
 
 #include "core/hindi_text.h"
@@ -285,13 +286,15 @@ void ReportPrinter::TitlePage() {
     w.PrintLines(18, WorkingOf(m_person.nameOk).text);
     w.SetBold(true);
 
+    // A bad total says so beside the number, where the verdict alone would read "Neutral".
+    const bool bad = IsBadNumber(m_person.luckyNumber);
     const std::string lucky = std::to_string(m_person.luckyNumber);
     const std::string birth = std::to_string(m_person.birthNumber);
     if (English()) {
         w.SetPoints(kBasePoints + 2);
         w.EmptyLines(1);
         const std::pair<const char*, std::string> rows[] = {
-            {"Lucky Number", lucky},
+            {"Lucky Number", bad ? lucky + "  (a bad number)" : lucky},
             {"Birth Number", birth},
             {"Your Name According to Birth Number", m_person.verdictText}};
         for (const auto& [label, value] : rows) {
@@ -306,7 +309,7 @@ void ReportPrinter::TitlePage() {
         w.SetPoints(kBasePoints + 6);
         w.EmptyLines(1);
         const std::pair<std::string, std::string> rows[] = {
-            {HindiText("नामांक"), lucky},
+            {HindiText("नामांक"), bad ? lucky + HindiText("  (अशुभ अंक)") : lucky},
             {HindiText("जन्मांक"), birth},
             {HindiText("आपका नाम जन्मांक के अनुसार"), m_person.verdictText}};
         for (const auto& [label, value] : rows) {

@@ -1,11 +1,11 @@
 #include "reports/printed_report.h"
 #include "support/temp_folder.h"
 
+#include "codecs/bhasha.h"
 #include "core/sun_sign.h"
 #include "print/page_writer.h"
 #include "print/recording_device.h"
 #include "reports/screen_report.h"
-#include "codecs/bhasha.h"
 #include "texts/keys.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +240,37 @@ TEST_F(PrintedReportTest, TitlePageFollowsTheLayoutOfItsColoursAndColumns) {
     EXPECT_EQ(lines[16].items[1].column, 56);
     EXPECT_EQ(lines[18].Text(), "Your Name According to Birth Number : Favourable");
     EXPECT_EQ(m_outcome.lastPage, 0);
+}
+
+// A bad total is neither favourable nor unfavourable to a birth number by the table, so
+// the title page says beside the number that it is a bad one.
+TEST_F(PrintedReportTest, TitlePageSaysThatABadTotalIsABadNumber) {
+    const struct {
+        int lucky;
+        Language language;
+        std::string shown;
+    } cases[] = {
+        {26, Language::English, "26  (a bad number)"},
+        {23, Language::English, "23"},
+        {26, Language::Hindi, "26  (अशुभ अंक)"},
+        {23, Language::Hindi, "23"},
+    };
+    for (const auto& c : cases) {
+        PrintPerson person = Person(c.language);
+        person.luckyNumber = c.lucky;
+        const RecordingDevice device = Print(Named({PrintItem::Title}), person);
+        ASSERT_FALSE(device.pages().empty());
+        std::string numberRow;
+        for (const RecordedLine& line : device.pages()[0].lines) {
+            if (line.items.size() == 2 &&
+                line.items[1].column == (c.language == Language::English ? 56 : 50)) {
+                numberRow = line.items[1].text;
+                break;
+            }
+        }
+        const std::string separator = c.language == Language::English ? ": " : ":  ";
+        EXPECT_EQ(numberRow, separator + c.shown) << c.lucky;
+    }
 }
 
 TEST_F(PrintedReportTest, AHindiReadingIsBoldAtColumn20WithItsHeadingAt14Points) {
