@@ -296,9 +296,11 @@ TEST_P(ClientReadings, TellANineNothingAboutTheTotalsOfEight) {
 // the old program's slips are not carried into its readings or its own texts.
 TEST(ClientVisibleTexts, CarryNoKnownMisspelling) {
     const std::vector<std::string> misspelt = {
-        "अंको ",    "नहीं हें", "योग्य नही ",   "नही।",       "शुभकामनायें",   "लिये",
-        "नम्बर",    "शुरुवात", "small talks", "SAGITARIUS", "CAPRICON\"", "stepping to next year",
-        "write us"};
+        "अंको ",       "नहीं हें",           "योग्य नही ",
+        "नही।",       "शुभकामनायें",        "लिये",
+        "नम्बर",       "शुरुवात",           "small talks",
+        "SAGITARIUS", "CAPRICON\"",      "stepping to next year",
+        "write us",   "SauBakamanaayaoM"}; // शुभकामनायें as the Hindi font bytes of a raw string
     int files = 0;
     const auto check = [&](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
