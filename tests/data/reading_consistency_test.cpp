@@ -4,6 +4,7 @@
 // where it comes from, the languages say the same, and advice stays within what
 // numerology can honestly offer.
 #include "charts/bad_number_texts.h"
+#include "codecs/bhasha.h"
 #include "core/date.h"
 #include "core/digits.h"
 #include "core/name_number.h"
@@ -12,7 +13,6 @@
 #include "core/text_trim.h"
 #include "matching/match.h"
 #include "support/shipped_readings.h"
-#include "codecs/bhasha.h"
 #include "texts/characteristics.h"
 #include "texts/closing_lines.h"
 #include "texts/data_folder.h"
@@ -373,11 +373,13 @@ TEST_P(EachLanguage, RemediesAreOfferedNotPromised) {
 }
 
 // Words of the Hindi texts spelled the one way the texts use: dates are तारीखें (तिथि is
-// a lunar day), one term per concept, and the nukta on Persian and English loans.
+// a lunar day), one term per concept (nerves are नसें), and the nukta on Persian and
+// English loans.
 TEST(HindiReadings, UseOneTermPerConceptAndTheNukta) {
     const std::set<std::string> wrong = {
-        "तिथियाँ", "तिथियों", "इंजीनियरी", "अभियांत्रिकी", "जिगर",  "चीज",  "चीजें", "चीजों",  "जरूरत",
-        "जरूरतों",  "जरूरी",   "मजबूत",     "मजबूती",      "ताजगी", "ताजा", "कफ़",  "फिरोज़ा"};
+        "तिथियाँ", "तिथियों", "इंजीनियरी", "अभियांत्रिकी", "जिगर",       "चीज",   "चीजें",  "चीजों",
+        "जरूरत",   "जरूरतों",  "जरूरी",     "मजबूत",       "मजबूती",      "ताजगी", "ताजा", "कफ़",
+        "फिरोज़ा", "सब्जियाँ", "बुजुर्गों",    "फाइलें",       "हाजिरजवाबी", "ताजे",   "जरकन", "स्नायु"};
     int words = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(ORI9_SOURCE_DATA) / "hindi")) {
         std::ifstream in(entry.path());
