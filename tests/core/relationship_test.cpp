@@ -34,11 +34,11 @@ TEST(VerdictTexts, AreTheProgramsSentencesAndWords) {
     EXPECT_EQ(VerdictSentence(Verdict::Unfavourable, Language::English),
               " Number is UN-FAVOURABLE to your Birth Number");
     EXPECT_EQ(VerdictSentence(Verdict::Neutral, Language::Hindi),
-              " janmaaMk ko Anausaar Aapka nambar sama hO.");
+              " janmaaMk ko Anausaar Aapka naMbar sama hO.");
     EXPECT_EQ(ShortVerdictWord(Verdict::Unfavourable, Language::English), "Un-Favourable");
     EXPECT_EQ(ShortVerdictWord(Verdict::Favourable, Language::Hindi), "SauBa");
     EXPECT_EQ(Suggestion(6, Language::English), "Your Favourable Numbers Are 3, 6 & 9");
-    EXPECT_EQ(Suggestion(2, Language::Hindi), "AaPako ilayao SauBa AMk 2\x82 7 AaOr 9 hOM.");
+    EXPECT_EQ(Suggestion(2, Language::Hindi), "AaPako ilae SauBa AMk 2\x82 7 AaOr 9 hOM.");
     EXPECT_EQ(Suggestion(10, Language::English), "");
 }
 
@@ -46,11 +46,11 @@ TEST(SunSign, BoundariesFallOnTheRightSide) {
     const struct {
         int day, month, key;
         const char* name;
-    } cases[] = {{20, 1, 2, "AQUARIUS"},  {19, 1, 1, "CAPRICORN"}, {18, 2, 2, "AQUARIUS"},
-                 {19, 2, 3, "PISCES"},    {29, 2, 3, "PISCES"},   {21, 7, 8, "LEO"},
-                 {21, 8, 8, "LEO"},       {22, 8, 9, "VIRGO"},    {20, 12, 12, "SAGITTARIUS"},
+    } cases[] = {{20, 1, 2, "AQUARIUS"},   {19, 1, 1, "CAPRICORN"}, {18, 2, 2, "AQUARIUS"},
+                 {19, 2, 3, "PISCES"},     {29, 2, 3, "PISCES"},    {21, 7, 8, "LEO"},
+                 {21, 8, 8, "LEO"},        {22, 8, 9, "VIRGO"},     {20, 12, 12, "SAGITTARIUS"},
                  {21, 12, 1, "CAPRICORN"}, {1, 1, 1, "CAPRICORN"},  {31, 12, 1, "CAPRICORN"},
-                 {22, 10, 10, "LIBRA"},   {23, 10, 11, "SCORPIO"}};
+                 {22, 10, 10, "LIBRA"},    {23, 10, 11, "SCORPIO"}};
     for (const auto& c : cases) {
         const SunSign& sign = SunSignOf(c.day, c.month);
         EXPECT_EQ(sign.keyNumber, c.key) << c.day << "/" << c.month;

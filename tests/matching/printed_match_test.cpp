@@ -207,7 +207,7 @@ TEST(MatchTextsTest, BannersAndTitlesOfEveryVerdict) {
     EXPECT_EQ(VerdictBanner("EXECL", Language::Hindi)[0],
               std::string(39, ' ') + "]<ama  \x96  100 \x89");
     EXPECT_EQ(VerdictBanner("RECON", Language::Hindi)[0],
-              std::string(29, ' ') + "saMstuit yaaogya nahI \x96  0 \x89");
+              std::string(29, ' ') + "saMstuit yaaogya nahIM \x96  0 \x89");
     EXPECT_EQ(VerdictBanner("RECO2", Language::Hindi)[1],
               std::string(34, ' ') + std::string(11, '\xC4'));
     EXPECT_EQ(VerdictTitle("OTHER", Language::English), "");

@@ -28,7 +28,7 @@ TEST(MatchNumber, CountsLettersOfAVehicleNumber) {
     EXPECT_EQ(vehicle.total, 25);
     EXPECT_EQ(vehicle.reduced, 7);
     EXPECT_EQ(vehicle.verdict, Verdict::Favourable);
-    EXPECT_EQ(vehicle.sentence, " janmaaMk ko Anausaar Aapka nambar SauBa hO.");
+    EXPECT_EQ(vehicle.sentence, " janmaaMk ko Anausaar Aapka naMbar SauBa hO.");
 }
 
 TEST(MatchNumber, RefusesAHyphenAndGivesNoVerdictForZero) {

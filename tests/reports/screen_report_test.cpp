@@ -1,10 +1,10 @@
 #include "reports/screen_report.h"
 #include "support/temp_folder.h"
 
+#include "codecs/bhasha.h"
 #include "core/repetition.h"
 #include "reports/report_headings.h"
 #include "reports/schedule.h"
-#include "codecs/bhasha.h"
 #include "texts/keys.h"
 
 #include <gtest/gtest.h>
@@ -265,7 +265,9 @@ TEST_F(ScreenReportTest, TheFirstCharacterPicksTheAlphabetHeadingAndKey) {
          true},
         {"7UP", Language::English, "        THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET",
          "ALP7E", false},
-        {"7UP", Language::Hindi, "         Aapko naama kI Sau\xC9vaat iksaI Axar sao nahIM hoM.",
+        {"7UP", Language::Hindi,
+         "         Aapko naama kI Sau\xC9"
+         "Aat iksaI Axar sao nahIM hO.",
          "ALP7H", false},
         {"anil", Language::English, "        THE FIRST LETTER OF YOUR NAME IS NOT A ALPHABET",
          "ALPaE", false},
@@ -328,7 +330,8 @@ TEST_F(ScreenReportTest, RepeatedDigitsGetTheirHeadingAndOneReadingPerKey) {
                "  ", "  ", " ", TextOf("REP_9_2E"), "  ", "  ", " ", TextOf("REP_9_2_1E")}));
 
     request.language = Language::Hindi;
-    EXPECT_EQ(Build(request).lines.front(), "       AapkI janma itiqa maoM AMkao kI punaravaRi<a ");
+    EXPECT_EQ(Build(request).lines.front(),
+              "       AapkI janma itiqa maoM AMkaoM kI punaravaRi<a ");
 }
 
 TEST_F(ScreenReportTest, WithoutRepeatedDigitsOnlyTheNoRepetitionLineShows) {
@@ -342,7 +345,7 @@ TEST_F(ScreenReportTest, WithoutRepeatedDigitsOnlyTheNoRepetitionLineShows) {
     request.language = Language::Hindi;
     report = Build(request);
     EXPECT_EQ(report.lines,
-              (Lines{"       AapkI janma itiqa maoM AMkao kI punaravaRi<a nahIM hoM "}));
+              (Lines{"       AapkI janma itiqa maoM AMkaoM kI punaravaRi<a nahIM hO "}));
 }
 
 TEST_F(ScreenReportTest, YearlyPeriodsOfALeapDayBirthday) {
@@ -412,7 +415,7 @@ TEST_F(ScreenReportTest, ADailyRangeOfOneDayGivesOnePeriod) {
     report = Build(request);
     EXPECT_EQ(Headings(report), (Lines{"        dOinak flaadoSa idnaaMk\xC1  10\xC0"
                                        "03\xC0"
-                                       "2024 sao"}));
+                                       "2024"}));
     ASSERT_EQ(report.keysRead.size(), 1u);
     EXPECT_EQ(report.keysRead[0].substr(0, 12), "Dly.TXT:DLYH"); // the code sits in the middle
 }
