@@ -1,5 +1,6 @@
 #include "cli/cli_batch.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_readings.h"
@@ -209,6 +210,20 @@ void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& j
                           " clients were not printed",
                       true};
     }
+}
+
+// The printed reports of many clients.
+std::vector<CliCommand> BatchCommands() {
+    return {
+        {"batch", "one printed report per client of a register CSV file, as PDFs in a folder",
+         With({{"--clients", 1, "FILE.csv", "the register file"},
+               {"--out", 1, "DIR", "the folder of the PDFs"},
+               {"--start-page", 1, "N", "number of the first page"},
+               {"--jobs", 1, "N", "clients printed at once (one per core)"},
+               kStoreOption},
+              PeriodOptions()),
+         "", 0, WithNotes(RunBatch)}, // reads the edits of --store once, for every worker
+    };
 }
 
 } // namespace ori9

@@ -1,5 +1,6 @@
 #include "cli/cli_migrate.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
@@ -112,6 +113,20 @@ void RunMigrate(const CliArgs& args, const CliContext& context, JsonWriter& json
         .Field("to", toName)
         .Field("clients", static_cast<long long>(contents.clients.size()))
         .Field("edited_readings", static_cast<long long>(contents.edits.size()));
+}
+
+// Copying a register between a folder and a server.
+std::vector<CliCommand> MigrateCommands() {
+    return {
+        {"migrate",
+         "copy a register folder into an empty register server, or a server register into a "
+         "folder",
+         {{"--from", 1, "DIR|ADDRESS", "the register copied"},
+          {"--to", 1, "ADDRESS|DIR", "the empty register it goes into"}},
+         "",
+         0,
+         WithNotes(RunMigrate)},
+    };
 }
 
 } // namespace ori9

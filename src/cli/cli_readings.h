@@ -1,11 +1,13 @@
 #pragma once
 
+#include "cli/cli_command.h"
 #include "texts/data_folder.h"
 #include "texts/reading_edits.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ori9 {
 
@@ -45,5 +47,8 @@ std::shared_ptr<const ReadingEdits> StoredReadingEdits(const std::filesystem::pa
 // threads, which must not share the store's connection.
 std::shared_ptr<const ReadingEdits>
 StoredReadingEditsCopy(const std::filesystem::path& storeFolder);
+
+// The practitioner's edited readings.
+std::vector<CliCommand> ReadingCommands();
 
 } // namespace ori9

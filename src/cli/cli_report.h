@@ -1,0 +1,13 @@
+#pragma once
+
+#include "cli/cli_command.h"
+
+#include <string>
+#include <vector>
+
+namespace ori9 {
+
+// The report as the report window shows it, and the periods of a date of birth.
+std::vector<CliCommand> ReportCommands();
+
+} // namespace ori9
