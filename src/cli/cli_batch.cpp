@@ -154,14 +154,8 @@ void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& j
             outcome = {RowOutcome::State::Written, {}};
             shown.Done(row.line, row.file, false);
             return BatchStep::GoOn;
-        } catch (const CliError& refusal) {
-            outcome = {RowOutcome::State::Stopped, refusal.message};
-        } catch (const std::exception& failure) {
-            outcome = {RowOutcome::State::Stopped,
-                       std::string("ori9-cli could not finish: ") + failure.what()};
         } catch (...) {
-            outcome = {RowOutcome::State::Stopped,
-                       "ori9-cli could not finish: an unexpected error"};
+            outcome = {RowOutcome::State::Stopped, Told(std::current_exception()).message};
         }
         return BatchStep::Stop;
     });

@@ -64,12 +64,8 @@ void CopyIntoFolder(const RegisterContents& contents, const std::string& folder,
         throw Refusal{"The folder " + folder + " does not exist"};
     }
     const auto target = OpenClients(paths, err, context, ClientStore::Opening::CreateWhenMissing);
-    try {
-        dynamic_cast<ClientStore&>(*target).FillEmpty(contents.clients, contents.letterhead,
-                                                      contents.edits);
-    } catch (const IoError& failure) {
-        throw Refusal{failure.what()};
-    }
+    dynamic_cast<ClientStore&>(*target).FillEmpty(contents.clients, contents.letterhead,
+                                                  contents.edits);
 }
 
 } // namespace
@@ -92,13 +88,9 @@ void RunMigrate(const CliArgs& args, const CliContext& context, JsonWriter& json
     }
     std::string toName;
     if (IsServerAddress(to)) {
-        try {
-            PgRegister target(to, ClientStore::Opening::CreateWhenMissing);
-            toName = target.Describe();
-            target.FillEmpty(contents);
-        } catch (const IoError& failure) {
-            throw Refusal{failure.what()};
-        }
+        PgRegister target(to, ClientStore::Opening::CreateWhenMissing);
+        toName = target.Describe();
+        target.FillEmpty(contents);
     } else {
         // A folder not there yet is made (and any above it), the owner's alone, once the
         // source has been read.

@@ -57,11 +57,7 @@ std::unique_ptr<ClientRegister> Open(const std::filesystem::path& file,
 // ~/.pgpass or PGPASSWORD.
 std::unique_ptr<ClientRegister> OpenServer(const std::string& address,
                                            ClientStore::Opening opening) {
-    try {
-        return OpenRegister(address, opening, "");
-    } catch (const IoError& error) {
-        throw Refusal{error.what()};
-    }
+    return OpenRegister(address, opening, "");
 }
 
 std::unique_ptr<ClientRegister> OpenForReading(const std::filesystem::path& folder) {

@@ -232,7 +232,8 @@ TEST(CliBatch, AFileThatCannotBeWrittenStopsTheBatchWithTheClientsBeforeIt) {
         const auto files = FilesIn(folder.path() / "out");
         EXPECT_EQ(files.size(), 3u) << jobs;
         EXPECT_NE(files.at("0003-RAM-2.pdf").find("12/12/1999"), std::string::npos) << jobs;
-        EXPECT_NE(run.err.find("The PDF file " +
+        // Told as a single print tells it: the writer's message on a line of its own.
+        EXPECT_NE(run.err.find("\nThe PDF file " +
                                (folder.path() / "out" / "12345-GITA-DEVI.pdf").string() +
                                " cannot be written: No space left\nThe batch stopped at line 7: "
                                "3 of 12 clients were printed\n"),
