@@ -1,6 +1,7 @@
 #include "cli/cli_batch.h"
 #include "core/io_error.h"
 #include "print/print_device.h"
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
 
@@ -150,7 +151,12 @@ TEST(CliBatch, RefusesWhatCannotRunAtAll) {
     EXPECT_NE(notFolder.err.find("cannot be made"), std::string::npos);
     const CliRun header = RunBatch(folder, "NAME,DOB\r\nRAM,11/11/1999\r\n");
     EXPECT_EQ(header.code, 2);
-    EXPECT_NE(header.out.find("{\"line\":1,\"reason\":\"the header must be"), std::string::npos);
+    const auto refused = OutJson(header);
+    EXPECT_TRUE(refused["written"].empty());
+    ASSERT_EQ(refused["failed"].size(), 1u) << header.out;
+    EXPECT_EQ(refused["failed"][0]["line"], 1);
+    EXPECT_EQ(refused["failed"][0]["reason"].get<std::string>().rfind("the header must be", 0), 0u)
+        << header.out;
 }
 
 // Progress lines without their counters ("[3/12] "), which follow the order of finishing.
