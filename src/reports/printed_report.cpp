@@ -68,6 +68,9 @@ struct SectionStyle {
     bool zodiacNote = false;
 };
 
+// The row of stars above and below the title page.
+const std::string kTitleStars(77, '*');
+
 class ReportPrinter {
   public:
     ReportPrinter(const PrintPerson& person, const DataFolder& data, PageWriter& writer)
@@ -81,6 +84,11 @@ class ReportPrinter {
   private:
     bool English() const { return m_language == Language::English; }
     void TitlePage();
+    void TitleTop();
+    void TitleBanner();
+    void TitleName();
+    void TitleNumbers();
+    void TitleBottom();
     void PrintReading(PrintItem item);
     void Repetition();
     void Section(const PlannedSection& section, SectionStyle style);
@@ -230,9 +238,20 @@ void ReportPrinter::Repetition() {
 }
 
 void ReportPrinter::TitlePage() {
+    m_writer.SetLineCounter(0);
+    TitleTop();
+    TitleBanner();
+    TitleName();
+    TitleNumbers();
+    TitleBottom();
+    m_writer.UseLanguageFont();
+    m_writer.SetBold(false);
+    m_writer.SetColour(colours::kBlack);
+}
+
+// The border and the row of stars at the top of the title page.
+void ReportPrinter::TitleTop() {
     PageWriter& w = m_writer;
-    const std::string stars(77, '*');
-    w.SetLineCounter(0);
     w.SetColour(colours::kRed);
     w.SetFace(faces::kTimes);
     w.SetPoints(kBasePoints);
@@ -243,10 +262,14 @@ void ReportPrinter::TitlePage() {
     w.EndLine();
     w.SetFace(faces::kTimes);
     w.SetPoints(kBasePoints);
-    w.Print(13, stars);
+    w.Print(13, kTitleStars);
     w.EndLine();
     w.EmptyLines(1);
+}
 
+// "ASTRO NUMEROLOGY PREDICTIONS" over the emblem.
+void ReportPrinter::TitleBanner() {
+    PageWriter& w = m_writer;
     w.SetColour(colours::kBlue);
     w.SetPoints(36);
     w.SetBold(false);
@@ -263,7 +286,11 @@ void ReportPrinter::TitlePage() {
     w.SetPoints(180);
     w.Decorate(Decoration::Emblem, 15);
     w.EndLine();
+}
 
+// The name as typed (in Devanagari on Hindi pages when so typed), and how its total is made.
+void ReportPrinter::TitleName() {
+    PageWriter& w = m_writer;
     w.SetColour(colours::kBlack);
     w.SetFace(faces::kArial);
     w.SetPoints(kBasePoints + 4);
@@ -284,7 +311,11 @@ void ReportPrinter::TitlePage() {
     w.SetPoints(kBasePoints);
     w.PrintLines(18, WorkingOf(m_person.nameOk).text);
     w.SetBold(true);
+}
 
+// The lucky number, the birth number and the verdict on the name.
+void ReportPrinter::TitleNumbers() {
+    PageWriter& w = m_writer;
     const std::string lucky = std::to_string(m_person.luckyNumber);
     const std::string birth = std::to_string(m_person.birthNumber);
     if (English()) {
@@ -315,7 +346,11 @@ void ReportPrinter::TitlePage() {
             w.EndLine();
         }
     }
+}
 
+// The program's line, and the stars and border that close the page.
+void ReportPrinter::TitleBottom() {
+    PageWriter& w = m_writer;
     w.EmptyLines(3);
     w.SetFace(faces::kTimes);
     w.SetPoints(16);
@@ -329,16 +364,12 @@ void ReportPrinter::TitlePage() {
     w.EmptyLines(1);
 
     w.SetColour(colours::kRed);
-    w.Print(13, stars);
+    w.Print(13, kTitleStars);
     w.EndLine();
     w.SetFace(faces::kBorderFace);
     w.SetPoints(36);
     w.Decorate(Decoration::Border, 3);
     w.EndLine();
-
-    w.UseLanguageFont();
-    w.SetBold(false);
-    w.SetColour(colours::kBlack);
 }
 
 bool Named(PrintItem item, const PrintJob& job) {
