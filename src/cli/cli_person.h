@@ -2,7 +2,6 @@
 
 #include "cli/cli_command.h"
 
-#include <string>
 #include <vector>
 
 namespace ori9 {

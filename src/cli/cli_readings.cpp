@@ -26,14 +26,6 @@
 
 namespace ori9 {
 
-const char* const kReadingsUsage =
-    "  texts list [--edited] --store DIR\n"
-    "  texts show FILE KEY --store DIR\n"
-    "  texts set FILE KEY --from PATH|- --store DIR   (UTF-8 text, one line per line)\n"
-    "  texts reset FILE KEY --store DIR | texts reset --all --store DIR\n"
-    "  texts export FILE --store DIR | texts import FILE --store DIR\n"
-    "  (--store also takes a server register: postgresql://user@host/db)\n";
-
 namespace {
 
 // What marks a file as an export of edited readings, and its layout's version.

@@ -17,8 +17,6 @@ class JsonWriter;
 // Each takes parsed values, writes its JSON fields and throws Refusal for bad input (nothing
 // is then changed). Read commands refuse a folder without a client store; writing commands
 // create the store as the other writing commands do.
-extern const char* const kReadingsUsage;
-
 void TextsList(const std::filesystem::path& storeFolder, bool editedOnly, const DataFolder& data,
                JsonWriter& json);
 void TextsShow(const std::filesystem::path& storeFolder, const std::string& file,
