@@ -1,5 +1,6 @@
 #include "cli/cli_batch.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_readings.h"
@@ -88,6 +89,117 @@ class Progress {
     bool m_open = false;
 };
 
+// The people and file names in the order of the file, whatever the order of printing.
+std::vector<PlannedRow> PlanRows(const std::vector<ClientCsvRow>& rows, const CliArgs& args,
+                                 const CliContext& context) {
+    std::vector<PlannedRow> plan;
+    BatchFileNames names;
+    for (const ClientCsvRow& row : rows) {
+        PlannedRow planned{row.line, std::nullopt, {}, {}};
+        try {
+            if (!row.record.ok()) {
+                throw Refusal{row.record.reason()};
+            }
+            const ClientRecord& client = row.record.value();
+            planned.person =
+                PrintPersonFromArgs(args, context, client.name, FormatDate(client.dob));
+            planned.file = names.Take(client.refNo, client.name);
+        } catch (const Refusal& refusal) {
+            planned.refusal = refusal.message;
+        }
+        plan.push_back(std::move(planned));
+    }
+    return plan;
+}
+
+// What the batch prints: the job, the letterhead read once, and where the files go.
+struct BatchOutput {
+    const PrintJob& job;
+    const LetterheadSource& letterhead;
+    std::filesystem::path folder;
+};
+
+// Prints the planned rows on `jobs` workers and tells each as it finishes. A row whose file
+// cannot be written stops the workers; each worker keeps its own reader of the texts, whose
+// caches are not shared.
+std::vector<RowOutcome> PrintRows(const std::vector<PlannedRow>& plan, unsigned jobs,
+                                  const BatchOutput& output, const CliContext& context,
+                                  std::ostream& progress) {
+    std::vector<DataFolder> data(BatchPoolWorkers(plan.size(), jobs), ReadingData(context));
+    std::vector<RowOutcome> outcomes(plan.size());
+    Progress shown(progress, plan.size());
+    RunBatchPool(plan.size(), jobs, [&](std::size_t index, unsigned worker) {
+        const PlannedRow& row = plan[index];
+        RowOutcome& outcome = outcomes[index];
+        if (!row.person) {
+            outcome = {RowOutcome::State::Refused, row.refusal};
+            shown.Done(row.line, "not printed: " + row.refusal, true);
+            return BatchStep::GoOn;
+        }
+        try {
+            PrintReportToPdf(output.job, *row.person, output.letterhead, context, data[worker],
+                             output.folder / row.file);
+            outcome = {RowOutcome::State::Written, {}};
+            shown.Done(row.line, row.file, false);
+            return BatchStep::GoOn;
+        } catch (...) {
+            outcome = {RowOutcome::State::Stopped, Told(std::current_exception()).message};
+        }
+        return BatchStep::Stop;
+    });
+    shown.Finish();
+    return outcomes;
+}
+
+// The files written and the rows refused, as JSON. A file that cannot be written stops the
+// batch: the clients before it stand, and any after it that were already being printed are
+// taken away again, so the result is the same however many workers ran. A stopped batch or
+// a refused row ends in a Refusal that prints the JSON too.
+void TellOutcomes(const std::vector<PlannedRow>& plan, const std::vector<RowOutcome>& outcomes,
+                  const std::filesystem::path& outFolder, JsonWriter& json) {
+    std::size_t end = plan.size();
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (outcomes[i].state == RowOutcome::State::Stopped) {
+            end = i;
+            break;
+        }
+    }
+    std::vector<std::string> written;
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (outcomes[i].state == RowOutcome::State::Written) {
+            if (i < end) {
+                written.push_back(plan[i].file);
+            } else {
+                std::error_code error;
+                std::filesystem::remove(outFolder / plan[i].file, error);
+            }
+        }
+    }
+    json.StringList("written", written).Key("failed").BeginArray();
+    for (std::size_t i = 0; i < end; ++i) {
+        if (outcomes[i].state == RowOutcome::State::Refused) {
+            ++failed;
+            json.BeginObject()
+                .Field("line", static_cast<long long>(plan[i].line))
+                .Field("reason", outcomes[i].message)
+                .EndObject();
+        }
+    }
+    json.EndArray();
+    if (end < plan.size()) {
+        throw Refusal{outcomes[end].message + "\nThe batch stopped at line " +
+                          std::to_string(plan[end].line) + ": " + std::to_string(written.size()) +
+                          " of " + std::to_string(plan.size()) + " clients were printed",
+                      true};
+    }
+    if (failed > 0) {
+        throw Refusal{std::to_string(failed) + " of " + std::to_string(plan.size()) +
+                          " clients were not printed",
+                      true};
+    }
+}
+
 } // namespace
 
 void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& json,
@@ -115,100 +227,24 @@ void RunBatch(const CliArgs& args, const CliContext& givenContext, JsonWriter& j
     if (error || !std::filesystem::is_directory(outFolder)) {
         throw Refusal{"The folder " + outFolder.string() + " cannot be made"};
     }
+    const std::vector<PlannedRow> plan = PlanRows(rows, args, context);
+    const std::vector<RowOutcome> outcomes =
+        PrintRows(plan, jobs, {job, letterhead, outFolder}, context, progress);
+    TellOutcomes(plan, outcomes, outFolder, json);
+}
 
-    // The people and file names in the order of the file, whatever the order of printing.
-    std::vector<PlannedRow> plan;
-    BatchFileNames names;
-    for (const ClientCsvRow& row : rows) {
-        PlannedRow planned{row.line, std::nullopt, {}, {}};
-        try {
-            if (!row.record.ok()) {
-                throw Refusal{row.record.reason()};
-            }
-            const ClientRecord& client = row.record.value();
-            planned.person =
-                PrintPersonFromArgs(args, context, client.name, FormatDate(client.dob));
-            planned.file = names.Take(client.refNo, client.name);
-        } catch (const Refusal& refusal) {
-            planned.refusal = refusal.message;
-        }
-        plan.push_back(std::move(planned));
-    }
-
-    // Each worker keeps its own reader of the texts, whose caches are not shared.
-    std::vector<DataFolder> data(BatchPoolWorkers(plan.size(), jobs), ReadingData(context));
-    std::vector<RowOutcome> outcomes(plan.size());
-    Progress shown(progress, plan.size());
-    RunBatchPool(plan.size(), jobs, [&](std::size_t index, unsigned worker) {
-        const PlannedRow& row = plan[index];
-        RowOutcome& outcome = outcomes[index];
-        if (!row.person) {
-            outcome = {RowOutcome::State::Refused, row.refusal};
-            shown.Done(row.line, "not printed: " + row.refusal, true);
-            return BatchStep::GoOn;
-        }
-        try {
-            PrintReportToPdf(job, *row.person, letterhead, context, data[worker],
-                             outFolder / row.file);
-            outcome = {RowOutcome::State::Written, {}};
-            shown.Done(row.line, row.file, false);
-            return BatchStep::GoOn;
-        } catch (const CliError& refusal) {
-            outcome = {RowOutcome::State::Stopped, refusal.message};
-        } catch (const std::exception& failure) {
-            outcome = {RowOutcome::State::Stopped,
-                       std::string("ori9-cli could not finish: ") + failure.what()};
-        } catch (...) {
-            outcome = {RowOutcome::State::Stopped,
-                       "ori9-cli could not finish: an unexpected error"};
-        }
-        return BatchStep::Stop;
-    });
-    shown.Finish();
-
-    // A file that cannot be written stops the batch: the clients before it stand, and any
-    // after it that were already being printed are taken away again, so the result is the
-    // same however many workers ran.
-    std::size_t end = plan.size();
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        if (outcomes[i].state == RowOutcome::State::Stopped) {
-            end = i;
-            break;
-        }
-    }
-    std::vector<std::string> written;
-    std::size_t failed = 0;
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        if (outcomes[i].state == RowOutcome::State::Written) {
-            if (i < end) {
-                written.push_back(plan[i].file);
-            } else {
-                std::filesystem::remove(outFolder / plan[i].file, error);
-            }
-        }
-    }
-    json.StringList("written", written).Key("failed").BeginArray();
-    for (std::size_t i = 0; i < end; ++i) {
-        if (outcomes[i].state == RowOutcome::State::Refused) {
-            ++failed;
-            json.BeginObject()
-                .Field("line", static_cast<long long>(plan[i].line))
-                .Field("reason", outcomes[i].message)
-                .EndObject();
-        }
-    }
-    json.EndArray();
-    if (end < plan.size()) {
-        throw Refusal{outcomes[end].message + "\nThe batch stopped at line " +
-                          std::to_string(plan[end].line) + ": " + std::to_string(written.size()) +
-                          " of " + std::to_string(plan.size()) + " clients were printed",
-                      true};
-    }
-    if (failed > 0) {
-        throw Refusal{std::to_string(failed) + " of " + std::to_string(plan.size()) +
-                          " clients were not printed",
-                      true};
-    }
+// The printed reports of many clients.
+std::vector<CliCommand> BatchCommands() {
+    return {
+        {"batch", "one printed report per client of a register CSV file, as PDFs in a folder",
+         With({{"--clients", 1, "FILE.csv", "the register file"},
+               {"--out", 1, "DIR", "the folder of the PDFs"},
+               {"--start-page", 1, "N", "number of the first page"},
+               {"--jobs", 1, "N", "clients printed at once (one per core)"},
+               kStoreOption},
+              PeriodOptions()),
+         "", 0, WithNotes(RunBatch)}, // reads the edits of --store once, for every worker
+    };
 }
 
 } // namespace ori9

@@ -2,11 +2,13 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/json.h"
 #include "reports/client_printout.h" // BatchFileName
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace ori9 {
 
@@ -16,5 +18,8 @@ namespace ori9 {
 // that cannot be written stops the batch.
 void RunBatch(const CliArgs& args, const CliContext& context, JsonWriter& json,
               std::ostream& progress);
+
+// The printed reports of many clients.
+std::vector<CliCommand> BatchCommands();
 
 } // namespace ori9

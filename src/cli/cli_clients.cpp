@@ -3,11 +3,13 @@
 #include "babynames/baby_name_finder.h"
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
 #include "cli/json.h"
 #include "cli/store_safety_commands.h"
+#include "codecs/cp1252.h"
 #include "core/safe_file_writer.h"
 #include "records/client_csv.h"
 #include "records/client_validation.h"
@@ -17,7 +19,6 @@
 #include "store/baby_store.h"
 #include "store/client_store.h"
 #include "store/store_files.h"
-#include "codecs/cp1252.h"
 
 #include <filesystem>
 #include <fstream>
@@ -322,19 +323,6 @@ void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter
     json.Field("backup", file);
 }
 
-void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter& json,
-                     std::ostream& err) {
-    const auto store = OpenClients(ResolveStores(args, context), err, context);
-    RunClientsCheck(*store, json);
-}
-
-void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
-                        std::ostream& err) {
-    ClientStore store =
-        OpenClientFile(ResolveStores(args, context), err, context, "store passphrase");
-    RunStorePassphrase(store, args.Has("--remove"), context, json);
-}
-
 namespace {
 
 void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
@@ -416,6 +404,94 @@ void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& js
             .EndObject();
     }
     json.EndArray();
+}
+
+// The commands on the register: clients, its passphrase, the letterhead and the baby names.
+std::vector<CliCommand> ClientCommands() {
+    return {
+        {"clients add",
+         "save a client in the register",
+         {{cli::kName, 1, "N", "the name (small letters become capitals)"},
+          kDobOption,
+          {"--add1", 1, "A1", "address"},
+          {"--add2", 1, "A2", "address"},
+          {"--add3", 1, "A3", "city"},
+          {"--ref", 1, "R", "registration number (the next one)"},
+          kTodayOption,
+          kStoreOption},
+         "",
+         0,
+         WithNotes(RunClientsAdd)},
+        {"clients list",
+         "the clients, all or by number, name or month of birth",
+         {{"--ref", 1, "PREFIX", "numbers starting so"},
+          {cli::kName, 1, "PREFIX", "names starting so"},
+          {"--month", 1, "M", "born in month M"},
+          kStoreOption},
+         "",
+         0,
+         WithNotes(RunClientsList)},
+        {"clients next-ref",
+         "the next registration number",
+         {kStoreOption},
+         "",
+         0,
+         WithNotes(RunClientsNextRef)},
+        {"clients delete",
+         "delete the client of a number (refused when several hold it)",
+         {{"--ref", 1, "R", "the registration number"}, kStoreOption},
+         "",
+         0,
+         WithNotes(RunClientsDelete)},
+        {"clients export",
+         "write the register into a CSV file",
+         {kStoreOption},
+         "FILE",
+         1,
+         WithNotes(RunClientsExport)},
+        {"clients import",
+         "add every client of a CSV file, or none",
+         {{"--renumber", kFlag, "", "new numbers for rows whose REF_NO a client holds"},
+          kTodayOption,
+          kStoreOption},
+         "FILE",
+         1,
+         WithNotes(RunClientsImport)},
+        {"clients backup",
+         "a copy of the client store",
+         {kStoreOption},
+         "FILE",
+         1,
+         WithNotes(RunClientsBackup)},
+        {"clients check",
+         "check the register file, and list numbers held by more than one client",
+         {kStoreOption},
+         "",
+         0,
+         WithNotes(RunClientsCheck)},
+        {"store passphrase",
+         "give the register a passphrase (read twice from the terminal or standard input; "
+         "ORI9_PASSPHRASE gives the current one)",
+         {{"--remove", kFlag, "", "put the built-in key back"}, kStoreOption},
+         "",
+         0,
+         WithNotes(RunStorePassphrase)},
+        {"letterhead",
+         "show the letterhead, or change its lines (FIELD: HEADER H1 H2 H3 F1 F2)",
+         {{"--set", kRepeatable, "FIELD=VALUE", "one or more lines to change"}, kStoreOption},
+         "",
+         0,
+         WithNotes(RunLetterhead)},
+        {"baby-names",
+         "the baby names of one sex, or those for a day of birth and first letter",
+         {{"--gender", 1, "Male|Female", ""},
+          {"--day", 1, "DAYTEXT", "the day of birth"},
+          {"--alpha", 1, "A", "the first letter group"},
+          kStoreOption},
+         "",
+         0,
+         Json(RunBabyNames)},
+    };
 }
 
 } // namespace ori9

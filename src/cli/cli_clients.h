@@ -2,9 +2,11 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/json.h"
 
 #include <iosfwd>
+#include <vector>
 
 // The commands on the stores: the client register, the letterhead and the baby names.
 // Each takes --store DIR (the folder of Base and Baby) or --store ADDRESS (a register on a
@@ -26,15 +28,13 @@ void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter
                       std::ostream& err);
 void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err);
-// clients check: the full check of the file, and numbers held by more than one client.
-void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter& json,
-                     std::ostream& err);
-// store passphrase [--remove]: gives the register a passphrase read twice, or removes it.
-void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
-                        std::ostream& err);
 // letterhead [--set FIELD=VALUE...]: the letterhead, after changing the given lines.
 void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& json,
                    std::ostream& err);
 void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& json);
+
+// The commands on the register: clients, its passphrase, the letterhead and the baby
+// names.
+std::vector<CliCommand> ClientCommands();
 
 } // namespace ori9

@@ -2,6 +2,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_texts.h"
 #include "cli/json.h"
 
 #include <functional>
@@ -36,7 +37,8 @@ using CommandHandler =
     std::function<void(const CliArgs& args, const CliContext& context, CommandOutput& output)>;
 
 // One command: "print", or "clients add" for an action of the clients command.
-// Adding a command is one entry in CliCommands() (cli.cpp) and one handler function.
+// Each area file lists its own commands (ClientCommands() in cli_clients.cpp, ...) beside
+// their handlers; CliCommands() (cli.cpp) joins the lists.
 struct CliCommand {
     std::string name;
     std::string summary;
@@ -49,6 +51,38 @@ struct CliCommand {
 // Handlers that write only the JSON object.
 using JsonHandler = void (*)(const CliArgs&, const CliContext&, JsonWriter&);
 CommandHandler Json(JsonHandler handler);
+
+// Handlers that also write notes or progress on stderr.
+using NotingHandler = void (*)(const CliArgs&, const CliContext&, JsonWriter&, std::ostream&);
+CommandHandler WithNotes(NotingHandler handler);
+
+// A PDF is never written over a register, a file of another kind, a folder, a device or
+// through a link: --pdf is refused before anything is printed (the PDF writer checks again).
+CommandHandler RefusingUnsafePdfTargets(CommandHandler handler);
+
+// Commands that read prediction texts use the edited readings of --store DIR.
+CommandHandler WithStoredEdits(CommandHandler handler);
+
+// The options several commands share.
+inline const CliOption kLangOption{cli::kLang, 1, "English|Hindi",
+                                   "language of the texts (English)"};
+inline const CliOption kDobOption{cli::kDob, 1, "D", "date of birth, dd/mm/yyyy"};
+inline const CliOption kNameOption{cli::kName, 1, "N", "the name (small letters become capitals)"};
+inline const CliOption kTodayOption{cli::kToday, 1, "D", "the date taken as today"};
+inline const CliOption kStoreOption{"--store", 1, "DIR|ADDRESS",
+                                    "the folder of the stores Base and Baby, or a register server "
+                                    "(postgresql://user@host/db, or host=... dbname=...)"};
+inline const CliOption kEditsStoreOption{
+    "--store", 1, "DIR|ADDRESS",
+    "the folder of the client store that keeps edited readings, or a register server"};
+inline const CliOption kPdfOption{"--pdf", 1, "FILE", "write the printout into a PDF file"};
+inline const CliOption kLayoutOption{"--layout", kFlag, "", "list the printed lines as JSON"};
+
+// The period options of the report and the printed report.
+std::vector<CliOption> PeriodOptions();
+
+// `options` followed by `more`.
+std::vector<CliOption> With(std::vector<CliOption> options, std::vector<CliOption> more);
 
 // Every command of ori9-cli, in the order the help lists them.
 const std::vector<CliCommand>& CliCommands();

@@ -1,20 +1,22 @@
 #include "cli/cli_daily.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
 #include "cli/cli_texts.h"
 #include "cli/print_command.h"
+#include "codecs/cp1252.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
+#include "core/text_trim.h"
 #include "daily/daily_list.h"
 #include "daily/daily_prediction.h"
 #include "daily/printed_days.h"
 #include "print/recording_device.h"
 #include "records/letterhead.h"
-#include "codecs/cp1252.h"
 #include "texts/data_folder.h"
 #include "texts/display_text.h"
 #include "texts/hindi_name.h"
@@ -109,6 +111,61 @@ void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& js
     context.writePdf(
         file, [&](PrintDevice& device) { outcome = PrintDays(days, data, letterhead, device); });
     json.Field("pdf", file).Field("last_page", outcome.lastPage);
+}
+
+namespace {
+
+void RunDay(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const Date birth = DateOrRefuse(Required(args, cli::kDob), messages::kDailyProperBirthDate);
+    const Date day = DateOrRefuse(Required(args, "--date"),
+                                  "Please enter a PROPER prediction date - dd/mm/yyyy");
+    const DailyReading reading = ReadDay(birth, day);
+    const ShareAdvice share =
+        ShareAdviceForScreen(reading.dailyNumber, reading.verdict, reading.weekday, language);
+    json.Field("weekday", reading.weekday)
+        .Field("daily_number", reading.dailyNumber)
+        .Field("class", std::string(1, VerdictCode(reading.verdict)))
+        .Field("general_key", DailyGeneralKey(reading.dailyNumber, reading.verdict, language))
+        .Field("share_key", share.key)
+        .Field("advice", DisplayText(Trim(share.line), language));
+}
+
+} // namespace
+
+// The daily number of a day and its predictions.
+std::vector<CliCommand> DailyCommands() {
+    return {
+        {"day",
+         "the daily number and class of a day",
+         {kDobOption, {"--date", 1, "D", "the day"}, kLangOption},
+         "",
+         0,
+         Json(RunDay)},
+        {"daily",
+         "the daily general or share-market prediction of a day",
+         {{"--kind", 1, "general|share", ""},
+          kDobOption,
+          {"--date", 1, "D", "the day"},
+          kLangOption,
+          kEditsStoreOption},
+         "",
+         0,
+         WithStoredEdits(Json(RunDaily))},
+        {"print-days",
+         "the daily predictions of several days, printed as one job",
+         {{"--kind", 1, "general|share", ""},
+          kDobOption,
+          kNameOption,
+          {"--dates", 1, "D1,D2,...", "the days"},
+          kLangOption,
+          kPdfOption,
+          kLayoutOption,
+          kStoreOption},
+         "",
+         0,
+         RefusingUnsafePdfTargets(WithStoredEdits(WithNotes(RunPrintDays)))},
+    };
 }
 
 } // namespace ori9

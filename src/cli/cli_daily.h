@@ -2,9 +2,11 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/json.h"
 
 #include <iosfwd>
+#include <vector>
 
 namespace ori9 {
 
@@ -14,5 +16,8 @@ void RunDaily(const CliArgs& args, const CliContext& context, JsonWriter& json);
 // The letterhead is that of the client store (--store DIR, or the program's own).
 void RunPrintDays(const CliArgs& args, const CliContext& context, JsonWriter& json,
                   std::ostream& err);
+
+// The daily number of a day and its predictions.
+std::vector<CliCommand> DailyCommands();
 
 } // namespace ori9

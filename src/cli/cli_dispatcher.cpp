@@ -3,6 +3,7 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_parser.h"
 #include "cli/json.h"
+#include "core/io_error.h"
 #include "records/register_address.h"
 #include "store/sqlite_db.h"
 
@@ -44,6 +45,20 @@ int RunParsed(const ParsedCommandLine& parsed, std::ostream& out, std::ostream& 
 
 } // namespace
 
+ToldError Told(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CliError& failure) {
+        return {failure.message, failure.exitCode};
+    } catch (const IoError& failure) {
+        return {failure.what(), 2};
+    } catch (const std::exception& failure) {
+        return {std::string("ori9-cli could not finish: ") + failure.what(), 2};
+    } catch (...) {
+        return {"ori9-cli could not finish: an unexpected error", 2};
+    }
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
            const CliContext& context) {
     try {
@@ -53,18 +68,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 0;
         }
         return RunParsed(parsed, out, err, context);
-    } catch (const CliError& error) {
-        err << WithoutPasswords(error.message) << "\n";
-        return error.exitCode;
-    } catch (const IoError& error) {
-        err << WithoutPasswords(error.what()) << "\n";
-        return 2;
-    } catch (const std::exception& error) {
-        err << "ori9-cli could not finish: " << WithoutPasswords(error.what()) << "\n";
-        return 2;
     } catch (...) {
-        err << "ori9-cli could not finish: an unexpected error\n";
-        return 2;
+        const ToldError told = Told(std::current_exception());
+        err << WithoutPasswords(told.message) << "\n";
+        return told.exitCode;
     }
 }
 

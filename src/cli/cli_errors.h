@@ -31,4 +31,14 @@ class UsageError : public CliError {
     explicit UsageError(std::string text) : CliError(std::move(text), 1) {}
 };
 
+// What the operator is told of an error a command let through, and the exit code: a
+// CliError as it is, an IoError by its message with 2, anything else as a failure with 2.
+// The dispatcher tells every error through it, and so does a batch for the client it stops
+// at.
+struct ToldError {
+    std::string message;
+    int exitCode;
+};
+ToldError Told(const std::exception_ptr& error);
+
 } // namespace ori9

@@ -1,5 +1,6 @@
 #include "cli/cli_match.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
@@ -141,6 +142,64 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
         [&](PrintDevice& device) { PrintGreetingLetters(letters, head, language, today, device); },
         json);
     json.Field("letters", static_cast<long long>(letters.size()));
+}
+
+namespace {
+
+void RunMatch(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const Date male = DateOrRefuse(Required(args, "--male"), messages::kProperMaleDate);
+    const Date female = DateOrRefuse(Required(args, "--female"), messages::kProperFemaleDate);
+    const MatchResult result = Match(male, female, language);
+    json.Field("male_sign", result.maleSign)
+        .Field("female_sign", result.femaleSign)
+        .Field("male_number", result.maleNumber)
+        .Field("female_number", result.femaleNumber)
+        .Field("sign_score", result.signScore)
+        .Field("number_score", result.numberScore)
+        .Field("total", result.total)
+        .Field("key", result.key);
+}
+
+} // namespace
+
+// Match making of a couple, and the letters to clients.
+std::vector<CliCommand> MatchCommands() {
+    return {
+        {"match",
+         "match making of a couple",
+         {{"--male", 1, "D", "his date of birth"},
+          {"--female", 1, "D", "her date of birth"},
+          kLangOption},
+         "",
+         0,
+         Json(RunMatch)},
+        {"print-match",
+         "the printed match report of a couple",
+         {{"--male-name", 1, "N", "his name"},
+          {"--male", 1, "D", "his date of birth"},
+          {"--female-name", 1, "N", "her name"},
+          {"--female", 1, "D", "her date of birth"},
+          kLangOption,
+          kPdfOption,
+          kLayoutOption,
+          kStoreOption},
+         "",
+         0,
+         RefusingUnsafePdfTargets(WithStoredEdits(WithNotes(RunPrintMatch)))},
+        {"letters",
+         "the birthday letters of the clients born in a month, or of one client",
+         {{"--month", 1, "M", "the month of birth, 1 to 12"},
+          {"--ref", 1, "R", "the registration number of one client"},
+          kTodayOption,
+          kLangOption,
+          kPdfOption,
+          kLayoutOption,
+          kStoreOption},
+         "",
+         0,
+         RefusingUnsafePdfTargets(WithNotes(RunLetters))},
+    };
 }
 
 } // namespace ori9

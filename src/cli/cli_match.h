@@ -2,9 +2,11 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/json.h"
 
 #include <iosfwd>
+#include <vector>
 
 namespace ori9 {
 
@@ -18,5 +20,8 @@ void RunPrintMatch(const CliArgs& args, const CliContext& context, JsonWriter& j
 // one client by number, as one document with a letter on each page.
 void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json,
                 std::ostream& err);
+
+// Match making of a couple, and the letters to clients.
+std::vector<CliCommand> MatchCommands();
 
 } // namespace ori9

@@ -1,5 +1,6 @@
 #include "cli/cli_migrate.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
@@ -63,12 +64,8 @@ void CopyIntoFolder(const RegisterContents& contents, const std::string& folder,
         throw Refusal{"The folder " + folder + " does not exist"};
     }
     const auto target = OpenClients(paths, err, context, ClientStore::Opening::CreateWhenMissing);
-    try {
-        dynamic_cast<ClientStore&>(*target).FillEmpty(contents.clients, contents.letterhead,
-                                                      contents.edits);
-    } catch (const IoError& failure) {
-        throw Refusal{failure.what()};
-    }
+    dynamic_cast<ClientStore&>(*target).FillEmpty(contents.clients, contents.letterhead,
+                                                  contents.edits);
 }
 
 } // namespace
@@ -91,13 +88,9 @@ void RunMigrate(const CliArgs& args, const CliContext& context, JsonWriter& json
     }
     std::string toName;
     if (IsServerAddress(to)) {
-        try {
-            PgRegister target(to, ClientStore::Opening::CreateWhenMissing);
-            toName = target.Describe();
-            target.FillEmpty(contents);
-        } catch (const IoError& failure) {
-            throw Refusal{failure.what()};
-        }
+        PgRegister target(to, ClientStore::Opening::CreateWhenMissing);
+        toName = target.Describe();
+        target.FillEmpty(contents);
     } else {
         // A folder not there yet is made (and any above it), the owner's alone, once the
         // source has been read.
@@ -112,6 +105,20 @@ void RunMigrate(const CliArgs& args, const CliContext& context, JsonWriter& json
         .Field("to", toName)
         .Field("clients", static_cast<long long>(contents.clients.size()))
         .Field("edited_readings", static_cast<long long>(contents.edits.size()));
+}
+
+// Copying a register between a folder and a server.
+std::vector<CliCommand> MigrateCommands() {
+    return {
+        {"migrate",
+         "copy a register folder into an empty register server, or a server register into a "
+         "folder",
+         {{"--from", 1, "DIR|ADDRESS", "the register copied"},
+          {"--to", 1, "ADDRESS|DIR", "the empty register it goes into"}},
+         "",
+         0,
+         WithNotes(RunMigrate)},
+    };
 }
 
 } // namespace ori9

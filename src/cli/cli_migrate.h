@@ -2,9 +2,11 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/json.h"
 
 #include <iosfwd>
+#include <vector>
 
 namespace ori9 {
 
@@ -15,5 +17,8 @@ namespace ori9 {
 // backup. A target that already holds clients or edited readings is refused, unchanged.
 void RunMigrate(const CliArgs& args, const CliContext& context, JsonWriter& json,
                 std::ostream& err);
+
+// Copying a register between a folder and a server.
+std::vector<CliCommand> MigrateCommands();
 
 } // namespace ori9

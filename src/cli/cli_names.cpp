@@ -1,8 +1,10 @@
 #include "cli/cli_names.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
+#include "codecs/cp1252.h"
 #include "core/devanagari_spelling.h"
 #include "core/message_texts.h"
 #include "core/name_correction.h"
@@ -136,6 +138,114 @@ void SuggestNamesCommand(const SuggestNamesRequest& request, const CliContext& c
         json.Field("note", options.changeSurname ? std::string(cli::kNoCorrection)
                                                  : std::string(cli::kNoCorrectionSurnameKept));
     }
+}
+
+// The character at a byte offset, whole when it is a UTF-8 sequence.
+std::string CharacterAt(const std::string& text, std::size_t at) {
+    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0xF0) {
+        length = 4;
+    } else if (lead >= 0xE0) {
+        length = 3;
+    } else if (lead >= 0xC0) {
+        length = 2;
+    }
+    std::string character = text.substr(at, length);
+    if (Utf8ToCp1252(character).has_value() || lead < 0x80) {
+        return character;
+    }
+    return Cp1252ToUtf8(text.substr(at, 1)); // not valid UTF-8: show the byte itself
+}
+
+void WriteName(JsonWriter& json, const NameReading& name) {
+    json.Field("accepted", name.accepted).Field("total", name.total);
+    if (name.accepted) {
+        json.Field("name_number", name.nameNumber)
+            .Field("key_number", name.keyNumber)
+            .Field("lky_tag", name.lkyTag)
+            .Field("bno_tag", name.bnoTag);
+    } else {
+        json.NullField("name_number")
+            .NullField("key_number")
+            .NullField("lky_tag")
+            .NullField("bno_tag");
+    }
+    json.Field("bad", name.bad);
+}
+
+namespace {
+
+void RunName(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    if (args.positional().size() != 1) {
+        throw UsageError{"name takes one TEXT"};
+    }
+    const std::string text = NameText(args.positional()[0]);
+    const NameReading name = ReadName(text);
+    WriteName(json, name);
+    WriteWorking(json, WorkingOf(text));
+    if (!name.accepted) {
+        json.Key("error");
+        name.refusal != NameRefusal::None ? json.String(NameRefusalText(name.refusal))
+                                          : json.Null();
+        json.Key("invalid_char");
+        name.invalidAt ? json.String(CharacterAt(text, *name.invalidAt)) : json.Null();
+        throw Refusal{NameRefusalText(name.refusal), true};
+    }
+}
+
+void RunCharacteristics(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const Language language = LanguageOption(args);
+    const NameReading name = ReadName(NameOption(args).spelling);
+    if (!name.accepted) {
+        throw Refusal{NameRefusalText(name.refusal)};
+    }
+    const char* file =
+        language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
+    const auto content = DataFolder(context.dataFolder).ReadFile(file);
+    if (!content) {
+        throw Refusal{cli::MissingDataFile(file)};
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : CharacteristicsLines(*content, {name.lkyTag, name.bnoTag})) {
+        lines.push_back(DisplayText(line, language) + "  "); // as the main screen's list shows them
+    }
+    json.StringList("lines", lines);
+}
+
+void RunSpellCommand(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    RunSpell(Required(args, cli::kName), json);
+}
+
+} // namespace
+
+// The numbers, characteristics and spellings of a name.
+std::vector<CliCommand> NameCommands() {
+    return {
+        {"name", "the numbers of a name", {}, "TEXT", 1, Json(RunName)},
+        {"characteristics",
+         "the main characteristics of a name",
+         {kNameOption, kLangOption},
+         "",
+         0,
+         Json(RunCharacteristics)},
+        {"spell",
+         "the Roman spellings of a name typed in Devanagari, the most usual first",
+         {{cli::kName, 1, "TEXT", "the name"}},
+         "",
+         0,
+         Json(RunSpellCommand)},
+        {"suggest-names",
+         "spellings of a name that suit the birth number",
+         {kNameOption,
+          kDobOption,
+          {"--limit", 1, "K", "at most K spellings"},
+          {cli::kChangeSurname, kFlag, "", "the surname may change too"},
+          kLangOption},
+         "",
+         0,
+         Json(RunSuggestNames)},
+    };
 }
 
 } // namespace ori9

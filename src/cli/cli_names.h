@@ -2,13 +2,16 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/json.h"
 #include "core/language.h"
 #include "core/name_correction.h"
 #include "core/name_working.h"
+#include "core/person.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ori9 {
 
@@ -44,5 +47,15 @@ void RunSuggestNames(const CliArgs& args, const CliContext& context, JsonWriter&
 
 // The "working" list of a name: {"char": "R", "value": 2} for each counted letter.
 void WriteWorking(JsonWriter& json, const NameWorking& working);
+
+// The numbers of a name as "name" and "person" give them.
+void WriteName(JsonWriter& json, const NameReading& name);
+
+// The character at a byte offset of a typed text, whole when it is a UTF-8 sequence, for
+// the message that names it.
+std::string CharacterAt(const std::string& text, std::size_t at);
+
+// The numbers, characteristics and spellings of a name.
+std::vector<CliCommand> NameCommands();
 
 } // namespace ori9

@@ -1,5 +1,6 @@
 #include "cli/cli_readings.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/json.h"
@@ -25,14 +26,6 @@
 
 namespace ori9 {
 
-const char* const kReadingsUsage =
-    "  texts list [--edited] --store DIR\n"
-    "  texts show FILE KEY --store DIR\n"
-    "  texts set FILE KEY --from PATH|- --store DIR   (UTF-8 text, one line per line)\n"
-    "  texts reset FILE KEY --store DIR | texts reset --all --store DIR\n"
-    "  texts export FILE --store DIR | texts import FILE --store DIR\n"
-    "  (--store also takes a server register: postgresql://user@host/db)\n";
-
 namespace {
 
 // What marks a file as an export of edited readings, and its layout's version.
@@ -56,11 +49,7 @@ std::unique_ptr<ClientRegister> Open(const std::filesystem::path& file,
 // ~/.pgpass or PGPASSWORD.
 std::unique_ptr<ClientRegister> OpenServer(const std::string& address,
                                            ClientStore::Opening opening) {
-    try {
-        return OpenRegister(address, opening, "");
-    } catch (const IoError& error) {
-        throw Refusal{error.what()};
-    }
+    return OpenRegister(address, opening, "");
 }
 
 std::unique_ptr<ClientRegister> OpenForReading(const std::filesystem::path& folder) {
@@ -292,6 +281,113 @@ std::shared_ptr<const ReadingEdits> StoredReadingEdits(const std::filesystem::pa
 std::shared_ptr<const ReadingEdits>
 StoredReadingEditsCopy(const std::filesystem::path& storeFolder) {
     return std::make_shared<const ReadingEditsCopy>(OpenForReading(storeFolder)->ReadingEditList());
+}
+
+namespace {
+
+// The FILE KEY or FILE words of a texts command, refused when there are not `count`.
+const std::vector<std::string>& TextsWords(const CliArgs& args, std::size_t count,
+                                           const char* usage) {
+    if (args.positional().size() != count) {
+        throw UsageError{usage};
+    }
+    return args.positional();
+}
+
+std::string StoreFolderOrRefuse(const CliArgs& args) {
+    const auto store = args.Value("--store");
+    if (!store) {
+        throw UsageError{"texts needs --store DIR, the folder of the client store"};
+    }
+    return *store;
+}
+
+void RunTextsList(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    TextsList(StoreFolderOrRefuse(args), args.Has("--edited"), DataFolder(context.dataFolder),
+              json);
+}
+
+void RunTextsShow(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const auto& words = TextsWords(args, 2, "texts show takes FILE KEY");
+    TextsShow(StoreFolderOrRefuse(args), words[0], words[1], DataFolder(context.dataFolder), json);
+}
+
+void RunTextsSet(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const auto& words = TextsWords(args, 2, "texts set takes FILE KEY");
+    const std::string store = StoreFolderOrRefuse(args);
+    TextsSet(store, words[0], words[1], ReadTextSource(Required(args, "--from")),
+             DataFolder(context.dataFolder), json);
+}
+
+void RunTextsReset(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const std::string store = StoreFolderOrRefuse(args);
+    const std::vector<std::string>& words = args.positional();
+    if (args.Has("--all")) {
+        if (!words.empty()) {
+            throw UsageError{"texts reset --all takes no FILE KEY"};
+        }
+        TextsResetAll(store, json);
+        return;
+    }
+    if (words.size() != 2) {
+        throw UsageError{"texts reset takes FILE KEY, or --all"};
+    }
+    TextsReset(store, words[0], words[1], DataFolder(context.dataFolder), json);
+}
+
+void RunTextsExport(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    const auto& words = TextsWords(args, 1, "texts export takes FILE");
+    TextsExport(StoreFolderOrRefuse(args), words[0], json);
+}
+
+void RunTextsImport(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    const auto& words = TextsWords(args, 1, "texts import takes FILE");
+    const std::string store = StoreFolderOrRefuse(args);
+    TextsImport(store, ReadTextSource(words[0]), DataFolder(context.dataFolder), json);
+}
+
+} // namespace
+
+// The practitioner's edited readings.
+std::vector<CliCommand> ReadingCommands() {
+    return {
+        {"texts list",
+         "the sections of the prediction files, with their captions",
+         {{"--edited", kFlag, "", "only those with an edited reading"}, kEditsStoreOption},
+         "",
+         0,
+         Json(RunTextsList)},
+        {"texts show",
+         "the lines of one section as the report uses them",
+         {kEditsStoreOption},
+         "FILE KEY",
+         2,
+         Json(RunTextsShow)},
+        {"texts set",
+         "keep an edited reading of one section (UTF-8, one line per line)",
+         {{"--from", 1, "PATH|-", "the text, - for standard input"}, kEditsStoreOption},
+         "FILE KEY",
+         2,
+         Json(RunTextsSet)},
+        {"texts reset",
+         "go back to the shipped text of one section, or of every section",
+         {{"--all", kFlag, "", "every edited section"}, kEditsStoreOption},
+         "[FILE KEY]",
+         2,
+         Json(RunTextsReset)},
+        {"texts export",
+         "every edited reading, both languages, into one JSON file",
+         {kEditsStoreOption},
+         "FILE",
+         1,
+         Json(RunTextsExport)},
+        {"texts import",
+         "the edited readings of an export file (others are kept)",
+         {kEditsStoreOption},
+         "FILE",
+         1,
+         Json(RunTextsImport)},
+    };
 }
 
 } // namespace ori9

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "cli/cli_command.h"
 #include "texts/data_folder.h"
 #include "texts/reading_edits.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ori9 {
 
@@ -15,8 +17,6 @@ class JsonWriter;
 // Each takes parsed values, writes its JSON fields and throws Refusal for bad input (nothing
 // is then changed). Read commands refuse a folder without a client store; writing commands
 // create the store as the other writing commands do.
-extern const char* const kReadingsUsage;
-
 void TextsList(const std::filesystem::path& storeFolder, bool editedOnly, const DataFolder& data,
                JsonWriter& json);
 void TextsShow(const std::filesystem::path& storeFolder, const std::string& file,
@@ -45,5 +45,8 @@ std::shared_ptr<const ReadingEdits> StoredReadingEdits(const std::filesystem::pa
 // threads, which must not share the store's connection.
 std::shared_ptr<const ReadingEdits>
 StoredReadingEditsCopy(const std::filesystem::path& storeFolder);
+
+// The practitioner's edited readings.
+std::vector<CliCommand> ReadingCommands();
 
 } // namespace ori9

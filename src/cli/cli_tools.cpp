@@ -1,11 +1,14 @@
 #include "cli/cli_tools.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
 #include "cli/cli_texts.h"
+#include "codecs/bhasha.h"
+#include "codecs/cp1252.h"
 #include "core/date.h"
 #include "core/message_texts.h"
-#include "codecs/cp1252.h"
+#include "texts/display_text.h"
 #include "tools/lucky_calendar.h"
 #include "tools/number_screening.h"
 #include "tools/printed_tools.h"
@@ -99,6 +102,118 @@ void RunScreenNumbers(const CliArgs& args, const CliContext&, JsonWriter& json) 
         json.EndObject();
     }
     json.EndArray();
+}
+
+namespace {
+
+std::string HexToBytes(const std::string& hex) {
+    std::string digits;
+    for (char c : hex) {
+        if (c != ' ') {
+            digits += c;
+        }
+    }
+    if (digits.size() % 2 != 0 ||
+        digits.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        throw Refusal{"Please give the bytes as hexadecimal pairs, e.g. \"53 61 75 42 61\""};
+    }
+    std::string bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    }
+    return bytes;
+}
+
+std::string BytesToHex(const std::string& bytes) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        if (!hex.empty()) {
+            hex += ' ';
+        }
+        hex += kDigits[c >> 4];
+        hex += kDigits[c & 15];
+    }
+    return hex;
+}
+
+void RunHindi(const CliArgs& args, const CliContext&, JsonWriter& json) {
+    if (const auto hex = args.Value("--decode")) {
+        json.Field("unicode", DecodeBhasha(HexToBytes(*hex)));
+        return;
+    }
+    if (const auto text = args.Value("--encode")) {
+        const BhashaEncoded encoded = EncodeBhasha(*text);
+        if (!encoded.ok()) {
+            throw Refusal{encoded.error};
+        }
+        json.Field("hex", BytesToHex(encoded.bytes)).Field("unicode", DecodeBhasha(encoded.bytes));
+        return;
+    }
+    throw UsageError{"hindi needs --decode HEX or --encode TEXT"};
+}
+
+// A key carries its language in its last character, except the daily keys (DLYE5F).
+Language KeyLanguage(const std::string& key) {
+    const bool daily = key.size() >= 4 && key.rfind("DLY", 0) == 0;
+    const char code = daily ? key[3] : key.empty() ? 'E' : key.back();
+    return code == 'H' ? Language::Hindi : Language::English;
+}
+
+void RunSection(const CliArgs& args, const CliContext& context, JsonWriter& json) {
+    if (args.positional().size() != 2) {
+        throw UsageError{"section takes FILE and KEY"};
+    }
+    const std::string& file = args.positional()[0];
+    const std::string& key = args.positional()[1];
+    const Section section = ReadingData(context).ReadSection(file, key);
+    if (!section.fileFound) {
+        throw Refusal{cli::MissingDataFile(file)};
+    }
+    std::vector<std::string> lines;
+    for (const std::string& line : section.lines) {
+        lines.push_back(DisplayText(line, KeyLanguage(key)));
+    }
+    json.StringList("lines", lines);
+}
+
+} // namespace
+
+// The calendar tools, the Hindi font codec and the lines of the prediction files.
+std::vector<CliCommand> ToolCommands() {
+    return {
+        {"calendar",
+         "every day of a month with its daily number and class",
+         {kDobOption, {"--month", 1, "M", "1 to 12"}, {"--year", 1, "Y", "the year"}},
+         "",
+         0,
+         Json(RunCalendar)},
+        {"lucky-days",
+         "the next favourable days from a date",
+         {kDobOption, {"--from", 1, "D", "the first day"}, {"--count", 1, "N", "how many"}},
+         "",
+         0,
+         Json(RunLuckyDays)},
+        {"screen-numbers",
+         "a list of numbers judged for a date of birth, one number a line",
+         {kDobOption, {"--numbers", 1, "FILE|-", "the list, - for standard input"}},
+         "",
+         0,
+         Json(RunScreenNumbers)},
+        {"hindi",
+         "Hindi text to the Hindi font bytes and back",
+         {{"--decode", 1, "HEX", "font bytes as hexadecimal pairs"},
+          {"--encode", 1, "TEXT", "Hindi text in Unicode"}},
+         "",
+         0,
+         Json(RunHindi)},
+        {"section",
+         "the lines of one key of a prediction file",
+         {kEditsStoreOption},
+         "FILE KEY",
+         2,
+         WithStoredEdits(Json(RunSection))},
+    };
 }
 
 } // namespace ori9

@@ -2,7 +2,9 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/json.h"
+#include <vector>
 
 namespace ori9 {
 
@@ -12,5 +14,8 @@ void RunCalendar(const CliArgs& args, const CliContext& context, JsonWriter& jso
 void RunLuckyDays(const CliArgs& args, const CliContext& context, JsonWriter& json);
 // ori9-cli screen-numbers: a list of numbers judged and ranked for a date of birth.
 void RunScreenNumbers(const CliArgs& args, const CliContext& context, JsonWriter& json);
+
+// The calendar tools, the Hindi font codec and the lines of the prediction files.
+std::vector<CliCommand> ToolCommands();
 
 } // namespace ori9

@@ -1,6 +1,7 @@
 #include "cli/print_command.h"
 #include "cli/cli_texts.h"
 
+#include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
@@ -180,6 +181,23 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, 
     }
     WriteSpellingUsed(json, given);
     json.Field("pdf", file).StringList("printed", printed).Field("last_page", outcome.lastPage);
+}
+
+// The printed report.
+std::vector<CliCommand> PrintCommands() {
+    return {
+        {"print",
+         "the printed report (ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred "
+         "Dpred, several joined by commas, or All)",
+         With({kNameOption,
+               kDobOption,
+               {"--start-page", 1, "N", "number of the first page"},
+               kPdfOption,
+               kLayoutOption,
+               kStoreOption},
+              PeriodOptions()),
+         "", 0, RefusingUnsafePdfTargets(WithStoredEdits(WithNotes(RunPrint)))},
+    };
 }
 
 } // namespace ori9

@@ -2,12 +2,14 @@
 
 #include "cli/cli.h"
 #include "cli/cli_args.h"
+#include "cli/cli_command.h"
 #include "cli/json.h"
 #include "reports/printed_report.h"
 
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace ori9 {
 
@@ -40,5 +42,8 @@ PrintOutcome PrintReportToPdf(const PrintJob& job, const PrintPerson& person,
 // or as a PDF file painted like the printer's pages (--pdf).
 // The letterhead is that of the client store (--store DIR, or the program's own).
 void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, std::ostream& err);
+
+// The printed report.
+std::vector<CliCommand> PrintCommands();
 
 } // namespace ori9

@@ -1,12 +1,15 @@
 #include "cli/store_safety_commands.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_stores.h"
 #include "store/store_files.h"
 
 namespace ori9 {
 
-void RunClientsCheck(ClientRegister& store, JsonWriter& json) {
-    const ClientStoreCheck check = store.Check();
+void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                     std::ostream& err) {
+    const auto store = OpenClients(ResolveStores(args, context), err, context);
+    const ClientStoreCheck check = store->Check();
     json.Field("integrity", check.integrity);
     json.Key("shared_numbers").BeginArray();
     for (const ClientStoreCheck::SharedNumber& shared : check.sharedNumbers) {
@@ -17,13 +20,16 @@ void RunClientsCheck(ClientRegister& store, JsonWriter& json) {
     }
     json.EndArray();
     if (check.integrity != "ok") {
-        throw Refusal{"The client register " + store.Describe() +
+        throw Refusal{"The client register " + store->Describe() +
                       " is damaged: " + check.integrity.substr(0, check.integrity.find('\n'))};
     }
 }
 
-void RunStorePassphrase(ClientStore& store, bool remove, const CliContext& context,
-                        JsonWriter& json) {
+void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                        std::ostream& err) {
+    ClientStore store =
+        OpenClientFile(ResolveStores(args, context), err, context, "store passphrase");
+    const bool remove = args.Has("--remove");
     std::string key(kClientStoreKey);
     if (!remove) {
         if (!context.readSecret) {

@@ -539,6 +539,54 @@ bool IsControl(char32_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
+// A name in Devanagari holds no other script, no sign but blanks and points, and a letter.
+Result<> CheckDevanagariName(const Text& text) {
+    for (const char32_t c : text) {
+        const bool latin = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+        if (latin || (c >= 0x80 && !IsDevanagari(c))) {
+            return Refused{messages::kNameMixesScripts};
+        }
+        if (c < 0x80 && c != U' ' && c != U'.') {
+            return Refused{messages::kNameNotSpelled};
+        }
+    }
+    if (std::none_of(text.begin(), text.end(),
+                     [](char32_t c) { return IsConsonant(c) || IsIndependentVowel(c); })) {
+        return Refused{messages::kNameHasNoLetter};
+    }
+    return {};
+}
+
+// The words' spellings put together, the best first (at most kKept of them).
+std::vector<Scored> SpellWords(const Text& text) {
+    std::vector<Scored> names{{"", 0}};
+    for (const Text& word : SplitWords(text)) {
+        Text letters;
+        std::string dots;
+        for (const char32_t c : word) {
+            c == U'.' ? dots.push_back('.') : letters.push_back(c);
+        }
+        std::vector<Scored> spellings = SpellWord(letters);
+        if (spellings.empty()) {
+            continue; // a word of marks only adds nothing
+        }
+        std::vector<Scored> next;
+        for (const Scored& name : names) {
+            for (const Scored& spelling : spellings) {
+                next.push_back({name.text + (name.text.empty() ? "" : " ") + spelling.text + dots,
+                                name.score + spelling.score});
+            }
+        }
+        std::stable_sort(next.begin(), next.end(),
+                         [](const Scored& a, const Scored& b) { return a.score < b.score; });
+        if (next.size() > kKept) {
+            next.resize(kKept);
+        }
+        names = std::move(next);
+    }
+    return names;
+}
+
 } // namespace
 
 bool HasDevanagari(std::string_view utf8) {
@@ -570,49 +618,12 @@ Result<NameSpelling> SpellName(std::string_view utf8) {
         spelling.spellings.emplace_back(utf8);
         return spelling;
     }
-    for (const char32_t c : text) {
-        const bool latin = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-        if (latin || (c >= 0x80 && !IsDevanagari(c))) {
-            return Refused{messages::kNameMixesScripts};
-        }
-        if (c < 0x80 && c != U' ' && c != U'.') {
-            return Refused{messages::kNameNotSpelled};
-        }
-    }
-    if (std::none_of(text.begin(), text.end(),
-                     [](char32_t c) { return IsConsonant(c) || IsIndependentVowel(c); })) {
-        return Refused{messages::kNameHasNoLetter};
-    }
-
-    // The words' spellings put together, the best first.
-    std::vector<Scored> names{{"", 0}};
-    for (const Text& word : SplitWords(text)) {
-        Text letters;
-        std::string dots;
-        for (const char32_t c : word) {
-            c == U'.' ? dots.push_back('.') : letters.push_back(c);
-        }
-        std::vector<Scored> spellings = SpellWord(letters);
-        if (spellings.empty()) {
-            continue; // a word of marks only adds nothing
-        }
-        std::vector<Scored> next;
-        for (const Scored& name : names) {
-            for (const Scored& spelling : spellings) {
-                next.push_back({name.text + (name.text.empty() ? "" : " ") + spelling.text + dots,
-                                name.score + spelling.score});
-            }
-        }
-        std::stable_sort(next.begin(), next.end(),
-                         [](const Scored& a, const Scored& b) { return a.score < b.score; });
-        if (next.size() > kKept) {
-            next.resize(kKept);
-        }
-        names = std::move(next);
+    if (const Result<> written = CheckDevanagariName(text); !written.ok()) {
+        return Refused{written.reason()};
     }
     NameSpelling spelling;
     spelling.devanagari = true;
-    for (const Scored& name : names) {
+    for (const Scored& name : SpellWords(text)) {
         if (name.text.size() > kMaxSpelledName) {
             return Refused{messages::kNameTooLong};
         }

@@ -55,6 +55,27 @@ bool IsEditable(std::string_view word) {
     return word.size() >= 2 && std::all_of(word.begin(), word.end(), IsLetter);
 }
 
+// The end of a word: a final H after A, and I or Y after a consonant or A.
+void AddWordEndSites(const std::string& w, std::vector<Site>& sites) {
+    const std::size_t n = w.size();
+    if (n < 2) {
+        return;
+    }
+    const char last = w[n - 1];
+    const char second = w[n - 2];
+    if (last == 'A' && second != 'A') {
+        sites.push_back({n, 0, "H", kCommon});
+    }
+    if (last == 'H' && second == 'A' && n >= 3) {
+        sites.push_back({n - 1, 1, "", kCommon});
+    }
+    if ((last == 'I' || last == 'Y') && (second == 'A' || !IsVowel(second))) {
+        sites.push_back({n - 1, 1, last == 'I' ? "Y" : "I", kCommon});
+    }
+}
+
+// Where a word may be spelled otherwise with the same sound, letter by letter, then at
+// its end.
 std::vector<Site> SitesOf(const std::string& w) {
     std::vector<Site> sites;
     const std::size_t n = w.size();
@@ -106,20 +127,7 @@ std::vector<Site> SitesOf(const std::string& w) {
             sites.push_back({i, 2, "F", kRare});
         }
     }
-    // The end of a word: a final H after A, and I or Y after a consonant or A.
-    if (n >= 2) {
-        const char last = w[n - 1];
-        const char second = w[n - 2];
-        if (last == 'A' && second != 'A') {
-            sites.push_back({n, 0, "H", kCommon});
-        }
-        if (last == 'H' && second == 'A' && n >= 3) {
-            sites.push_back({n - 1, 1, "", kCommon});
-        }
-        if ((last == 'I' || last == 'Y') && (second == 'A' || !IsVowel(second))) {
-            sites.push_back({n - 1, 1, last == 'I' ? "Y" : "I", kCommon});
-        }
-    }
+    AddWordEndSites(w, sites);
     return sites;
 }
 

@@ -1,7 +1,7 @@
 #include "records/client_csv.h"
 
-#include "records/client_validation.h"
 #include "codecs/cp1252.h"
+#include "records/client_validation.h"
 
 #include <algorithm>
 #include <istream>
@@ -98,43 +98,10 @@ class ClientCsvReader::Splitter {
         std::string field;
         while (true) {
             field.clear();
-            if (Peek() == '"') {
-                Bump();
-                while (true) {
-                    const int c = Bump();
-                    if (c == kEnd) {
-                        errorLine = row.line;
-                        error = "a quoted field is not closed";
-                        return false;
-                    }
-                    if (c == '"') {
-                        if (Peek() == '"') {
-                            field += '"';
-                            Bump();
-                            continue;
-                        }
-                        break;
-                    }
-                    if (c == '\n') {
-                        ++m_line;
-                    }
-                    field += static_cast<char>(c);
-                }
-                const int next = Peek();
-                if (next != kEnd && next != ',' && next != '\r' && next != '\n') {
-                    errorLine = m_line;
-                    error = "text follows a closing quote";
-                    return false;
-                }
-            } else {
-                for (int c = Peek(); c != kEnd && c != ',' && c != '\r' && c != '\n'; c = Peek()) {
-                    if (c == '"') {
-                        errorLine = m_line;
-                        error = "a quote inside a field that does not start with one";
-                        return false;
-                    }
-                    field += static_cast<char>(Bump());
-                }
+            const bool read = Peek() == '"' ? QuotedField(field, row.line, errorLine, error)
+                                            : PlainField(field, errorLine, error);
+            if (!read) {
+                return false;
             }
             row.fields.push_back(field);
             const int end = Peek();
@@ -157,6 +124,53 @@ class ClientCsvReader::Splitter {
 
   private:
     static constexpr int kEnd = std::char_traits<char>::eof();
+
+    // A field in quotes, which may hold commas, doubled quotes and line breaks; false when
+    // its quote is not closed (the fault is on the row's first line) or text follows it.
+    bool QuotedField(std::string& field, std::size_t rowLine, std::size_t& errorLine,
+                     std::string& error) {
+        Bump();
+        while (true) {
+            const int c = Bump();
+            if (c == kEnd) {
+                errorLine = rowLine;
+                error = "a quoted field is not closed";
+                return false;
+            }
+            if (c == '"') {
+                if (Peek() == '"') {
+                    field += '"';
+                    Bump();
+                    continue;
+                }
+                break;
+            }
+            if (c == '\n') {
+                ++m_line;
+            }
+            field += static_cast<char>(c);
+        }
+        const int next = Peek();
+        if (next != kEnd && next != ',' && next != '\r' && next != '\n') {
+            errorLine = m_line;
+            error = "text follows a closing quote";
+            return false;
+        }
+        return true;
+    }
+
+    // A field without quotes, up to the next comma or line end; false on a quote inside.
+    bool PlainField(std::string& field, std::size_t& errorLine, std::string& error) {
+        for (int c = Peek(); c != kEnd && c != ',' && c != '\r' && c != '\n'; c = Peek()) {
+            if (c == '"') {
+                errorLine = m_line;
+                error = "a quote inside a field that does not start with one";
+                return false;
+            }
+            field += static_cast<char>(Bump());
+        }
+        return true;
+    }
 
     int Peek() {
         return m_pending.empty() ? m_in.sgetc() : static_cast<unsigned char>(m_pending.front());
@@ -194,19 +208,14 @@ std::size_t HeaderColumns(const std::vector<std::string>& fields) {
     return joined == kClientCsvHeaderWithoutDevanagari ? kFieldCountWithoutDevanagari : 0;
 }
 
-// One data row of a file of `columns` columns as a record, or the reason it is refused.
-Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, std::size_t columns,
-                               const Date& today) {
-    if (fields.size() != columns) {
-        return Refused{"expected " + std::to_string(columns) + " fields, found " +
-                       std::to_string(fields.size())};
-    }
+// The cells of a row, all kFieldCount of them (those a file of fewer columns lacks are
+// empty). The name is read as Windows-1252 bytes, the number rules' letters; every other
+// text is kept as UTF-8, in any script.
+Result<std::vector<std::string>> RowTexts(const std::vector<std::string>& fields) {
     static const char* const kNames[kFieldCount] = {
         "REF_NO", "M_NAME", "D_O_B", "PRD_DATE", "ADD1", "ADD2", "ADD3", "M_NAME_DEVANAGARI"};
-    // The name is read as Windows-1252 bytes, the number rules' letters; every other
-    // text is kept as UTF-8, in any script.
     std::vector<std::string> cells(kFieldCount);
-    for (std::size_t i = 0; i < columns; ++i) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i == 1) {
             // The name is kept in capitals, as the name box and `clients add` keep it.
             auto converted = Utf8ToCp1252(CapitalName(fields[i]));
@@ -221,6 +230,21 @@ Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, std::size
             cells[i] = fields[i];
         }
     }
+    return cells;
+}
+
+// One data row of a file of `columns` columns as a record, or the reason it is refused.
+Result<ClientRecord> RowRecord(const std::vector<std::string>& fields, std::size_t columns,
+                               const Date& today) {
+    if (fields.size() != columns) {
+        return Refused{"expected " + std::to_string(columns) + " fields, found " +
+                       std::to_string(fields.size())};
+    }
+    Result<std::vector<std::string>> texts = RowTexts(fields);
+    if (!texts.ok()) {
+        return Refused{texts.reason()};
+    }
+    std::vector<std::string>& cells = texts.value();
     ClientRecord record;
     const auto refNo = ReadRegistrationNumber(cells[0]);
     if (!refNo) {

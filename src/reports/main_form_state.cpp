@@ -2,10 +2,10 @@
 // step, the handlers of a field that is left and the checks before a report.
 #include "reports/main_form_state.h"
 
+#include "codecs/cp1252.h"
 #include "core/devanagari_spelling.h"
 #include "core/message_texts.h"
 #include "core/name_number.h"
-#include "codecs/cp1252.h"
 
 #include <algorithm>
 #include <charconv>
@@ -109,6 +109,21 @@ void MainFormState::CheckName(MainFormView& view) {
             entries.spelling ? TypedCp1252(*entries.spelling) : spelling.value().spellings.front();
     }
     const NameReading reading = ReadName(name);
+    TakeOrRefuseName(view, reading);
+    if (m_nameAcc) {
+        m_nameOk = name;
+        m_acceptedDevanagari = devanagari;
+        m_luckyNumber = reading.total;
+        m_person.name = reading;
+    }
+    BirthDateCheck(view);
+    DisplayStep(view.Entries());
+    view.ShowReading();
+}
+
+// Tells why a name is refused, or asks about a bad total; m_nameAcc is cleared when the
+// name is not taken.
+void MainFormState::TakeOrRefuseName(MainFormView& view, const NameReading& reading) {
     switch (reading.refusal) {
     case NameRefusal::Empty:
     case NameRefusal::AddsUpToZero:
@@ -137,15 +152,6 @@ void MainFormState::CheckName(MainFormView& view) {
         }
         break;
     }
-    if (m_nameAcc) {
-        m_nameOk = name;
-        m_acceptedDevanagari = devanagari;
-        m_luckyNumber = reading.total;
-        m_person.name = reading;
-    }
-    BirthDateCheck(view);
-    DisplayStep(view.Entries());
-    view.ShowReading();
 }
 
 bool MainFormState::AskToChangeBadName(MainFormView& view, const std::string& name) {

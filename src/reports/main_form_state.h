@@ -110,6 +110,7 @@ class MainFormState {
 
   private:
     void Inform(MainFormView& view, std::string_view message, FormField field);
+    void TakeOrRefuseName(MainFormView& view, const NameReading& reading);
     bool AskToChangeBadName(MainFormView& view, const std::string& name);
     void BirthDateCheck(MainFormView& view);
     void DisplayStep(const FormEntries& entries);

@@ -18,28 +18,23 @@ constexpr int kNameNumberColumn = 84;
 constexpr int kVerdictColumn = 96;
 constexpr int kWorkingColumn = 18;
 
-} // namespace
+// The English text, or the Hindi one in the Hindi font's bytes.
+std::string InLanguage(bool english, const char* englishText, const char* hindiUtf8) {
+    return english ? std::string(englishText) : HindiText(hindiUtf8);
+}
 
-void PrintNameCorrection(const std::string& name, const Date& birth, int birthNumber,
-                         const std::vector<NameCandidate>& candidates, Language language,
-                         const Letterhead& letterhead, PrintDevice& device) {
-    const bool english = language == Language::English;
-    const auto text = [english](const char* englishText, const char* hindiUtf8) {
-        return english ? std::string(englishText) : HindiText(hindiUtf8);
-    };
-    PageWriter w(device, language, letterhead, PersonBlockTexts{name, FormatDate(birth)});
-    w.Describe("Name Correction", name);
-    // Names, numbers and workings are Latin letters: the English face in either language.
-    const auto useLatin = [&w](int points) {
-        w.SetFace(faces::kTimes);
-        w.SetPoints(points);
-    };
-    w.SetPage(1);
-    w.PersonBlock();
+// Names, numbers and workings are Latin letters: the English face in either language.
+void UseLatin(PageWriter& w, int points) {
+    w.SetFace(faces::kTimes);
+    w.SetPoints(points);
+}
+
+// The title, the birth number and the name's total, and how the total is made.
+void PrintGivenName(PageWriter& w, const std::string& name, int birthNumber, bool english) {
     w.UseLanguageFont(kBasePoints + 2);
     w.SetBold(true);
     w.SetUnderline(true);
-    w.Print(kSpellingColumn, text("NAME CORRECTION", "नाम सुधार"));
+    w.Print(kSpellingColumn, InLanguage(english, "NAME CORRECTION", "नाम सुधार"));
     w.EndLine();
     w.SetUnderline(false);
     const NameReading given = ReadName(name);
@@ -50,30 +45,36 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
     } else {
         // Hindi words in the Hindi face, the numbers between them in the English one.
         w.Print(kSpellingColumn, HindiText("जन्मांक"));
-        useLatin(kBasePoints);
+        UseLatin(w, kBasePoints);
         w.Print(kSpellingColumn + 10, std::to_string(birthNumber));
         w.UseLanguageFont();
         w.Print(kSpellingColumn + 14, HindiText("नाम का योग"));
-        useLatin(kBasePoints);
+        UseLatin(w, kBasePoints);
         w.Print(kSpellingColumn + 28, std::to_string(given.total));
     }
     w.EndLine();
     w.SetBold(false);
-    useLatin(kBasePoints);
+    UseLatin(w, kBasePoints);
     w.PrintLines(kWorkingColumn, WorkingOf(name).text);
     w.EmptyLines(1);
+}
+
+// One row per spelling, its working wrapped below it.
+void PrintCandidates(PageWriter& w, const std::vector<NameCandidate>& candidates,
+                     Language language) {
+    const bool english = language == Language::English;
     w.SetBold(true);
     w.UseLanguageFont();
-    w.Print(kSpellingColumn, text("Spelling", "वर्तनी"));
-    w.Print(kChangesColumn, text("Changes", "बदलाव"));
-    w.Print(kTotalColumn, text("Total", "योग"));
-    w.Print(kNameNumberColumn, text("Name No.", "नामांक"));
-    w.Print(kVerdictColumn, text("Verdict", "फल"));
+    w.Print(kSpellingColumn, InLanguage(english, "Spelling", "वर्तनी"));
+    w.Print(kChangesColumn, InLanguage(english, "Changes", "बदलाव"));
+    w.Print(kTotalColumn, InLanguage(english, "Total", "योग"));
+    w.Print(kNameNumberColumn, InLanguage(english, "Name No.", "नामांक"));
+    w.Print(kVerdictColumn, InLanguage(english, "Verdict", "फल"));
     w.EndLine();
     w.SetBold(false);
     w.AddLines(6);
     for (const NameCandidate& candidate : candidates) {
-        useLatin(kBasePoints);
+        UseLatin(w, kBasePoints);
         w.Print(kSpellingColumn, candidate.name);
         w.Print(kChangesColumn, std::to_string(candidate.changes));
         w.Print(kTotalColumn, std::to_string(candidate.total));
@@ -82,15 +83,28 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
         w.Print(kVerdictColumn, ShortVerdictWord(candidate.verdict, language));
         w.EndLine();
         w.AfterTextLine();
-        useLatin(kBasePoints - 2);
+        UseLatin(w, kBasePoints - 2);
         for (const std::string& piece : w.Wrap(kWorkingColumn, WorkingOf(candidate.name).text)) {
-            useLatin(kBasePoints - 2);
+            UseLatin(w, kBasePoints - 2);
             w.Print(kWorkingColumn, piece);
             w.EndLine();
             w.UseLanguageFont();
             w.AfterTextLine();
         }
     }
+}
+
+} // namespace
+
+void PrintNameCorrection(const std::string& name, const Date& birth, int birthNumber,
+                         const std::vector<NameCandidate>& candidates, Language language,
+                         const Letterhead& letterhead, PrintDevice& device) {
+    PageWriter w(device, language, letterhead, PersonBlockTexts{name, FormatDate(birth)});
+    w.Describe("Name Correction", name);
+    w.SetPage(1);
+    w.PersonBlock();
+    PrintGivenName(w, name, birthNumber, language == Language::English);
+    PrintCandidates(w, candidates, language);
     w.EndListing();
 }
 

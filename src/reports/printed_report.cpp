@@ -69,6 +69,9 @@ struct SectionStyle {
     bool zodiacNote = false;
 };
 
+// The row of stars above and below the title page.
+const std::string kTitleStars(77, '*');
+
 class ReportPrinter {
   public:
     ReportPrinter(const PrintPerson& person, const DataFolder& data, PageWriter& writer)
@@ -82,6 +85,11 @@ class ReportPrinter {
   private:
     bool English() const { return m_language == Language::English; }
     void TitlePage();
+    void TitleTop();
+    void TitleBanner();
+    void TitleName();
+    void TitleNumbers();
+    void TitleBottom();
     void PrintReading(PrintItem item);
     void Repetition();
     void Section(const PlannedSection& section, SectionStyle style);
@@ -231,9 +239,20 @@ void ReportPrinter::Repetition() {
 }
 
 void ReportPrinter::TitlePage() {
+    m_writer.SetLineCounter(0);
+    TitleTop();
+    TitleBanner();
+    TitleName();
+    TitleNumbers();
+    TitleBottom();
+    m_writer.UseLanguageFont();
+    m_writer.SetBold(false);
+    m_writer.SetColour(colours::kBlack);
+}
+
+// The border and the row of stars at the top of the title page.
+void ReportPrinter::TitleTop() {
     PageWriter& w = m_writer;
-    const std::string stars(77, '*');
-    w.SetLineCounter(0);
     w.SetColour(colours::kRed);
     w.SetFace(faces::kTimes);
     w.SetPoints(kBasePoints);
@@ -244,10 +263,14 @@ void ReportPrinter::TitlePage() {
     w.EndLine();
     w.SetFace(faces::kTimes);
     w.SetPoints(kBasePoints);
-    w.Print(13, stars);
+    w.Print(13, kTitleStars);
     w.EndLine();
     w.EmptyLines(1);
+}
 
+// "ASTRO NUMEROLOGY PREDICTIONS" over the emblem.
+void ReportPrinter::TitleBanner() {
+    PageWriter& w = m_writer;
     w.SetColour(colours::kBlue);
     w.SetPoints(36);
     w.SetBold(false);
@@ -264,7 +287,11 @@ void ReportPrinter::TitlePage() {
     w.SetPoints(180);
     w.Decorate(Decoration::Emblem, 15);
     w.EndLine();
+}
 
+// The name as typed (in Devanagari on Hindi pages when so typed), and how its total is made.
+void ReportPrinter::TitleName() {
+    PageWriter& w = m_writer;
     w.SetColour(colours::kBlack);
     w.SetFace(faces::kArial);
     w.SetPoints(kBasePoints + 4);
@@ -285,6 +312,11 @@ void ReportPrinter::TitlePage() {
     w.SetPoints(kBasePoints);
     w.PrintLines(18, WorkingOf(m_person.nameOk).text);
     w.SetBold(true);
+}
+
+// The lucky number, the birth number and the verdict on the name.
+void ReportPrinter::TitleNumbers() {
+    PageWriter& w = m_writer;
 
     // A bad total says so beside the number, where the verdict alone would read "Neutral".
     const bool bad = IsBadNumber(m_person.luckyNumber);
@@ -318,7 +350,11 @@ void ReportPrinter::TitlePage() {
             w.EndLine();
         }
     }
+}
 
+// The program's line, and the stars and border that close the page.
+void ReportPrinter::TitleBottom() {
+    PageWriter& w = m_writer;
     w.EmptyLines(3);
     w.SetFace(faces::kTimes);
     w.SetPoints(16);
@@ -332,16 +368,12 @@ void ReportPrinter::TitlePage() {
     w.EmptyLines(1);
 
     w.SetColour(colours::kRed);
-    w.Print(13, stars);
+    w.Print(13, kTitleStars);
     w.EndLine();
     w.SetFace(faces::kBorderFace);
     w.SetPoints(36);
     w.Decorate(Decoration::Border, 3);
     w.EndLine();
-
-    w.UseLanguageFont();
-    w.SetBold(false);
-    w.SetColour(colours::kBlack);
 }
 
 bool Named(PrintItem item, const PrintJob& job) {

@@ -1,6 +1,7 @@
 #include "cli/cli_batch.h"
 #include "core/io_error.h"
 #include "print/print_device.h"
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
 
@@ -150,7 +151,12 @@ TEST(CliBatch, RefusesWhatCannotRunAtAll) {
     EXPECT_NE(notFolder.err.find("cannot be made"), std::string::npos);
     const CliRun header = RunBatch(folder, "NAME,DOB\r\nRAM,11/11/1999\r\n");
     EXPECT_EQ(header.code, 2);
-    EXPECT_NE(header.out.find("{\"line\":1,\"reason\":\"the header must be"), std::string::npos);
+    const auto refused = OutJson(header);
+    EXPECT_TRUE(refused["written"].empty());
+    ASSERT_EQ(refused["failed"].size(), 1u) << header.out;
+    EXPECT_EQ(refused["failed"][0]["line"], 1);
+    EXPECT_EQ(refused["failed"][0]["reason"].get<std::string>().rfind("the header must be", 0), 0u)
+        << header.out;
 }
 
 // Progress lines without their counters ("[3/12] "), which follow the order of finishing.
@@ -232,7 +238,8 @@ TEST(CliBatch, AFileThatCannotBeWrittenStopsTheBatchWithTheClientsBeforeIt) {
         const auto files = FilesIn(folder.path() / "out");
         EXPECT_EQ(files.size(), 3u) << jobs;
         EXPECT_NE(files.at("0003-RAM-2.pdf").find("12/12/1999"), std::string::npos) << jobs;
-        EXPECT_NE(run.err.find("The PDF file " +
+        // Told as a single print tells it: the writer's message on a line of its own.
+        EXPECT_NE(run.err.find("\nThe PDF file " +
                                (folder.path() / "out" / "12345-GITA-DEVI.pdf").string() +
                                " cannot be written: No space left\nThe batch stopped at line 7: "
                                "3 of 12 clients were printed\n"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,29 @@ class CliClients : public testing::Test {
     std::filesystem::path m_folder;
 };
 
+// The one JSON object of a run.
+nlohmann::json Json(const CliRun& run) {
+    return nlohmann::json::parse(run.out);
+}
+
+std::vector<long long> ListedRefs(const nlohmann::json& list) {
+    std::vector<long long> refs;
+    for (const auto& client : list["clients"]) {
+        refs.push_back(client["ref_no"]);
+    }
+    return refs;
+}
+
+// The names of a clients list, in the order listed.
+std::vector<std::string> ListedNames(const CliRun& run) {
+    std::vector<std::string> names;
+    const nlohmann::json list = Json(run);
+    for (const auto& client : list["clients"]) {
+        names.push_back(client["name"]);
+    }
+    return names;
+}
+
 TEST_F(CliClients, AddStoresTheNextNumberAndTodayAndListsInStoredOrder) {
     const CliRun none = Run({"clients", "next-ref"});
     EXPECT_EQ(none.code, 2);
@@ -59,14 +83,10 @@ TEST_F(CliClients, AddStoresTheNextNumberAndTodayAndListsInStoredOrder) {
     Add("SITA", "01/11/1980");
     Add("RAJ", "31/08/1990");
     EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":4}\n");
-    const CliRun ra = Run({"clients", "list", "--name", "RA"});
-    EXPECT_NE(ra.out.find("\"name\":\"RAM\""), std::string::npos);
-    EXPECT_NE(ra.out.find("\"name\":\"RAJ\""), std::string::npos);
-    EXPECT_EQ(ra.out.find("SITA"), std::string::npos);
-    EXPECT_LT(ra.out.find("RAM"), ra.out.find("RAJ"));
-    const CliRun august = Run({"clients", "list", "--month", "8"});
-    EXPECT_EQ(august.out.find("SITA"), std::string::npos);
-    EXPECT_NE(august.out.find("RAJ"), std::string::npos);
+    EXPECT_EQ(ListedNames(Run({"clients", "list", "--name", "RA"})),
+              (std::vector<std::string>{"RAM", "RAJ"}));
+    EXPECT_EQ(ListedNames(Run({"clients", "list", "--month", "8"})),
+              (std::vector<std::string>{"RAM", "RAJ"}));
     EXPECT_EQ(Run({"clients", "list", "--name", "'"}).out, "{\"clients\":[]}\n");
     EXPECT_EQ(Run({"clients", "delete", "--ref", "3"}).out,
               "{\"deleted\":true,\"ref_no\":3,\"name\":\"RAJ\",\"dob\":\"31/08/1990\","
@@ -133,8 +153,8 @@ TEST_F(CliClients, ExportAndImportCarryTheRegisterAndABadFileChangesNothing) {
     EXPECT_EQ(bad.err, "The file " + (m_folder / "bad.csv").string() +
                            " cannot be imported: line 4: D_O_B is not a date (dd/mm/yyyy or "
                            "mm/dd/yy hh:mm:ss)\n");
-    const CliRun all = Run({"clients", "list"});
-    EXPECT_EQ(all.out.find("\"ref_no\":9"), std::string::npos);
+    const std::vector<long long> kept = ListedRefs(Json(Run({"clients", "list"})));
+    EXPECT_EQ(std::find(kept.begin(), kept.end(), 9), kept.end()); // nothing of the refused file
 }
 
 TEST_F(CliClients, AnAddressAndALetterheadLineInDevanagariAreKeptExactly) {
@@ -142,10 +162,14 @@ TEST_F(CliClients, AnAddressAndALetterheadLineInDevanagariAreKeptExactly) {
         Run({"clients", "add", "--name", "Mohan Das", "--dob", "02/10/1969", "--add1",
              "14 गांधी नगर", "--add2", "पहली मंज़िल", "--add3", "नई दिल्ली"});
     ASSERT_EQ(added.code, 0) << added.err;
-    const std::string addresses =
-        "\"add1\":\"14 गांधी नगर\",\"add2\":\"पहली मंज़िल\",\"add3\":\"नई दिल्ली\"";
-    EXPECT_NE(added.out.find(addresses), std::string::npos) << added.out;
-    EXPECT_NE(Run({"clients", "list", "--name", "MOH"}).out.find(addresses), std::string::npos);
+    const auto sameAddress = [](const nlohmann::json& client) {
+        return client["add1"] == "14 गांधी नगर" && client["add2"] == "पहली मंज़िल" &&
+               client["add3"] == "नई दिल्ली";
+    };
+    EXPECT_TRUE(sameAddress(Json(added))) << added.out;
+    const auto listed = Json(Run({"clients", "list", "--name", "MOH"}))["clients"];
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(sameAddress(listed[0])) << listed;
 
     const std::string file = (m_folder / "clients.csv").string();
     ASSERT_EQ(Run({"clients", "export", file}).code, 0);
@@ -158,14 +182,16 @@ TEST_F(CliClients, AnAddressAndALetterheadLineInDevanagariAreKeptExactly) {
     const CliRun imported = Run({"clients", "import", file, "--renumber"});
     ASSERT_EQ(imported.code, 0) << imported.err;
     EXPECT_EQ(nlohmann::json::parse(imported.out)["count"], 1);
-    const CliRun both = Run({"clients", "list"});
-    EXPECT_NE(both.out.find(addresses, both.out.find(addresses) + 1), std::string::npos)
-        << both.out;
+    const auto both = Json(Run({"clients", "list"}))["clients"];
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_TRUE(sameAddress(both[0])) << both;
+    EXPECT_TRUE(sameAddress(both[1])) << both;
 
     const CliRun head = Run({"letterhead", "--set", "HEADER=श्री गणेश ज्योतिष", "--set", "F2=शुभ"});
     ASSERT_EQ(head.code, 0) << head.err;
-    EXPECT_NE(Run({"letterhead"}).out.find("\"HEADER\":\"श्री गणेश ज्योतिष\""), std::string::npos);
-    EXPECT_NE(Run({"letterhead"}).out.find("\"F2\":\"शुभ\""), std::string::npos);
+    const auto letterhead = Json(Run({"letterhead"}));
+    EXPECT_EQ(letterhead["HEADER"], "श्री गणेश ज्योतिष");
+    EXPECT_EQ(letterhead["F2"], "शुभ");
 
     // Bytes that are no text are still refused, and the name stays in Roman letters.
     const CliRun broken = Run({"clients", "add", "--name", "RAM", "--dob", "05/08/1975", "--add1",
@@ -212,20 +238,9 @@ TEST_F(CliClients, ALargeFileWithABadRowNearItsEndStoresNothing) {
     const CliRun good = Run({"clients", "import", write("good.csv", 0)});
     EXPECT_EQ(good.out, "{\"count\":4999}\n");
     EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":5001}\n");
-    const CliRun found = Run({"clients", "list", "--ref", "4999"});
-    EXPECT_NE(found.out.find("\"name\":\"CLIENT, 4999\""), std::string::npos) << found.out;
-}
-
-nlohmann::json Json(const CliRun& run) {
-    return nlohmann::json::parse(run.out);
-}
-
-std::vector<long long> ListedRefs(const nlohmann::json& list) {
-    std::vector<long long> refs;
-    for (const auto& client : list["clients"]) {
-        refs.push_back(client["ref_no"]);
-    }
-    return refs;
+    const auto found = Json(Run({"clients", "list", "--ref", "4999"}))["clients"];
+    ASSERT_EQ(found.size(), 1u) << found;
+    EXPECT_EQ(found[0]["name"], "CLIENT, 4999");
 }
 
 TEST_F(CliClients, AnImportOfANumberHeldIsRefusedWholeAndNamesTheLine) {
@@ -374,14 +389,16 @@ TEST_F(CliClients, LetterheadShowsAndChangesItsLines) {
     EXPECT_FALSE(std::filesystem::exists(m_folder / "Base"));
     const CliRun sample = Run({"letterhead", "--set", "F1=THANK YOU"});
     ASSERT_EQ(sample.code, 0) << sample.err;
-    EXPECT_NE(sample.out.find("\"HEADER\":\"\""), std::string::npos); // a new store's is empty
-    EXPECT_NE(Run({"letterhead"}).out.find("\"F1\":\"THANK YOU\""), std::string::npos);
+    EXPECT_EQ(Json(sample)["HEADER"], ""); // a new store's is empty
+    EXPECT_EQ(Json(Run({"letterhead"}))["F1"], "THANK YOU");
     const CliRun changed =
         Run({"letterhead", "--set", "HEADER=SHARMA & SONS", "--set", "f2=Caf\xC3\xA9"});
     ASSERT_EQ(changed.code, 0) << changed.err;
-    EXPECT_NE(changed.out.find("\"HEADER\":\"SHARMA & SONS\""), std::string::npos);
-    EXPECT_NE(changed.out.find("\"F2\":\"Caf\xC3\xA9\""), std::string::npos);
-    EXPECT_NE(Run({"letterhead"}).out.find("SHARMA & SONS"), std::string::npos);
+    EXPECT_EQ(Json(changed)["HEADER"], "SHARMA & SONS");
+    EXPECT_EQ(Json(changed)["F2"], "Caf\xC3\xA9");
+    const auto kept = Json(Run({"letterhead"}));
+    EXPECT_EQ(kept["HEADER"], "SHARMA & SONS");
+    EXPECT_EQ(kept["F1"], "THANK YOU"); // a line not named stays
     EXPECT_EQ(Run({"letterhead", "--set", "H9=x"}).code, 1);
 }
 
@@ -426,14 +443,16 @@ TEST(CliBabyNames, TheFinderListsTheNamesOfTheStoreForADayAndAGroup) {
     const CliRun run =
         RunShipped({"baby-names", "--day", "29", "--alpha", "A", "--gender", "Male"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("{\"birth_number\":2,\"heading\":\"List for Birth Number: 2 And "
-                            "First Alpha: A\",\"names\":[{\"name\":\"",
-                            0),
-              0u)
-        << run.out;
+    const auto found = Json(run);
+    EXPECT_EQ(found["birth_number"], 2);
+    EXPECT_EQ(found["heading"], "List for Birth Number: 2 And First Alpha: A");
+    ASSERT_FALSE(found["names"].empty()) << run.out;
+    for (const auto& name : found["names"]) {
+        EXPECT_EQ(name["name"].get<std::string>().front(), 'A') << name;
+    }
     const CliRun none =
         RunShipped({"baby-names", "--day", "99", "--alpha", "A", "--gender", "Male"});
-    EXPECT_NE(none.out.find("\"names\":[]"), std::string::npos);
+    EXPECT_TRUE(Json(none)["names"].empty()) << none.out;
     const CliRun empty =
         RunShipped({"baby-names", "--day", "7", "--alpha", "", "--gender", "Male"});
     EXPECT_EQ(empty.code, 2);

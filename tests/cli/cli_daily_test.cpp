@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "print/print_device.h"
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@ CliRun RunCommand(std::vector<std::string> args, PdfWriter writePdf = nullptr) {
     return RunCliWith(args, ShippedContext(std::move(writePdf)));
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
-    }
-    return count;
-}
-
 TEST(CliDaily, GivesTheNumberClassKeyAndTheListAsTheScreenShowsIt) {
     const CliRun monday =
         RunCommand({"daily", "--kind", "share", "--dob", "15/08/1975", "--date", "11/03/2024"});
@@ -32,9 +25,13 @@ TEST(CliDaily, GivesTheNumberClassKeyAndTheListAsTheScreenShowsIt) {
     const CliRun sunday = RunCommand({"daily", "--kind", "general", "--dob", "15/08/1975", "--date",
                                       "10/03/2024", "--lang", "Hindi"});
     ASSERT_EQ(sunday.code, 0) << sunday.err;
-    EXPECT_NE(sunday.out.find("\"daily_number\":1,\"class\":\"F\",\"key\":\"1-FH\""),
-              std::string::npos);
-    EXPECT_NE(sunday.out.find("\"lines\":[\"  \xE0\xA4"), std::string::npos) // Devanagari
+    const auto hindi = OutJson(sunday);
+    EXPECT_EQ(hindi["weekday"], 1);
+    EXPECT_EQ(hindi["daily_number"], 1);
+    EXPECT_EQ(hindi["class"], "F");
+    EXPECT_EQ(hindi["key"], "1-FH");
+    ASSERT_FALSE(hindi["lines"].empty()) << sunday.out;
+    EXPECT_EQ(hindi["lines"][0].get<std::string>().rfind("  \xE0\xA4", 0), 0u) // Devanagari
         << sunday.out;
 }
 
@@ -60,11 +57,22 @@ TEST(CliPrintDays, CollectsTheDatesIntoOneJob) {
     const CliRun run = RunCommand({"print-days", "--kind", "general", "--dob", "15/08/1975",
                                    "--name", "RAM KUMAR", "--dates", dates, "--layout"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(Count(run.out, "Daily Prediction Dated:  "), 31u);
-    EXPECT_EQ(Count(run.out, "\"text\":\"Name:  RAM KUMAR\""),
-              Count(run.out, "\"text\":\"Page - "));
-    EXPECT_NE(run.out.find("\"text\":\"Page - 3\""), std::string::npos);
-    EXPECT_EQ(run.out.rfind("{\"last_page\":", 0), 0u);
+    const auto layout = OutJson(run);
+    const std::vector<std::string> texts = LayoutTexts(layout);
+    std::size_t dated = 0;
+    std::size_t pageFooters = 0;
+    for (const std::string& text : texts) {
+        dated += text.find("Daily Prediction Dated:  ") != std::string::npos ? 1 : 0;
+        pageFooters += text.rfind("Page - ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(dated, 31u);
+    // Every page names the person and carries its number; the job counts its own pages.
+    const std::size_t pages = layout["pages"].size();
+    EXPECT_GE(pages, 3u);
+    EXPECT_EQ(CountOf(texts, "Name:  RAM KUMAR"), pages);
+    EXPECT_EQ(pageFooters, pages);
+    EXPECT_EQ(CountOf(texts, "Page - 3"), 1u);
+    EXPECT_EQ(layout["last_page"], pages);
 
     const CliRun bad = RunCommand({"print-days", "--kind", "share", "--dob", "15/08/1975", "--name",
                                    "RAM", "--dates", "10/03/2024,30/02/2024", "--layout"});

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <functional>
@@ -46,7 +47,9 @@ TEST(CliLetterheadRead, ADamagedLetterheadPageIsToldAndNothingIsPrinted) {
     // The rest of the register still reads: only the letterhead is lost.
     const Outcome list = cli({"clients", "list"});
     ASSERT_EQ(list.code, 0) << list.err;
-    ASSERT_NE(list.out.find("RAM"), std::string::npos) << list.out;
+    const nlohmann::json listed = nlohmann::json::parse(list.out);
+    ASSERT_EQ(listed["clients"].size(), 1u) << list.out;
+    EXPECT_EQ(listed["clients"][0]["name"], "RAM");
 
     const std::vector<std::vector<std::string>> commands = {
         {"letterhead"},

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "store/client_store.h"
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,13 @@ TEST(CliPrintMatch, LayoutHasTheHeadingAndTheVerdict) {
     const CliRun run = Cli({"print-match", "--male-name", "RAM", "--male", "05/04/1980",
                             "--female-name", "SITA", "--female", "10/12/1982", "--layout"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("{\"key\":\"RECO1E\",\"total\":50,\"pages\":", 0), 0u);
-    EXPECT_NE(run.out.find("\"text\":\"SAGITTARIUS\""), std::string::npos);
-    EXPECT_NE(run.out.find("\"text\":\"** RECOMMENDED **\""), std::string::npos);
-    EXPECT_NE(run.out.find("\"text\":\"Page - 1\""), std::string::npos);
+    const auto match = OutJson(run);
+    EXPECT_EQ(match["key"], "RECO1E");
+    EXPECT_EQ(match["total"], 50);
+    const std::vector<std::string> texts = LayoutTexts(match);
+    EXPECT_EQ(CountOf(texts, "SAGITTARIUS"), 1u); // her sign, 10/12
+    EXPECT_EQ(CountOf(texts, "** RECOMMENDED **"), 1u);
+    EXPECT_EQ(CountOf(texts, "Page - 1"), 1u);
 }
 
 TEST(CliPrintMatch, RefusesWithTheScreensMessages) {
@@ -77,15 +81,21 @@ class CliLetters : public testing::Test {
 TEST_F(CliLetters, OneEntryPerLetterOfTheMonth) {
     const CliRun run = Cli({"letters", "--store", folder.string(), "--month", "2", "--layout"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(nlohmann::json::parse(run.out)["letters"].size(), 2u);
-    EXPECT_NE(run.out.find("{\"ref_no\":7,\"letter_date\":\"28/02/2027\",\"pages\":"),
-              std::string::npos);
-    EXPECT_NE(run.out.find("\"text\":\"Registration No.   : 9\""), std::string::npos);
+    const auto letters = OutJson(run)["letters"];
+    ASSERT_EQ(letters.size(), 2u);
+    // RAM (7, born 29/02) gets 28/02 of a common year; MOHAN (9) is the other.
+    EXPECT_EQ(letters[0]["ref_no"], 7);
+    EXPECT_EQ(letters[0]["letter_date"], "28/02/2027");
+    EXPECT_EQ(letters[1]["ref_no"], 9);
+    EXPECT_EQ(CountOf(LayoutTexts(letters[1]), "Registration No.   : 9"), 1u);
+    EXPECT_EQ(CountOf(LayoutTexts(letters[0]), "Registration No.   : 9"), 0u);
     const CliRun leap = Cli(
         {"letters", "--store", folder.string(), "--ref", "7", "--today", "01/01/2028", "--layout"});
     ASSERT_EQ(leap.code, 0) << leap.err;
-    EXPECT_EQ(nlohmann::json::parse(leap.out)["letters"].size(), 1u);
-    EXPECT_NE(leap.out.find("\"letter_date\":\"29/02/2028\""), std::string::npos);
+    const auto leapLetters = OutJson(leap)["letters"];
+    ASSERT_EQ(leapLetters.size(), 1u);
+    EXPECT_EQ(leapLetters[0]["ref_no"], 7);
+    EXPECT_EQ(leapLetters[0]["letter_date"], "29/02/2028");
 }
 
 TEST_F(CliLetters, RefusesAnEmptyChoiceAndAMissingStore) {

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,12 @@ CliRun Cli(const std::vector<std::string>& args) {
     return RunCliWith(args, ShippedContext());
 }
 
-std::size_t Count(const std::string& text, const std::string& part) {
+// How many candidates of a suggest-names answer have `field` equal to `value`.
+std::size_t CandidatesWith(const nlohmann::json& answer, const char* field,
+                           const nlohmann::json& value) {
     std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++count;
+    for (const auto& candidate : answer["candidates"]) {
+        count += candidate[field] == value ? 1 : 0;
     }
     return count;
 }
@@ -25,14 +28,18 @@ TEST(CliSuggestNames, AFavourableNameComesFirstWithNoChanges) {
     const CliRun run =
         Cli({"suggest-names", "--name", "RAM", "--dob", "02/05/1990", "--limit", "3"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("\"candidates\":[{\"name\":\"RAM\",\"changes\":0,\"total\":7,"
-                           "\"name_number\":7,\"verdict\":\"F\",\"bad\":false,"
-                           "\"characteristic\":\""),
-              std::string::npos)
-        << run.out;
+    const auto answer = OutJson(run);
+    EXPECT_EQ(answer["bad"], false);
     // RAAM (8), RAMM (11, bad) and RAAMM (12, bad) do not suit 2: RAM is the only one.
-    EXPECT_EQ(Count(run.out, "\"changes\":"), 1u);
-    EXPECT_EQ(Count(run.out, "\"bad\":false"), 2u) << run.out; // the name and its spelling
+    ASSERT_EQ(answer["candidates"].size(), 1u) << run.out;
+    const auto& first = answer["candidates"][0];
+    EXPECT_EQ(first["name"], "RAM");
+    EXPECT_EQ(first["changes"], 0);
+    EXPECT_EQ(first["total"], 7);
+    EXPECT_EQ(first["name_number"], 7);
+    EXPECT_EQ(first["verdict"], "F");
+    EXPECT_EQ(first["bad"], false);
+    EXPECT_TRUE(first["characteristic"].is_string());
 }
 
 TEST(CliSuggestNames, AnUnfavourableNameGetsCorrectedSpellingsOnly) {
@@ -40,24 +47,29 @@ TEST(CliSuggestNames, AnUnfavourableNameGetsCorrectedSpellingsOnly) {
     // only RAM may change: +1 (AA), +4 (MM) and both; 27 (9) is the one that helps.
     const CliRun kept = Cli({"suggest-names", "--name", "RAM KUMAR", "--dob", "11/05/1990"});
     ASSERT_EQ(kept.code, 0) << kept.err;
-    EXPECT_NE(kept.out.find("\"candidates\":[{\"name\":\"RAAMM KUMAR\",\"changes\":2,"
-                            "\"total\":27,\"name_number\":9,\"verdict\":\"F\",\"bad\":false,"),
-              std::string::npos)
-        << kept.out;
-    EXPECT_NE(kept.out.find("\"changed_words\":[\"RAAMM\"]}]"), std::string::npos) << kept.out;
-    EXPECT_EQ(Count(kept.out, "\"changes\":"), 1u);
+    const auto keptAnswer = OutJson(kept);
+    ASSERT_EQ(keptAnswer["candidates"].size(), 1u) << kept.out;
+    const auto& only = keptAnswer["candidates"][0];
+    EXPECT_EQ(only["name"], "RAAMM KUMAR");
+    EXPECT_EQ(only["changes"], 2);
+    EXPECT_EQ(only["total"], 27);
+    EXPECT_EQ(only["name_number"], 9);
+    EXPECT_EQ(only["verdict"], "F");
+    EXPECT_EQ(only["bad"], false);
+    EXPECT_EQ(only["changed_words"], nlohmann::json::array({"RAAMM"}));
 
     // Unlocked, KUMAR may change too, and one change is enough: KHUMAR (+5, 27).
     const CliRun open =
         Cli({"suggest-names", "--name", "RAM KUMAR", "--dob", "11/05/1990", "--change-surname"});
     ASSERT_EQ(open.code, 0) << open.err;
-    EXPECT_NE(open.out.find("\"candidates\":[{\"name\":\"RAM KHUMAR\",\"changes\":1,"),
-              std::string::npos)
-        << open.out;
-    EXPECT_GT(Count(open.out, "\"changes\":"), 5u);
-    EXPECT_EQ(Count(open.out, "\"changes\":"), Count(open.out, "\"verdict\":\"F\""));
-    EXPECT_EQ(Count(open.out, "\"bad\":true"), 0u);
-    EXPECT_EQ(open.out.find("\"note\""), std::string::npos);
+    const auto openAnswer = OutJson(open);
+    const auto& candidates = openAnswer["candidates"];
+    ASSERT_GT(candidates.size(), 5u) << open.out;
+    EXPECT_EQ(candidates[0]["name"], "RAM KHUMAR");
+    EXPECT_EQ(candidates[0]["changes"], 1);
+    EXPECT_EQ(CandidatesWith(openAnswer, "verdict", "F"), candidates.size());
+    EXPECT_EQ(CandidatesWith(openAnswer, "bad", true), 0u);
+    EXPECT_FALSE(openAnswer.contains("note"));
 }
 
 // With the surname kept there may be nothing to change; the answer says so and how to
@@ -65,15 +77,19 @@ TEST(CliSuggestNames, AnUnfavourableNameGetsCorrectedSpellingsOnly) {
 TEST(CliSuggestNames, SaysWhenOnlyTheSurnameCouldChange) {
     const CliRun run = Cli({"suggest-names", "--name", "R.K. NARAYAN", "--dob", "03/05/1990"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("\"candidates\":[],\"note\":\"No spelling that sounds the same "
-                           "corrects this name with the surname kept; try --change-surname"),
-              std::string::npos)
-        << run.out;
+    const auto kept = OutJson(run);
+    EXPECT_TRUE(kept["candidates"].empty()) << run.out;
+    EXPECT_EQ(kept["note"], "No spelling that sounds the same corrects this name with the "
+                            "surname kept; try --change-surname to let the surname change too");
     const CliRun open =
         Cli({"suggest-names", "--name", "R.K. NARAYAN", "--dob", "03/05/1990", "--change-surname"});
     ASSERT_EQ(open.code, 0) << open.err;
-    EXPECT_EQ(open.out.find("\"note\""), std::string::npos) << open.out;
-    EXPECT_NE(open.out.find("{\"name\":\"R.K. NA"), std::string::npos) << open.out;
+    const auto changed = OutJson(open);
+    EXPECT_FALSE(changed.contains("note")) << open.out;
+    ASSERT_FALSE(changed["candidates"].empty()) << open.out;
+    for (const auto& candidate : changed["candidates"]) {
+        EXPECT_EQ(candidate["name"].get<std::string>().rfind("R.K. NA", 0), 0u) << candidate;
+    }
 }
 
 TEST(CliSpell, GivesTheRomanSpellingsOfADevanagariName) {
@@ -125,35 +141,47 @@ TEST(CliSpell, RefusesTextThatIsNoName) {
 TEST(CliSpell, CommandsWorkOnTheFirstSpellingOfADevanagariName) {
     const CliRun person = Cli({"person", "--name", "राम कुमार", "--dob", "11/05/1990"});
     ASSERT_EQ(person.code, 0) << person.err;
-    EXPECT_EQ(person.out.rfind("{\"spelling\":\"RAM KUMAR\",\"name_devanagari\":\"राम "
-                               "कुमार\",\"accepted\":true,\"total\":22,",
-                               0),
-              0u)
-        << person.out;
+    const auto devanagari = OutJson(person);
+    EXPECT_EQ(devanagari["spelling"], "RAM KUMAR");
+    EXPECT_EQ(devanagari["name_devanagari"], "राम कुमार");
+    EXPECT_EQ(devanagari["accepted"], true);
+    EXPECT_EQ(devanagari["total"], 22);
     const CliRun roman = Cli({"person", "--name", "RAM KUMAR", "--dob", "11/05/1990"});
-    EXPECT_EQ(roman.out.find("\"spelling\""), std::string::npos) << roman.out;
+    auto romanAnswer = OutJson(roman);
+    EXPECT_FALSE(romanAnswer.contains("spelling")) << roman.out;
+    EXPECT_FALSE(romanAnswer.contains("name_devanagari")) << roman.out;
+    // Otherwise the same answer.
+    auto devanagariRest = devanagari;
+    devanagariRest.erase("spelling");
+    devanagariRest.erase("name_devanagari");
+    EXPECT_EQ(devanagariRest, romanAnswer);
 
     const CliRun report =
         Cli({"report", "--name", "कमला", "--dob", "11/05/1990", "--select", "Lucky"});
     ASSERT_EQ(report.code, 0) << report.err;
-    EXPECT_EQ(report.out.rfind("{\"spelling\":\"KAMLA\",\"name_devanagari\":\"कमला\"", 0), 0u)
-        << report.out;
+    auto reportAnswer = OutJson(report);
+    EXPECT_EQ(reportAnswer["spelling"], "KAMLA");
+    EXPECT_EQ(reportAnswer["name_devanagari"], "कमला");
     const CliRun same =
         Cli({"report", "--name", "KAMLA", "--dob", "11/05/1990", "--select", "Lucky"});
-    EXPECT_EQ(report.out.substr(report.out.find("\"opens\"")),
-              same.out.substr(same.out.find("\"opens\"")));
+    reportAnswer.erase("spelling");
+    reportAnswer.erase("name_devanagari");
+    EXPECT_EQ(reportAnswer, OutJson(same));
 
     const CliRun print =
         Cli({"print", "--name", "सुरेन्द्र", "--dob", "11/05/1990", "--select", "Lucky", "--layout"});
     ASSERT_EQ(print.code, 0) << print.err;
-    EXPECT_NE(print.out.find("\"spelling\":\"SURENDRA\""), std::string::npos);
-    EXPECT_NE(print.out.find("SURENDRA"), std::string::npos);
+    const auto printed = OutJson(print);
+    EXPECT_EQ(printed["spelling"], "SURENDRA");
+    EXPECT_EQ(printed["name_devanagari"], "सुरेन्द्र");
+    EXPECT_FALSE(printed["pages"].empty());
 
     const CliRun suggest = Cli({"suggest-names", "--name", "राम कुमार", "--dob", "11/05/1990"});
     ASSERT_EQ(suggest.code, 0) << suggest.err;
-    EXPECT_NE(suggest.out.find("{\"name\":\"RAM KUMAR\",\"spelling\":\"RAM KUMAR\","),
-              std::string::npos)
-        << suggest.out;
+    const auto suggested = OutJson(suggest);
+    EXPECT_EQ(suggested["name"], "RAM KUMAR");
+    EXPECT_EQ(suggested["spelling"], "RAM KUMAR");
+    EXPECT_EQ(suggested["name_devanagari"], "राम कुमार");
 }
 
 TEST(CliSuggestNames, RefusesBadInput) {
@@ -186,9 +214,9 @@ TEST(CliSuggestNames, RefusesBadInput) {
 TEST(CliName, WorkingListsTheCountedLettersInOrder) {
     const CliRun run = Cli({"name", "R. AM"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("\"working\":[{\"char\":\"R\",\"value\":2},{\"char\":\"A\",\"value\":1},"
-                           "{\"char\":\"M\",\"value\":4}]"),
-              std::string::npos)
+    EXPECT_EQ(OutJson(run)["working"], nlohmann::json::parse(R"([{"char":"R","value":2},)"
+                                                             R"({"char":"A","value":1},)"
+                                                             R"({"char":"M","value":4}])"))
         << run.out;
 }
 

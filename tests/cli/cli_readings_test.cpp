@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
 
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -132,6 +134,14 @@ TEST_F(CliReadings, AnExportImportsExactlyAndAnImportKeepsTheEditsItDoesNotName)
     EXPECT_NE(ReadAll(exported).find("ज़िम्मेदारी"), std::string::npos); // readable, not escaped
 }
 
+// Whether a printed line of a --layout object holds `part`.
+bool AnyTextHas(const nlohmann::json& layout, const std::string& part) {
+    const std::vector<std::string> texts = LayoutTexts(layout);
+    return std::any_of(texts.begin(), texts.end(), [&part](const std::string& text) {
+        return text.find(part) != std::string::npos;
+    });
+}
+
 TEST_F(CliReadings, TheReportAndThePrintoutUseTheEditAndAStoreWithoutEditsTheShippedText) {
     const std::vector<std::string> report = {"report",     "--name",   "RAM",  "--dob",
                                              "03/01/1990", "--select", "Gen1", "--text"};
@@ -148,12 +158,12 @@ TEST_F(CliReadings, TheReportAndThePrintoutUseTheEditAndAStoreWithoutEditsTheShi
 
     const CliRun printed = Run({"print", "--name", "RAM", "--dob", "03/01/1990", "--select", "Gen1",
                                 "--lang", "Hindi", "--layout"});
-    EXPECT_EQ(printed.out.find("दूसरी पंक्ति"), std::string::npos);
+    EXPECT_FALSE(AnyTextHas(OutJson(printed), "दूसरी पंक्ति"));
     ASSERT_EQ(Set("Gn1.TXT", "GN13H", kHindi).code, 0);
     const CliRun hindi = Run({"print", "--name", "RAM", "--dob", "03/01/1990", "--select", "Gen1",
                               "--lang", "Hindi", "--layout"});
     ASSERT_EQ(hindi.code, 0) << hindi.err;
-    EXPECT_NE(hindi.out.find("दूसरी पंक्ति"), std::string::npos);
+    EXPECT_TRUE(AnyTextHas(OutJson(hindi), "दूसरी पंक्ति"));
 }
 
 struct Refused {

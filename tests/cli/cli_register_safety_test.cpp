@@ -68,6 +68,18 @@ class CliRegisterSafety : public testing::Test {
     TempFolder m_folder;
 };
 
+// The names a clients list printed, in the order listed.
+std::vector<std::string> ListedNames(const Outcome& run) {
+    std::vector<std::string> names;
+    const nlohmann::json list = nlohmann::json::parse(run.out, nullptr, false);
+    if (list.is_object() && list.contains("clients")) {
+        for (const auto& client : list["clients"]) {
+            names.push_back(client["name"]);
+        }
+    }
+    return names;
+}
+
 TEST_F(CliRegisterSafety, ExportAndBackupRefuseTargetsThatMustNotBeWritten) {
     AddClients();
     const std::string base = Contents(m_folder / "Base");
@@ -137,7 +149,9 @@ TEST_F(CliRegisterSafety, EditedReadingsOfARegisterWithAPassphraseNeedIt) {
     unsetenv("ORI9_PASSPHRASE");
     ASSERT_EQ(saved.code, 0) << saved.err;
     ASSERT_EQ(shown.code, 0) << shown.err;
-    EXPECT_NE(shown.out.find("My own words."), std::string::npos) << shown.out;
+    const nlohmann::json reading = nlohmann::json::parse(shown.out);
+    EXPECT_EQ(reading["lines"], nlohmann::json::array({"My own words."})) << shown.out;
+    EXPECT_EQ(reading["edited"], true);
 }
 
 TEST_F(CliRegisterSafety, AnExportThatCannotBeWrittenFailsAndKeepsTheEarlierFile) {
@@ -169,7 +183,8 @@ TEST_F(CliRegisterSafety, APassphraseIsSetChangedAndRemovedAndIsThenNeededToOpen
     AddClients();
     const Outcome set = Cli({"store", "passphrase"}, Answering({"blue lotus 42", "blue lotus 42"}));
     ASSERT_EQ(set.code, 0) << set.err;
-    EXPECT_NE(set.out.find("\"passphrase\":\"set\""), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(set.out)["passphrase"], "set");
+    EXPECT_EQ(nlohmann::json::parse(set.out)["store"], (m_folder / "Base").string());
 
     const Outcome without = Cli({"clients", "list"});
     EXPECT_EQ(without.code, 2);
@@ -182,10 +197,10 @@ TEST_F(CliRegisterSafety, APassphraseIsSetChangedAndRemovedAndIsThenNeededToOpen
                                 (m_folder / "Base").string() + " (or the file is damaged)\n");
     CliContext right = Plain();
     right.passphrase = "blue lotus 42";
-    EXPECT_NE(Cli({"clients", "list"}, right).out.find("SITA"), std::string::npos);
+    const std::vector<std::string> both = {"RAM", "SITA"};
+    EXPECT_EQ(ListedNames(Cli({"clients", "list"}, right)), both);
     // Asked on the terminal: a wrong answer, then the right one.
-    EXPECT_NE(Cli({"clients", "list"}, Answering({"nope", "blue lotus 42"})).out.find("SITA"),
-              std::string::npos);
+    EXPECT_EQ(ListedNames(Cli({"clients", "list"}, Answering({"nope", "blue lotus 42"}))), both);
 
     // Two different entries, or an empty one, change nothing.
     CliContext changing = Answering({"one", "two"});
@@ -199,7 +214,8 @@ TEST_F(CliRegisterSafety, APassphraseIsSetChangedAndRemovedAndIsThenNeededToOpen
 
     const Outcome removed = Cli({"store", "passphrase", "--remove"}, right);
     ASSERT_EQ(removed.code, 0) << removed.err;
-    EXPECT_NE(Cli({"clients", "list"}).out.find("SITA"), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(removed.out)["passphrase"], "removed");
+    EXPECT_EQ(ListedNames(Cli({"clients", "list"})), both);
 }
 
 // An empty passphrase is none: a register without one opens, one with a passphrase asks.
@@ -233,7 +249,7 @@ TEST_F(CliRegisterSafety, TheCheckListsSharedNumbersAndAddedClientsTakeTheNextFr
     const Outcome added =
         Cli({"clients", "add", "--name", "D", "--dob", "05/08/1975", "--add1", "X", "--add3", "Y"});
     ASSERT_EQ(added.code, 0) << added.err;
-    EXPECT_NE(added.out.find("\"ref_no\":1,"), std::string::npos) << added.out;
+    EXPECT_EQ(nlohmann::json::parse(added.out)["ref_no"], 1) << added.out;
 }
 
 } // namespace

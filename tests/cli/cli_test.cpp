@@ -1,8 +1,10 @@
 #include "cli/cli.h"
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace ori9 {
@@ -25,21 +27,26 @@ TEST(Cli, ARefusedNameExitsTwoWithTheMessageAndTheCharacter) {
     const CliRun run = RunCommand({"name", "RAM-LAL"});
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err, "You have entered special character\n");
-    EXPECT_NE(run.out.find("\"accepted\":false"), std::string::npos);
-    EXPECT_NE(run.out.find("\"invalid_char\":\"-\""), std::string::npos);
+    const auto refused = OutJson(run);
+    EXPECT_EQ(refused["accepted"], false);
+    EXPECT_EQ(refused["error"], "You have entered special character");
+    EXPECT_EQ(refused["invalid_char"], "-");
+    EXPECT_TRUE(refused["name_number"].is_null());
 
     const CliRun accented = RunCommand({"name", "JOS\xc3\x89"});
-    EXPECT_NE(accented.out.find("\"invalid_char\":\"\xc3\x89\""), std::string::npos);
+    EXPECT_EQ(OutJson(accented)["invalid_char"], "\xc3\x89");
 
     const CliRun empty = RunCommand({"name", ""});
     EXPECT_EQ(empty.err, "Please Type Your Name\n");
-    EXPECT_NE(empty.out.find("\"invalid_char\":null"), std::string::npos);
+    EXPECT_TRUE(OutJson(empty)["invalid_char"].is_null());
 }
 
 TEST(Cli, ABadTotalIsStillAccepted) {
     const CliRun run = RunCommand({"name", "SURESHK"});
     EXPECT_EQ(run.code, 0);
-    EXPECT_NE(run.out.find("\"bad\":true"), std::string::npos);
+    const auto name = OutJson(run);
+    EXPECT_EQ(name["accepted"], true);
+    EXPECT_EQ(name["bad"], true);
 }
 
 TEST(Cli, DateRefusesNonCalendarDates) {
@@ -49,7 +56,9 @@ TEST(Cli, DateRefusesNonCalendarDates) {
         const CliRun run = RunCommand({"date", text});
         EXPECT_EQ(run.code, 2) << text;
         EXPECT_EQ(run.err, "Please enter PROPER date of birth - dd/mm/yyyy\n");
-        EXPECT_NE(run.out.find("\"valid\":false"), std::string::npos);
+        const auto date = OutJson(run);
+        EXPECT_EQ(date["valid"], false) << text;
+        EXPECT_TRUE(date["birth_number"].is_null()) << text;
     }
 }
 
@@ -58,13 +67,13 @@ TEST(Cli, PersonInHindiTranscodesTheSentence) {
         RunCommand({"person", "--name", "RAM", "--dob", "11/11/1999", "--lang", "Hindi"});
     ASSERT_EQ(run.code, 0) << run.err;
     // Birth number 2 against name number 7: favourable.
-    EXPECT_NE(run.out.find("\"verdict\":\"F\""), std::string::npos);
-    EXPECT_NE(run.out.find("\"sentence\":\" \xe0\xa4\x9c\xe0\xa4\xa8\xe0\xa5\x8d\xe0\xa4\xae"),
-              std::string::npos); // " जन्म..."
-    EXPECT_NE(run.out.find("\"suggestion\":null"), std::string::npos);
-    EXPECT_NE(run.out.find("\"repetition_keys\":[\"REP_1_4H\",\"REP_9_2H\",\"REP_9_2_1H\"]"),
-              std::string::npos);
-    EXPECT_NE(run.out.find("\"zodiac_key\":\"MRN11H\""), std::string::npos);
+    const auto person = OutJson(run);
+    EXPECT_EQ(person["verdict"], "F");
+    EXPECT_EQ(person["sentence"].get<std::string>().rfind(" जन्म", 0), 0u) << person["sentence"];
+    EXPECT_TRUE(person["suggestion"].is_null());
+    EXPECT_EQ(person["repetition_keys"],
+              nlohmann::json::array({"REP_1_4H", "REP_9_2H", "REP_9_2_1H"}));
+    EXPECT_EQ(person["zodiac_key"], "MRN11H");
 }
 
 TEST(Cli, DayGivesKeysAndAdvice) {
@@ -76,13 +85,15 @@ TEST(Cli, DayGivesKeysAndAdvice) {
 }
 
 TEST(Cli, MatchNumberScheduleAndBabyNumber) {
-    EXPECT_NE(RunCommand({"match", "--male", "14/02/1975", "--female", "18/02/1978"})
-                  .out.find("\"key\":\"EXECLE\""),
-              std::string::npos);
-    const CliRun number = RunCommand({"number", "--number", "1234", "--dob", "24/01/1990"});
-    EXPECT_NE(number.out.find("\"verdict\":\"U\""), std::string::npos);
-    EXPECT_NE(number.out.find("\"suggestion\":\"Your Favourable Numbers Are 3, 6 & 9\""),
-              std::string::npos);
+    EXPECT_EQ(
+        OutJson(RunCommand({"match", "--male", "14/02/1975", "--female", "18/02/1978"}))["key"],
+        "EXECLE");
+    const auto number = OutJson(RunCommand({"number", "--number", "1234", "--dob", "24/01/1990"}));
+    EXPECT_EQ(number["total"], 10);
+    EXPECT_EQ(number["reduced"], 1);
+    EXPECT_EQ(number["birth_number"], 6);
+    EXPECT_EQ(number["verdict"], "U");
+    EXPECT_EQ(number["suggestion"], "Your Favourable Numbers Are 3, 6 & 9");
     EXPECT_EQ(RunCommand({"number", "--number", "12-3", "--dob", "24/01/1990"}).err,
               "You have entered special character  [ - ]\n");
     EXPECT_EQ(RunCommand({"number", "--number", "123", "--dob", "24/1/1990"}).err,
@@ -119,10 +130,12 @@ namespace {
 TEST(CliData, SectionReadsTheShippedTextsAndTranscodesHindi) {
     const CliRun english = RunCommand({"section", "LNE.TXT", "LKY97E"});
     ASSERT_EQ(english.code, 0) << english.err;
-    EXPECT_EQ(english.out.rfind("{\"lines\":[\"", 0), 0u);
+    EXPECT_FALSE(OutJson(english)["lines"].empty());
     const CliRun hindi = RunCommand({"section", "dly.txt", "DLYH1F"});
     ASSERT_EQ(hindi.code, 0) << hindi.err;
-    EXPECT_NE(hindi.out.find("\xe0\xa4"), std::string::npos); // Devanagari in the output
+    const auto hindiLines = OutJson(hindi)["lines"];
+    ASSERT_FALSE(hindiLines.empty());
+    EXPECT_NE(hindiLines.dump(-1, ' ', false).find("\xe0\xa4"), std::string::npos); // Devanagari
     EXPECT_EQ(RunCommand({"section", "LNE.TXT", "NOSUCHKEY"}).out, "{\"lines\":[]}\n");
     EXPECT_EQ(RunCommand({"section", "NOFILE.TXT", "LKY97E"}).code, 2);
 }
@@ -130,16 +143,27 @@ TEST(CliData, SectionReadsTheShippedTextsAndTranscodesHindi) {
 TEST(CliData, CharacteristicsListTheLuckyAndNameNumberLines) {
     const CliRun run = RunCommand({"characteristics", "--name", "RAM"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find("  \""), std::string::npos); // items end with two blanks
+    const auto lines = OutJson(run)["lines"];
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines) {
+        const std::string text = line.get<std::string>();
+        EXPECT_EQ(text.substr(text.size() - 2), "  ") << text; // items end with two blanks
+    }
     EXPECT_EQ(RunCommand({"characteristics", "--name", "R-M"}).code, 2);
     const CliRun hindi = RunCommand({"characteristics", "--name", "RAM", "--lang", "Hindi"});
-    EXPECT_NE(hindi.out.find("\xe0\xa4"), std::string::npos);
+    const auto hindiLines = OutJson(hindi)["lines"];
+    ASSERT_FALSE(hindiLines.empty()) << hindi.out;
+    EXPECT_NE(hindiLines[0].get<std::string>().find("\xe0\xa4"), std::string::npos); // Devanagari
 }
 
 TEST(CliData, BabyNamesListEveryNameOfOneSex) {
     const CliRun boys = RunCommand({"baby-names", "--gender", "Male"});
     ASSERT_EQ(boys.code, 0) << boys.err;
-    EXPECT_NE(boys.out.find("{\"NameE\":\"Aarav\""), std::string::npos);
+    const auto names = OutJson(boys)["names"];
+    ASSERT_FALSE(names.empty()) << boys.out;
+    EXPECT_NE(std::find_if(names.begin(), names.end(),
+                           [](const auto& name) { return name["NameE"] == "Aarav"; }),
+              names.end());
     EXPECT_EQ(RunCommand({"baby-names", "--gender", "male"}).code, 1);
 }
 
@@ -193,13 +217,14 @@ TEST(CliReport, PrintsOneJsonObjectUnlessAskedForText) {
     const CliRun run =
         RunCommand({"report", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(
-        run.out.rfind("{\"opens\":true,\"caption\":\"Predictions for Lucky Number\","
-                      "\"lines\":[\"  \",\"  \",\"      PREDICTIONS FOR YOUR LUCKY NUMBER   7\"",
-                      0),
-        0u)
-        << run.out;
-    EXPECT_NE(run.out.find("\"daily_cut_at\":null}"), std::string::npos);
+    const auto report = OutJson(run);
+    EXPECT_EQ(report["opens"], true);
+    EXPECT_EQ(report["caption"], "Predictions for Lucky Number");
+    ASSERT_GE(report["lines"].size(), 3u);
+    EXPECT_EQ(report["lines"][0], "  ");
+    EXPECT_EQ(report["lines"][1], "  ");
+    EXPECT_EQ(report["lines"][2], "      PREDICTIONS FOR YOUR LUCKY NUMBER   7");
+    EXPECT_TRUE(report["daily_cut_at"].is_null());
 }
 
 TEST(CliReport, ADailyRangeLongerThanTheScheduleSaysWhereItEnds) {
@@ -207,13 +232,16 @@ TEST(CliReport, ADailyRangeLongerThanTheScheduleSaysWhereItEnds) {
                                    "Dpred", "--daily", "01/01/2027", "01/01/2200"});
     ASSERT_EQ(run.code, 0) << run.err;
     // 36,600 days from 01/01/2027 end on 17/03/2127.
-    EXPECT_NE(run.out.find("\"daily_cut_at\":\"17/03/2127\""), std::string::npos);
-    EXPECT_NE(run.out.find("Daily predictions end at 17/03/2127: at most 100 years are listed"),
-              std::string::npos);
+    const auto report = OutJson(run);
+    EXPECT_EQ(report["daily_cut_at"], "17/03/2127");
+    const auto& lines = report["lines"];
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "   Daily predictions end at 17/03/2127: at most 100 years are listed"),
+              lines.end());
     const CliRun shortRange =
         RunCommand({"report", "--name", "RAM", "--dob", "15/08/1975", "--select", "Dpred",
                     "--daily", "01/01/2027", "05/01/2027"});
-    EXPECT_NE(shortRange.out.find("\"daily_cut_at\":null"), std::string::npos);
+    EXPECT_TRUE(OutJson(shortRange)["daily_cut_at"].is_null());
 }
 
 } // namespace

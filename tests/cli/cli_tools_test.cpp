@@ -1,3 +1,4 @@
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 #include "support/temp_folder.h"
 
@@ -6,16 +7,20 @@
 namespace ori9 {
 namespace {
 
+// dd/mm/yyyy as yyyymmdd, which sorts as the days follow.
+std::string SortableDate(const std::string& date) {
+    return date.substr(6) + date.substr(3, 2) + date.substr(0, 2);
+}
+
 TEST(CliCalendar, GivesEveryDayOfTheMonth) {
     const CliRun run = RunCliWith(
         {"calendar", "--dob", "01/01/2000", "--month", "9", "--year", "2024"}, ShippedContext());
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_NE(run.out.find(R"({"days":[{"date":"01/09/2024","weekday":"Sunday","daily_number":1,)"
-                           R"("class":"F"})"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find(R"("date":"30/09/2024")"), std::string::npos);
-    EXPECT_EQ(run.out.find(R"("date":"31/09/2024")"), std::string::npos);
+    const auto days = OutJson(run)["days"];
+    ASSERT_EQ(days.size(), 30u) << run.out; // September, 01 to 30
+    EXPECT_EQ(days.front(), nlohmann::json::parse(R"({"date":"01/09/2024","weekday":"Sunday",)"
+                                                  R"("daily_number":1,"class":"F"})"));
+    EXPECT_EQ(days.back()["date"], "30/09/2024");
 }
 
 TEST(CliCalendar, RefusesBadInput) {
@@ -44,13 +49,20 @@ TEST(CliLuckyDays, GivesOnlyFavourableDays) {
         RunCliWith({"lucky-days", "--dob", "15/08/1975", "--from", "12/12/2026", "--count", "5"},
                    ShippedContext());
     ASSERT_EQ(run.code, 0) << run.err;
-    std::size_t days = 0;
-    for (std::size_t at = run.out.find("\"class\""); at != std::string::npos;
-         at = run.out.find("\"class\"", at + 1)) {
-        EXPECT_EQ(run.out.substr(at, 11), R"("class":"F")");
-        ++days;
+    const auto days = OutJson(run)["days"];
+    ASSERT_EQ(days.size(), 5u) << run.out;
+    // Favourable days only, one after the other from the first day on (it may be one).
+    std::string before = SortableDate("12/12/2026");
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        EXPECT_EQ(days[i]["class"], "F") << days[i];
+        const std::string date = SortableDate(days[i]["date"]);
+        if (i == 0) {
+            EXPECT_GE(date, before);
+        } else {
+            EXPECT_GT(date, before) << "days in order, each once";
+        }
+        before = date;
     }
-    EXPECT_EQ(days, 5u);
 }
 
 TEST(CliScreenNumbers, RanksTheListAndReportsTheBadLine) {

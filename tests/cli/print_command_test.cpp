@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 #include "print/print_device.h"
+#include "support/cli_json.h"
 #include "support/cli_run.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +16,54 @@ CliRun RunPrint(std::vector<std::string> args, PdfWriter writePdf = nullptr) {
     return RunCliWith(args, ShippedContext(std::move(writePdf)));
 }
 
+// The items of a layout whose text is `text`, in order.
+std::vector<nlohmann::json> ItemsWithText(const nlohmann::json& layout, const std::string& text) {
+    std::vector<nlohmann::json> found;
+    for (const nlohmann::json& item : LayoutItems(layout)) {
+        if (item["text"] == text) {
+            found.push_back(item);
+        }
+    }
+    return found;
+}
+
+// Whether one of `items` stands at `column` in `font`.
+bool AnyAt(const std::vector<nlohmann::json>& items, int column, const std::string& font) {
+    for (const nlohmann::json& item : items) {
+        if (item["column"] == column && item["font"] == font) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(CliPrint, LayoutListsEveryLineWithItsItemsAndFonts) {
     const CliRun run =
         RunPrint({"--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky", "--layout"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("{\"pages\":[{\"lines\":[{\"items\":[]},{\"items\":[]},{\"items\":[]},"
-                            "{\"items\":[{\"column\":15,\"text\":\"Name:  RAM\",\"font\":\"Times "
-                            "New Roman\",\"points\":12,\"bold\":true,\"underline\":true,"
-                            "\"colour\":0},",
-                            0),
-              0u)
-        << run.out.substr(0, 300);
-    // The notice and the page number are two items of the footer's last line.
-    EXPECT_NE(run.out.find("\"column\":18,\"text\":\"These predictions are meant as guidance "
-                           "only; your own judgement decides.\",\"font\":\"Times New "
-                           "Roman\",\"points\":9,\"bold\":true,\"underline\":false,\"colour\":0},"
-                           "{\"column\":118,\"text\":\"Page - 1\",\"font\":\"Times New "
-                           "Roman\",\"points\":9"),
-              std::string::npos);
-    EXPECT_EQ(nlohmann::json::parse(run.out)["pages"].size(), 1u);
+    const auto layout = OutJson(run);
+    ASSERT_EQ(layout["pages"].size(), 1u);
+    const auto& lines = layout["pages"][0]["lines"];
+    ASSERT_GE(lines.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(lines[i]["items"].empty()) << i;
+    }
+    ASSERT_FALSE(lines[3]["items"].empty());
+    EXPECT_EQ(lines[3]["items"][0], nlohmann::json::parse(R"({"column":15,"text":"Name:  RAM",)"
+                                                          R"("font":"Times New Roman","points":12,)"
+                                                          R"("bold":true,"underline":true,)"
+                                                          R"("colour":0})"));
+    // The notice and the page number are the two items of the footer's last line.
+    const auto& footer = lines.back()["items"];
+    ASSERT_EQ(footer.size(), 2u) << lines.back();
+    EXPECT_EQ(footer[0], nlohmann::json::parse(
+                             R"({"column":18,"text":"These predictions are meant as guidance )"
+                             R"(only; your own judgement decides.","font":"Times New Roman",)"
+                             R"("points":9,"bold":true,"underline":false,"colour":0})"));
+    EXPECT_EQ(footer[1]["column"], 118);
+    EXPECT_EQ(footer[1]["text"], "Page - 1");
+    EXPECT_EQ(footer[1]["font"], "Times New Roman");
+    EXPECT_EQ(footer[1]["points"], 9);
 }
 
 TEST(CliPrint, SeveralItemsActAsTickedBoxesAndHindiIsUnicode) {
@@ -41,13 +71,22 @@ TEST(CliPrint, SeveralItemsActAsTickedBoxesAndHindiIsUnicode) {
         RunPrint({"--name", "RAM", "--dob", "11/11/1999", "--select", "Title,Lucky,Rep", "--lang",
                   "Hindi", "--start-page", "3", "--layout"});
     ASSERT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(nlohmann::json::parse(run.out)["pages"].size(), 3u);
-    EXPECT_NE(run.out.find("\"decoration\":\"emblem\""), std::string::npos);
-    EXPECT_NE(run.out.find("\"text\":\"आपके  नामांक  7  का  फल\",\"font\":\"Bhasha\",\"points\":14"),
-              std::string::npos);
-    EXPECT_NE(run.out.find("\"Page - 3\""), std::string::npos);
-    EXPECT_NE(run.out.find("\"Page - 4\""), std::string::npos);
-    EXPECT_EQ(run.out.find("\"Page - 5\""), std::string::npos);
+    const auto layout = OutJson(run);
+    EXPECT_EQ(layout["pages"].size(), 3u);
+    std::size_t emblems = 0;
+    for (const auto& item : LayoutItems(layout)) {
+        emblems += item.value("decoration", "") == "emblem" ? 1 : 0;
+    }
+    EXPECT_EQ(emblems, 1u); // the title page's
+    const auto heading = ItemsWithText(layout, "आपके  नामांक  7  का  फल");
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_EQ(heading[0]["font"], "Bhasha");
+    EXPECT_EQ(heading[0]["points"], 14);
+    // Numbered from 3: the title page carries no number, the next two 3 and 4.
+    const std::vector<std::string> texts = LayoutTexts(layout);
+    EXPECT_EQ(CountOf(texts, "Page - 3"), 1u);
+    EXPECT_EQ(CountOf(texts, "Page - 4"), 1u);
+    EXPECT_EQ(CountOf(texts, "Page - 5"), 0u);
 }
 
 // A name typed in Devanagari is printed so on Hindi pages (person block and title page),
@@ -56,22 +95,24 @@ TEST(CliPrint, HindiPagesShowADevanagariNameAsTyped) {
     const CliRun hindi = RunPrint({"--name", "राम कुमार", "--dob", "11/11/1999", "--select",
                                    "Title,Lucky", "--lang", "Hindi", "--layout"});
     ASSERT_EQ(hindi.code, 0) << hindi.err;
-    EXPECT_NE(hindi.out.find("{\"column\":15,\"text\":\"नाम:\",\"font\":\"Bhasha\""),
-              std::string::npos)
-        << hindi.out.substr(0, 600);
-    EXPECT_NE(hindi.out.find("{\"column\":22,\"text\":\"राम कुमार\",\"font\":\"Bhasha\""),
-              std::string::npos);
-    EXPECT_NE(hindi.out.find("{\"column\":18,\"text\":\"राम कुमार\",\"font\":\"Bhasha\""),
-              std::string::npos)
-        << "the title page";
-    EXPECT_EQ(hindi.out.find("Name:  RAM KUMAR"), std::string::npos);
+    const auto hindiLayout = OutJson(hindi);
+    EXPECT_TRUE(AnyAt(ItemsWithText(hindiLayout, "नाम:"), 15, "Bhasha"));
+    const auto typed = ItemsWithText(hindiLayout, "राम कुमार");
+    EXPECT_TRUE(AnyAt(typed, 22, "Bhasha")) << "the person block";
+    EXPECT_TRUE(AnyAt(typed, 18, "Bhasha")) << "the title page";
+    for (const std::string& text : LayoutTexts(hindiLayout)) {
+        EXPECT_EQ(text.find("RAM KUMAR"), std::string::npos) << text;
+    }
 
     const CliRun english =
         RunPrint({"--name", "राम कुमार", "--dob", "11/11/1999", "--select", "Lucky", "--layout"});
     ASSERT_EQ(english.code, 0) << english.err;
-    EXPECT_NE(english.out.find("\"text\":\"Name:  RAM KUMAR\""), std::string::npos);
-    EXPECT_NE(english.out.find("\"name_devanagari\":\"राम कुमार\""), std::string::npos);
-    EXPECT_EQ(english.out.find("राम", english.out.find("\"pages\"")), std::string::npos);
+    const auto englishLayout = OutJson(english);
+    EXPECT_EQ(englishLayout["name_devanagari"], "राम कुमार");
+    EXPECT_EQ(ItemsWithText(englishLayout, "Name:  RAM KUMAR").size(), 1u);
+    for (const std::string& text : LayoutTexts(englishLayout)) {
+        EXPECT_EQ(text.find("राम"), std::string::npos) << text;
+    }
 }
 
 TEST(CliPrint, PdfGoesThroughTheWriterAndIsRefusedWithoutOne) {
