@@ -8,6 +8,7 @@
 #include "cli/cli_stores.h"
 #include "cli/json.h"
 #include "cli/store_safety_commands.h"
+#include "codecs/cp1252.h"
 #include "core/safe_file_writer.h"
 #include "records/client_csv.h"
 #include "records/client_validation.h"
@@ -17,7 +18,6 @@
 #include "store/baby_store.h"
 #include "store/client_store.h"
 #include "store/store_files.h"
-#include "codecs/cp1252.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +30,7 @@ namespace ori9 {
 
 namespace {
 
-constexpr ClientStore::Opening kCreate = ClientStore::Opening::CreateWhenMissing;
+constexpr RegisterOpening kCreate = RegisterOpening::CreateWhenMissing;
 
 // Operator text arrives as UTF-8; the program keeps a name as Windows-1252 bytes.
 std::string Bytes(const std::string& utf8, const std::string& what) {
@@ -317,8 +317,8 @@ void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter
     const std::string file = OnePositional(args, "backup");
     const StorePaths paths = ResolveStores(args, context);
     CheckWriteTarget(file, FileKind::Backup, StoreFilesOf(paths));
-    ClientStore store = OpenClientFile(paths, err, context, "clients backup");
-    store.BackupTo(file);
+    const auto store = OpenClientFile(paths, err, context, "clients backup");
+    store->FileCopy()->BackupTo(file);
     json.Field("backup", file);
 }
 
@@ -330,9 +330,9 @@ void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter&
 
 void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
                         std::ostream& err) {
-    ClientStore store =
+    const auto store =
         OpenClientFile(ResolveStores(args, context), err, context, "store passphrase");
-    RunStorePassphrase(store, args.Has("--remove"), context, json);
+    RunStorePassphrase(*store, args.Has("--remove"), context, json);
 }
 
 namespace {
@@ -353,7 +353,7 @@ void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& j
                    std::ostream& err) {
     const std::vector<std::string> settings = args.Values("--set");
     const auto store = OpenClients(ResolveStores(args, context), err, context,
-                                   settings.empty() ? ClientStore::Opening::ExistingOnly : kCreate);
+                                   settings.empty() ? RegisterOpening::ExistingOnly : kCreate);
     Letterhead letterhead = store->Read();
     for (const std::string& setting : settings) {
         const auto equals = setting.find('=');

@@ -22,7 +22,7 @@ void RunClientsCheck(ClientRegister& store, JsonWriter& json) {
     }
 }
 
-void RunStorePassphrase(ClientStore& store, bool remove, const CliContext& context,
+void RunStorePassphrase(ClientRegister& store, bool remove, const CliContext& context,
                         JsonWriter& json) {
     std::string key(kClientStoreKey);
     if (!remove) {
@@ -42,9 +42,13 @@ void RunStorePassphrase(ClientStore& store, bool remove, const CliContext& conte
         }
         key = *first;
     }
-    store.ChangeKey(key);
+    RegisterPassphrase* passphrase = store.Passphrase();
+    if (passphrase == nullptr) {
+        throw Refusal{"The client register " + store.Describe() + " has no passphrase of its own"};
+    }
+    passphrase->ChangeKey(key);
     json.Field("passphrase", remove ? "removed" : "set");
-    json.Field("store", store.file().string());
+    json.Field("store", store.Describe());
 }
 
 } // namespace ori9

@@ -12,9 +12,9 @@ namespace ori9 {
 void RunClientsCheck(ClientRegister& store, JsonWriter& json);
 
 // "store passphrase": reads the new passphrase twice with context.readSecret and gives
-// the register that key; with `remove`, puts the built-in key back instead. A passphrase
+// the register file that key; with `remove`, puts the built-in key back instead. A passphrase
 // not given, or not the same twice, is a Refusal (exit 2).
-void RunStorePassphrase(ClientStore& store, bool remove, const CliContext& context,
+void RunStorePassphrase(ClientRegister& store, bool remove, const CliContext& context,
                         JsonWriter& json);
 
 } // namespace ori9

@@ -119,7 +119,7 @@ BackupMade BackupRegister(ClientRegister& reg, const std::filesystem::path& fold
         }
         target = folder / BackupName(stamp);
     }
-    if (auto* file = dynamic_cast<ClientStore*>(&reg)) {
+    if (WholeFileCopy* file = reg.FileCopy()) {
         file->BackupTo(target);
     } else {
         CopyIntoNewFolder(reg, folder, target);

@@ -141,7 +141,7 @@ TEST(ServerOutage, ADatabaseHoldingPartOfARegisterIsToldSoAndLeftAsItWas) {
     }
     cluster.AsSuperuser(database, "DROP TABLE ori9_schema");
     for (const auto opening :
-         {ClientStore::Opening::ExistingOnly, ClientStore::Opening::CreateWhenMissing}) {
+         {RegisterOpening::ExistingOnly, RegisterOpening::CreateWhenMissing}) {
         std::string message;
         EXPECT_EQ(KindOf([&] { PgRegister reg(address, opening); }, &message),
                   IoError::Kind::Damaged);

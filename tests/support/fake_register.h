@@ -193,6 +193,10 @@ class FakeRegister final : public ClientRegister {
     }
     ClientStoreCheck Check() override { return {"ok", {}}; }
     void Reconnect() override { Gate(); }
+    void FillEmpty(const RegisterContents& contents) override {
+        AppendAll(contents.clients);
+        WriteLetterhead(contents.letterhead);
+    }
 
     std::unique_ptr<RegisterChanges> WatchChanges() const override {
         return std::make_unique<Watch>(const_cast<FakeRegister&>(*this));

@@ -130,7 +130,7 @@ class PgChanges final : public RegisterChanges {
 
 } // namespace
 
-PgRegister::PgRegister(const std::string& address, ClientStore::Opening opening)
+PgRegister::PgRegister(const std::string& address, RegisterOpening opening)
     : m_address(address), m_connection(m_address, [this] {
           // A connection made anew (the server was restarted): a session of its own.
           PrepareStatements();
@@ -140,7 +140,7 @@ PgRegister::PgRegister(const std::string& address, ClientStore::Opening opening)
     PrepareStatements();
 }
 
-void PgRegister::CreateSchema(ClientStore::Opening opening) {
+void PgRegister::CreateSchema(RegisterOpening opening) {
     const auto version = [this]() -> std::optional<int> {
         const PgResult found = m_connection.Execute(
             "SELECT to_regclass('ori9_schema') IS NOT NULL, to_regclass('ori9_clients') IS "
@@ -173,7 +173,7 @@ void PgRegister::CreateSchema(ClientStore::Opening opening) {
     if (found == kSchemaVersion) {
         return;
     }
-    if (!found && opening == ClientStore::Opening::ExistingOnly) {
+    if (!found && opening == RegisterOpening::ExistingOnly) {
         throw IoError(IoError::Kind::Missing, Describe(),
                       "No client register on " + Describe() + " (the database has no tables)");
     }
