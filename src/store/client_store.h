@@ -153,12 +153,8 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     [[noreturn]] void ThrowDamaged(const std::string& what) const;
     [[noreturn]] static void ThrowDamagedFile(const std::filesystem::path& file,
                                               const std::string& what);
-    void CreateRegister();
-    void AddReadings();
     void PutReadingEdit(const ReadingEdit& edit);
     void ForgetEditCache() const { m_editCache.reset(); }
-    void AddDevanagariNames();
-    void AddSearchIndexes();
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
     Statement& BindList(const ClientFilter& filter, long long afterId, long long limit);
