@@ -45,7 +45,7 @@ std::filesystem::path ProgramDataFolder() {
 
 // The client register on a database server: its tables are made in an empty database.
 std::unique_ptr<ClientRegister> OpenServerRegister(const std::string& address) {
-    return OpenRegister(address, ClientStore::Opening::CreateWhenMissing, "");
+    return OpenRegister(address, RegisterOpening::CreateWhenMissing, "");
 }
 
 // Opens the register at `location` (a folder, or a server address).
@@ -57,7 +57,7 @@ std::unique_ptr<ClientRegister> OpenRegisterAt(const std::string& location) {
     // the store file cannot be written there.
     std::error_code unused;
     std::filesystem::create_directories(location, unused);
-    return std::make_unique<ClientStore>(std::filesystem::path(location) / kClientStoreFileName);
+    return OpenRegister((std::filesystem::path(location) / kClientStoreFileName).string());
 }
 
 // Opens both stores; what the operator must be told about either is added to `notes`.

@@ -31,7 +31,7 @@ namespace ori9 {
 
 namespace {
 
-constexpr ClientStore::Opening kCreate = ClientStore::Opening::CreateWhenMissing;
+constexpr RegisterOpening kCreate = RegisterOpening::CreateWhenMissing;
 
 // Operator text arrives as UTF-8; the program keeps a name as Windows-1252 bytes.
 std::string Bytes(const std::string& utf8, const std::string& what) {
@@ -318,8 +318,8 @@ void RunClientsBackup(const CliArgs& args, const CliContext& context, JsonWriter
     const std::string file = OnePositional(args, "backup");
     const StorePaths paths = ResolveStores(args, context);
     CheckWriteTarget(file, FileKind::Backup, StoreFilesOf(paths));
-    ClientStore store = OpenClientFile(paths, err, context, "clients backup");
-    store.BackupTo(file);
+    const auto store = OpenClientFile(paths, err, context, "clients backup");
+    store->FileCopy()->BackupTo(file);
     json.Field("backup", file);
 }
 
@@ -341,7 +341,7 @@ void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& j
                    std::ostream& err) {
     const std::vector<std::string> settings = args.Values("--set");
     const auto store = OpenClients(ResolveStores(args, context), err, context,
-                                   settings.empty() ? ClientStore::Opening::ExistingOnly : kCreate);
+                                   settings.empty() ? RegisterOpening::ExistingOnly : kCreate);
     Letterhead letterhead = store->Read();
     for (const std::string& setting : settings) {
         const auto equals = setting.find('=');

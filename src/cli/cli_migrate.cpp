@@ -5,8 +5,8 @@
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
 #include "records/client_validation.h"
-#include "store/pg/pg_register.h"
-#include "store/register_opening.h"
+#include "records/register_address.h"
+#include "store/register_contents.h"
 #include "store/store_files.h"
 
 #include <cstdio>
@@ -18,31 +18,29 @@ namespace {
 
 StorePaths FolderPaths(const std::string& folder, const CliContext& context) {
     const std::filesystem::path dir = folder;
-    return {dir / kClientStoreFileName, context.storeFolder / kBabyStoreFileName, "", true, ""};
+    return {dir / kClientStoreFileName, context.storeFolder / kBabyStoreFileName, "", true,
+            (dir / kClientStoreFileName).string()};
 }
 
-// Every client read is held to the rules of every client before anything is copied: a
-// register holding one the other register would refuse is named, and stays as it is.
+// Every kind of data the source holds. Every client read is held to the rules of every
+// client before anything is copied: a register holding one the other register would refuse
+// is named, and stays as it is.
 RegisterContents ReadAll(ClientRegister& source) {
-    RegisterContents contents;
-    for (StoredClient& client : source.Find(ClientFilter::All())) {
-        if (const Result<> kept = CheckClient(client.record); !kept.ok()) {
-            throw Refusal{"The client " + ClientInMessage(client.record) + " of " +
-                          source.Describe() + " cannot be copied: " + kept.reason() +
+    RegisterContents contents = ReadContents(source);
+    for (const ClientRecord& client : contents.clients) {
+        if (const Result<> kept = CheckClient(client); !kept.ok()) {
+            throw Refusal{"The client " + ClientInMessage(client) + " of " + source.Describe() +
+                          " cannot be copied: " + kept.reason() +
                           ". Nothing was copied: delete that client (and save it again) first."};
         }
-        contents.clients.push_back(std::move(client.record));
     }
-    contents.letterhead = source.Read();
-    contents.edits = source.ReadingEditList();
     return contents;
 }
 
 std::unique_ptr<ClientRegister> OpenSource(const std::string& from, const CliContext& context,
                                            std::ostream& err) {
     if (IsServerAddress(from)) {
-        return OpenClients({{}, {}, "", true, from}, err, context,
-                           ClientStore::Opening::ExistingOnly);
+        return OpenClients({{}, {}, "", true, from}, err, context, RegisterOpening::ExistingOnly);
     }
     const StorePaths paths = FolderPaths(from, context);
     std::error_code error;
@@ -50,22 +48,17 @@ std::unique_ptr<ClientRegister> OpenSource(const std::string& from, const CliCon
         !std::filesystem::is_regular_file(paths.base, error)) {
         throw Refusal{"There is no client store " + paths.base.string()};
     }
-    return OpenClients(paths, err, context, ClientStore::Opening::ExistingOnly);
+    return OpenClients(paths, err, context, RegisterOpening::ExistingOnly);
 }
 
-// The folder's register is filled in place, in one transaction under its write lock: an
-// interrupted copy leaves it as it was, and a save made into it meanwhile waits for the
-// copy (or, made before it, is kept and the copy refused).
-void CopyIntoFolder(const RegisterContents& contents, const std::string& folder,
-                    const CliContext& context, std::ostream& err) {
-    const StorePaths paths = FolderPaths(folder, context);
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        throw Refusal{"The folder " + folder + " does not exist"};
-    }
-    const auto target = OpenClients(paths, err, context, ClientStore::Opening::CreateWhenMissing);
-    dynamic_cast<ClientStore&>(*target).FillEmpty(contents.clients, contents.letterhead,
-                                                  contents.edits);
+// The target is filled in place, in one transaction under its write lock: an interrupted
+// copy leaves it as it was, and a save made into it meanwhile waits for the copy (or, made
+// before it, is kept and the copy refused). Returns the target's name.
+std::string CopyInto(const RegisterContents& contents, const StorePaths& paths,
+                     const CliContext& context, std::ostream& err) {
+    const auto target = OpenClients(paths, err, context, RegisterOpening::CreateWhenMissing);
+    target->FillEmpty(contents);
+    return target->Describe();
 }
 
 } // namespace
@@ -86,21 +79,20 @@ void RunMigrate(const CliArgs& args, const CliContext& context, JsonWriter& json
         fromName = source->Describe();
         contents = ReadAll(*source);
     }
-    std::string toName;
-    if (IsServerAddress(to)) {
-        PgRegister target(to, ClientStore::Opening::CreateWhenMissing);
-        toName = target.Describe();
-        target.FillEmpty(contents);
-    } else {
+    StorePaths target{{}, {}, "", true, to};
+    if (!IsServerAddress(to)) {
         // A folder not there yet is made (and any above it), the owner's alone, once the
         // source has been read.
         std::error_code error;
         if (!std::filesystem::exists(to, error) && !MakePrivateFolders(to)) {
             throw Refusal{"The folder " + to + " cannot be made"};
         }
-        CopyIntoFolder(contents, to, context, err);
-        toName = (std::filesystem::path(to) / kClientStoreFileName).string();
+        if (!std::filesystem::is_directory(to, error)) {
+            throw Refusal{"The folder " + to + " does not exist"};
+        }
+        target = FolderPaths(to, context);
     }
+    const std::string toName = CopyInto(contents, target, context, err);
     json.Field("from", fromName)
         .Field("to", toName)
         .Field("clients", static_cast<long long>(contents.clients.size()))

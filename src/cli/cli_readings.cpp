@@ -38,40 +38,38 @@ std::filesystem::path StoreFile(const std::filesystem::path& folder) {
 
 // Opened with the key the other store commands use: ORI9_PASSPHRASE when it is set, so a
 // register with a passphrase keeps its readings reachable.
-std::unique_ptr<ClientRegister> Open(const std::filesystem::path& file,
-                                     ClientStore::Opening opening) {
+std::unique_ptr<ClientRegister> Open(const std::filesystem::path& file, RegisterOpening opening) {
     CliContext keys;
     keys.passphrase = PassphraseFromEnvironment();
-    return std::make_unique<ClientStore>(OpenClientRegister(file, opening, keys));
+    return OpenClientRegister(file.string(), opening, keys);
 }
 
 // The register of a server address (--store postgresql://...), which keeps its password in
 // ~/.pgpass or PGPASSWORD.
-std::unique_ptr<ClientRegister> OpenServer(const std::string& address,
-                                           ClientStore::Opening opening) {
+std::unique_ptr<ClientRegister> OpenServer(const std::string& address, RegisterOpening opening) {
     return OpenRegister(address, opening, "");
 }
 
 std::unique_ptr<ClientRegister> OpenForReading(const std::filesystem::path& folder) {
     if (IsServerAddress(folder.string())) {
-        return OpenServer(folder.string(), ClientStore::Opening::ExistingOnly);
+        return OpenServer(folder.string(), RegisterOpening::ExistingOnly);
     }
     std::error_code error;
     if (!std::filesystem::is_regular_file(StoreFile(folder), error)) {
         throw Refusal{"No client register in " + folder.string()};
     }
-    return Open(StoreFile(folder), ClientStore::Opening::ExistingOnly);
+    return Open(StoreFile(folder), RegisterOpening::ExistingOnly);
 }
 
 std::unique_ptr<ClientRegister> OpenForWriting(const std::filesystem::path& folder) {
     if (IsServerAddress(folder.string())) {
-        return OpenServer(folder.string(), ClientStore::Opening::CreateWhenMissing);
+        return OpenServer(folder.string(), RegisterOpening::CreateWhenMissing);
     }
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         throw Refusal{"The folder " + folder.string() + " does not exist"};
     }
-    return Open(StoreFile(folder), ClientStore::Opening::CreateWhenMissing);
+    return Open(StoreFile(folder), RegisterOpening::CreateWhenMissing);
 }
 
 // The program's spelling of a file of readings; a name with a folder in it or of another file

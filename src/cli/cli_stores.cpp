@@ -2,9 +2,9 @@
 
 #include "cli/cli_errors.h"
 #include "cli/register_access.h"
+#include "records/register_address.h"
 #include "records/store_location.h"
 #include "store/pg/pg_connection.h"
-#include "store/register_opening.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
 
@@ -22,8 +22,10 @@ StorePaths ResolveStores(const CliArgs& args, const CliContext& context) {
         given = *folder;
     }
     const StoreFolders folders = LocateStoreFolders(context.storeFolder, given);
-    return {folders.clients / kClientStoreFileName, folders.babies / kBabyStoreFileName,
-            folders.tellUser ? UserStoreFolderMessage(folders.clients) : "", folders.given};
+    const std::filesystem::path base = folders.clients / kClientStoreFileName;
+    return {base, folders.babies / kBabyStoreFileName,
+            folders.tellUser ? UserStoreFolderMessage(folders.clients) : "", folders.given,
+            base.string()};
 }
 
 std::vector<std::filesystem::path> StoreFilesOf(const StorePaths& paths) {
@@ -38,11 +40,12 @@ std::vector<std::filesystem::path> StoreFilesOf(const StorePaths& paths) {
 
 namespace {
 
-ClientStore OpenFile(const StorePaths& paths, std::ostream& err, const CliContext& context,
-                     ClientStore::Opening opening) {
+// The folder of a register file: made for the program's own store when a command writes,
+// otherwise it must be there.
+void PrepareFolder(const StorePaths& paths, std::ostream& err, RegisterOpening opening) {
     std::error_code error;
     const std::filesystem::path folder = paths.base.parent_path();
-    const bool writes = opening == ClientStore::Opening::CreateWhenMissing;
+    const bool writes = opening == RegisterOpening::CreateWhenMissing;
     if (!paths.givenFolder && writes) {
         MakePrivateFolders(folder);
     } else if (!std::filesystem::is_directory(folder, error)) {
@@ -51,36 +54,34 @@ ClientStore OpenFile(const StorePaths& paths, std::ostream& err, const CliContex
     if (!paths.note.empty()) {
         err << paths.note << "\n";
     }
-    return OpenClientRegister(paths.base, opening, context);
 }
 
 } // namespace
 
 std::unique_ptr<ClientRegister> OpenClients(const StorePaths& paths, std::ostream& err,
-                                            const CliContext& context,
-                                            ClientStore::Opening opening) {
-    if (paths.server.empty()) {
-        return std::make_unique<ClientStore>(OpenFile(paths, err, context, opening));
+                                            const CliContext& context, RegisterOpening opening) {
+    if (!paths.base.empty()) {
+        PrepareFolder(paths, err, opening);
     }
-    return OpenRegister(paths.server, opening, "");
+    return OpenClientRegister(paths.address, opening, context);
 }
 
-ClientStore OpenClientFile(const StorePaths& paths, std::ostream& err, const CliContext& context,
-                           const std::string& what) {
-    if (!paths.server.empty()) {
-        throw Refusal{"The client register on " + PgAddress(paths.server).Describe() +
+std::unique_ptr<ClientRegister> OpenClientFile(const StorePaths& paths, std::ostream& err,
+                                               const CliContext& context, const std::string& what) {
+    if (paths.base.empty()) {
+        throw Refusal{"The client register on " + PgAddress(paths.address).Describe() +
                       " is kept by its server: " + what +
                       " works on a register file only (copy the server register into a folder "
                       "with ori9-cli migrate --from ADDRESS --to DIR)"};
     }
-    return OpenFile(paths, err, context, ClientStore::Opening::ExistingOnly);
+    return OpenClients(paths, err, context, RegisterOpening::ExistingOnly);
 }
 
 std::unique_ptr<ClientRegister> OpenStoreToPrint(const CliArgs& args, const CliContext& context,
                                                  std::ostream& err) {
     const StorePaths paths = ResolveStores(args, context);
-    if (!paths.server.empty()) {
-        return OpenClients(paths, err, context, ClientStore::Opening::ExistingOnly);
+    if (paths.base.empty()) {
+        return OpenClients(paths, err, context, RegisterOpening::ExistingOnly);
     }
     std::error_code error;
     if (paths.givenFolder && std::filesystem::is_directory(paths.base.parent_path(), error) &&
@@ -89,8 +90,8 @@ std::unique_ptr<ClientRegister> OpenStoreToPrint(const CliArgs& args, const CliC
     }
     // The program's own store is made when missing, as the screens make it.
     return OpenClients(paths, err, context,
-                       paths.givenFolder ? ClientStore::Opening::ExistingOnly
-                                         : ClientStore::Opening::CreateWhenMissing);
+                       paths.givenFolder ? RegisterOpening::ExistingOnly
+                                         : RegisterOpening::CreateWhenMissing);
 }
 
 Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, std::ostream& err) {

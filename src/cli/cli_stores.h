@@ -3,7 +3,7 @@
 #include "cli/cli.h"
 #include "cli/cli_args.h"
 #include "records/letterhead.h"
-#include "store/client_store.h"
+#include "store/client_register.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -21,7 +21,9 @@ struct StorePaths {
     std::filesystem::path baby;
     std::string note;        // what the operator is told about where the store is
     bool givenFolder = true; // --store DIR: the folder must exist already
-    std::string server{};    // the server address of --store, empty for a register file
+    // The client register as OpenRegister takes it: the path of `base`, or the server
+    // address of --store (`base` is then empty: the server keeps the register).
+    std::string address{};
 };
 
 StorePaths ResolveStores(const CliArgs& args, const CliContext& context);
@@ -37,12 +39,13 @@ std::vector<std::filesystem::path> StoreFilesOf(const StorePaths& paths);
 // register that cannot be used (a server down, a password refused), is refused.
 std::unique_ptr<ClientRegister>
 OpenClients(const StorePaths& paths, std::ostream& err, const CliContext& context,
-            ClientStore::Opening opening = ClientStore::Opening::ExistingOnly);
+            RegisterOpening opening = RegisterOpening::ExistingOnly);
 
-// The register file, for the commands that work on the file itself (backup, passphrase);
-// a server register is refused with `what` the command does.
-ClientStore OpenClientFile(const StorePaths& paths, std::ostream& err, const CliContext& context,
-                           const std::string& what);
+// The register file, for the commands that work on the file itself (backup, passphrase):
+// the register it gives has a Passphrase() and a FileCopy(). A server register is refused
+// with `what` the command does.
+std::unique_ptr<ClientRegister> OpenClientFile(const StorePaths& paths, std::ostream& err,
+                                               const CliContext& context, const std::string& what);
 
 // The client register a printing command reads: that of --store, which must hold a register
 // already (nothing is created there), or the program's own.

@@ -1,5 +1,7 @@
 #include "cli/register_access.h"
 
+#include "records/register_address.h"
+#include "store/register_opening.h"
 #include "store/store_files.h"
 
 #include <cstdlib>
@@ -24,8 +26,13 @@ std::optional<std::string> PassphraseFromEnvironment() {
     return passphrase;
 }
 
-ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::Opening opening,
-                               const CliContext& context) {
+std::unique_ptr<ClientRegister> OpenClientRegister(const std::string& location,
+                                                   RegisterOpening opening,
+                                                   const CliContext& context) {
+    if (IsServerAddress(location)) {
+        return OpenRegister(location, opening, "");
+    }
+    const std::filesystem::path file = location;
     const bool given = context.passphrase && !context.passphrase->empty();
     std::vector<std::string> keys;
     if (given) {
@@ -34,7 +41,7 @@ ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::O
     keys.emplace_back(kClientStoreKey); // registers without a passphrase open as always
     for (const std::string& key : keys) {
         try {
-            return ClientStore(file, opening, key);
+            return OpenRegister(location, opening, key);
         } catch (const IoError& error) {
             if (!IsWrongKey(error)) {
                 throw;
@@ -54,7 +61,7 @@ ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::O
                 break;
             }
             try {
-                return ClientStore(file, opening, *given);
+                return OpenRegister(location, opening, *given);
             } catch (const IoError& error) {
                 if (!IsWrongKey(error)) {
                     throw;

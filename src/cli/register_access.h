@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/cli.h"
-#include "store/client_store.h"
+#include "store/client_register.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,11 +13,12 @@ namespace ori9 {
 // would open a register as unencrypted, which none is).
 std::optional<std::string> PassphraseFromEnvironment();
 
-// Opens the client register with the key it was given: the passphrase of
-// ORI9_PASSPHRASE when set (an empty one counts as none), else the built-in key; a register
-// protected by a passphrase that was not given is asked for it on the terminal (three tries).
-// Throws IoError with a message that says what to do.
-ClientStore OpenClientRegister(const std::filesystem::path& file, ClientStore::Opening opening,
-                               const CliContext& context);
+// Opens the client register at `location` (OpenRegister): a register file with the key it
+// was given, the passphrase of ORI9_PASSPHRASE when set (an empty one counts as none), else
+// the built-in key; a register file protected by a passphrase that was not given is asked
+// for it on the terminal (three tries). A server register takes its password from the
+// server's own files. Throws IoError with a message that says what to do.
+std::unique_ptr<ClientRegister>
+OpenClientRegister(const std::string& location, RegisterOpening opening, const CliContext& context);
 
 } // namespace ori9

@@ -27,8 +27,9 @@ void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter&
 
 void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWriter& json,
                         std::ostream& err) {
-    ClientStore store =
+    const auto opened =
         OpenClientFile(ResolveStores(args, context), err, context, "store passphrase");
+    ClientRegister& store = *opened;
     const bool remove = args.Has("--remove");
     std::string key(kClientStoreKey);
     if (!remove) {
@@ -48,9 +49,13 @@ void RunStorePassphrase(const CliArgs& args, const CliContext& context, JsonWrit
         }
         key = *first;
     }
-    store.ChangeKey(key);
+    RegisterPassphrase* passphrase = store.Passphrase();
+    if (passphrase == nullptr) {
+        throw Refusal{"The client register " + store.Describe() + " has no passphrase of its own"};
+    }
+    passphrase->ChangeKey(key);
     json.Field("passphrase", remove ? "removed" : "set");
-    json.Field("store", store.file().string());
+    json.Field("store", store.Describe());
 }
 
 } // namespace ori9

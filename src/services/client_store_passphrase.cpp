@@ -2,7 +2,7 @@
 
 #include "core/message_texts.h"
 #include "services/register_worker.h"
-#include "store/client_store.h"
+#include "store/register_opening.h"
 #include "store/store_files.h"
 
 #include <memory>
@@ -31,8 +31,8 @@ void UnlockClientStore(Stores& stores, Passphrases& passphrases, Messages& messa
             break;
         }
         try {
-            stores.clients = std::make_unique<ClientStore>(
-                stores.lockedClients, ClientStore::Opening::ExistingOnly, typed->toStdString());
+            stores.clients = OpenRegister(stores.lockedClients.string(),
+                                          RegisterOpening::ExistingOnly, typed->toStdString());
             stores.lockedClients.clear();
             stores.lockedProblem.clear();
             return;
@@ -49,7 +49,7 @@ void UnlockClientStore(Stores& stores, Passphrases& passphrases, Messages& messa
 
 void OpenClientStoreWithChangedPassphrase(Stores& stores, RegisterWorker& worker,
                                           Passphrases& passphrases, Messages& messages) {
-    auto* file = dynamic_cast<ClientStore*>(stores.clients.get());
+    RegisterPassphrase* file = stores.clients ? stores.clients->Passphrase() : nullptr;
     if (file == nullptr) {
         return;
     }
@@ -108,8 +108,8 @@ void ChangeClientStorePassphrase(Stores& stores, RegisterWorker& worker, Passphr
     std::optional<QString> failure;
     worker.WhileHeld([&] {
         try {
-            auto& file = dynamic_cast<ClientStore&>(*stores.clients);
-            file.ChangeKey(remove ? std::string(kClientStoreKey) : typed->first.toStdString());
+            stores.clients->Passphrase()->ChangeKey(remove ? std::string(kClientStoreKey)
+                                                           : typed->first.toStdString());
         } catch (const IoError& error) {
             failure = Latin(messages::kStoreFailed) + Latin(error.what());
         }

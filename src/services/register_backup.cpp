@@ -3,7 +3,8 @@
 #include "core/io_error.h"
 #include "core/message_texts.h"
 #include "records/backup_retention.h"
-#include "store/client_store.h"
+#include "store/register_contents.h"
+#include "store/register_opening.h"
 #include "store/store_files.h"
 
 #include <cerrno>
@@ -72,16 +73,12 @@ void CopyIntoNewFolder(ClientRegister& reg, const std::filesystem::path& folder,
             }
         }
     } remover{pattern};
-    std::vector<ClientRecord> clients;
-    for (StoredClient& client : reg.Find(ClientFilter::All())) {
-        clients.push_back(std::move(client.record));
-    }
+    // Every kind of data the register holds, copied in one transaction.
+    const RegisterContents contents = ReadContents(reg);
     {
-        ClientStore copy(remover.made / kClientStoreFileName);
-        copy.AppendAll(clients);
-        copy.WriteLetterhead(reg.Read());
-        copy.SaveReadingEdits(reg.ReadingEditList());
-        if (copy.Find(ClientFilter::All()).size() != clients.size()) {
+        const auto copy = OpenRegister((remover.made / kClientStoreFileName).string());
+        copy->FillEmpty(contents);
+        if (copy->Find(ClientFilter::All()).size() != contents.clients.size()) {
             throw CannotWrite(folder, "the copy does not hold every client");
         }
     }
@@ -119,7 +116,7 @@ BackupMade BackupRegister(ClientRegister& reg, const std::filesystem::path& fold
         }
         target = folder / BackupName(stamp);
     }
-    if (auto* file = dynamic_cast<ClientStore*>(&reg)) {
+    if (WholeFileCopy* file = reg.FileCopy()) {
         file->BackupTo(target);
     } else {
         CopyIntoNewFolder(reg, folder, target);

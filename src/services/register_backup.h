@@ -20,9 +20,9 @@ struct BackupMade {
 // named for `stamp`, then removes the older backups the keeping rule lets go
 // (BackupsToDelete). A register file is copied whole into a file, with its own password
 // or passphrase; a register on a server is copied into a new folder as a register file
-// `Base` (with the built-in password), as `migrate` to a folder does. Either appears under
-// its name only once complete, the owner's alone (a file 0600, a folder 0700); the
-// register itself is only read. Throws IoError when the backup cannot be made.
+// `Base` (with the built-in password), every kind of data it holds, as `migrate` to a
+// folder does. Either appears under its name only once complete, the owner's alone (a file
+// 0600, a folder 0700); the register itself is only read. Throws IoError when the backup cannot be made.
 // Runs on the register worker's thread.
 BackupMade BackupRegister(ClientRegister& reg, const std::filesystem::path& folder,
                           BackupStamp stamp);

@@ -1,7 +1,7 @@
 #include "services/register_worker.h"
 
 #include "core/io_error.h"
-#include "store/client_store.h"
+#include "store/client_register.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -197,7 +197,7 @@ void RegisterWorker::LoadShared(ClientRegister* reg) {
     } else {
         fresh.problem.clear();
         fresh.describe = QString::fromStdString(reg->Describe());
-        fresh.isFile = dynamic_cast<ClientStore*>(reg) != nullptr;
+        fresh.isFile = reg->Passphrase() != nullptr;
         // A register that does not answer just now keeps the lines read before; a
         // letterhead that cannot be read is told before a printout goes without it.
         try {
@@ -298,7 +298,7 @@ QString RegisterWorker::LetterheadProblem() {
 bool RegisterWorker::IsFile() {
     if (m_threading == Threading::Inline) {
         ClientRegister* reg = m_source.current ? m_source.current() : nullptr;
-        return dynamic_cast<ClientStore*>(reg) != nullptr;
+        return reg != nullptr && reg->Passphrase() != nullptr;
     }
     return WaitForShared().isFile;
 }

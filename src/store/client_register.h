@@ -1,43 +1,23 @@
 #pragma once
 
-#include "core/date.h"
-#include "records/client_record.h"
-#include "records/letterhead.h"
-#include "texts/reading_edits.h"
+#include "store/client_list.h"
+#include "store/letterhead_store.h"
+#include "store/reading_edit_store.h"
+#include "store/register_contents.h"
+#include "store/register_passphrase.h"
+#include "store/whole_file_copy.h"
 
 #include <chrono>
-#include <cstddef>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace ori9 {
 
-// A client as stored: its place in the stored order (the order appended) and the record.
-struct StoredClient {
-    long long id = 0;
-    ClientRecord record;
-
-    friend bool operator==(const StoredClient&, const StoredClient&) = default;
-};
-
-using ClientVisitor = std::function<void(const StoredClient&)>;
-
-// Which clients a list shows. The operator's text is matched literally as a prefix:
-// quotes, %, _, *, [ and backslashes are ordinary characters.
-struct ClientFilter {
-    enum class Kind { All, RefPrefix, NamePrefix, BirthMonth };
-    Kind kind = Kind::All;
-    std::string text; // the prefix (bytes as typed) for RefPrefix and NamePrefix
-    int month = 0;    // 1-12 for BirthMonth
-
-    static ClientFilter All() { return {}; }
-    static ClientFilter RefPrefix(std::string prefix) { return {Kind::RefPrefix, prefix, 0}; }
-    static ClientFilter NamePrefix(std::string prefix) { return {Kind::NamePrefix, prefix, 0}; }
-    static ClientFilter BirthMonth(int month) { return {Kind::BirthMonth, {}, month}; }
+// How a register is opened where none is yet.
+enum class RegisterOpening {
+    CreateWhenMissing, // a missing register is made (saving, importing)
+    ExistingOnly,      // a missing register is reported (reading never makes one)
 };
 
 // What `clients check` finds: the engine's full check and the numbers held twice.
@@ -61,103 +41,21 @@ class RegisterChanges {
     virtual bool WaitForChange(std::chrono::milliseconds timeout) = 0;
 };
 
-// The next records of an import, a batch at a time; an empty batch ends the import. The
-// source throws to refuse the import (nothing is then stored).
-using ClientBatches = std::function<std::vector<ClientRecord>()>;
-
-// The records of an import, a batch at a time, and the numbers the register holds as it
-// begins. Those are read in the import's own transaction, under the lock that keeps every
-// other save out until it ends, so that no save takes one of them meanwhile. The import
-// throws to refuse the whole file (nothing is then stored).
-class ClientImport {
-  public:
-    virtual ~ClientImport() = default;
-    // Called once, before the first batch: the REF_NO of every client (repeats included).
-    virtual void Begin(std::vector<long long> heldNumbers) = 0;
-    // The next records; an empty batch ends the import.
-    virtual std::vector<ClientRecord> Next() = 0;
-};
-
 // The client register, wherever it is kept (the encrypted file of one desk, or a database
-// server shared by several): the clients, the letterhead and the practitioner's edited
-// readings. Every change is one transaction: it is stored whole or not at all. Every
+// server shared by several). It keeps one part for each kind of data, each with its own
+// interface: the clients, the letterhead and the practitioner's edited readings. Every
 // failure to reach or use the register is an IoError whose message names the register
-// (never a password). A client is only stored when it keeps the rules of every client
-// (records/client_validation.h); one that does not is refused with an IoError naming it.
-class ClientRegister : public LetterheadSource, public ReadingEdits {
+// (never a password).
+class ClientRegister : public ClientList, public LetterheadStore, public ReadingEditStore {
   public:
+    // The register's part for each kind of data.
+    ClientList& Clients() { return *this; }
+    LetterheadStore& LetterheadLines() { return *this; }
+    ReadingEditStore& EditedReadings() { return *this; }
+
     // Where the register is, for messages and titles: a file path, or a server address
     // without its password.
     virtual std::string Describe() const = 0;
-
-    // 1 for an empty register, otherwise the last stored record's REF_NO plus 1; when
-    // that would pass the largest number a client may have, the lowest free number.
-    virtual long long NextReferenceNumber() = 0;
-    // Stores a client under the next automatic number, read and written in one
-    // transaction under a lock, so that saves made at the same time never get the same
-    // number. Returns the client as stored, with its number.
-    virtual StoredClient AppendWithNextNumber(const ClientRecord& record) = 0;
-    // Stores a client under the number it carries (as the operator typed it).
-    virtual StoredClient Append(const ClientRecord& record) = 0;
-    // Appends every record in one transaction: all are stored or none.
-    virtual std::size_t AppendAll(const std::vector<ClientRecord>& records) = 0;
-    // Stores the records of an import, in one transaction: all are stored or none.
-    virtual std::size_t Import(ClientImport& import) = 0;
-    // Appends the batches `next` gives, numbered as they are, in one transaction: all are
-    // stored or none.
-    std::size_t AppendBatches(const ClientBatches& next) {
-        class Batches final : public ClientImport {
-          public:
-            explicit Batches(const ClientBatches& next) : m_next(next) {}
-            void Begin(std::vector<long long>) override {}
-            std::vector<ClientRecord> Next() override { return m_next(); }
-
-          private:
-            const ClientBatches& m_next;
-        } batches(next);
-        return Import(batches);
-    }
-
-    // The clients the filter lets through, in stored order, after the place `afterId`,
-    // at most `limit` of them (negative: all).
-    virtual std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
-                                           long long limit = -1) = 0;
-    // Every client the filter lets through, in stored order, handed to `visit` one at a
-    // time: a long list is written out without a copy of each client. The client given
-    // is only valid during the call.
-    virtual void ForEachFound(const ClientFilter& filter, const ClientVisitor& visit) {
-        for (const StoredClient& client : Find(filter)) {
-            visit(client);
-        }
-    }
-    // The first client (in stored order) with this name and date of birth, if any.
-    virtual std::optional<StoredClient> FindSame(const std::string& name, const Date& dob) = 0;
-
-    // Deletes one client; returns it so that the delete can be undone with Restore.
-    virtual std::optional<StoredClient> Delete(long long id) = 0;
-    // Deletes the client that holds this number, when no other client holds it too.
-    // Returns every client that held it, in stored order: none (nothing to delete), the one
-    // deleted, or several, of which none is deleted (which one was meant cannot be told).
-    virtual std::vector<StoredClient> DeleteByRef(long long refNo) = 0;
-    // Puts a deleted client back at its old place in the stored order (or at the end
-    // when that place has been taken).
-    virtual StoredClient Restore(const StoredClient& client) = 0;
-
-    virtual void WriteLetterhead(const Letterhead& letterhead) = 0;
-
-    // Edited readings, by file (the program's spelling) and key. Lines are UTF-8.
-    virtual std::vector<ReadingEdit> ReadingEditList() const = 0;
-    virtual std::optional<ReadingEdit> FindReadingEdit(std::string_view file,
-                                                       std::string_view key) const = 0;
-    // Keeps the edit in place of any earlier one; an empty `changed` is stamped with now.
-    virtual ReadingEdit SaveReadingEdit(ReadingEdit edit) = 0;
-    // Keeps every edit given (each replacing an earlier one of its section) in one
-    // transaction.
-    virtual void SaveReadingEdits(const std::vector<ReadingEdit>& edits) = 0;
-    // Removes the edit: the section reads the shipped text again. False when there was none.
-    virtual bool ResetReadingEdit(std::string_view file, std::string_view key) = 0;
-    // Removes every edit; returns how many there were.
-    virtual int ResetAllReadingEdits() = 0;
 
     // The engine's full check and the reference numbers that more than one client holds.
     virtual ClientStoreCheck Check() = 0;
@@ -170,6 +68,18 @@ class ClientRegister : public LetterheadSource, public ReadingEdits {
     // A watch on changes made by other connections, with a connection of its own; null
     // when the register cannot tell (the list is then read again when shown).
     virtual std::unique_ptr<RegisterChanges> WatchChanges() const { return nullptr; }
+
+    // Fills a register that holds no client and no edited reading with `contents` (read
+    // from another register with ReadContents), in one transaction under the lock that
+    // keeps every other save out; one that holds any is refused (IoError Failed) and left
+    // as it was.
+    virtual void FillEmpty(const RegisterContents& contents) = 0;
+
+    // What only some registers can do: null where this one cannot.
+    // The key of a register encrypted with one (a register file).
+    virtual RegisterPassphrase* Passphrase() { return nullptr; }
+    // A copy of the whole register file, for a backup.
+    virtual WholeFileCopy* FileCopy() { return nullptr; }
 };
 
 } // namespace ori9

@@ -1,5 +1,6 @@
 #include "store/client_store.h"
 #include "store/client_rows.h"
+#include "store/file_schema_step.h"
 #include "store/stored_text.h"
 
 #include "core/message_texts.h"
@@ -310,74 +311,15 @@ void ClientStore::CreateSchema() {
     if (checkVersion(version)) {
         return; // another process created it meanwhile
     }
-    // Each version's step, in order, so that an older store keeps everything it holds.
-    if (version < 1) {
-        CreateRegister();
-    }
-    if (version < 2) {
-        AddReadings();
-    }
-    if (version < 3) {
-        AddDevanagariNames();
-    }
-    if (version < 4) {
-        AddSearchIndexes();
+    // Each kind's steps, in the order of the versions, so that an older store keeps
+    // everything it holds.
+    for (const FileSchemaStep& step : RegisterFileSchema()) {
+        if (step.version > version) {
+            step.apply(m_db);
+        }
     }
     m_db.SetUserVersion(kSchemaVersion);
     transaction.Commit();
-}
-
-// Version 3: a client's name as typed in Devanagari, beside the Roman spelling in M_NAME.
-// The column may be NULL: clients saved before have none.
-void ClientStore::AddDevanagariNames() {
-    m_db.Execute("ALTER TABLE data ADD COLUMN M_NAME_DEVANAGARI TEXT");
-}
-
-// Version 4: indexes for the searches, so that a large register answers a name or a
-// number without reading every client. The name index is in NOCASE order, the order in
-// which LIKE compares, and carries the whole client: the clients whose names start alike
-// are read together from it (a register of clients in name order, beside the one in stored
-// order). The number index carries the client's id, so one number's ids come in stored
-// order.
-void ClientStore::AddSearchIndexes() {
-    m_db.Execute("CREATE INDEX data_name ON data (M_NAME COLLATE NOCASE, REF_NO, D_O_B, "
-                 "PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI)");
-    m_db.Execute("CREATE INDEX data_ref ON data (REF_NO)");
-}
-
-void ClientStore::CreateRegister() {
-    // AUTOINCREMENT: a deleted client's place is never given to another, so an undone
-    // delete can put it back where it was.
-    m_db.Execute("CREATE TABLE data ("
-                 "id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                 "REF_NO INTEGER NOT NULL, "
-                 "M_NAME TEXT NOT NULL, "
-                 "D_O_B TEXT NOT NULL, "
-                 "PRD_DATE TEXT NOT NULL, "
-                 "ADD1 TEXT NOT NULL, "
-                 "ADD2 TEXT NOT NULL, "
-                 "ADD3 TEXT NOT NULL)");
-    m_db.Execute("CREATE TABLE head (HEADER TEXT, H1 TEXT, H2 TEXT, H3 TEXT, F1 TEXT, F2 TEXT)");
-    m_db.Execute("CREATE TABLE form (id INTEGER PRIMARY KEY)");
-    const Letterhead sample = NewStoreLetterhead();
-    Statement insertHead = m_db.Prepare(
-        "INSERT INTO head (HEADER, H1, H2, H3, F1, F2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    insertHead.Bind(1, sample.header)
-        .Bind(2, sample.h1)
-        .Bind(3, sample.h2)
-        .Bind(4, sample.h3)
-        .Bind(5, sample.f1)
-        .Bind(6, sample.f2);
-    insertHead.Step();
-}
-
-void ClientStore::AddReadings() {
-    m_db.Execute("CREATE TABLE readings ("
-                 "SECTION_FILE TEXT NOT NULL, "
-                 "SECTION_KEY TEXT NOT NULL, "
-                 "TEXT_LINES TEXT NOT NULL, "
-                 "CHANGED TEXT NOT NULL, "
-                 "PRIMARY KEY (SECTION_FILE, SECTION_KEY))");
 }
 
 namespace {

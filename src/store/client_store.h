@@ -20,7 +20,7 @@ namespace ori9 {
 // The client store "Data/Base": the client register, the letterhead, the form table and the
 // practitioner's edited readings. Every change is one transaction. Throws IoError when the
 // file cannot be used.
-class ClientStore final : public ClientRegister {
+class ClientStore final : public ClientRegister, public RegisterPassphrase, public WholeFileCopy {
   public:
     // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI;
     // 4: indexes on the name and the number for the searches; 5: addresses and letterhead
@@ -28,10 +28,7 @@ class ClientStore final : public ClientRegister {
     // keeps an older program, which would write them back garbled, out of the store).
     static constexpr int kSchemaVersion = 5;
 
-    enum class Opening {
-        CreateWhenMissing, // a missing file becomes a new register (saving, importing)
-        ExistingOnly,      // a missing file is reported (reading never makes one)
-    };
+    using Opening = RegisterOpening;
 
     // Opens the store with `key` (the built-in one unless the operator set a
     // passphrase). A missing file is created with an empty register and the sample
@@ -106,7 +103,7 @@ class ClientStore final : public ClientRegister {
     std::optional<std::vector<std::string>> EditedLines(std::string_view file,
                                                         std::string_view key) const override;
 
-    void BackupTo(const std::filesystem::path& target);
+    void BackupTo(const std::filesystem::path& target) override;
     std::string IntegrityCheck() { return m_db.IntegrityCheck(); }
     // The full check of the file and the reference numbers that more than one client holds.
     ClientStoreCheck Check() override;
@@ -117,17 +114,20 @@ class ClientStore final : public ClientRegister {
     // it whole under one key or the other. Other programs that have it open are refused
     // their next write (they must open it again with the new key). A read-only file is
     // refused, and so is a change when another program changed the key meanwhile.
-    void ChangeKey(const std::string& newKey);
+    void ChangeKey(const std::string& newKey) override;
     // Opens the register again with `key` (another program changed its passphrase while
     // this one had it open). Throws IoError of kind WrongKey when the key does not open
     // it; the store then keeps the key it had.
-    void OpenAgainWithKey(const std::string& key);
+    void OpenAgainWithKey(const std::string& key) override;
+
+    // The file has a key of its own and is copied whole for a backup.
+    RegisterPassphrase* Passphrase() override { return this; }
+    WholeFileCopy* FileCopy() override { return this; }
 
     // Copies a whole register in (migrate), in one transaction under the write lock, and
     // only while it holds no clients and no edited readings: a save made meanwhile either
     // waits for the copy or was made before it, and the copy is then refused.
-    void FillEmpty(const std::vector<ClientRecord>& clients, const Letterhead& letterhead,
-                   const std::vector<ReadingEdit>& edits);
+    void FillEmpty(const RegisterContents& contents) override;
 
     // A read connection of its own that notices the commits of every other connection
     // (store/file_register_changes.cpp).
@@ -153,12 +153,8 @@ class ClientStore final : public ClientRegister {
     [[noreturn]] void ThrowDamaged(const std::string& what) const;
     [[noreturn]] static void ThrowDamagedFile(const std::filesystem::path& file,
                                               const std::string& what);
-    void CreateRegister();
-    void AddReadings();
     void PutReadingEdit(const ReadingEdit& edit);
     void ForgetEditCache() const { m_editCache.reset(); }
-    void AddDevanagariNames();
-    void AddSearchIndexes();
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
     Statement& BindList(const ClientFilter& filter, long long afterId, long long limit);

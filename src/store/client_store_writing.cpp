@@ -119,19 +119,18 @@ void ClientStore::ChangeKey(const std::string& newKey) {
     SizePageCache();
 }
 
-void ClientStore::FillEmpty(const std::vector<ClientRecord>& clients, const Letterhead& letterhead,
-                            const std::vector<ReadingEdit>& edits) {
+void ClientStore::FillEmpty(const RegisterContents& contents) {
     Transaction transaction = BeginWriting();
     if (!Find(ClientFilter::All(), 0, 1).empty() || !ReadingEditList().empty()) {
         throw IoError(IoError::Kind::Failed, file(),
                       "The client register " + file().string() +
                           " already holds clients or edited readings; nothing was copied");
     }
-    for (const ClientRecord& record : clients) {
+    for (const ClientRecord& record : contents.clients) {
         Insert(record, std::nullopt);
     }
-    PutLetterhead(letterhead);
-    for (const ReadingEdit& edit : edits) {
+    PutLetterhead(contents.letterhead);
+    for (const ReadingEdit& edit : contents.edits) {
         PutReadingEdit(edit);
     }
     transaction.Commit();

@@ -4,8 +4,8 @@
 
 namespace ori9 {
 
-std::unique_ptr<ClientRegister> OpenRegister(const std::string& location,
-                                             ClientStore::Opening opening, std::string key) {
+std::unique_ptr<ClientRegister> OpenRegister(const std::string& location, RegisterOpening opening,
+                                             std::string key) {
     if (IsServerAddress(location)) {
         return std::make_unique<PgRegister>(location, opening);
     }

@@ -595,7 +595,7 @@ TEST(CliServerMigrate, SavesMadeIntoTheFolderDuringTheCopyAreKept) {
             contents.clients.push_back({i, "CLIENT " + std::to_string(i), Date{5, 8, 1975},
                                         Date{13, 12, 2026}, "ADDRESS", "", "CITY"});
         }
-        PgRegister(server, ClientStore::Opening::CreateWhenMissing).FillEmpty(contents);
+        PgRegister(server, RegisterOpening::CreateWhenMissing).FillEmpty(contents);
     }
     const TempFolder folder;
     const std::string store = folder.path().string();

@@ -12,6 +12,8 @@
 #include "services/backups.h"
 #include "services/register_backup.h"
 #include "shell/ui/main_window.h"
+#include "store/client_store.h"
+#include "store/register_contents.h"
 #include "store/store_files.h"
 #include "support/fake_register.h"
 #include "support/qt_app.h"
@@ -289,6 +291,20 @@ TEST(RegisterBackup, AServerRegisterBecomesADatedFolderHoldingARegister) {
     EXPECT_EQ(Refs(ClientsOf(folder / "Base")), (std::vector<long long>{3, 9}));
     EXPECT_EQ(Entries(usb.path()),
               (std::set<std::string>{"notes.txt", folder.filename().string()}));
+}
+
+// Every kind of data the server register holds is in its backup.
+TEST(RegisterBackup, AServerRegistersBackupHoldsEveryKindOfData) {
+    RegisterContents held;
+    held.clients = {Client(3, "RAM KUMAR"), Client(9, "SITA DEVI"), Client(3, "MOHAN")};
+    held.letterhead = {"SHRI NUMEROLOGY", "12 MALL ROAD", "AGRA", "PHONE 1", "F1", "F2"};
+    held.edits = {{"Gn1.TXT", "GN13E", {"Edited", "", "lines"}, "2026-01-02 03:04:05"}};
+    FakeRegister server;
+    server.FillEmpty(held);
+    TempFolder usb;
+    const BackupMade made = BackupRegister(server, usb.path(), {{12, 12, 2026}, 10, 30, 15, 1});
+    ClientStore copy(made.path / "Base", RegisterOpening::ExistingOnly);
+    EXPECT_EQ(ReadContents(copy), held);
 }
 
 TEST(RegisterBackup, OldServerBackupFoldersAreRemovedByTheSameRule) {

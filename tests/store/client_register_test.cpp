@@ -2,6 +2,7 @@
 // register on a PostgreSQL server (a throw-away server this test program starts itself).
 #include "records/client_csv.h"
 #include "store/pg/pg_register.h"
+#include "store/register_contents.h"
 #include "store/register_opening.h"
 #include "store/store_files.h"
 #include "support/pg_cluster.h"
@@ -540,6 +541,36 @@ TYPED_TEST(RegisterTest, TheCheckListsNumbersHeldTwice) {
     EXPECT_EQ(check.sharedNumbers[0].clients, 3);
     EXPECT_EQ(check.sharedNumbers[1].refNo, 6);
     EXPECT_EQ(check.sharedNumbers[1].clients, 2);
+}
+
+// Something of every kind of data a register keeps. A new kind adds its own here, so that
+// the copy below (migrate, the backup of a server register) is shown to carry it.
+RegisterContents SomethingOfEveryKind() {
+    RegisterContents contents;
+    contents.clients = {Client(4, "RAM KUMAR"), Client(9, "SITA DEVI", {31, 1, 1980}),
+                        Client(4, "MOHAN")};
+    contents.letterhead = {"SHRI NUMEROLOGY", "12 MALL ROAD", "AGRA", "PHONE 1", "F1", "F2"};
+    contents.edits = {{"Gn1.TXT", "GN13E", {"Edited", "", "lines"}, "2026-01-02 03:04:05"},
+                      {"Gn1.TXT", "GN14E", {"Other"}, "2026-02-03 04:05:06"}};
+    return contents;
+}
+
+TYPED_TEST(RegisterTest, EveryKindOfDataIsCopiedWholeIntoAnEmptyRegisterOfEitherKind) {
+    ClientRegister& source = this->m_register;
+    source.FillEmpty(SomethingOfEveryKind());
+    const RegisterContents held = ReadContents(source);
+    EXPECT_EQ(held, SomethingOfEveryKind());
+    FileBackend file;
+    ServerBackend server;
+    for (const std::string& location : {file.Location(), server.Location()}) {
+        SCOPED_TRACE(location);
+        const auto target = OpenRegister(location, kCreate, std::string(kClientStoreKey));
+        target->FillEmpty(held);
+        EXPECT_EQ(ReadContents(*target), held);
+        // A register that holds anything is refused, and left as it was.
+        EXPECT_THROW(target->FillEmpty(held), IoError);
+        EXPECT_EQ(ReadContents(*target), held);
+    }
 }
 
 // The server register alone ------------------------------------------------------------

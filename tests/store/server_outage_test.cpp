@@ -140,8 +140,7 @@ TEST(ServerOutage, ADatabaseHoldingPartOfARegisterIsToldSoAndLeftAsItWas) {
         made.AppendWithNextNumber(Named(0, "RAM"));
     }
     cluster.AsSuperuser(database, "DROP TABLE ori9_schema");
-    for (const auto opening :
-         {ClientStore::Opening::ExistingOnly, ClientStore::Opening::CreateWhenMissing}) {
+    for (const auto opening : {RegisterOpening::ExistingOnly, RegisterOpening::CreateWhenMissing}) {
         std::string message;
         EXPECT_EQ(KindOf([&] { PgRegister reg(address, opening); }, &message),
                   IoError::Kind::Damaged);

@@ -178,7 +178,8 @@ class FakeRegister final : public ClientRegister {
     }
     std::vector<ReadingEdit> ReadingEditList() const override {
         const_cast<FakeRegister*>(this)->Gate();
-        return {};
+        const std::lock_guard lock(m_mutex);
+        return m_edits;
     }
     std::optional<ReadingEdit> FindReadingEdit(std::string_view, std::string_view) const override {
         return std::nullopt;
@@ -193,6 +194,13 @@ class FakeRegister final : public ClientRegister {
     }
     ClientStoreCheck Check() override { return {"ok", {}}; }
     void Reconnect() override { Gate(); }
+    // Only the whole copy keeps edited readings (a server register's, to be backed up).
+    void FillEmpty(const RegisterContents& contents) override {
+        AppendAll(contents.clients);
+        WriteLetterhead(contents.letterhead);
+        const std::lock_guard lock(m_mutex);
+        m_edits = contents.edits;
+    }
 
     std::unique_ptr<RegisterChanges> WatchChanges() const override {
         return std::make_unique<Watch>(const_cast<FakeRegister&>(*this));
@@ -284,6 +292,7 @@ class FakeRegister final : public ClientRegister {
     long long m_lastId = 0;
     long long m_version = 0;
     Letterhead m_letterhead;
+    std::vector<ReadingEdit> m_edits;
 };
 
 } // namespace ori9

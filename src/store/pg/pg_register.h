@@ -1,7 +1,6 @@
 #pragma once
 
 #include "store/client_register.h"
-#include "store/client_store.h"
 #include "store/pg/pg_connection.h"
 
 #include <map>
@@ -13,13 +12,6 @@
 #include <vector>
 
 namespace ori9 {
-
-// Everything a register holds, for copying one register into another.
-struct RegisterContents {
-    std::vector<ClientRecord> clients; // in stored order
-    Letterhead letterhead;
-    std::vector<ReadingEdit> edits;
-};
 
 // The client register kept in a PostgreSQL database that every desk of a practice reaches:
 // the same clients, letterhead and edited readings as the file register, with the same
@@ -40,7 +32,7 @@ class PgRegister final : public ClientRegister {
     // with ExistingOnly one without them is reported (IoError Missing). A register made by
     // a newer program is refused (IoError NewerVersion).
     explicit PgRegister(const std::string& address,
-                        ClientStore::Opening opening = ClientStore::Opening::CreateWhenMissing);
+                        RegisterOpening opening = RegisterOpening::CreateWhenMissing);
 
     std::string Describe() const override { return m_connection.Describe(); }
 
@@ -77,12 +69,10 @@ class PgRegister final : public ClientRegister {
     // The server process serving this register's connection (for the server's own views).
     int BackendPid() const;
 
-    // Fills a register that holds no client and no edited reading with `contents`, in one
-    // transaction; one that holds any is refused (IoError Failed) and left as it was.
-    void FillEmpty(const RegisterContents& contents);
+    void FillEmpty(const RegisterContents& contents) override;
 
   private:
-    void CreateSchema(ClientStore::Opening opening);
+    void CreateSchema(RegisterOpening opening);
     void MakeSchema();
     void UpgradeSchema(int from);
     void PrepareStatements();
