@@ -58,8 +58,11 @@ std::vector<std::string> PublicDataMembers(const std::string& header,
             continue;
         }
         const std::string code = CodeOf(line);
-        if (inPublic && code.find('(') == std::string::npos && !code.starts_with("    using ") &&
-            !code.starts_with("    static constexpr ") && std::regex_match(code, member)) {
+        // A parameter list before any initialiser makes it a function.
+        const std::string declared = code.substr(0, code.find('='));
+        if (inPublic && declared.find('(') == std::string::npos &&
+            !code.starts_with("    using ") && !code.starts_with("    static constexpr ") &&
+            std::regex_match(code, member)) {
             found.push_back(line);
         }
     }
@@ -107,6 +110,7 @@ TEST(ScreenMembers, APublicDataMemberIsFound) {
                                "    Q_OBJECT\n"
                                "  public:\n"
                                "    explicit MainWindow(Services services);\n"
+                               "    QString lng = QStringLiteral(\"English\");\n"
                                "    QString shw; // Show-menu selector\n"
                                "    int pg = 0;\n"
                                "    std::array<QCheckBox*, 12> Check{};\n"
@@ -115,7 +119,8 @@ TEST(ScreenMembers, APublicDataMemberIsFound) {
                                "    MainScreen* m_screen = nullptr;\n"
                                "};\n";
     EXPECT_EQ(PublicDataMembers(header, "MainWindow"),
-              (std::vector<std::string>{"    QString shw; // Show-menu selector", "    int pg = 0;",
+              (std::vector<std::string>{"    QString lng = QStringLiteral(\"English\");",
+                                        "    QString shw; // Show-menu selector", "    int pg = 0;",
                                         "    std::array<QCheckBox*, 12> Check{};"}));
 }
 
