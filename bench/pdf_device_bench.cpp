@@ -29,7 +29,7 @@ void HindiReport(PrintDevice& device) {
     person.dailyToText = "10/02/2026";
     person.today = {1, 1, 2025};
     PrintJob job;
-    job.named = {PrintItem::Dpred};
+    job.named = {ReportItem::Dpred};
     PrintReport(job, person, DataFolder(ORI9_BUILT_DATA), EmptyLetterhead(), device);
 }
 

@@ -76,7 +76,7 @@ PrintPerson ThreeYearPerson() {
 
 void PrintSchedule(PrintDevice& device) {
     PrintJob job;
-    job.named = {PrintItem::Dpred};
+    job.named = {ReportItem::Dpred};
     PrintReport(job, ThreeYearPerson(), DataFolder(LongDailyData()), EmptyLetterhead(), device);
 }
 

@@ -17,7 +17,7 @@ namespace {
 // year to this year) and the 365 days of 2025.
 ReportRequest CompleteRequest() {
     ReportRequest request;
-    request.mode = ReportMode::All2;
+    request.item = ReportItem::All2;
     request.luckyNumber = 23;
     request.birthNumber = 5;
     request.nameOk = "RAJESH";

@@ -72,11 +72,8 @@ ScreenReport ReportFromArgs(const CliArgs& args, const CliContext& context) {
         today = DateOrRefuse(*text, cli::kProperToday);
     }
     ReportRequest request;
-    const std::string selector = Required(args, "--select");
-    request.mode = ReportModeFromText(selector);
-    if (request.mode != ReportMode::All2) {
-        request.shw = selector;
-    }
+    // Any other name shows nothing, as a Show item the window does not know.
+    request.item = ReportItemFromName(Required(args, "--select")).value_or(ReportItem::None);
     request.luckyNumber = name.total;
     request.birthNumber = BirthNumber(birth.day);
     request.nameOk = given.spelling;

@@ -22,7 +22,7 @@ namespace {
 
 // One item names a Print menu item ("All" the menu's "&All"); several act as ticked boxes.
 PrintJob JobOf(const std::string& select) {
-    std::vector<PrintItem> items;
+    std::vector<ReportItem> items;
     bool all = false;
     for (std::size_t start = 0; start <= select.size();) {
         const std::size_t comma = std::min(select.find(',', start), select.size());
@@ -45,7 +45,7 @@ PrintJob JobOf(const std::string& select) {
     } else if (items.size() == 1) {
         job.named = items;
     } else {
-        for (PrintItem item : items) {
+        for (ReportItem item : items) {
             job.options.Tick(item);
         }
     }
@@ -176,8 +176,8 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, 
     const std::string file = *args.Value("--pdf");
     const PrintOutcome outcome = PrintReportToPdf(job, person, letterhead, context, file);
     std::vector<std::string> printed;
-    for (PrintItem item : outcome.printed) {
-        printed.emplace_back(PrintItemName(item));
+    for (ReportItem item : outcome.printed) {
+        printed.emplace_back(ReportItemName(item));
     }
     WriteSpellingUsed(json, given);
     json.Field("pdf", file).StringList("printed", printed).Field("last_page", outcome.lastPage);

@@ -7,7 +7,7 @@
 #include "core/date.h"
 #include "core/language.h"
 #include "core/person.h"
-#include "reports/report_mode.h"
+#include "reports/report_item.h"
 
 #include <optional>
 #include <string>
@@ -87,7 +87,8 @@ class MainFormState {
     void ExitCancelled(MainFormView& view);
     void ChooseClosing() { m_closingChosen = true; }
 
-    void SetMode(ReportMode mode) { m_mode = mode; }
+    // The report mode: ReportItem::All2 while the window Preview opened is open, None else.
+    void SetMode(ReportItem mode) { m_mode = mode; }
 
     // ---- What the form holds ---------------------------------------------------------
     // The person as every other screen sees it, with the periods as the fields hold them.
@@ -101,7 +102,7 @@ class MainFormState {
     // The language of the reading shown (the language box's, once a reading adopted it).
     Language ShownLanguage() const { return LanguageFromText(m_lng); }
     const std::string& VerdictWord() const { return m_verdictWord; }
-    ReportMode Mode() const { return m_mode; }
+    ReportItem Mode() const { return m_mode; }
     PersonOrigin Origin() const { return m_origin; }
     bool ClosingChosen() const { return m_closingChosen; }
 
@@ -149,7 +150,7 @@ class MainFormState {
     bool m_closingChosen = false; // the operator chose to close the program
     std::optional<std::string> m_nameBeforeExit;
 
-    ReportMode m_mode = ReportMode::None;
+    ReportItem m_mode = ReportItem::None;
 };
 
 } // namespace ori9

@@ -14,8 +14,6 @@ namespace ori9 {
 
 namespace {
 
-constexpr const char* kItemNames[kPrintItemCount] = {
-    "Title", "Lucky", "Alpha", "Gen1", "Gen2", "Gen3", "Sun", "Rep", "Ypred", "Mpred", "Dpred"};
 // The outline of a PDF names each printed item so.
 constexpr const char* kItemTitles[kPrintItemCount] = {
     "Title Page",          "Lucky Number",          "First Letter of the Name",
@@ -26,40 +24,45 @@ constexpr const char* kItemTitles[kPrintItemCount] = {
 constexpr const char* kProgramLine = " Predictions Printed Through ORI-9 NUMEROLOGY 2.0";
 constexpr const char* kProgramSubtitle = "A Software For Day-To-Day Predictions";
 
-Reading ReadingOf(PrintItem item) {
+Reading ReadingOf(ReportItem item) {
     switch (item) {
-    case PrintItem::Lucky:
+    case ReportItem::Lucky:
         return Reading::Lucky;
-    case PrintItem::Alpha:
+    case ReportItem::Alpha:
         return Reading::Alphabet;
-    case PrintItem::Gen1:
+    case ReportItem::Gen1:
         return Reading::General1;
-    case PrintItem::Gen2:
+    case ReportItem::Gen2:
         return Reading::General2;
-    case PrintItem::Gen3:
+    case ReportItem::Gen3:
         return Reading::Detailed;
-    case PrintItem::Sun:
+    case ReportItem::Sun:
         return Reading::Zodiac;
-    case PrintItem::Rep:
+    case ReportItem::Rep:
         return Reading::Repetition;
-    case PrintItem::Ypred:
+    case ReportItem::Ypred:
         return Reading::Yearly;
-    case PrintItem::Mpred:
+    case ReportItem::Mpred:
         return Reading::Monthly;
-    case PrintItem::Dpred:
-    case PrintItem::Title:
-        break;
+    case ReportItem::Dpred:
+        return Reading::Daily;
+    case ReportItem::Title:
+    case ReportItem::All:
+    case ReportItem::All1:
+    case ReportItem::All2:
+    case ReportItem::None:
+        break; // no one reading: the callers ask only for the readings that print
     }
     return Reading::Daily;
 }
 
-PrintItem ItemOf(Reading reading) {
-    for (PrintItem item : AllPrintItems()) {
-        if (item != PrintItem::Title && ReadingOf(item) == reading) {
+ReportItem ItemOf(Reading reading) {
+    for (ReportItem item : AllPrintItems()) {
+        if (item != ReportItem::Title && ReadingOf(item) == reading) {
             return item;
         }
     }
-    return PrintItem::Title;
+    return ReportItem::Title;
 }
 
 // How one section prints: with or without its heading, the section footer, the zodiac note.
@@ -78,9 +81,9 @@ class ReportPrinter {
         : m_person(person), m_data(data), m_writer(writer), m_language(person.language) {}
 
     // False for an item that would print nothing (a date of birth without repetition).
-    bool HasLines(PrintItem item) const;
+    bool HasLines(ReportItem item) const;
     // Prints the reading of one item after the page number is counted.
-    void Print(PrintItem item);
+    void Print(ReportItem item);
 
   private:
     bool English() const { return m_language == Language::English; }
@@ -90,7 +93,7 @@ class ReportPrinter {
     void TitleName();
     void TitleNumbers();
     void TitleBottom();
-    void PrintReading(PrintItem item);
+    void PrintReading(ReportItem item);
     void Repetition();
     void Section(const PlannedSection& section, SectionStyle style);
 
@@ -100,17 +103,17 @@ class ReportPrinter {
     Language m_language;
 };
 
-bool ReportPrinter::HasLines(PrintItem item) const {
-    return item != PrintItem::Rep ||
-           PlanReading(ReadingOf(PrintItem::Rep), m_person, Medium::Paper).repetition;
+bool ReportPrinter::HasLines(ReportItem item) const {
+    return item != ReportItem::Rep ||
+           PlanReading(ReadingOf(ReportItem::Rep), m_person, Medium::Paper).repetition;
 }
 
-void ReportPrinter::Print(PrintItem item) {
+void ReportPrinter::Print(ReportItem item) {
     switch (item) {
-    case PrintItem::Title:
+    case ReportItem::Title:
         TitlePage();
         break;
-    case PrintItem::Rep:
+    case ReportItem::Rep:
         Repetition();
         break;
     default:
@@ -171,17 +174,17 @@ void ReportPrinter::Section(const PlannedSection& section, SectionStyle style) {
     }
 }
 
-void ReportPrinter::PrintReading(PrintItem item) {
+void ReportPrinter::PrintReading(ReportItem item) {
     const PlannedReading plan = PlanReading(ReadingOf(item), m_person, Medium::Paper);
     m_writer.PersonBlock();
     const auto& sections = plan.sections;
     switch (item) {
-    case PrintItem::Sun:
+    case ReportItem::Sun:
         for (const PlannedSection& section : sections) {
             Section(section, {.zodiacNote = true});
         }
         break;
-    case PrintItem::Ypred:
+    case ReportItem::Ypred:
         // Only the last year closes its page with the section footer.
         for (std::size_t i = 0; i < sections.size(); ++i) {
             Section(sections[i], {.footer = i + 1 == sections.size()});
@@ -190,8 +193,8 @@ void ReportPrinter::PrintReading(PrintItem item) {
             m_writer.PadToFooter();
         }
         break;
-    case PrintItem::Mpred:
-    case PrintItem::Dpred:
+    case ReportItem::Mpred:
+    case ReportItem::Dpred:
         // No footer after a single month or day: the schedule's last page is closed once.
         for (const PlannedSection& section : sections) {
             Section(section, {.footer = false});
@@ -207,7 +210,7 @@ void ReportPrinter::PrintReading(PrintItem item) {
 }
 
 void ReportPrinter::Repetition() {
-    const PlannedReading plan = PlanReading(ReadingOf(PrintItem::Rep), m_person, Medium::Paper);
+    const PlannedReading plan = PlanReading(ReadingOf(ReportItem::Rep), m_person, Medium::Paper);
     PageWriter& w = m_writer;
     w.PersonBlock();
     w.SetFace(faces::kTimes);
@@ -376,34 +379,29 @@ void ReportPrinter::TitleBottom() {
     w.EndLine();
 }
 
-bool Named(PrintItem item, const PrintJob& job) {
+bool Named(ReportItem item, const PrintJob& job) {
     return std::find(job.named.begin(), job.named.end(), item) != job.named.end();
 }
 
 } // namespace
 
-const std::array<PrintItem, kPrintItemCount>& AllPrintItems() {
-    static constexpr std::array<PrintItem, kPrintItemCount> items = {
-        PrintItem::Title, PrintItem::Lucky, PrintItem::Alpha, PrintItem::Gen1,
-        PrintItem::Gen2,  PrintItem::Gen3,  PrintItem::Sun,   PrintItem::Rep,
-        PrintItem::Ypred, PrintItem::Mpred, PrintItem::Dpred};
+const std::array<ReportItem, kPrintItemCount>& AllPrintItems() {
+    static constexpr std::array<ReportItem, kPrintItemCount> items = {
+        ReportItem::Title, ReportItem::Lucky, ReportItem::Alpha, ReportItem::Gen1,
+        ReportItem::Gen2,  ReportItem::Gen3,  ReportItem::Sun,   ReportItem::Rep,
+        ReportItem::Ypred, ReportItem::Mpred, ReportItem::Dpred};
     return items;
 }
 
-const char* PrintItemName(PrintItem item) {
-    return kItemNames[static_cast<std::size_t>(item)];
-}
-
-std::optional<PrintItem> PrintItemFromName(std::string_view name) {
-    for (PrintItem item : AllPrintItems()) {
-        if (name == PrintItemName(item)) {
-            return item;
-        }
+std::optional<ReportItem> PrintItemFromName(std::string_view name) {
+    const std::optional<ReportItem> item = ReportItemFromName(name);
+    if (item && Printable(*item)) {
+        return item;
     }
     return std::nullopt;
 }
 
-bool Prints(PrintItem item, const PrintJob& job, const PrintPerson& person) {
+bool Prints(ReportItem item, const PrintJob& job, const PrintPerson& person) {
     if (job.options.Ticked(item)) {
         return true;
     }
@@ -414,11 +412,11 @@ bool Prints(PrintItem item, const PrintJob& job, const PrintPerson& person) {
         return true;
     }
     switch (item) {
-    case PrintItem::Ypred:
+    case ReportItem::Ypred:
         return person.yearly;
-    case PrintItem::Mpred:
+    case ReportItem::Mpred:
         return person.monthly;
-    case PrintItem::Dpred: {
+    case ReportItem::Dpred: {
         // From the Print menu the daily range must run forward by at least one day.
         const auto from = ReadDate(person.dailyFromText);
         const auto to = ReadDate(person.dailyToText);
@@ -438,7 +436,7 @@ PrintOutcome PrintReport(const PrintJob& job, const PrintPerson& person, const D
     PrintOutcome outcome;
     writer.SetPage(job.options.startingPage - 1);
     bool first = true;
-    for (PrintItem item : AllPrintItems()) {
+    for (ReportItem item : AllPrintItems()) {
         // An item that prints nothing takes no page and no page number: asking for a new
         // page before it would leave a blank sheet between its neighbours.
         if (!Prints(item, job, person) || !printer.HasLines(item)) {
@@ -450,7 +448,7 @@ PrintOutcome PrintReport(const PrintJob& job, const PrintPerson& person, const D
         writer.SetPage(writer.page() + 1);
         device.BeginSection(kItemTitles[static_cast<std::size_t>(item)], 0);
         printer.Print(item);
-        if (item == PrintItem::Title) {
+        if (item == ReportItem::Title) {
             writer.SetPage(writer.page() - 1); // the title page carries no number
         }
         outcome.printed.push_back(item);

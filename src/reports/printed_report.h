@@ -5,6 +5,7 @@
 #include "print/print_device.h"
 #include "records/letterhead.h"
 #include "reports/reading_plan.h"
+#include "reports/report_item.h"
 #include "texts/data_folder.h"
 
 #include <array>
@@ -18,22 +19,18 @@ namespace ori9 {
 
 struct ReportRequest;
 
-// The print selectors, in the fixed order of the printed report.
-enum class PrintItem { Title, Lucky, Alpha, Gen1, Gen2, Gen3, Sun, Rep, Ypred, Mpred, Dpred };
-inline constexpr std::size_t kPrintItemCount = 11;
-
-const std::array<PrintItem, kPrintItemCount>& AllPrintItems();
-// The selector's value: "Title", "Lucky", ... "Dpred".
-const char* PrintItemName(PrintItem item);
-std::optional<PrintItem> PrintItemFromName(std::string_view name);
+// The items that print, Title to Dpred, in the fixed order of the printed report.
+const std::array<ReportItem, kPrintItemCount>& AllPrintItems();
+// The item that prints under this name ("Title", "Lucky", ... "Dpred"); none for another.
+std::optional<ReportItem> PrintItemFromName(std::string_view name);
 
 // The print options window's tick boxes 1-11 and its starting page number.
 struct PrintOptions {
     std::array<bool, kPrintItemCount> ticked{};
     int startingPage = 1;
 
-    bool Ticked(PrintItem item) const { return ticked[static_cast<std::size_t>(item)]; }
-    void Tick(PrintItem item, bool on = true) { ticked[static_cast<std::size_t>(item)] = on; }
+    bool Ticked(ReportItem item) const { return ticked[static_cast<std::size_t>(item)]; }
+    void Tick(ReportItem item, bool on = true) { ticked[static_cast<std::size_t>(item)] = on; }
 };
 
 // The person as the main screen holds it when a print starts.
@@ -48,7 +45,7 @@ struct PrintPerson : ReadingInputs {
 // One print job. `named` holds what the Print menu asked for: one item, all eleven for
 // "&All", none for the print options' "&Print". A ticked box adds its reading to any job.
 struct PrintJob {
-    std::vector<PrintItem> named;
+    std::vector<ReportItem> named;
     PrintOptions options;
     // The report window's "&Print": the named readings are those the window shows, so the
     // main screen's period boxes and daily range are not asked again.
@@ -56,8 +53,9 @@ struct PrintJob {
 };
 
 struct PrintOutcome {
-    std::vector<PrintItem> printed; // in print order; a repetition that printed nothing is left out
-    int lastPage = 0;               // the page counter at the end of the job
+    std::vector<ReportItem>
+        printed;      // in print order; a repetition that printed nothing is left out
+    int lastPage = 0; // the page counter at the end of the job
 };
 
 // Prints one job on the device and ends it. The first reading carries the starting page
@@ -66,7 +64,7 @@ PrintOutcome PrintReport(const PrintJob& job, const PrintPerson& person, const D
                          const LetterheadSource& letterhead, PrintDevice& device);
 
 // Whether the reading of `item` prints in `job` (the Print menu's conditions or a tick).
-bool Prints(PrintItem item, const PrintJob& job, const PrintPerson& person);
+bool Prints(ReportItem item, const PrintJob& job, const PrintPerson& person);
 
 // The job of the report window's "&Print": the readings the window shows, in its order.
 PrintJob PrintJobForScreenReport(const ReportRequest& request);

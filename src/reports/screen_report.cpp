@@ -3,6 +3,7 @@
 #include "reports/report_headings.h"
 
 #include <string_view>
+#include <utility>
 
 namespace ori9 {
 
@@ -94,49 +95,64 @@ ScreenSelection SelectScreenReadings(const ReportRequest& request) {
     ScreenSelection selection;
     selection.caption = captions::kOnScreen;
     auto& readings = selection.readings;
-    const std::string& shw = request.shw;
-    // The whole-report request is tested first. The Show selector keeps its last menu value,
-    // and a stale "Lucky" or "Alpha" must not cut short the whole report that Preview asks for.
-    if (request.mode == ReportMode::All2) {
-        readings = {Reading::Lucky, Reading::Alphabet};
-        AddCompleteBirthNumberReport(request, readings);
-        selection.caption = captions::kComplete;
-    } else if (shw == "Lucky") {
-        readings = {Reading::Lucky};
-        selection.caption = captions::kLucky;
-    } else if (shw == "Alpha") {
-        readings = {Reading::Alphabet};
-        selection.caption = captions::kAlphabet;
-    } else if (shw == "All") {
-        readings = {Reading::Lucky, Reading::Alphabet};
-    } else if (shw == "Gen1" || shw == "Gen2") {
-        readings = {shw == "Gen1" ? Reading::General1 : Reading::General2};
-        selection.caption = captions::kGeneral;
-    } else if (shw == "Gen3") {
-        readings = {Reading::Detailed};
-        selection.caption = captions::kDetailed;
-    } else if (shw == "Sun") {
-        readings = {Reading::Zodiac};
-        selection.caption = captions::kZodiac;
-    } else if (shw == "Rep") {
-        readings = {Reading::Repetition};
-    } else if (shw == "Ypred" || shw == "Mpred" || shw == "Dpred") {
-        // The period menu items open the window only while their box is ticked.
-        if (shw == "Ypred" && request.yearly) {
-            readings = {Reading::Yearly};
-            selection.caption = captions::kYearlyFrom + request.startYearText;
-        } else if (shw == "Mpred" && request.monthly) {
-            readings = {Reading::Monthly};
-            selection.caption = captions::kMonthly;
-        } else if (shw == "Dpred" && request.daily) {
-            readings = {Reading::Daily};
-            selection.caption = captions::kDaily;
+    // The period items open the window only while their box is ticked.
+    const auto period = [&](bool ticked, Reading reading, std::string caption) {
+        if (ticked) {
+            readings = {reading};
+            selection.caption = std::move(caption);
         } else {
             selection.opens = false;
         }
-    } else if (shw == "All1") {
+    };
+    switch (request.item) {
+    case ReportItem::All2:
+        readings = {Reading::Lucky, Reading::Alphabet};
         AddCompleteBirthNumberReport(request, readings);
         selection.caption = captions::kComplete;
+        break;
+    case ReportItem::Lucky:
+        readings = {Reading::Lucky};
+        selection.caption = captions::kLucky;
+        break;
+    case ReportItem::Alpha:
+        readings = {Reading::Alphabet};
+        selection.caption = captions::kAlphabet;
+        break;
+    case ReportItem::All:
+        readings = {Reading::Lucky, Reading::Alphabet};
+        break;
+    case ReportItem::Gen1:
+    case ReportItem::Gen2:
+        readings = {request.item == ReportItem::Gen1 ? Reading::General1 : Reading::General2};
+        selection.caption = captions::kGeneral;
+        break;
+    case ReportItem::Gen3:
+        readings = {Reading::Detailed};
+        selection.caption = captions::kDetailed;
+        break;
+    case ReportItem::Sun:
+        readings = {Reading::Zodiac};
+        selection.caption = captions::kZodiac;
+        break;
+    case ReportItem::Rep:
+        readings = {Reading::Repetition};
+        break;
+    case ReportItem::Ypred:
+        period(request.yearly, Reading::Yearly, captions::kYearlyFrom + request.startYearText);
+        break;
+    case ReportItem::Mpred:
+        period(request.monthly, Reading::Monthly, captions::kMonthly);
+        break;
+    case ReportItem::Dpred:
+        period(request.daily, Reading::Daily, captions::kDaily);
+        break;
+    case ReportItem::All1:
+        AddCompleteBirthNumberReport(request, readings);
+        selection.caption = captions::kComplete;
+        break;
+    case ReportItem::Title:
+    case ReportItem::None:
+        break; // the window opens empty
     }
     return selection;
 }

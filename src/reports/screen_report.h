@@ -4,7 +4,7 @@
 
 #include "core/language.h"
 #include "reports/reading_plan.h"
-#include "reports/report_mode.h"
+#include "reports/report_item.h"
 #include "texts/data_folder.h"
 
 #include <optional>
@@ -13,18 +13,17 @@
 
 namespace ori9 {
 
-// What the window reads from the main window and the main screen when it opens: the
-// selectors, the three period tick boxes, and the person and periods of the readings.
+// What the window reads from the main window and the main screen when it opens: the item
+// chosen (a Show-menu item, or All2 while Preview's window is open), the three period tick
+// boxes, and the person and periods of the readings.
 struct ReportRequest : ReadingInputs {
-    std::string shw; // the main window's Show selector: "Lucky", "Alpha", "All", "Gen1", "Gen2",
-                     // "Gen3", "Sun", "Rep", "Ypred", "Mpred", "Dpred", "All1" or anything else
-    ReportMode mode = ReportMode::None;                  // the main screen's whole-report request
+    ReportItem item = ReportItem::None;
     bool yearly = false, monthly = false, daily = false; // the three tick boxes
 };
 
-// The readings the selectors ask for, in order, and the window caption they give.
+// The readings the item asks for, in order, and the window caption it gives.
 struct ScreenSelection {
-    bool opens = true; // false when a period selector's box is not ticked
+    bool opens = true; // false when a period item's box is not ticked
     std::string caption;
     std::vector<Reading> readings;
 };
@@ -32,7 +31,7 @@ struct ScreenSelection {
 ScreenSelection SelectScreenReadings(const ReportRequest& request);
 
 struct ScreenReport {
-    bool opens = true;   // false when a period selector's box is not ticked: the window stays shut
+    bool opens = true;   // false when a period item's box is not ticked: the window stays shut
     std::string caption; // the window caption
     std::vector<std::string> lines;    // the list's lines, bytes, exactly as the window shows them
     std::vector<std::string> keysRead; // every reading looked up, in order: "LNE.TXT:LKY97E"

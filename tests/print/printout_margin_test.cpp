@@ -73,7 +73,7 @@ std::vector<Printout> PrintoutsOfTheTexts() {
         printouts.push_back(
             {"schedules" + in, [language](PrintDevice& device) {
                  PrintJob job;
-                 for (PrintItem item : {PrintItem::Ypred, PrintItem::Mpred, PrintItem::Dpred}) {
+                 for (ReportItem item : {ReportItem::Ypred, ReportItem::Mpred, ReportItem::Dpred}) {
                      job.options.Tick(item);
                  }
                  PrintReport(job, ReportPerson(language), DataFolder(ORI9_BUILT_DATA),

@@ -555,13 +555,35 @@ TEST_F(MainFormStateTest, NewForgetsTheNumbersAndTheModeFollowsPreview) {
     state.New();
     EXPECT_FALSE(state.Accepted());
     EXPECT_EQ(state.LuckyNumber(), 0);
-    EXPECT_EQ(state.Mode(), ReportMode::None);
-    state.SetMode(ReportMode::All2);
-    EXPECT_EQ(state.Mode(), ReportMode::All2);
-    EXPECT_EQ(ReportModeText(state.Mode()), "All2");
-    EXPECT_EQ(ReportModeFromText("All2"), ReportMode::All2);
-    EXPECT_EQ(ReportModeFromText("All1"), ReportMode::None);
-    EXPECT_EQ(ReportModeFromText(""), ReportMode::None);
+    EXPECT_EQ(state.Mode(), ReportItem::None);
+    state.SetMode(ReportItem::All2);
+    EXPECT_EQ(state.Mode(), ReportItem::All2);
+}
+
+// Every item is known by the name the program and ori9-cli give it, and only by it.
+TEST(ReportItemNames, EachNameReadsBackAsItsItemAndOnlyTheElevenPrint) {
+    const struct {
+        const char* name;
+        ReportItem item;
+        bool prints;
+    } cases[] = {
+        {"Title", ReportItem::Title, true}, {"Lucky", ReportItem::Lucky, true},
+        {"Alpha", ReportItem::Alpha, true}, {"Gen1", ReportItem::Gen1, true},
+        {"Gen2", ReportItem::Gen2, true},   {"Gen3", ReportItem::Gen3, true},
+        {"Sun", ReportItem::Sun, true},     {"Rep", ReportItem::Rep, true},
+        {"Ypred", ReportItem::Ypred, true}, {"Mpred", ReportItem::Mpred, true},
+        {"Dpred", ReportItem::Dpred, true}, {"All", ReportItem::All, false},
+        {"All1", ReportItem::All1, false},  {"All2", ReportItem::All2, false},
+        {"", ReportItem::None, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReportItemName(c.item), c.name);
+        EXPECT_EQ(ReportItemFromName(c.name), c.item);
+        EXPECT_EQ(Printable(c.item), c.prints);
+    }
+    EXPECT_EQ(ReportItemFromName("all2"), std::nullopt);
+    EXPECT_EQ(ReportItemFromName("Lucky "), std::nullopt);
 }
 
 TEST(MainFormStateMonth, TheMonthNameFollowsAMonthNumber) {

@@ -94,7 +94,7 @@ class PrintedReportTest : public ::testing::Test {
         return person;
     }
 
-    static PrintJob Named(std::vector<PrintItem> items) {
+    static PrintJob Named(std::vector<ReportItem> items) {
         PrintJob job;
         job.named = std::move(items);
         return job;
@@ -113,7 +113,7 @@ class PrintedReportTest : public ::testing::Test {
 };
 
 TEST_F(PrintedReportTest, LuckyAloneIsOnePageWithPersonBlockHeadingTextFillerAndFooter) {
-    const RecordingDevice device = Print(Named({PrintItem::Lucky}));
+    const RecordingDevice device = Print(Named({ReportItem::Lucky}));
     ASSERT_EQ(device.pages().size(), 1u);
     const auto& lines = device.pages()[0].lines;
     // Person block: three empty lines, name and date, one empty line.
@@ -167,7 +167,7 @@ TEST_F(PrintedReportTest, LuckyAloneIsOnePageWithPersonBlockHeadingTextFillerAnd
 
 TEST_F(PrintedReportTest, AHundredLineReadingFillsPagesOf41And44And15Lines) {
     WriteLucky(100);
-    const RecordingDevice device = Print(Named({PrintItem::Lucky}));
+    const RecordingDevice device = Print(Named({ReportItem::Lucky}));
     ASSERT_EQ(device.pages().size(), 3u);
     const int expectedLines[] = {41, 44, 15};
     for (std::size_t p = 0; p < 3; ++p) {
@@ -213,7 +213,7 @@ TEST_F(PrintedReportTest, AllGivesATitlePageWithoutNumberAndLuckyOnPageOne) {
 }
 
 TEST_F(PrintedReportTest, TitlePageFollowsTheLayoutOfItsColoursAndColumns) {
-    const RecordingDevice device = Print(Named({PrintItem::Title}));
+    const RecordingDevice device = Print(Named({ReportItem::Title}));
     ASSERT_EQ(device.pages().size(), 1u);
     const auto& lines = device.pages()[0].lines;
     ASSERT_TRUE(lines[3].items.at(0).decoration);
@@ -258,7 +258,7 @@ TEST_F(PrintedReportTest, TitlePageSaysThatABadTotalIsABadNumber) {
     for (const auto& c : cases) {
         PrintPerson person = Person(c.language);
         person.luckyNumber = c.lucky;
-        const RecordingDevice device = Print(Named({PrintItem::Title}), person);
+        const RecordingDevice device = Print(Named({ReportItem::Title}), person);
         ASSERT_FALSE(device.pages().empty());
         std::string numberRow;
         for (const RecordedLine& line : device.pages()[0].lines) {
@@ -276,7 +276,7 @@ TEST_F(PrintedReportTest, TitlePageSaysThatABadTotalIsABadNumber) {
 TEST_F(PrintedReportTest, AHindiReadingIsBoldAtColumn20WithItsHeadingAt14Points) {
     const std::string key = LuckyKey(23, Language::Hindi);
     m_folder.Write("LNH.TXT", key + "\nAapko\nSauBa\n" + key + "\n");
-    const RecordingDevice device = Print(Named({PrintItem::Lucky}), Person(Language::Hindi));
+    const RecordingDevice device = Print(Named({ReportItem::Lucky}), Person(Language::Hindi));
     ASSERT_EQ(device.pages().size(), 1u);
     const auto& lines = device.pages()[0].lines;
     const RecordedItem& heading = lines[6].items.at(0);
@@ -310,7 +310,7 @@ TEST_F(PrintedReportTest, AReadingEndingAtCounter50OrMoreGetsNoSectionFooter) {
     } cases[] = {{38, true}, {39, false}, {40, false}};
     for (const auto& c : cases) {
         m_folder.Write("Mrn.TXT", Section(ZodiacKey(SunSignOf(14, 5), 'E'), c.textLines));
-        const RecordingDevice device = Print(Named({PrintItem::Sun}));
+        const RecordingDevice device = Print(Named({ReportItem::Sun}));
         ASSERT_EQ(device.pages().size(), 1u) << c.textLines;
         const auto& lines = device.pages()[0].lines;
         EXPECT_EQ(PageNumbers(device.pages()[0]).size(), c.footer ? 1u : 0u) << c.textLines;
@@ -324,11 +324,11 @@ TEST_F(PrintedReportTest, AReadingEndingAtCounter50OrMoreGetsNoSectionFooter) {
 }
 
 TEST_F(PrintedReportTest, TickedBoxesAddToTheMenuItemWithoutPrintingAReadingTwice) {
-    PrintJob job = Named({PrintItem::Lucky});
-    job.options.Tick(PrintItem::Lucky);
-    job.options.Tick(PrintItem::Sun);
+    PrintJob job = Named({ReportItem::Lucky});
+    job.options.Tick(ReportItem::Lucky);
+    job.options.Tick(ReportItem::Sun);
     const RecordingDevice device = Print(job);
-    EXPECT_EQ(m_outcome.printed, (std::vector<PrintItem>{PrintItem::Lucky, PrintItem::Sun}));
+    EXPECT_EQ(m_outcome.printed, (std::vector<ReportItem>{ReportItem::Lucky, ReportItem::Sun}));
     ASSERT_EQ(device.pages().size(), 2u);
     EXPECT_EQ(device.pages()[0].lines[6].Text(), "PREDICTIONS  FOR  YOUR  LUCKY  NUMBER    23");
     EXPECT_EQ(device.pages()[1].lines[6].Text(), "PREDICTIONS  AS  PER  YOUR  ZODIAC-SIGN  TAURUS");
@@ -339,13 +339,13 @@ TEST_F(PrintedReportTest, ARepetitionThatPrintsNothingTakesItsPageNumberBack) {
     PrintPerson person = Person();
     person.birthDateText = person.birthDateField = "12/04/1987"; // no digit repeats
     person.yearly = true;
-    PrintJob job = Named({PrintItem::Ypred});
-    job.options.Tick(PrintItem::Rep);
+    PrintJob job = Named({ReportItem::Ypred});
+    job.options.Tick(ReportItem::Rep);
     m_folder.Write("DMY.TXT", Section("Y-1E", 1) + Section("Y-2E", 1) + Section("Y-3E", 1) +
                                   Section("Y-4E", 1) + Section("Y-5E", 1) + Section("Y-6E", 1) +
                                   Section("Y-7E", 1) + Section("Y-8E", 1) + Section("Y-9E", 1));
     const RecordingDevice device = Print(job, person);
-    EXPECT_EQ(m_outcome.printed, std::vector<PrintItem>{PrintItem::Ypred});
+    EXPECT_EQ(m_outcome.printed, std::vector<ReportItem>{ReportItem::Ypred});
     ASSERT_EQ(device.pages().size(), 1u);
     EXPECT_EQ(device.newPageCalls(), 0) << "the yearly reading must not start a blank page";
     EXPECT_EQ(PageNumbers(device.pages()[0]), std::vector<std::string>{"Page - 1"});
@@ -364,18 +364,18 @@ TEST_F(PrintedReportTest, AnItemThatPrintsNothingBetweenTwoLeavesNoBlankSheet) {
     m_folder.Write("DMY.TXT", years);
     const struct {
         const char* what;
-        std::vector<PrintItem> items;
+        std::vector<ReportItem> items;
         std::vector<std::vector<std::string>> numbers; // per sheet
     } cases[] = {
         {"between two readings",
-         {PrintItem::Sun, PrintItem::Rep, PrintItem::Ypred},
+         {ReportItem::Sun, ReportItem::Rep, ReportItem::Ypred},
          {{"Page - 1"}, {"Page - 2"}}},
-        {"at the end", {PrintItem::Title, PrintItem::Lucky, PrintItem::Rep}, {{}, {"Page - 1"}}},
-        {"alone", {PrintItem::Rep}, {}},
+        {"at the end", {ReportItem::Title, ReportItem::Lucky, ReportItem::Rep}, {{}, {"Page - 1"}}},
+        {"alone", {ReportItem::Rep}, {}},
     };
     for (const auto& c : cases) {
         PrintJob job;
-        for (const PrintItem item : c.items) {
+        for (const ReportItem item : c.items) {
             job.options.Tick(item);
         }
         const RecordingDevice device = Print(job, person);
@@ -393,7 +393,7 @@ TEST_F(PrintedReportTest, AnItemThatPrintsNothingBetweenTwoLeavesNoBlankSheet) {
 }
 
 TEST_F(PrintedReportTest, RepetitionPrintsItsOwnHeadingAndNoSectionHeadings) {
-    const RecordingDevice device = Print(Named({PrintItem::Rep}));
+    const RecordingDevice device = Print(Named({ReportItem::Rep}));
     ASSERT_EQ(device.pages().size(), 1u);
     const auto& lines = device.pages()[0].lines;
     EXPECT_TRUE(lines[5].items.empty());
@@ -411,12 +411,12 @@ TEST_F(PrintedReportTest, ADailyRangeOfOneDayPrintsOnlyWhenTicked) {
     PrintPerson person = Person();
     person.daily = true;
     person.dailyFromText = person.dailyToText = "01/03/2025";
-    const RecordingDevice fromMenu = Print(Named({PrintItem::Dpred}), person);
+    const RecordingDevice fromMenu = Print(Named({ReportItem::Dpred}), person);
     EXPECT_TRUE(fromMenu.pages().empty());
     EXPECT_TRUE(m_outcome.printed.empty());
 
     PrintJob ticked;
-    ticked.options.Tick(PrintItem::Dpred);
+    ticked.options.Tick(ReportItem::Dpred);
     person.daily = false; // a ticked box prints even when the main screen's box is clear
     const RecordingDevice fromOptions = Print(ticked, person);
     ASSERT_EQ(fromOptions.pages().size(), 1u);
@@ -429,9 +429,9 @@ TEST_F(PrintedReportTest, SchedulesCloseTheirPagesOnce) {
     person.yearly = person.daily = true;
     person.dailyFromText = "01/03/2025";
     person.dailyToText = "05/03/2025";
-    PrintJob job = Named({PrintItem::Ypred, PrintItem::Dpred});
+    PrintJob job = Named({ReportItem::Ypred, ReportItem::Dpred});
     const RecordingDevice device = Print(job, person);
-    EXPECT_EQ(m_outcome.printed, (std::vector<PrintItem>{PrintItem::Ypred, PrintItem::Dpred}));
+    EXPECT_EQ(m_outcome.printed, (std::vector<ReportItem>{ReportItem::Ypred, ReportItem::Dpred}));
     ASSERT_EQ(device.pages().size(), 2u);
     int yearHeadings = 0, dayHeadings = 0;
     for (const RecordedLine& line : device.pages()[0].lines) {
@@ -448,9 +448,9 @@ TEST_F(PrintedReportTest, SchedulesCloseTheirPagesOnce) {
 
 TEST_F(PrintedReportTest, TheStartingPageNumberIsTheFirstReadingsNumber) {
     PrintJob job;
-    job.options.Tick(PrintItem::Title);
-    job.options.Tick(PrintItem::Lucky);
-    job.options.Tick(PrintItem::Gen1);
+    job.options.Tick(ReportItem::Title);
+    job.options.Tick(ReportItem::Lucky);
+    job.options.Tick(ReportItem::Gen1);
     job.options.startingPage = 7;
     const RecordingDevice device = Print(job);
     ASSERT_EQ(device.pages().size(), 3u);
@@ -471,7 +471,7 @@ TEST_F(PrintedReportTest, ARunOfEmptySectionsStillBreaksThePage) {
     person.daily = true;
     person.dailyFromText = "01/01/2025";
     person.dailyToText = "31/01/2025"; // no daily file: 31 headings without text
-    const RecordingDevice device = Print(Named({PrintItem::Dpred}), person);
+    const RecordingDevice device = Print(Named({ReportItem::Dpred}), person);
     ASSERT_GE(device.pages().size(), 2u);
     for (const RecordedPage& page : device.pages()) {
         EXPECT_LE(page.lines.size(), 60u);
@@ -482,19 +482,18 @@ TEST_F(PrintedReportTest, ARunOfEmptySectionsStillBreaksThePage) {
 TEST_F(PrintedReportTest, TheReportWindowPrintsTheReadingsItShows) {
     ReportRequest request;
     static_cast<ReadingInputs&>(request) = Person();
-    request.shw = "All";
+    request.item = ReportItem::All;
     EXPECT_EQ(PrintJobForScreenReport(request).named,
-              (std::vector<PrintItem>{PrintItem::Lucky, PrintItem::Alpha}));
-    request.shw = "Dpred"; // the daily box is not ticked: the window does not open
+              (std::vector<ReportItem>{ReportItem::Lucky, ReportItem::Alpha}));
+    request.item = ReportItem::Dpred; // the daily box is not ticked: the window does not open
     EXPECT_TRUE(PrintJobForScreenReport(request).named.empty());
-    request.shw = "";
-    request.mode = ReportMode::All2;
+    request.item = ReportItem::All2;
     request.daily = true;
     request.dailyToText = request.dailyFromText; // one day still prints from the window
     const PrintJob job = PrintJobForScreenReport(request);
     EXPECT_EQ(job.named.size(), 8u);
-    EXPECT_EQ(job.named.back(), PrintItem::Dpred);
-    EXPECT_TRUE(Prints(PrintItem::Dpred, job, Person()));
+    EXPECT_EQ(job.named.back(), ReportItem::Dpred);
+    EXPECT_TRUE(Prints(ReportItem::Dpred, job, Person()));
 }
 
 } // namespace

@@ -138,7 +138,7 @@ std::vector<std::string> ReadsOf(const char* file, const std::vector<Period>& pe
 }
 
 struct SelectorCase {
-    const char* shw;
+    ReportItem item;
     const char* caption;
     std::vector<std::string> keys; // "{L}" stands for the language code
 };
@@ -148,25 +148,24 @@ TEST_F(ScreenReportTest, EachSelectorReadsItsReadingsInOrderWithItsCaption) {
         "Gn1.TXT:GN12{L}",    "Gn2.TXT:GN22{L}",    "Gn3.TXT:GN32{L}",     "Mrn.TXT:MRN11{L}",
         "REP.TXT:REP_1_4{L}", "REP.TXT:REP_9_2{L}", "REP.TXT:REP_9_2_1{L}"};
     const std::vector<SelectorCase> cases = {
-        {"Lucky", captions::kLucky, {"LN{L}.TXT:LKY97{L}"}},
-        {"Alpha", captions::kAlphabet, {"ALP.txt:ALPA{L}"}},
-        {"All", captions::kOnScreen, {"LN{L}.TXT:LKY97{L}", "ALP.txt:ALPA{L}"}},
-        {"Gen1", captions::kGeneral, {"Gn1.TXT:GN12{L}"}},
-        {"Gen2", captions::kGeneral, {"Gn2.TXT:GN22{L}"}},
-        {"Gen3", captions::kDetailed, {"Gn3.TXT:GN32{L}"}},
-        {"Sun", captions::kZodiac, {"Mrn.TXT:MRN11{L}"}},
-        {"Rep",
+        {ReportItem::Lucky, captions::kLucky, {"LN{L}.TXT:LKY97{L}"}},
+        {ReportItem::Alpha, captions::kAlphabet, {"ALP.txt:ALPA{L}"}},
+        {ReportItem::All, captions::kOnScreen, {"LN{L}.TXT:LKY97{L}", "ALP.txt:ALPA{L}"}},
+        {ReportItem::Gen1, captions::kGeneral, {"Gn1.TXT:GN12{L}"}},
+        {ReportItem::Gen2, captions::kGeneral, {"Gn2.TXT:GN22{L}"}},
+        {ReportItem::Gen3, captions::kDetailed, {"Gn3.TXT:GN32{L}"}},
+        {ReportItem::Sun, captions::kZodiac, {"Mrn.TXT:MRN11{L}"}},
+        {ReportItem::Rep,
          captions::kOnScreen,
          {"REP.TXT:REP_1_4{L}", "REP.TXT:REP_9_2{L}", "REP.TXT:REP_9_2_1{L}"}},
-        {"All1", captions::kComplete, complete},
-        {"lucky", captions::kOnScreen, {}}, // selectors are compared exactly
-        {"", captions::kOnScreen, {}},
+        {ReportItem::All1, captions::kComplete, complete},
+        {ReportItem::None, captions::kOnScreen, {}},
     };
     for (const Language language : {Language::English, Language::Hindi}) {
         for (const SelectorCase& c : cases) {
-            SCOPED_TRACE(std::string(c.shw) + " in " + LanguageText(language));
+            SCOPED_TRACE(std::string(ReportItemName(c.item)) + " in " + LanguageText(language));
             ReportRequest request = Person(language);
-            request.shw = c.shw;
+            request.item = c.item;
             const ScreenReport report = Build(request);
             std::vector<std::string> expected;
             for (const std::string& key : c.keys) {
@@ -187,7 +186,7 @@ TEST_F(ScreenReportTest, EachSelectorReadsItsReadingsInOrderWithItsCaption) {
 }
 
 struct HeadingCase {
-    const char* shw;
+    ReportItem item;
     Language language;
     const char* heading;
     const char* key;
@@ -195,21 +194,25 @@ struct HeadingCase {
 
 TEST_F(ScreenReportTest, AReadingIsTwoBlankLinesItsHeadingAndItsIndentedText) {
     const std::vector<HeadingCase> cases = {
-        {"Lucky", Language::English, "      PREDICTIONS FOR YOUR LUCKY NUMBER   7", "LKY97E"},
-        {"Lucky", Language::Hindi, "       Aapko naamaaMk 7 ka fla", "LKY97H"},
-        {"Alpha", Language::English, "      PREDICTIONS FOR THE FIRST ALPHABET      A", "ALPAE"},
-        {"Alpha", Language::Hindi, "      Aapko naama ko p`qama Axar 'e' ka fla", "ALPAH"},
-        {"Gen1", Language::English, "       GENERAL PREDICTIONS OF BIRTH NUMBER", "GN12E"},
-        {"Gen1", Language::Hindi, "       janmaaMk ka flaadoSa", "GN12H"},
-        {"Gen2", Language::English, "       GENERAL PREDICTIONS", "GN22E"},
-        {"Gen2", Language::Hindi, "       janmaaMk ka flaadoSa", "GN22H"},
-        {"Gen3", Language::English, "       DETAILED PREDICTIONS", "GN32E"},
-        {"Gen3", Language::Hindi, "       janmaaMk ka ivastRt flaadoSa", "GN32H"},
+        {ReportItem::Lucky, Language::English, "      PREDICTIONS FOR YOUR LUCKY NUMBER   7",
+         "LKY97E"},
+        {ReportItem::Lucky, Language::Hindi, "       Aapko naamaaMk 7 ka fla", "LKY97H"},
+        {ReportItem::Alpha, Language::English, "      PREDICTIONS FOR THE FIRST ALPHABET      A",
+         "ALPAE"},
+        {ReportItem::Alpha, Language::Hindi, "      Aapko naama ko p`qama Axar 'e' ka fla",
+         "ALPAH"},
+        {ReportItem::Gen1, Language::English, "       GENERAL PREDICTIONS OF BIRTH NUMBER",
+         "GN12E"},
+        {ReportItem::Gen1, Language::Hindi, "       janmaaMk ka flaadoSa", "GN12H"},
+        {ReportItem::Gen2, Language::English, "       GENERAL PREDICTIONS", "GN22E"},
+        {ReportItem::Gen2, Language::Hindi, "       janmaaMk ka flaadoSa", "GN22H"},
+        {ReportItem::Gen3, Language::English, "       DETAILED PREDICTIONS", "GN32E"},
+        {ReportItem::Gen3, Language::Hindi, "       janmaaMk ka ivastRt flaadoSa", "GN32H"},
     };
     for (const HeadingCase& c : cases) {
         SCOPED_TRACE(c.key);
         ReportRequest request = Person(c.language);
-        request.shw = c.shw;
+        request.item = c.item;
         EXPECT_EQ(Build(request).lines, (Lines{"  ", "  ", c.heading, TextOf(c.key)}));
     }
 }
@@ -234,7 +237,7 @@ TEST_F(ScreenReportTest, TheLuckyKeyIsReducedButTheHeadingShowsTheNumberAsGiven)
     for (const LuckyCase& c : cases) {
         SCOPED_TRACE(c.luckyNumber);
         ReportRequest request = Person();
-        request.shw = "Lucky";
+        request.item = ReportItem::Lucky;
         request.luckyNumber = c.luckyNumber;
         const ScreenReport report = Build(request);
         EXPECT_EQ(report.keysRead, (Lines{std::string("LNE.TXT:") + c.key}));
@@ -277,7 +280,7 @@ TEST_F(ScreenReportTest, TheFirstCharacterPicksTheAlphabetHeadingAndKey) {
     for (const AlphabetCase& c : cases) {
         SCOPED_TRACE(c.name);
         ReportRequest request = Person(c.language);
-        request.shw = "Alpha";
+        request.item = ReportItem::Alpha;
         request.nameOk = c.name;
         const ScreenReport report = Build(request);
         EXPECT_EQ(report.keysRead, (Lines{std::string("ALP.txt:") + c.key}));
@@ -302,7 +305,7 @@ TEST(HindiLetterName, EachLetterHasItsOwnName) {
 
 TEST_F(ScreenReportTest, TheZodiacReadingIsFollowedByItsNote) {
     ReportRequest request = Person();
-    request.shw = "Sun";
+    request.item = ReportItem::Sun;
     EXPECT_EQ(Build(request).lines,
               (Lines{"  ", "  ", "PREDICTIONS  AS  PER  YOUR  ZODIAC-SIGN  SCORPIO",
                      TextOf("MRN11E"), " ", " ",
@@ -323,7 +326,7 @@ TEST(ZodiacScreenNote, TheHindiNoteSaysTheSameAsTheEnglishOne) {
 
 TEST_F(ScreenReportTest, RepeatedDigitsGetTheirHeadingAndOneReadingPerKey) {
     ReportRequest request = Person();
-    request.shw = "Rep";
+    request.item = ReportItem::Rep;
     EXPECT_EQ(
         Build(request).lines,
         (Lines{"       REPETITION OF NUMBERS IN DATE OF BIRTH", "  ", "  ", " ", TextOf("REP_1_4E"),
@@ -336,7 +339,7 @@ TEST_F(ScreenReportTest, RepeatedDigitsGetTheirHeadingAndOneReadingPerKey) {
 
 TEST_F(ScreenReportTest, WithoutRepeatedDigitsOnlyTheNoRepetitionLineShows) {
     ReportRequest request = Person();
-    request.shw = "Rep";
+    request.item = ReportItem::Rep;
     request.birthDateText = "12/04/1987";
     ScreenReport report = Build(request);
     EXPECT_EQ(report.lines, (Lines{"       THERE IS NO REPETITION OF NUMBERS IN DATE OF BIRTH"}));
@@ -350,7 +353,7 @@ TEST_F(ScreenReportTest, WithoutRepeatedDigitsOnlyTheNoRepetitionLineShows) {
 
 TEST_F(ScreenReportTest, YearlyPeriodsOfALeapDayBirthday) {
     ReportRequest request = Person();
-    request.shw = "Ypred";
+    request.item = ReportItem::Ypred;
     request.yearly = true;
     request.birthDateText = "29/02/1960";
     request.startYearText = "2005";
@@ -375,7 +378,7 @@ TEST_F(ScreenReportTest, YearlyPeriodsOfALeapDayBirthday) {
 
 TEST_F(ScreenReportTest, MonthlyPeriodsRunTwelveMonthsFromTheStartMonth) {
     ReportRequest request = Person();
-    request.shw = "Mpred";
+    request.item = ReportItem::Mpred;
     request.monthly = true;
     request.birthDateText = "31/01/1975";
     request.startMonthText = "4";
@@ -399,7 +402,7 @@ TEST_F(ScreenReportTest, MonthlyPeriodsRunTwelveMonthsFromTheStartMonth) {
 
 TEST_F(ScreenReportTest, ADailyRangeOfOneDayGivesOnePeriod) {
     ReportRequest request = Person();
-    request.shw = "Dpred";
+    request.item = ReportItem::Dpred;
     request.daily = true;
     request.dailyFromText = "10/03/2024";
     request.dailyToText = "10/03/2024";
@@ -421,14 +424,14 @@ TEST_F(ScreenReportTest, ADailyRangeOfOneDayGivesOnePeriod) {
 }
 
 TEST_F(ScreenReportTest, APeriodSelectorWithoutItsBoxTickedDoesNotOpen) {
-    for (const char* shw : {"Ypred", "Mpred", "Dpred"}) {
-        SCOPED_TRACE(shw);
+    for (const ReportItem item : {ReportItem::Ypred, ReportItem::Mpred, ReportItem::Dpred}) {
+        SCOPED_TRACE(ReportItemName(item));
         ReportRequest request = Person();
-        request.shw = shw;
+        request.item = item;
         // Only the other two boxes are ticked.
-        request.yearly = std::string(shw) != "Ypred";
-        request.monthly = std::string(shw) != "Mpred";
-        request.daily = std::string(shw) != "Dpred";
+        request.yearly = item != ReportItem::Ypred;
+        request.monthly = item != ReportItem::Mpred;
+        request.daily = item != ReportItem::Dpred;
         const ScreenReport report = Build(request);
         EXPECT_FALSE(report.opens);
         EXPECT_TRUE(report.lines.empty());
@@ -438,7 +441,7 @@ TEST_F(ScreenReportTest, APeriodSelectorWithoutItsBoxTickedDoesNotOpen) {
 
 TEST_F(ScreenReportTest, TheCompleteReportWithoutPeriodsEndsWithTheRepetitionReading) {
     ReportRequest request = Person();
-    request.shw = "All1";
+    request.item = ReportItem::All1;
     ScreenReport report = Build(request);
     EXPECT_EQ(report.keysRead.back(), "REP.TXT:REP_9_2_1E");
     EXPECT_EQ(report.lines.back(), TextOf("REP_9_2_1E"));
@@ -448,34 +451,27 @@ TEST_F(ScreenReportTest, TheCompleteReportWithoutPeriodsEndsWithTheRepetitionRea
     EXPECT_EQ(report.lines.back(), NoRepetitionLine(Language::English));
 }
 
-TEST_F(ScreenReportTest, TheWholeReportRequestWinsOverAStaleSelector) {
+TEST_F(ScreenReportTest, PreviewsWholeReportReadsEveryReadingAndThePeriodsTicked) {
     const std::vector<std::pair<std::string, int>> wholeReport = {
         {"LNE.TXT", 1}, {"ALP.txt", 1}, {"Gn1.TXT", 1}, {"Gn2.TXT", 1},  {"Gn3.TXT", 1},
         {"Mrn.TXT", 1}, {"REP.TXT", 3}, {"DMY.TXT", 2}, {"mth.TXT", 12}, {"Dly.TXT", 2}};
-    for (const char* shw : {"Lucky", "Alpha", "Gen1", "Rep", "", "All"}) {
-        SCOPED_TRACE(shw);
-        ReportRequest request = Person();
-        request.shw = shw;
-        request.mode = ReportMode::All2;
-        request.yearly = request.monthly = request.daily = true;
-        const ScreenReport report = Build(request);
-        EXPECT_EQ(report.caption, captions::kComplete);
-        EXPECT_EQ(FileRuns(report.keysRead), wholeReport);
-    }
-    // A period selector left without its box ticked does not stop Preview either.
     ReportRequest request = Person();
-    request.shw = "Ypred";
-    request.mode = ReportMode::All2;
+    request.item = ReportItem::All2;
+    request.yearly = request.monthly = request.daily = true;
+    const ScreenReport report = Build(request);
+    EXPECT_EQ(report.caption, captions::kComplete);
+    EXPECT_EQ(FileRuns(report.keysRead), wholeReport);
+    // Without a period box ticked it still opens, with the readings of the person alone.
+    request.yearly = request.monthly = request.daily = false;
     EXPECT_TRUE(Build(request).opens);
     EXPECT_EQ(Build(request).keysRead.size(), 9u);
 }
 
 TEST_F(ScreenReportTest, TheZodiacCaptionIsLeftAloneInsideTheCompleteReport) {
     ReportRequest request = Person();
-    request.shw = "All1";
+    request.item = ReportItem::All1;
     EXPECT_EQ(Build(request).caption, captions::kComplete);
-    request.shw = "Sun";
-    request.mode = ReportMode::All2;
+    request.item = ReportItem::All2;
     EXPECT_EQ(Build(request).caption, captions::kComplete);
 }
 
@@ -528,7 +524,7 @@ TEST_F(ScreenReportTest, ListsAndDatesTheSchedulesCannotUseGiveNoPeriods) {
     for (const BadListCase& c : cases) {
         SCOPED_TRACE(c.what);
         ReportRequest request = Person();
-        request.shw = "All1";
+        request.item = ReportItem::All1;
         request.yearly = request.monthly = request.daily = true;
         c.spoil(request);
         const ScreenReport report = Build(request);
@@ -542,7 +538,7 @@ TEST_F(ScreenReportTest, ListsAndDatesTheSchedulesCannotUseGiveNoPeriods) {
 
 TEST_F(ScreenReportTest, ADateFieldWithoutADateLeavesOutTheSignAndThePeriods) {
     ReportRequest request = Person();
-    request.shw = "All1";
+    request.item = ReportItem::All1;
     request.yearly = request.monthly = request.daily = true;
     request.birthDateText = "";
     const ScreenReport report = Build(request);
@@ -556,7 +552,7 @@ TEST(ScreenReport, TextLinesAreCutToTheirFirst150Characters) {
     TempFolder folder;
     folder.Write("LNE.TXT", "LKY97E\n" + longLine + "\n\n" + exact + "\nLKY97E\n");
     ReportRequest request;
-    request.shw = "Lucky";
+    request.item = ReportItem::Lucky;
     request.luckyNumber = 7;
     const ScreenReport report = BuildScreenReport(request, DataFolder(folder.path()));
     EXPECT_EQ(report.lines, (Lines{"  ", "  ", LuckyHeading(7, Language::English),
@@ -567,7 +563,7 @@ TEST(ScreenReport, TheZodiacNoteFollowsEvenWhenTheSignHasNoSection) {
     TempFolder folder;
     folder.Write("Mrn.TXT", "MRN1E\nCapricorn only\nMRN1E\n");
     ReportRequest request;
-    request.shw = "Sun";
+    request.item = ReportItem::Sun;
     request.birthDateText = "20/01/1990"; // Aquarius, MRN2E
     const ScreenReport report = BuildScreenReport(request, DataFolder(folder.path()));
     EXPECT_EQ(report.lines, (Lines{"  ", "  ", "PREDICTIONS  AS  PER  YOUR  ZODIAC-SIGN  AQUARIUS",
@@ -577,7 +573,7 @@ TEST(ScreenReport, TheZodiacNoteFollowsEvenWhenTheSignHasNoSection) {
 
 TEST_F(ScreenReportTest, MissingDataFilesGiveHeadingsWithoutText) {
     ReportRequest request = Person(Language::Hindi);
-    request.mode = ReportMode::All2;
+    request.item = ReportItem::All2;
     request.yearly = request.monthly = request.daily = true;
     const ScreenReport full = Build(request);
 

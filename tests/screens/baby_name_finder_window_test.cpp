@@ -38,7 +38,7 @@ class BabyNameFinderTest : public ::testing::Test {
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, text);
-        Child<QPushButton>(*finder, "mainMenuButton")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
     }
     QStringList Lines() {
         QStringList lines;

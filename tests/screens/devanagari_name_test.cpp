@@ -30,7 +30,7 @@ class DevanagariNameTest : public MainScreenTest {
     void EnterPerson(const QString& name, const QString& birthDate) {
         TypeDevanagari(Text1(), name);
         Text2()->setFocus(Qt::TabFocusReason);
-        TypeAndLeave(Text2(), birthDate, Combo1());
+        TypeAndLeave(Text2(), birthDate);
     }
 
     QStringList SpellingItems() {
@@ -71,7 +71,7 @@ TEST_F(DevanagariNameTest, TypedNameIsCountedInItsUsualSpelling) {
     EXPECT_EQ(screen().Current().nameDevanagari, "राम कुमार");
 
     // Back to a Roman name, the chooser goes.
-    TypeAndLeave(Text1(), "SITA", Text2());
+    TypeAndLeave(Text1(), "SITA");
     EXPECT_FALSE(Spellings()->isVisible());
     EXPECT_EQ(screen().Current().nameDevanagari, "");
 }
@@ -84,7 +84,7 @@ TEST_F(DevanagariNameTest, PastedNameGetsItsSpellings) {
     ASSERT_EQ(Text1()->text(), QStringLiteral("कमला"));
     EXPECT_EQ(SpellingItems().value(0), "KAMLA");
     Text2()->setFocus(Qt::TabFocusReason);
-    TypeAndLeave(Text2(), "11/05/1990", Combo1());
+    TypeAndLeave(Text2(), "11/05/1990");
     EXPECT_EQ(screen().Current().nameOk, "KAMLA");
 }
 

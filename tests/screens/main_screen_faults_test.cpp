@@ -17,7 +17,7 @@ bool PreviewOpensAReport(QPushButton* preview) {
 }
 
 TEST_F(MainScreenFaultsTest, ARefusedDateLeftTwiceGivesTheDateMessageNotTheOldPersonsReport) {
-    TypeAndLeave(Text2(), "31/04/2000", Combo1());
+    TypeAndLeave(Text2(), "31/04/2000");
     EXPECT_EQ(fakes.messages.texts(),
               QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
     EXPECT_EQ(Text4()->text(), ""); // the old person's numbers are gone with the old date
@@ -39,7 +39,7 @@ TEST_F(MainScreenFaultsTest, AfterNewPreviewAsksForTheNameInsteadOfShowingLuckyN
 }
 
 TEST_F(MainScreenFaultsTest, ANameOfOnlySpacesIsRefusedWithAWordAndTheOldNumbersGo) {
-    TypeAndLeave(Text1(), "   ", Text2());
+    TypeAndLeave(Text1(), "   ");
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Please Type Your Name"});
     EXPECT_EQ(Text3()->text(), "");
     EXPECT_EQ(Text5()->text(), "");
@@ -131,7 +131,7 @@ TEST_F(MainScreenFaultsTest, ADateTypedAfterABadNameIsKeptAndTheQuestionComesAft
 
 TEST_F(MainScreenFaultsTest, ABadNameWithTheDateKeptIsAskedAboutWhenTheDateIsLeft) {
     fakes.messages.Script(Answer::Yes); // change the name
-    TypeAndLeave(Text1(), "priya verma", Text2());
+    TypeAndLeave(Text1(), "priya verma");
     EXPECT_TRUE(fakes.messages.shown().empty());
     QTest::keyClick(Text2(), Qt::Key_Tab); // the date stays as it was
     EXPECT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
@@ -141,7 +141,7 @@ TEST_F(MainScreenFaultsTest, ABadNameWithTheDateKeptIsAskedAboutWhenTheDateIsLef
 
 TEST_F(MainScreenFaultsTest, TheBadTotalQuestionIsAskedOnceAndTheClickThatLeftTheNameStillTicks) {
     fakes.messages.Script(Answer::No); // keep the name
-    TypeAndLeave(Text1(), "SURESHK", Text2());
+    TypeAndLeave(Text1(), "SURESHK");
     Combo1()->setFocus(Qt::TabFocusReason); // asked once the date field is left
     ASSERT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
     EXPECT_EQ(screen().Current().nameOk, "SURESHK");
@@ -156,7 +156,7 @@ TEST_F(MainScreenFaultsTest, TheBadTotalQuestionIsAskedOnceAndTheClickThatLeftTh
 
     // A changed name is a new question.
     fakes.messages.Clear();
-    TypeAndLeave(Text1(), "MOHAN LAL", Text2()); // 29, also bad
+    TypeAndLeave(Text1(), "MOHAN LAL"); // 29, also bad
     Combo1()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
 }
@@ -226,14 +226,15 @@ TEST_F(MainScreenFaultsTest, AReportListStartsWithNothingPicked) {
     int currentRow = 0;
     qsizetype picked = -1;
     bool listHasTheFocus = true;
-    WhileModalShown<ReportWindow>([&] { QTest::mouseClick(previewButton(), Qt::LeftButton); },
-                                  [&](ReportWindow& report) {
-                                      QApplication::setActiveWindow(&report); // as a desktop does
-                                      currentRow = report.List1->currentRow();
-                                      picked = report.List1->selectedItems().size();
-                                      listHasTheFocus = report.List1->hasFocus();
-                                      report.close();
-                                  });
+    WhileModalShown<ReportWindow>(
+        [&] { QTest::mouseClick(previewButton(), Qt::LeftButton); },
+        [&](ReportWindow& report) {
+            QApplication::setActiveWindow(&report); // as a desktop does
+            currentRow = Child<QListWidget>(report, "List1")->currentRow();
+            picked = Child<QListWidget>(report, "List1")->selectedItems().size();
+            listHasTheFocus = Child<QListWidget>(report, "List1")->hasFocus();
+            report.close();
+        });
     EXPECT_EQ(currentRow, -1);
     EXPECT_EQ(picked, 0);
     EXPECT_FALSE(listHasTheFocus);

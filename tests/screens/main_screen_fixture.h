@@ -75,12 +75,13 @@ class MainScreenTest : public ::testing::Test {
         return items;
     }
 
-    // Types into a field and leaves it by Tab, as a user does.
-    void TypeAndLeave(QLineEdit* field, const QString& text, QWidget* next) {
+    // Types into a field and leaves it with the Tab key, as a user does (the name field
+    // goes on to the date, the date to the language box).
+    void TypeAndLeave(QLineEdit* field, const QString& text) {
         field->setFocus(Qt::MouseFocusReason);
         field->clear();
         QTest::keyClicks(field, text);
-        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Tab);
     }
 
     TestServices fakes;

@@ -39,7 +39,7 @@ TEST_F(MainScreenTest, OpensWithTheSamplePersonAndItsReading) {
 }
 
 TEST_F(MainScreenTest, TypedLettersBecomeCapitalsAndLeavingTheNameChecksIt) {
-    TypeAndLeave(Text1(), "ram", Text2());
+    TypeAndLeave(Text1(), "ram");
     EXPECT_EQ(Text1()->text(), "RAM");
     EXPECT_EQ(screen().Current().nameOk, "RAM");
     EXPECT_EQ(screen().Current().luckyNumber, 7);
@@ -54,7 +54,7 @@ TEST_F(MainScreenTest, TypedLettersBecomeCapitalsAndLeavingTheNameChecksIt) {
 TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
     // M4 O7 H5 A1 N5 space L3 A1 L3 = 29, a bad number.
     fakes.messages.Script(Answer::No);
-    TypeAndLeave(Text1(), "MOHAN LAL", Text2());
+    TypeAndLeave(Text1(), "MOHAN LAL");
     Combo1()->setFocus(Qt::TabFocusReason); // the question waits until the date is left
     ASSERT_EQ(fakes.messages.shown().size(), 1u);
     EXPECT_EQ(fakes.messages.shown()[0].text, kBadNameQuestion);
@@ -65,7 +65,7 @@ TEST_F(MainScreenTest, ABadTotalAnsweredNoKeepsTheNameAndYesRejectsIt) {
 
     fakes.messages.Clear();
     fakes.messages.Script(Answer::Yes);
-    TypeAndLeave(Text1(), "MOHAN  LAL", Text2());
+    TypeAndLeave(Text1(), "MOHAN  LAL");
     Combo1()->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(fakes.messages.texts(), QStringList{kBadNameQuestion});
     EXPECT_EQ(screen().Current().nameOk, " ");
@@ -82,14 +82,14 @@ TEST_F(MainScreenTest, NoBadNumberQuestionForAPersonOpenedFromTheClients) {
     QTest::keyClick(Child<QLineEdit>(*open, "Text2"), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(Text1()->text(), "RAVI");
     fakes.messages.Clear();
-    TypeAndLeave(Text1(), "MOHAN LAL", Text2());
+    TypeAndLeave(Text1(), "MOHAN LAL");
     EXPECT_TRUE(fakes.messages.shown().empty());
     EXPECT_EQ(screen().Current().luckyNumber, 29);
 }
 
 TEST_F(MainScreenTest, ASpecialCharacterAsksRetryOrCancel) {
     fakes.messages.Script(Answer::Retry);
-    TypeAndLeave(Text1(), "D'SOUZA", Text2());
+    TypeAndLeave(Text1(), "D'SOUZA");
     ASSERT_EQ(fakes.messages.shown().size(), 1u);
     EXPECT_EQ(fakes.messages.shown()[0].kind, "retry-cancel");
     EXPECT_EQ(fakes.messages.shown()[0].text, "You have entered special character");
@@ -99,19 +99,19 @@ TEST_F(MainScreenTest, ASpecialCharacterAsksRetryOrCancel) {
     EXPECT_EQ(screen().Current().nameOk, " ");
 
     fakes.messages.Script(Answer::Cancel);
-    TypeAndLeave(Text1(), "RAM-LAL", Text2());
+    TypeAndLeave(Text1(), "RAM-LAL");
     EXPECT_EQ(Text1()->text(), ""); // Cancel empties the field
     EXPECT_EQ(QApplication::focusWidget(), Text1());
 }
 
 TEST_F(MainScreenTest, AWrongDateIsReportedAndAnEightCharacterDateWaitsForTheName) {
-    TypeAndLeave(Text2(), "31/04/1990", Combo1());
+    TypeAndLeave(Text2(), "31/04/1990");
     EXPECT_EQ(fakes.messages.texts(),
               QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
     EXPECT_EQ(QApplication::focusWidget(), Text2());
 
     fakes.messages.Clear();
-    TypeAndLeave(Text2(), "1/1/1990", Combo1());
+    TypeAndLeave(Text2(), "1/1/1990");
     EXPECT_TRUE(fakes.messages.shown().empty()); // silently back to the name field
     EXPECT_EQ(QApplication::focusWidget(), Text1());
     Text2()->setFocus(Qt::TabFocusReason); // leaving the name field now reports it
@@ -121,16 +121,23 @@ TEST_F(MainScreenTest, AWrongDateIsReportedAndAnEightCharacterDateWaitsForTheNam
 
 TEST_F(MainScreenTest, ANonCalendarDateIsRefusedLikeAWrongOne) {
     const int birthNumber = screen().Current().birthNumber;
-    TypeAndLeave(Text2(), "29/02/1900", Combo1());
+    TypeAndLeave(Text2(), "29/02/1900");
     EXPECT_EQ(fakes.messages.texts(),
               QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
     EXPECT_EQ(screen().Current().birthNumber, birthNumber);
 }
 
 TEST_F(MainScreenTest, LeavingTheDateUnchangedRunsNoCheck) {
-    Text2()->setFocus(Qt::MouseFocusReason);
-    Combo1()->setFocus(Qt::TabFocusReason);
+    // A wrong date is told once; leaving it again as it is tells nothing more, where a
+    // check would tell it again.
+    TypeAndLeave(Text2(), "31/04/1990");
+    ASSERT_EQ(fakes.messages.texts(),
+              QStringList{"Please enter PROPER date of birth - dd/mm/yyyy"});
+    ASSERT_EQ(QApplication::focusWidget(), Text2());
+    fakes.messages.Clear();
+    QTest::keyClick(Text2(), Qt::Key_Tab);
     EXPECT_TRUE(fakes.messages.shown().empty());
+    EXPECT_EQ(QApplication::focusWidget(), Combo1());
 }
 
 TEST_F(MainScreenTest, SwitchingToHindiAndBackRereadsTheVerdictAndCharacteristics) {
@@ -183,15 +190,15 @@ TEST_F(MainScreenTest, PreviewWithABadDailyEndDateOpensNothing) {
 
     fakes.messages.Clear();
     Text7()->setText("30/04/2025");
-    ReportMode whileOpen = ReportMode::None;
+    ReportItem whileOpen = ReportItem::None;
     EXPECT_TRUE(
         WhileModalShown<ReportWindow>([&] { QTest::mouseClick(previewButton(), Qt::LeftButton); },
                                       [&](ReportWindow& report) {
                                           whileOpen = screen().Mode();
                                           report.close();
                                       }));
-    EXPECT_EQ(whileOpen, ReportMode::All2);
-    EXPECT_EQ(screen().Mode(), ReportMode::None);
+    EXPECT_EQ(whileOpen, ReportItem::All2);
+    EXPECT_EQ(screen().Mode(), ReportItem::None);
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 
@@ -201,18 +208,17 @@ TEST_F(MainScreenTest, PeriodShowItemsOpenOnlyWhileTheirBoxIsTicked) {
                                              [](ReportWindow& report) { report.close(); });
     };
     EXPECT_FALSE(openYearly());
-    EXPECT_EQ(window->shw, "");
+    EXPECT_EQ(window->ShownItem(), ReportItem::None);
     QTest::mouseClick(Check1(), Qt::LeftButton);
     ASSERT_TRUE(Check1()->isChecked());
     EXPECT_TRUE(openYearly());
-    EXPECT_EQ(window->shw, "Ypred");
+    EXPECT_EQ(window->ShownItem(), ReportItem::Ypred);
 }
 
 TEST_F(MainScreenTest, TheExitQuestionAnsweredNoKeepsTheProgramAndYesEndsIt) {
     fakes.messages.Script(Answer::No);
     window->Action("Filemnu3")->trigger();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->frm2, 1);
     EXPECT_EQ(fakes.messages.texts(), QStringList{"Are You Sure To Exit ?"});
     EXPECT_EQ(fakes.farewell.shown, 0);
     EXPECT_EQ(Text1()->text(), "SURESH GUPTA"); // the person stays on the screen

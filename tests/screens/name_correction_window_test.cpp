@@ -45,8 +45,8 @@ class NameCorrectionTest : public MainScreenTest {
 };
 
 TEST_F(NameCorrectionTest, TheWorkingLineShowsEachLetterAndTheTotal) {
-    TypeAndLeave(Text1(), "RAM KUMAR", Text2());
-    TypeAndLeave(Text2(), "11/05/1990", Combo1());
+    TypeAndLeave(Text1(), "RAM KUMAR");
+    TypeAndLeave(Text2(), "11/05/1990");
     EXPECT_EQ(Text3()->text(), "22");
     EXPECT_EQ(Child<QLabel>(screen(), "workingLabel")->text(),
               "R 2 + A 1 + M 4 + K 2 + U 6 + M 4 + A 1 + R 2 = 22");
@@ -57,8 +57,8 @@ TEST_F(NameCorrectionTest, TheWorkingLineShowsEachLetterAndTheTotal) {
 
 TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
     // AMIT KUMAR totals 25 (name number 7), neutral to the birth number 3.
-    TypeAndLeave(Text1(), "AMIT KUMAR", Text2());
-    TypeAndLeave(Text2(), "12/05/1990", Combo1());
+    TypeAndLeave(Text1(), "AMIT KUMAR");
+    TypeAndLeave(Text2(), "12/05/1990");
     ASSERT_EQ(Text3()->text(), "25");
 
     NameCorrectionWindow* correction = OpenFromToolsMenu();
@@ -91,8 +91,8 @@ TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
 // The first spelling is the smallest change (AMITH: a silent H), chosen with the keyboard
 // and put on the main screen with the button; the changed letter is marked.
 TEST_F(NameCorrectionTest, UseThisSpellingPutsTheChosenSpellingOnTheMainScreen) {
-    TypeAndLeave(Text1(), "AMIT KUMAR", Text2());
-    TypeAndLeave(Text2(), "12/05/1990", Combo1());
+    TypeAndLeave(Text1(), "AMIT KUMAR");
+    TypeAndLeave(Text2(), "12/05/1990");
     NameCorrectionWindow* correction = OpenFromToolsMenu();
     ASSERT_NE(correction, nullptr);
     auto* list = Child<QTreeWidget>(*correction, "candidateList");
@@ -120,8 +120,8 @@ TEST_F(NameCorrectionTest, UseThisSpellingPutsTheChosenSpellingOnTheMainScreen) 
 // R.K. NARAYAN has only initials before the surname: nothing to change until the box lets
 // the surname change too; then every spelling keeps the initials.
 TEST_F(NameCorrectionTest, TheSurnameChangesOnlyWhenTheBoxIsTicked) {
-    TypeAndLeave(Text1(), "R.K. NARAYAN", Text2());
-    TypeAndLeave(Text2(), "12/05/1990", Combo1());
+    TypeAndLeave(Text1(), "R.K. NARAYAN");
+    TypeAndLeave(Text2(), "12/05/1990");
     NameCorrectionWindow* correction = OpenFromToolsMenu();
     ASSERT_NE(correction, nullptr);
     auto* list = Child<QTreeWidget>(*correction, "candidateList");
@@ -144,8 +144,8 @@ TEST_F(NameCorrectionTest, TheSurnameChangesOnlyWhenTheBoxIsTicked) {
 }
 
 TEST_F(NameCorrectionTest, PrintGivesTheSheetWithEachSpellingAndItsWorking) {
-    TypeAndLeave(Text1(), "RAM KUMAR", Text2());
-    TypeAndLeave(Text2(), "11/05/1990", Combo1());
+    TypeAndLeave(Text1(), "RAM KUMAR");
+    TypeAndLeave(Text2(), "11/05/1990");
     NameCorrectionWindow* correction = OpenFromToolsMenu();
     ASSERT_NE(correction, nullptr);
     QTest::mouseClick(Child<QPushButton>(*correction, "printButton"), Qt::LeftButton);
@@ -172,8 +172,8 @@ TEST_F(NameCorrectionTest, PrintGivesTheSheetWithEachSpellingAndItsWorking) {
 }
 
 TEST_F(NameCorrectionTest, InHindiTheColumnsTheVerdictsAndTheSheetAreHindi) {
-    TypeAndLeave(Text1(), "RAM KUMAR", Text2());
-    TypeAndLeave(Text2(), "11/05/1990", Combo1());
+    TypeAndLeave(Text1(), "RAM KUMAR");
+    TypeAndLeave(Text2(), "11/05/1990");
     Combo1()->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(Combo1(), "Hindi"); // typing picks the item
     ASSERT_EQ(Combo1()->currentText(), "Hindi");

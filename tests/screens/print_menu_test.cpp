@@ -80,9 +80,9 @@ TEST_F(PrintMenuTest, ThePrintButtonOpensTheOptionsAndItsPreviewRunsTheTickedRea
         [&] { QTest::mouseClick(print, Qt::LeftButton); },
         [](PrintOptionsWindow& options) {
             // Lucky Number, clicked on its box as a user does.
-            QTest::mouseClick(options.Check[1], Qt::LeftButton, {},
-                              QPoint(8, options.Check[1]->height() / 2));
-            QTest::mouseClick(options.previewButton, Qt::LeftButton);
+            auto* lucky = Child<QCheckBox>(options, "Check2");
+            QTest::mouseClick(lucky, Qt::LeftButton, {}, QPoint(8, lucky->height() / 2));
+            QTest::mouseClick(Child<QPushButton>(options, "previewButton"), Qt::LeftButton);
         });
     EXPECT_TRUE(shown);
     ASSERT_EQ(fakes.printouts.kinds, QStringList{"preview"});
@@ -95,13 +95,13 @@ TEST_F(PrintMenuTest, ThePrintButtonOpensTheOptionsAndItsPreviewRunsTheTickedRea
 }
 
 TEST_F(PrintMenuTest, TheReportWindowsPrintButtonPrintsWhatItShows) {
-    const bool shown =
-        WhileModalShown<ReportWindow>([&] { window->Action("SShowmnu11")->trigger(); },
-                                      [](ReportWindow& report) {
-                                          ASSERT_TRUE(report.printButton->isEnabled());
-                                          QTest::keyClick(&report, Qt::Key_P, Qt::ControlModifier);
-                                          report.close();
-                                      });
+    const bool shown = WhileModalShown<ReportWindow>(
+        [&] { window->Action("SShowmnu11")->trigger(); },
+        [](ReportWindow& report) {
+            ASSERT_TRUE(Child<QPushButton>(report, "printButton")->isEnabled());
+            QTest::keyClick(&report, Qt::Key_P, Qt::ControlModifier);
+            report.close();
+        });
     EXPECT_TRUE(shown);
     ASSERT_EQ(fakes.printouts.kinds, QStringList{"print"});
     ASSERT_EQ(fakes.printouts.jobs.front().pages().size(), 1u);

@@ -1,5 +1,6 @@
 #include "support/qt_app.h"
 #include "support/test_services.h"
+#include "support/widgets.h"
 
 #include "reports/ui/print_options_window.h"
 
@@ -35,10 +36,17 @@ class PrintOptionsWindowTest : public ::testing::Test {
         return m_window.Choose();
     }
 
+    // Tick box 1 to 11 (the readings in print order) or 12, "All Predictions".
+    QCheckBox* Box(int number) const {
+        return Child<QCheckBox>(m_window, QStringLiteral("Check%1").arg(number).toLatin1());
+    }
+    QLineEdit* StartingPage() const { return Child<QLineEdit>(m_window, "Text1"); }
+    QPushButton* Button(const char* name) const { return Child<QPushButton>(m_window, name); }
+
     std::vector<bool> Ticks() const {
         std::vector<bool> ticks;
-        for (QCheckBox* box : m_window.Check) {
-            ticks.push_back(box->isChecked());
+        for (int box = 1; box <= 12; ++box) {
+            ticks.push_back(Box(box)->isChecked());
         }
         return ticks;
     }
@@ -53,43 +61,43 @@ const std::vector<bool> kNoneTicked(12, false);
 
 TEST_F(PrintOptionsWindowTest, AllPredictionsTicksTheElevenBoxesAndClearsItself) {
     ChooseWhile([&] {
-        QTest::keyClicks(m_window.Text1, "4");
-        Click(m_window.Check[11]);
+        QTest::keyClicks(StartingPage(), "4");
+        Click(Box(12));
     });
     EXPECT_EQ(Ticks(), kElevenTicked);
-    EXPECT_EQ(m_window.Text1->text(), "1");
+    EXPECT_EQ(StartingPage()->text(), "1");
 }
 
 TEST_F(PrintOptionsWindowTest, ControlKeysSelectAllAndReset) {
     ChooseWhile([&] {
         QTest::keyClick(&m_window, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(Ticks(), kElevenTicked);
-        m_window.Text1->setFocus();
-        m_window.Text1->selectAll();
-        QTest::keyClicks(m_window.Text1, "9");
+        StartingPage()->setFocus();
+        StartingPage()->selectAll();
+        QTest::keyClicks(StartingPage(), "9");
         QTest::keyClick(&m_window, Qt::Key_R, Qt::ControlModifier);
     });
     EXPECT_EQ(Ticks(), kNoneTicked);
-    EXPECT_EQ(m_window.Text1->text(), "1");
+    EXPECT_EQ(StartingPage()->text(), "1");
 }
 
 TEST_F(PrintOptionsWindowTest, PrintReturnsTheTickedBoxesAndTheStartingPageAndKeepsThem) {
     const auto choice = ChooseWhile([&] {
-        Click(m_window.Check[1]);
-        Click(m_window.Check[6]);
-        m_window.Text1->setFocus();
-        m_window.Text1->selectAll();
-        QTest::keyClicks(m_window.Text1, "5");
-        Click(m_window.printButton);
+        Click(Box(2));
+        Click(Box(7));
+        StartingPage()->setFocus();
+        StartingPage()->selectAll();
+        QTest::keyClicks(StartingPage(), "5");
+        Click(Button("printButton"));
     });
     EXPECT_EQ(choice.action, PrintOptionsWindow::Action::Print);
-    EXPECT_TRUE(choice.options.Ticked(PrintItem::Lucky));
-    EXPECT_TRUE(choice.options.Ticked(PrintItem::Sun));
-    EXPECT_FALSE(choice.options.Ticked(PrintItem::Title));
+    EXPECT_TRUE(choice.options.Ticked(ReportItem::Lucky));
+    EXPECT_TRUE(choice.options.Ticked(ReportItem::Sun));
+    EXPECT_FALSE(choice.options.Ticked(ReportItem::Title));
     EXPECT_EQ(choice.options.startingPage, 5);
     EXPECT_FALSE(m_window.isVisible());
     // Hidden, not cleared: the Print menu's jobs still see the ticks.
-    EXPECT_TRUE(m_window.options().Ticked(PrintItem::Sun));
+    EXPECT_TRUE(m_window.options().Ticked(ReportItem::Sun));
     EXPECT_EQ(m_window.options().startingPage, 5);
 }
 
@@ -98,8 +106,8 @@ TEST_F(PrintOptionsWindowTest, PreviewAndPdfButtonsAndControlPReturnTheirAction)
         std::function<void()> act;
         PrintOptionsWindow::Action action;
     } cases[] = {
-        {[&] { Click(m_window.previewButton); }, PrintOptionsWindow::Action::Preview},
-        {[&] { Click(m_window.pdfButton); }, PrintOptionsWindow::Action::Pdf},
+        {[&] { Click(Button("previewButton")); }, PrintOptionsWindow::Action::Preview},
+        {[&] { Click(Button("pdfButton")); }, PrintOptionsWindow::Action::Pdf},
         {[&] { QTest::keyClick(&m_window, Qt::Key_P, Qt::ControlModifier); },
          PrintOptionsWindow::Action::Print},
     };
@@ -111,11 +119,11 @@ TEST_F(PrintOptionsWindowTest, PreviewAndPdfButtonsAndControlPReturnTheirAction)
 TEST_F(PrintOptionsWindowTest, MainMenuAndControlMClearTheBoxesAndPrintNothing) {
     for (bool useKey : {false, true}) {
         const auto choice = ChooseWhile([&] {
-            Click(m_window.Check[0]);
+            Click(Box(1));
             if (useKey) {
                 QTest::keyClick(&m_window, Qt::Key_M, Qt::ControlModifier);
             } else {
-                Click(m_window.mainMenuButton);
+                Click(Button("mainMenuButton"));
             }
         });
         EXPECT_EQ(choice.action, PrintOptionsWindow::Action::None);
@@ -127,10 +135,10 @@ TEST_F(PrintOptionsWindowTest, MainMenuAndControlMClearTheBoxesAndPrintNothing) 
 TEST_F(PrintOptionsWindowTest, AStartingPageThatIsNoNumberIsRefusedAndTheWindowStays) {
     bool stayedOpen = false;
     const auto choice = ChooseWhile([&] {
-        m_window.Text1->setFocus();
-        m_window.Text1->selectAll();
-        QTest::keyClicks(m_window.Text1, "0");
-        Click(m_window.printButton);
+        StartingPage()->setFocus();
+        StartingPage()->selectAll();
+        QTest::keyClicks(StartingPage(), "0");
+        Click(Button("printButton"));
         stayedOpen = m_window.isVisible();
     });
     EXPECT_TRUE(stayedOpen);

@@ -78,7 +78,7 @@ class ReportWindowTest : public ::testing::Test {
                     report && report->isVisible()) {
                     caption = report->windowTitle();
                     lines = report->ShownLines();
-                    report->mainMenuButton->click();
+                    Child<QPushButton>(*report, "mainMenuButton")->click();
                 }
             }
         });
@@ -96,7 +96,7 @@ TEST_F(ReportWindowTest, ShowMenuItemsOpenTheirReading) {
     EXPECT_EQ(caption, "Predictions for Lucky Number — SURESH GUPTA, 19/03/1975");
     EXPECT_EQ(lines, (QStringList{"  ", "  ", "      PREDICTIONS FOR YOUR LUCKY NUMBER   46",
                                   "   text of LKY46E"}));
-    EXPECT_EQ(window->shw, "Lucky");
+    EXPECT_EQ(window->ShownItem(), ReportItem::Lucky);
 }
 
 TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages) {
@@ -105,20 +105,20 @@ TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages
         Child<QCheckBox>(screen, box)->setChecked(true);
     Child<QLineEdit>(screen, "Text6")->setText("12/12/2026");
     Child<QLineEdit>(screen, "Text7")->setText("14/12/2026");
-    const std::pair<const char*, const char*> items[] = {
-        {"SShowmnu11", "Lucky"}, {"SShowmnu12", "Alpha"}, {"SShowmnu13", "All"},
-        {"SShowmnu21", "Gen1"},  {"SShowmnu22", "Gen2"},  {"SShowmnu23", "Gen3"},
-        {"SShowmnu24", "Sun"},   {"SShowmnu25", "Rep"},   {"SShowmnu26", "Ypred"},
-        {"SShowmnu27", "Mpred"}, {"SShowmnu28", "Dpred"}, {"SShowmnu29", "All1"}};
+    const std::pair<const char*, ReportItem> items[] = {
+        {"SShowmnu11", ReportItem::Lucky}, {"SShowmnu12", ReportItem::Alpha},
+        {"SShowmnu13", ReportItem::All},   {"SShowmnu21", ReportItem::Gen1},
+        {"SShowmnu22", ReportItem::Gen2},  {"SShowmnu23", ReportItem::Gen3},
+        {"SShowmnu24", ReportItem::Sun},   {"SShowmnu25", ReportItem::Rep},
+        {"SShowmnu26", ReportItem::Ypred}, {"SShowmnu27", ReportItem::Mpred},
+        {"SShowmnu28", ReportItem::Dpred}, {"SShowmnu29", ReportItem::All1}};
     for (int language : {0, 1}) {
         Child<QComboBox>(screen, "Combo1")->setCurrentIndex(language);
         for (const auto& [item, selector] : items) {
             const auto [caption, lines] = OpenAndRead([&] { window->Action(item)->trigger(); });
-            EXPECT_EQ(window->shw, selector);
-            const ScreenReport expected =
-                BuildScreenReport(ReportRequestFor(screen.Current(), window->shw, ReportMode::None,
-                                                   fakes.clock.Today()),
-                                  fakes.data);
+            EXPECT_EQ(window->ShownItem(), selector);
+            const ScreenReport expected = BuildScreenReport(
+                ReportRequestFor(screen.Current(), selector, fakes.clock.Today()), fakes.data);
             EXPECT_EQ(caption.toStdString(), expected.caption + kWhose) << item;
             QStringList expectedLines;
             for (const std::string& line : expected.lines)
@@ -130,7 +130,10 @@ TEST_F(ReportWindowTest, EveryShowItemOpensTheReportOfItsSelectorInBothLanguages
 }
 
 TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
-    window->shw = QStringLiteral("Lucky"); // left over from an earlier Show item
+    // An earlier Show item, its window closed with the close box.
+    ASSERT_TRUE(WhileModalShown<ReportWindow>([&] { window->Action("SShowmnu11")->trigger(); },
+                                              [](ReportWindow& report) { report.close(); }));
+    ASSERT_EQ(window->ShownItem(), ReportItem::Lucky);
     const auto [caption, lines] = OpenAndRead([&] {
         QTest::mouseClick(Child<QPushButton>(window->Screen(), "previewButton"), Qt::LeftButton);
     });
@@ -143,7 +146,7 @@ TEST_F(ReportWindowTest, PreviewShowsTheWholeReportEvenAfterALuckyItem) {
     // SURESH GUPTA, 19/03/1975: lucky 46, letter S, birth number 1, Pisces, no repetition.
     EXPECT_EQ(texts, (QStringList{"LKY46E", "ALPSE", "GN11E", "GN21E", "GN31E", "MRN3E"}));
     EXPECT_TRUE(lines.contains("       THERE IS NO REPETITION OF NUMBERS IN DATE OF BIRTH"));
-    EXPECT_EQ(window->Screen().Mode(), ReportMode::None);
+    EXPECT_EQ(window->Screen().Mode(), ReportItem::None);
 }
 
 TEST_F(ReportWindowTest, HindiHeadingsAreShownInDevanagari) {
@@ -161,13 +164,13 @@ TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
     report.language = Language::Hindi;
     report.lines = {"  ", "       Aapko naamaaMk 7 ka fla"};
     ReportWindow dialog(report, {}, fakes.messages);
-    EXPECT_FALSE(dialog.printButton->isEnabled());
-    EXPECT_EQ(dialog.List1->font().pointSize(), 14);
+    EXPECT_FALSE(Child<QPushButton>(dialog, "printButton")->isEnabled());
+    EXPECT_EQ(Child<QListWidget>(dialog, "List1")->font().pointSize(), 14);
 
     QTemporaryDir dir;
     const QString path = dir.filePath("report.txt");
     dialog.chooseFile = [&] { return path; };
-    dialog.printToFileButton->click();
+    Child<QPushButton>(dialog, "printToFileButton")->click();
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(written.readAll()),
@@ -195,7 +198,7 @@ TEST_F(ReportWindowTest, MainMenuClosesAndPrintToFileWritesUtf8) {
     for (const auto& c : refused) {
         fakes.messages.Clear();
         dialog.chooseFile = [&] { return c.path; };
-        QTest::mouseClick(dialog.printToFileButton, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, "printToFileButton"), Qt::LeftButton);
         ASSERT_EQ(fakes.messages.shown().size(), 1u) << c.path.toStdString();
         EXPECT_TRUE(fakes.messages.shown()[0].text.startsWith("The file " + c.path +
                                                               " cannot be written: " + c.reason))

@@ -54,13 +54,20 @@ TEST_F(WorkingScreensOpenTest, ControlCOpensMatchMakingAndItsMenuItemToo) {
 }
 
 TEST_F(WorkingScreensOpenTest, ControlUOpensNumberMatchingWithTheMainScreensDate) {
+    // A date of birth other than the sample person's, typed and left with Tab.
+    auto* date = Child<QLineEdit>(window->Screen(), "Text2");
+    date->setFocus(Qt::MouseFocusReason);
+    date->selectAll();
+    QTest::keyClicks(date, "24/07/1983");
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_TRUE(fakes.messages.shown().empty());
+
     NameField()->setFocus();
     QTest::keyClick(NameField(), Qt::Key_U, Qt::ControlModifier);
     auto* screen = window->findChild<NumberMatchingWindow*>();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->isVisible());
-    const QString date = QString::fromStdString(FormatDate(window->Screen().Current().dateOfBirth));
-    EXPECT_EQ(Child<QLineEdit>(*screen, "Text2")->text(), date);
+    EXPECT_EQ(Child<QLineEdit>(*screen, "Text2")->text(), "24/07/1983");
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 

@@ -1,5 +1,6 @@
 // Pictures of the match-making, number-matching and birthday screens for the docs folder,
-// written when ORI9_SCREENSHOT_DIR names a folder. Each picture must not be blank.
+// written when ORI9_SCREENSHOT_DIR names a folder. Each picture must show the screen at its
+// size with the result painted where the result belongs.
 #include "matching/ui/match_making_window.h"
 #include "numbers/ui/number_matching_window.h"
 #include "records/ui/birthday_letters_window.h"
@@ -11,7 +12,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSet>
@@ -27,22 +30,32 @@ class WorkingScreensScreenshotTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
 
-    // Grabs the window, checks that it shows more than a few colours, and saves it.
-    void Shoot(QWidget& window, const char* name) {
+    // Grabs the window at its own size and saves it.
+    static QImage Shoot(QWidget& window, const char* name) {
         window.show();
         QTest::qWait(50);
         const QImage image = window.grab().toImage();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 3) {
-            for (int x = 0; x < image.width(); x += 3) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 16) << name << " looks blank";
+        EXPECT_EQ(image.size(), window.size() * window.devicePixelRatio()) << name;
         const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
         if (!folder.isEmpty()) {
             EXPECT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(name))));
         }
+        return image;
+    }
+    // The part of the picture where the child lies, inside its frame.
+    static QImage PartOf(const QImage& image, const QWidget& window, const QWidget& child) {
+        const QRect area(child.mapTo(&window, QPoint(0, 0)), child.size());
+        return image.copy(area.adjusted(4, 4, -4, -4));
+    }
+    // How many colours a picture holds: an empty box is one or two, text many more.
+    static int Colours(const QImage& image) {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        return static_cast<int>(colours.size());
     }
     static void Type(QWidget& window, const char* field, const QString& text) {
         auto* box = Child<QLineEdit>(window, field);
@@ -54,6 +67,7 @@ class WorkingScreensScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(WorkingScreensScreenshotTest, MatchMakingInEnglishAndHindi) {
+    QImage readings[2];
     for (const Language language : {Language::English, Language::Hindi}) {
         MatchMakingWindow window(
             fakes.services(), [language] { return language; }, EmptyLetterhead{});
@@ -62,16 +76,33 @@ TEST_F(WorkingScreensScreenshotTest, MatchMakingInEnglishAndHindi) {
         Type(window, "Text3", "ANITA SHARMA");
         Type(window, "Text4", "18/02/1978");
         QTest::mouseClick(Child<QPushButton>(window, "matchingButton"), Qt::LeftButton);
-        Shoot(window, language == Language::English ? "match-making-english.png"
-                                                    : "match-making-hindi.png");
+        const QImage image =
+            Shoot(window, language == Language::English ? "match-making-english.png"
+                                                        : "match-making-hindi.png");
+        const QString couple = Child<QLabel>(window, "coupleLabel")->text();
+        EXPECT_TRUE(couple.startsWith("RAVI KUMAR:")) << couple.toStdString();
+        EXPECT_TRUE(couple.contains("ANITA SHARMA")) << couple.toStdString();
+        auto* list = Child<QListWidget>(window, "List1");
+        EXPECT_GT(list->count(), 3);
+        readings[language == Language::English ? 0 : 1] = PartOf(image, window, *list);
+        EXPECT_GT(Colours(readings[language == Language::English ? 0 : 1]), 8)
+            << "no reading painted in the list";
     }
+    EXPECT_NE(readings[0], readings[1]); // the Hindi reading is another picture
 }
 
 TEST_F(WorkingScreensScreenshotTest, NumberMatching) {
     NumberMatchingWindow window(fakes.services(), Language::English, "24/07/1983");
     Type(window, "Text1", "DL 3C 4521");
     QTest::mouseClick(Child<QPushButton>(window, "matchingButton"), Qt::LeftButton);
-    Shoot(window, "number-matching.png");
+    const QImage image = Shoot(window, "number-matching.png");
+    // D 4 + L 3 + C 3 and the digits 3 4 5 2 1: 25, which is 7, against birth number 6.
+    EXPECT_EQ(Child<QLineEdit>(window, "totalBox")->text(), "25");
+    EXPECT_EQ(Child<QLineEdit>(window, "reducedBox")->text(), "7");
+    EXPECT_EQ(Child<QLineEdit>(window, "birthNumberBox")->text(), "6");
+    auto* verdict = Child<QLineEdit>(window, "Text3");
+    EXPECT_FALSE(verdict->text().isEmpty());
+    EXPECT_GT(Colours(PartOf(image, window, *verdict)), 8) << "no verdict painted";
 }
 
 TEST_F(WorkingScreensScreenshotTest, BirthdayLetters) {
@@ -85,7 +116,10 @@ TEST_F(WorkingScreensScreenshotTest, BirthdayLetters) {
     RegisterWorker worker(SourceFor([&store] { return &store; }),
                           RegisterWorker::Threading::Inline);
     BirthdayLettersWindow window(fakes.services(worker), store, [] { return Language::English; });
-    Shoot(window, "birthday-letters.png");
+    const QImage image = Shoot(window, "birthday-letters.png");
+    auto* grid = Child<QTableView>(window, "DataGrid1");
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_GT(Colours(PartOf(image, window, *grid->viewport())), 8) << "no clients painted";
 }
 
 } // namespace

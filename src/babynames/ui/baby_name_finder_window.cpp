@@ -56,16 +56,17 @@ BabyNameFinderWindow::BabyNameFinderWindow(Services services, std::vector<BabyNa
 
     // The date boxes start at today, as plain numbers (7 August shows 7 and 8).
     const Date today = m_services.clock.Today();
-    Combo1 = Box("Combo1", Numbers(1, 31, 2), QString::number(today.day), "Enter Day of Birth");
-    Combo2 = Box("Combo2", Numbers(1, 12, 2), QString::number(today.month), "Enter Month of Birth");
-    Combo3 =
+    m_day = Box("Combo1", Numbers(1, 31, 2), QString::number(today.day), "Enter Day of Birth");
+    m_month =
+        Box("Combo2", Numbers(1, 12, 2), QString::number(today.month), "Enter Month of Birth");
+    m_year =
         Box("Combo3", Numbers(1925, 2015, 4), QString::number(today.year), "Enter Year of Birth");
-    Combo4 = Box("Combo4", FirstAlphas(), QStringLiteral("A"), "Select First Alphabet");
-    Combo5 = Box("Combo5", {QStringLiteral("Male"), QStringLiteral("Female")},
-                 QStringLiteral("Male"), "Select Male or Female & Click Baby Names");
-    List1 = new QListWidget;
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setMinimumSize(480, 300);
+    m_firstLetter = Box("Combo4", FirstAlphas(), QStringLiteral("A"), "Select First Alphabet");
+    m_gender = Box("Combo5", {QStringLiteral("Male"), QStringLiteral("Female")},
+                   QStringLiteral("Male"), "Select Male or Female & Click Baby Names");
+    m_names = new QListWidget;
+    m_names->setObjectName(QStringLiteral("List1"));
+    m_names->setMinimumSize(480, 300);
     headingLabel = new QLabel;
     headingLabel->setObjectName(QStringLiteral("headingLabel"));
     headingLabel->setFont(CaptionFont(10, true));
@@ -79,24 +80,32 @@ BabyNameFinderWindow::BabyNameFinderWindow(Services services, std::vector<BabyNa
         button->setAutoDefault(false);
     }
 
+    LayOut();
+    ConnectControls();
+    Search();
+}
+
+void BabyNameFinderWindow::LayOut() {
     auto* boxes = new QGridLayout;
     boxes->addWidget(new QLabel(QStringLiteral("Date of Birth")), 0, 0);
-    boxes->addWidget(Combo1, 0, 1);
-    boxes->addWidget(Combo2, 0, 2);
-    boxes->addWidget(Combo3, 0, 3);
+    boxes->addWidget(m_day, 0, 1);
+    boxes->addWidget(m_month, 0, 2);
+    boxes->addWidget(m_year, 0, 3);
     boxes->addWidget(new QLabel(QStringLiteral("First Alpha")), 1, 0);
-    boxes->addWidget(Combo4, 1, 1);
+    boxes->addWidget(m_firstLetter, 1, 1);
     boxes->addWidget(new QLabel(QStringLiteral("Gender")), 2, 0);
-    boxes->addWidget(Combo5, 2, 1);
+    boxes->addWidget(m_gender, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(babyNamesButton);
     buttons->addWidget(mainMenuButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addWidget(headingLabel);
-    layout->addWidget(List1, 1);
+    layout->addWidget(m_names, 1);
     layout->addLayout(buttons);
+}
 
+void BabyNameFinderWindow::ConnectControls() {
     connect(babyNamesButton, &QPushButton::clicked, this, &BabyNameFinderWindow::Search);
     connect(mainMenuButton, &QPushButton::clicked, this, &QDialog::reject);
     // As on every screen, Ctrl+M goes back to the main screen (and Ctrl+B searches).
@@ -104,10 +113,9 @@ BabyNameFinderWindow::BabyNameFinderWindow(Services services, std::vector<BabyNa
     keys->Add(Qt::Key_M, [this] { reject(); });
     keys->Add(Qt::Key_B, [this] { Search(); });
     keys->Install();
-    for (QComboBox* box : {Combo1, Combo4, Combo5}) {
+    for (QComboBox* box : {m_day, m_firstLetter, m_gender}) {
         box->installEventFilter(this);
     }
-    Search();
 }
 
 bool BabyNameFinderWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -115,7 +123,8 @@ bool BabyNameFinderWindow::eventFilter(QObject* watched, QEvent* event) {
         // Leaving the box for another field searches; a message box or the box's own
         // list taking the focus for a moment does not.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            !m_returningFocus) {
             Search();
         }
     }
@@ -124,32 +133,35 @@ bool BabyNameFinderWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void BabyNameFinderWindow::Search() {
     m_found = false;
-    const std::string day = TypedBytes(Combo1->currentText());
-    const std::string alpha = TypedBytes(Combo4->currentText());
-    if (const Result<> check = BabyFinderCheck(day, TypedBytes(Combo2->currentText()),
-                                               TypedBytes(Combo3->currentText()), alpha);
+    const std::string day = TypedBytes(m_day->currentText());
+    const std::string alpha = TypedBytes(m_firstLetter->currentText());
+    if (const Result<> check = BabyFinderCheck(day, TypedBytes(m_month->currentText()),
+                                               TypedBytes(m_year->currentText()), alpha);
         !check.ok()) {
-        QComboBox* box = Combo4;
+        QComboBox* box = m_firstLetter;
         if (day == "DD") {
-            box = Combo1;
-        } else if (Combo2->currentText() == QStringLiteral("MM")) {
-            box = Combo2;
-        } else if (Combo3->currentText() == QStringLiteral("YYYY")) {
-            box = Combo3;
+            box = m_day;
+        } else if (m_month->currentText() == QStringLiteral("MM")) {
+            box = m_month;
+        } else if (m_year->currentText() == QStringLiteral("YYYY")) {
+            box = m_year;
         }
         m_services.messages.Inform(Latin(check.reason().c_str()));
+        // Sending the operator back leaves the box Tab went to: that is no search of its own.
+        m_returningFocus = true;
         box->setFocus();
+        m_returningFocus = false;
         return;
     }
     const int birthNumber = BabyBirthNumber(day);
     headingLabel->setText(Shown(BabyFinderHeading(birthNumber, alpha), Language::English));
     const std::vector<BabyName>& list =
-        BabyListForGender(TypedBytes(Combo5->currentText())) == BabyList::Boys ? m_boys : m_girls;
+        BabyListForGender(TypedBytes(m_gender->currentText())) == BabyList::Boys ? m_boys : m_girls;
     const std::vector<BabyName> found = FindBabyNames(list, birthNumber, alpha);
     m_found = !found.empty();
-    List1->clear();
+    m_names->clear();
     for (const std::string& line : BabyFinderLines(birthNumber, found)) {
-        List1->addItem(Shown(line, Language::English));
+        m_names->addItem(Shown(line, Language::English));
     }
 }
 

@@ -30,16 +30,19 @@ class BabyNameFinderWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void LayOut();
+    void ConnectControls();
     Services m_services;
     std::vector<BabyName> m_boys;
     std::vector<BabyName> m_girls;
     bool m_found = false;
-    QComboBox* Combo1 = nullptr; // day
-    QComboBox* Combo2 = nullptr; // month
-    QComboBox* Combo3 = nullptr; // year
-    QComboBox* Combo4 = nullptr; // first alpha
-    QComboBox* Combo5 = nullptr; // gender
-    QListWidget* List1 = nullptr;
+    bool m_returningFocus = false;      // a refused search sends the focus back to its box
+    QComboBox* m_day = nullptr;         // Combo1
+    QComboBox* m_month = nullptr;       // Combo2
+    QComboBox* m_year = nullptr;        // Combo3
+    QComboBox* m_firstLetter = nullptr; // Combo4
+    QComboBox* m_gender = nullptr;      // Combo5
+    QListWidget* m_names = nullptr;     // List1
     QLabel* headingLabel = nullptr;
     QPushButton* babyNamesButton = nullptr;
     QPushButton* mainMenuButton = nullptr;

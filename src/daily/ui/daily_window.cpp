@@ -5,6 +5,7 @@
 #include "ui/button_row.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
+#include "ui/widget_factory.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -64,75 +65,31 @@ void DailyWindow::BuildControls(const Captions& captions) {
     titleLabel->setFont(CaptionFont(16, true));
     titleLabel->setAlignment(Qt::AlignCenter);
 
-    auto field = [this](const char* caption, QLineEdit*& edit, QLabel*& label) {
-        label = new QLabel(Latin(caption), this);
-        label->setFont(CaptionFont(10, true));
-        edit = new QLineEdit(this);
-        edit->setFont(CaptionFont(10));
-        label->setBuddy(edit);
-    };
-    QLabel* nameLabel = nullptr;
-    QLabel* birthLabel = nullptr;
-    QLabel* dateLabel = nullptr;
-    field("&Name", Text1, nameLabel);
-    field("Date of &Birth", Text2, birthLabel);
-    field("Prediction's Date", Text3, dateLabel);
-    Text2->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
-    // The day buttons set the date; a typed one would print under another day's text.
-    Text3->setReadOnly(true);
-    Text3->setFocusPolicy(Qt::NoFocus);
-
-    List1 = new QListWidget(this);
-    List1->setFocusPolicy(Qt::NoFocus);
-    List1->setSelectionMode(QAbstractItemView::NoSelection);
+    QLayout* fields = BuildFields();
+    m_readingLines = new QListWidget(this);
+    m_readingLines->setFocusPolicy(Qt::NoFocus);
+    m_readingLines->setSelectionMode(QAbstractItemView::NoSelection);
 
     selectedDaysLabel = new QLabel(this);
     selectedDaysLabel->setFont(CaptionFont(9));
 
-    auto button = [this](const char* caption) {
-        auto* made = new QPushButton(Latin(caption), this);
-        made->setFont(CaptionFont(9, true));
-        made->setAutoDefault(false);
-        return made;
-    };
-    previousDayButton = button("P&revious Day");
-    todayButton = button("T&oday");
-    nextDayButton = button("Ne&xt Day");
-    selectToPrintButton = button(captions.selectButton);
-    goToPrintButton = button("&Go to Print");
-    previewButton = button("Print Pre&view");
-    pdfButton = button("S&ave as PDF");
-    mainMenuButton = button("Main Men&u");
+    previousDayButton = CaptionButton(Latin("P&revious Day"), "previousDayButton", this);
+    todayButton = CaptionButton(Latin("T&oday"), "todayButton", this);
+    nextDayButton = CaptionButton(Latin("Ne&xt Day"), "nextDayButton", this);
+    selectToPrintButton = CaptionButton(Latin(captions.selectButton), "selectToPrintButton", this);
+    goToPrintButton = CaptionButton(Latin("&Go to Print"), "goToPrintButton", this);
+    previewButton = CaptionButton(Latin("Print Pre&view"), "previewButton", this);
+    pdfButton = CaptionButton(Latin("S&ave as PDF"), "pdfButton", this);
+    mainMenuButton = CaptionButton(Latin("Main Men&u"), "mainMenuButton", this);
 
     const std::pair<QObject*, const char*> named[] = {
-        {titleLabel, "titleLabel"},
-        {Text1, "Text1"},
-        {Text2, "Text2"},
-        {Text3, "Text3"},
-        {List1, "List1"},
-        {selectedDaysLabel, "selectedDaysLabel"},
-        {previousDayButton, "previousDayButton"},
-        {todayButton, "todayButton"},
-        {nextDayButton, "nextDayButton"},
-        {selectToPrintButton, "selectToPrintButton"},
-        {goToPrintButton, "goToPrintButton"},
-        {previewButton, "previewButton"},
-        {pdfButton, "pdfButton"},
-        {mainMenuButton, "mainMenuButton"},
+        {titleLabel, "titleLabel"}, {m_name, "Text1"},
+        {m_birthDate, "Text2"},     {m_predictionDate, "Text3"},
+        {m_readingLines, "List1"},  {selectedDaysLabel, "selectedDaysLabel"},
     };
     for (const auto& [object, name] : named) {
         object->setObjectName(QString::fromLatin1(name));
     }
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(nameLabel, 0, 0);
-    fields->addWidget(Text1, 0, 1, 1, 3);
-    fields->addWidget(birthLabel, 1, 0);
-    fields->addWidget(Text2, 1, 1);
-    fields->addWidget(dateLabel, 1, 2, Qt::AlignRight);
-    fields->addWidget(Text3, 1, 3);
-    fields->setColumnStretch(1, 1);
-    fields->setColumnStretch(3, 1);
 
     auto* days = new QHBoxLayout;
     for (QPushButton* b : {previousDayButton, todayButton, nextDayButton}) {
@@ -147,10 +104,47 @@ void DailyWindow::BuildControls(const Captions& captions) {
     auto* page = new QVBoxLayout(this);
     page->addWidget(titleLabel);
     page->addLayout(fields);
-    page->addWidget(List1, 1);
+    page->addWidget(m_readingLines, 1);
     page->addLayout(days);
     page->addLayout(printing);
 
+    ConnectControls();
+}
+
+// The name, the date of birth and the prediction's date, each with its caption.
+QLayout* DailyWindow::BuildFields() {
+    auto field = [this](const char* caption, QLineEdit*& edit, QLabel*& label) {
+        label = new QLabel(Latin(caption), this);
+        label->setFont(CaptionFont(10, true));
+        edit = new QLineEdit(this);
+        edit->setFont(CaptionFont(10));
+        label->setBuddy(edit);
+    };
+    QLabel* nameLabel = nullptr;
+    QLabel* birthLabel = nullptr;
+    QLabel* dateLabel = nullptr;
+    field("&Name", m_name, nameLabel);
+    field("Date of &Birth", m_birthDate, birthLabel);
+    field("Prediction's Date", m_predictionDate, dateLabel);
+    m_birthDate->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    // The day buttons set the date; a typed one would print under another day's text.
+    m_predictionDate->setReadOnly(true);
+    m_predictionDate->setFocusPolicy(Qt::NoFocus);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(nameLabel, 0, 0);
+    fields->addWidget(m_name, 0, 1, 1, 3);
+    fields->addWidget(birthLabel, 1, 0);
+    fields->addWidget(m_birthDate, 1, 1);
+    fields->addWidget(dateLabel, 1, 2, Qt::AlignRight);
+    fields->addWidget(m_predictionDate, 1, 3);
+    fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(3, 1);
+
+    return fields;
+}
+
+void DailyWindow::ConnectControls() {
     connect(previousDayButton, &QPushButton::clicked, this, [this] {
         SetLanguage();
         MoveTo(AddDays(m_date, -1));
@@ -177,10 +171,10 @@ void DailyWindow::BuildControls(const Captions& captions) {
 
 void DailyWindow::Open(const CurrentPerson& person) {
     m_job.clear();
-    Text1->setText(Shown(person.nameOk, Language::English));
-    Text2->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
+    m_name->setText(Shown(person.nameOk, Language::English));
+    m_birthDate->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
     m_date = m_services.clock.Today();
-    Text3->setText(QString::fromStdString(FormatDate(m_date)));
+    m_predictionDate->setText(QString::fromStdString(FormatDate(m_date)));
     SetLanguage();
     ShowSelectedCount();
     todayButton->click();
@@ -193,38 +187,38 @@ void DailyWindow::SetLanguage() {
 
 void DailyWindow::MoveTo(const Date& date) {
     m_date = date;
-    Text3->setText(QString::fromStdString(FormatDate(m_date)));
+    m_predictionDate->setText(QString::fromStdString(FormatDate(m_date)));
     Predict();
 }
 
 void DailyWindow::Predict() {
     QString birthText = Latin(kNoBirthDate);
-    if (!Text2->text().isEmpty()) {
-        Text2->setText(Text2->text().trimmed());
-        birthText = Text2->text();
+    if (!m_birthDate->text().isEmpty()) {
+        m_birthDate->setText(m_birthDate->text().trimmed());
+        birthText = m_birthDate->text();
     }
     // Texts that pass the date rule but are no calendar date (day or month 00, letters
     // where digits belong) are refused like any other improper date.
     const std::optional<Date> birth = ReadDate(TypedBytes(birthText));
     if (!birth) {
-        if (Text1->text().isEmpty()) {
+        if (m_name->text().isEmpty()) {
             m_services.messages.Inform(Latin(messages::kDailyEnterName));
-            Text1->setFocus();
+            m_name->setFocus();
         } else {
             m_services.messages.Inform(Latin(messages::kDailyProperBirthDate));
-            Text2->setFocus();
+            m_birthDate->setFocus();
         }
         return;
     }
     m_reading = ReadDay(*birth, m_date);
     const DailyList list = DailyListFor(m_kind, *m_reading, m_language, m_services.data);
-    List1->setFont(TextFont(m_language, m_fontSize + 2, list.bold));
-    List1->clear();
+    m_readingLines->setFont(TextFont(m_language, m_fontSize + 2, list.bold));
+    m_readingLines->clear();
     QStringList items;
     for (const std::string& item : list.items) {
         items << Shown(item, m_language);
     }
-    List1->addItems(items);
+    m_readingLines->addItems(items);
 }
 
 void DailyWindow::SelectToPrint() {
@@ -232,9 +226,9 @@ void DailyWindow::SelectToPrint() {
     SelectedDay day;
     day.kind = m_kind;
     day.language = m_language;
-    day.dateText = TypedBytes(Text3->text());
+    day.dateText = TypedBytes(m_predictionDate->text());
     day.reading = m_reading;
-    day.person = {TypedBytes(Text1->text()), TypedBytes(Text2->text())};
+    day.person = {TypedBytes(m_name->text()), TypedBytes(m_birthDate->text())};
     m_job.push_back(std::move(day));
     ShowSelectedCount();
 }
@@ -247,7 +241,7 @@ Printouts::Routine DailyWindow::JobRoutine() const {
 QString DailyWindow::JobFileName() const {
     // Named for the person of the job (the first day's), or the one on the screen.
     const QString client =
-        m_job.empty() ? Text1->text() : Shown(m_job.front().person.name, Language::English);
+        m_job.empty() ? m_name->text() : Shown(m_job.front().person.name, Language::English);
     return PrintoutFileName(client, m_kind == DailyKind::Share
                                         ? QStringLiteral("Daily share predictions")
                                         : QStringLiteral("Daily predictions"));
@@ -310,10 +304,10 @@ bool DailyWindow::HandleShortcut(int key) {
         pressed = mainMenuButton;
         break;
     case Qt::Key_N:
-        Text1->setFocus();
+        m_name->setFocus();
         return true;
     case Qt::Key_B:
-        Text2->setFocus();
+        m_birthDate->setFocus();
         return true;
     default:
         return false;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -51,6 +52,8 @@ class DailyWindow : public QWidget {
 
   private:
     void BuildControls(const Captions& captions);
+    QLayout* BuildFields();
+    void ConnectControls();
     void Open(const CurrentPerson& person);
     void SetLanguage();
     void MoveTo(const Date& date);
@@ -77,10 +80,10 @@ class DailyWindow : public QWidget {
     std::vector<SelectedDay> m_job;
 
     QLabel* titleLabel = nullptr;
-    QLineEdit* Text1 = nullptr; // name
-    QLineEdit* Text2 = nullptr; // date of birth
-    QLineEdit* Text3 = nullptr; // prediction date
-    QListWidget* List1 = nullptr;
+    QLineEdit* m_name = nullptr;           // Text1
+    QLineEdit* m_birthDate = nullptr;      // Text2
+    QLineEdit* m_predictionDate = nullptr; // Text3
+    QListWidget* m_readingLines = nullptr; // List1: the reading of the day
     QLabel* selectedDaysLabel = nullptr;
     QPushButton* previousDayButton = nullptr;
     QPushButton* todayButton = nullptr;

@@ -59,14 +59,14 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
     const QString today = QString::fromStdString(FormatDate(m_services.clock.Today()));
     const QString dateHint = QStringLiteral("Enter date of birth as dd/mm/yyyy");
     // Names in capitals as typed, as on the main screen.
-    Text1 = Field<UpperCaseLineEdit>("Text1", QStringLiteral("Male"),
-                                     QStringLiteral("Enter name of Male"), this);
-    Text2 = Field("Text2", today, dateHint, this);
-    Text3 = Field<UpperCaseLineEdit>("Text3", QStringLiteral("Female"),
-                                     QStringLiteral("Enter name of Female"), this);
-    Text4 = Field("Text4", today, dateHint, this);
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    m_maleName = Field<UpperCaseLineEdit>("Text1", QStringLiteral("Male"),
+                                          QStringLiteral("Enter name of Male"), this);
+    m_maleBirthDate = Field("Text2", today, dateHint, this);
+    m_femaleName = Field<UpperCaseLineEdit>("Text3", QStringLiteral("Female"),
+                                            QStringLiteral("Enter name of Female"), this);
+    m_femaleBirthDate = Field("Text4", today, dateHint, this);
+    m_reading = new QListWidget(this);
+    m_reading->setObjectName(QStringLiteral("List1"));
     m_matching = CaptionButton(Latin("Mat&ching"), "matchingButton", this);
     m_reset = CaptionButton(Latin("&Reset"), "resetButton", this);
     m_print = CaptionButton(Latin("&Print"), "printButton", this);
@@ -74,13 +74,20 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
     m_pdf = CaptionButton(Latin("Save as P&DF"), "pdfButton", this);
     m_mainMenu = CaptionButton(Latin("&Main Menu"), "mainMenuButton", this);
 
+    LayOut();
+    ConnectControls();
+    EnablePrintouts(false);
+    Matching(); // the screen opens with the report of the two presets
+}
+
+void MatchMakingWindow::LayOut() {
     auto* title = new QLabel(QStringLiteral("MATCHING REPORT"), this);
     title->setFont(CaptionFont(16, true));
     title->setAlignment(Qt::AlignCenter);
     auto* fields = new QGridLayout;
     const QString captions[] = {QStringLiteral("Name of Male"), QStringLiteral("Date of Birth"),
                                 QStringLiteral("Name of Female"), QStringLiteral("Date of Birth")};
-    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4};
+    QLineEdit* boxes[] = {m_maleName, m_maleBirthDate, m_femaleName, m_femaleBirthDate};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(captions[i], this);
         label->setFont(CaptionFont(9, true));
@@ -104,9 +111,11 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
     page->addLayout(fields);
     page->addWidget(coupleLabel);
     page->addWidget(detailed);
-    page->addWidget(List1, 1);
+    page->addWidget(m_reading, 1);
     page->addLayout(buttons);
+}
 
+void MatchMakingWindow::ConnectControls() {
     connect(m_matching, &QPushButton::clicked, this, &MatchMakingWindow::Matching);
     connect(m_reset, &QPushButton::clicked, this, &MatchMakingWindow::Reset);
     ConnectPrintoutButtons(
@@ -127,9 +136,6 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
         });
     }
     keys->Install();
-
-    EnablePrintouts(false);
-    Matching(); // the screen opens with the report of the two presets
 }
 
 void MatchMakingWindow::CheckField(bool ok, const char* message, bool& flag) {
@@ -142,7 +148,7 @@ void MatchMakingWindow::CheckField(bool ok, const char* message, bool& flag) {
 }
 
 void MatchMakingWindow::FocusFirstFault() {
-    QLineEdit* boxes[] = {Text1, Text2, Text3, Text4};
+    QLineEdit* boxes[] = {m_maleName, m_maleBirthDate, m_femaleName, m_femaleBirthDate};
     for (int i = 0; i < 4; ++i) {
         if (!m_flags[i]) {
             boxes[i]->setFocus();
@@ -156,13 +162,13 @@ void MatchMakingWindow::Matching() {
     for (bool& flag : m_flags) {
         flag = true;
     }
-    Text2->setText(Text2->text().trimmed());
-    Text4->setText(Text4->text().trimmed());
-    const std::optional<Date> male = ProperDate(Text2->text());
-    const std::optional<Date> female = ProperDate(Text4->text());
-    CheckField(!Text1->text().isEmpty(), messages::kTypeMaleName, m_flags[0]);
+    m_maleBirthDate->setText(m_maleBirthDate->text().trimmed());
+    m_femaleBirthDate->setText(m_femaleBirthDate->text().trimmed());
+    const std::optional<Date> male = ProperDate(m_maleBirthDate->text());
+    const std::optional<Date> female = ProperDate(m_femaleBirthDate->text());
+    CheckField(!m_maleName->text().isEmpty(), messages::kTypeMaleName, m_flags[0]);
     CheckField(male.has_value(), messages::kProperMaleDate, m_flags[1]);
-    CheckField(!Text3->text().isEmpty(), messages::kTypeFemaleName, m_flags[2]);
+    CheckField(!m_femaleName->text().isEmpty(), messages::kTypeFemaleName, m_flags[2]);
     CheckField(female.has_value(), messages::kProperFemaleDate, m_flags[3]);
     if (!male || !female || !m_flags[0] || !m_flags[2]) {
         return; // the list keeps what it showed
@@ -170,36 +176,39 @@ void MatchMakingWindow::Matching() {
 
     const MatchResult result = Match(*male, *female, language);
     m_shown = ShownReport{
-        {TypedBytes(Text1->text()), *male, TypedBytes(Text3->text()), *female}, result, language};
-    List1->clear();
+        {TypedBytes(m_maleName->text()), *male, TypedBytes(m_femaleName->text()), *female},
+        result,
+        language};
+    m_reading->clear();
     const bool english = language == Language::English;
     const CoupleCaptions& captions = CoupleCaptionsIn(language);
     const QString birthNumber = Shown(captions.birthNumber, language);
     coupleLabel->setFont(english ? CaptionFont(10, true) : TextFont(language, kHindiPoints, true));
-    coupleLabel->setText(QStringLiteral("%1:  %2,  %3 %4        %5:  %6,  %7 %8")
-                             .arg(Text1->text(),
-                                  Shown(SignName(male->day, male->month, language), language),
-                                  birthNumber, QString::number(result.maleNumber), Text3->text(),
-                                  Shown(SignName(female->day, female->month, language), language),
-                                  birthNumber, QString::number(result.femaleNumber)));
+    coupleLabel->setText(
+        QStringLiteral("%1:  %2,  %3 %4        %5:  %6,  %7 %8")
+            .arg(m_maleName->text(), Shown(SignName(male->day, male->month, language), language),
+                 birthNumber, QString::number(result.maleNumber), m_femaleName->text(),
+                 Shown(SignName(female->day, female->month, language), language), birthNumber,
+                 QString::number(result.femaleNumber)));
     for (const std::string& line : VerdictBanner(result.keyBase, language)) {
-        List1->addItem(Shown(line, language));
+        m_reading->addItem(Shown(line, language));
     }
-    List1->addItem(QStringLiteral(" "));
-    List1->setFont(TextFont(language, (english ? kEnglishPoints : kHindiPoints) + 2));
+    m_reading->addItem(QStringLiteral(" "));
+    m_reading->setFont(TextFont(language, (english ? kEnglishPoints : kHindiPoints) + 2));
     const Section section =
         m_services.data.ReadSectionWithKeyWidth(kMatchFile, result.key, kScreenKeyWidth);
     for (const std::string& line : section.lines) {
-        List1->addItem(QStringLiteral("  ") + Shown(line.substr(0, kScreenLineWidth), language));
+        m_reading->addItem(QStringLiteral("  ") +
+                           Shown(line.substr(0, kScreenLineWidth), language));
     }
     EnablePrintouts(true);
 }
 
 void MatchMakingWindow::Reset() {
-    List1->clear();
+    m_reading->clear();
     coupleLabel->clear();
     EnablePrintouts(false);
-    Text1->setFocus();
+    m_maleName->setFocus();
 }
 
 void MatchMakingWindow::EnablePrintouts(bool enabled) {

@@ -32,6 +32,8 @@ class MatchMakingWindow : public QDialog {
     void Reset();
 
   private:
+    void LayOut();
+    void ConnectControls();
     void EnablePrintouts(bool enabled);
     Printouts::Routine ReportRoutine() const;
     QString ReportFileName() const;
@@ -42,11 +44,11 @@ class MatchMakingWindow : public QDialog {
     std::function<Language()> m_language;
     const LetterheadSource& m_letterhead;
 
-    QLineEdit* Text1 = nullptr; // the man's name
-    QLineEdit* Text2 = nullptr; // the man's date of birth
-    QLineEdit* Text3 = nullptr; // the woman's name
-    QLineEdit* Text4 = nullptr; // the woman's date of birth
-    QListWidget* List1 = nullptr;
+    QLineEdit* m_maleName = nullptr;        // Text1
+    QLineEdit* m_maleBirthDate = nullptr;   // Text2
+    QLineEdit* m_femaleName = nullptr;      // Text3
+    QLineEdit* m_femaleBirthDate = nullptr; // Text4
+    QListWidget* m_reading = nullptr;       // List1: the couple's reading
     QPushButton* m_matching = nullptr;
     QPushButton* m_reset = nullptr;
     QPushButton* m_print = nullptr;

@@ -49,23 +49,35 @@ NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
         "Number Matching for House, Plot, Shop, Vehicle, Telephone, Mobile & Others"));
     resize(760, 420);
 
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->addItems({QStringLiteral("House Number"), QStringLiteral("Plot Number"),
-                      QStringLiteral("Shop Number"), QStringLiteral("Telephone Number"),
-                      QStringLiteral("Mobile Number"), QStringLiteral("Vehicle Number"),
-                      QStringLiteral("Others")});
-    Combo1->setEditText(Latin(kSelectType));
-    Text1 = new UpperCaseLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2 = new QLineEdit(birthDateText, this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text4 = new QLineEdit(this);
-    Text4->setObjectName(QStringLiteral("Text4"));
-    for (QLineEdit* box : {Text3, Text4}) {
+    BuildFields(birthDateText);
+    m_matching = Button("matchingButton", "Ma&tching", this);
+    m_reset = Button("resetButton", "&Reset", this);
+    m_mainMenu = Button("mainMenuButton", "&Main Menu", this);
+
+    LayOut();
+    ConnectControls();
+    m_birth = ProperDate(TypedBytes(birthDateText));
+}
+
+// The kind of number, the number, the date of birth, the verdict and its working.
+void NumberMatchingWindow::BuildFields(const QString& birthDateText) {
+    m_numberKind = new QComboBox(this);
+    m_numberKind->setObjectName(QStringLiteral("Combo1"));
+    m_numberKind->setEditable(true);
+    m_numberKind->addItems({QStringLiteral("House Number"), QStringLiteral("Plot Number"),
+                            QStringLiteral("Shop Number"), QStringLiteral("Telephone Number"),
+                            QStringLiteral("Mobile Number"), QStringLiteral("Vehicle Number"),
+                            QStringLiteral("Others")});
+    m_numberKind->setEditText(Latin(kSelectType));
+    m_number = new UpperCaseLineEdit(this);
+    m_number->setObjectName(QStringLiteral("Text1"));
+    m_birthDate = new QLineEdit(birthDateText, this);
+    m_birthDate->setObjectName(QStringLiteral("Text2"));
+    m_verdict = new QLineEdit(this);
+    m_verdict->setObjectName(QStringLiteral("Text3"));
+    m_suggested = new QLineEdit(this);
+    m_suggested->setObjectName(QStringLiteral("Text4"));
+    for (QLineEdit* box : {m_verdict, m_suggested}) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setFont(TextFont(m_language, m_basePoints + 2, true));
@@ -84,25 +96,24 @@ NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
         box->setFont(CaptionFont(11, true));
         box->setMaximumWidth(70);
     }
-    for (QWidget* field : {static_cast<QWidget*>(Combo1), static_cast<QWidget*>(Text1),
-                           static_cast<QWidget*>(Text2)}) {
+    for (QWidget* field : {static_cast<QWidget*>(m_numberKind), static_cast<QWidget*>(m_number),
+                           static_cast<QWidget*>(m_birthDate)}) {
         field->setFont(CaptionFont(11, true));
     }
-    Text4->hide();
-    m_matching = Button("matchingButton", "Ma&tching", this);
-    m_reset = Button("resetButton", "&Reset", this);
-    m_mainMenu = Button("mainMenuButton", "&Main Menu", this);
+    m_suggested->hide();
+}
 
+void NumberMatchingWindow::LayOut() {
     auto* heading = new QLabel(QStringLiteral("NUMBER  MATCHING"), this);
     heading->setFont(CaptionFont(16, true));
     heading->setAlignment(Qt::AlignCenter);
     auto* fields = new QGridLayout;
-    fields->addWidget(Caption("&Select Option", Combo1, this), 0, 0);
-    fields->addWidget(Combo1, 0, 1);
-    fields->addWidget(Caption("&Enter Number", Text1, this), 1, 0);
-    fields->addWidget(Text1, 1, 1);
-    fields->addWidget(Caption("&Date of Birth", Text2, this), 2, 0);
-    fields->addWidget(Text2, 2, 1);
+    fields->addWidget(Caption("&Select Option", m_numberKind, this), 0, 0);
+    fields->addWidget(m_numberKind, 0, 1);
+    fields->addWidget(Caption("&Enter Number", m_number, this), 1, 0);
+    fields->addWidget(m_number, 1, 1);
+    fields->addWidget(Caption("&Date of Birth", m_birthDate, this), 2, 0);
+    fields->addWidget(m_birthDate, 2, 1);
     fields->addWidget(Caption("Format:    17/07/1983", nullptr, this), 2, 2);
     auto* working = new QHBoxLayout;
     working->addWidget(totalBox);
@@ -113,9 +124,9 @@ NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
     working->addStretch();
     fields->addWidget(Caption("Total", totalBox, this), 3, 0);
     fields->addLayout(working, 3, 1, 1, 2);
-    fields->addWidget(Caption("Result", Text3, this), 4, 0);
-    fields->addWidget(Text3, 4, 1, 1, 2);
-    fields->addWidget(Text4, 5, 1, 1, 2);
+    fields->addWidget(Caption("Result", m_verdict, this), 4, 0);
+    fields->addWidget(m_verdict, 4, 1, 1, 2);
+    fields->addWidget(m_suggested, 5, 1, 1, 2);
     fields->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {m_matching, m_reset, m_mainMenu}) {
@@ -126,7 +137,9 @@ NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
     page->addLayout(fields);
     page->addStretch();
     page->addLayout(buttons);
+}
 
+void NumberMatchingWindow::ConnectControls() {
     connect(m_matching, &QPushButton::clicked, this, &NumberMatchingWindow::CheckNN);
     connect(m_reset, &QPushButton::clicked, this, &NumberMatchingWindow::Reset);
     connect(m_mainMenu, &QPushButton::clicked, this, &NumberMatchingWindow::close);
@@ -135,18 +148,16 @@ NumberMatchingWindow::NumberMatchingWindow(Services services, Language language,
     keys->Add(Qt::Key_T, [this] { m_matching->click(); });
     keys->Add(Qt::Key_R, [this] { m_reset->click(); });
     keys->Add(Qt::Key_M, [this] { m_mainMenu->click(); });
-    keys->Add(Qt::Key_S, [this] { Combo1->setFocus(); });
-    keys->Add(Qt::Key_E, [this] { Text1->setFocus(); });
-    keys->Add(Qt::Key_D, [this] { Text2->setFocus(); });
+    keys->Add(Qt::Key_S, [this] { m_numberKind->setFocus(); });
+    keys->Add(Qt::Key_E, [this] { m_number->setFocus(); });
+    keys->Add(Qt::Key_D, [this] { m_birthDate->setFocus(); });
     keys->Install();
-    Text1->installEventFilter(this);
-    Text2->installEventFilter(this);
-
-    m_birth = ProperDate(TypedBytes(birthDateText));
+    m_number->installEventFilter(this);
+    m_birthDate->installEventFilter(this);
 }
 
 bool NumberMatchingWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && (watched == Text1 || watched == Text2) &&
+    if (event->type() == QEvent::FocusOut && (watched == m_number || watched == m_birthDate) &&
         !m_checking) {
         // Losing the focus to a message box or a menu is not leaving the field.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -160,7 +171,7 @@ bool NumberMatchingWindow::eventFilter(QObject* watched, QEvent* event) {
 void NumberMatchingWindow::RefuseDate(const char* message) {
     m_services.messages.Inform(Latin(message));
     m_dateError = true;
-    (m_accepted ? static_cast<QWidget*>(Text2) : static_cast<QWidget*>(Text1))->setFocus();
+    (m_accepted ? static_cast<QWidget*>(m_birthDate) : static_cast<QWidget*>(m_number))->setFocus();
 }
 
 void NumberMatchingWindow::CheckNN() {
@@ -172,11 +183,11 @@ void NumberMatchingWindow::CheckNN() {
     m_dateError = false;
     m_accepted = true;
 
-    const std::string number = TypedBytes(Text1->text());
+    const std::string number = TypedBytes(m_number->text());
     if (number.empty()) {
         m_services.messages.Inform(Latin(messages::kTypeNumber));
         m_accepted = false;
-        Text1->setFocus();
+        m_number->setFocus();
     }
     NumberMatch match = MatchNumber(number, 0, m_language);
     if (match.invalidAt) {
@@ -186,13 +197,13 @@ void NumberMatchingWindow::CheckNN() {
             QStringLiteral("%1  [ %2 ]").arg(Latin(messages::kSpecialCharacter), character),
             Latin(messages::kInvalidNumberTitle));
         if (answer != Messages::Answer::Retry) {
-            Text1->clear();
+            m_number->clear();
         }
-        Text1->setFocus();
+        m_number->setFocus();
     }
 
-    const std::string dateText = TypedBytes(Text2->text());
-    if (Text1->text().isEmpty() || dateText.size() != kDateLength) {
+    const std::string dateText = TypedBytes(m_birthDate->text());
+    if (m_number->text().isEmpty() || dateText.size() != kDateLength) {
         RefuseDate(messages::kValidBirthDate);
     } else if (const auto birth = ProperDate(dateText)) {
         m_birth = birth;
@@ -204,28 +215,28 @@ void NumberMatchingWindow::CheckNN() {
     if (m_accepted && !m_dateError) {
         match = MatchNumber(number, birthNumber, m_language);
         if (match.verdict) {
-            Text3->setText(Shown(match.sentence, m_language));
+            m_verdict->setText(Shown(match.sentence, m_language));
             totalBox->setText(QString::number(match.total));
             reducedBox->setText(QString::number(match.reduced));
             birthNumberBox->setText(QString::number(birthNumber));
             suggestion = Shown(match.suggestion, m_language);
         }
     }
-    Text4->setText(suggestion);
-    Text4->setVisible(suggestion.size() >= 2);
+    m_suggested->setText(suggestion);
+    m_suggested->setVisible(suggestion.size() >= 2);
     m_checking = false;
 }
 
 void NumberMatchingWindow::Reset() {
-    Text4->clear();
-    Text4->hide();
-    Text1->clear();
-    Text2->clear();
-    Text3->clear();
+    m_suggested->clear();
+    m_suggested->hide();
+    m_number->clear();
+    m_birthDate->clear();
+    m_verdict->clear();
     for (QLineEdit* box : {totalBox, reducedBox, birthNumberBox}) {
         box->clear();
     }
-    Combo1->setEditText(Latin(kSelectType));
+    m_numberKind->setEditText(Latin(kSelectType));
 }
 
 } // namespace ori9

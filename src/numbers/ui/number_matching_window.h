@@ -34,19 +34,22 @@ class NumberMatchingWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BuildFields(const QString& birthDateText);
+    void LayOut();
+    void ConnectControls();
     void RefuseDate(const char* message);
 
     Services m_services;
     Language m_language;
     int m_basePoints;
 
-    QComboBox* Combo1 = nullptr;
-    UpperCaseLineEdit* Text1 = nullptr; // the number
-    QLineEdit* Text2 = nullptr;         // the date of birth
-    QLineEdit* Text3 = nullptr;         // the verdict
-    QLineEdit* Text4 = nullptr;         // the suggested numbers
-    QLineEdit* totalBox = nullptr;      // the number's total, as the verdict was read
-    QLineEdit* reducedBox = nullptr;    // the total reduced to one digit
+    QComboBox* m_numberKind = nullptr;     // Combo1: house, plot, vehicle ...
+    UpperCaseLineEdit* m_number = nullptr; // Text1
+    QLineEdit* m_birthDate = nullptr;      // Text2
+    QLineEdit* m_verdict = nullptr;        // Text3
+    QLineEdit* m_suggested = nullptr;      // Text4: the suggested numbers
+    QLineEdit* totalBox = nullptr;         // the number's total, as the verdict was read
+    QLineEdit* reducedBox = nullptr;       // the total reduced to one digit
     QLineEdit* birthNumberBox = nullptr;
     QPushButton* m_matching = nullptr;
     QPushButton* m_reset = nullptr;

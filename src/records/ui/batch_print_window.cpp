@@ -10,6 +10,7 @@
 #include "ui/button_row.h"
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
+#include "ui/widget_factory.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,8 +48,8 @@ constexpr const char* kSectionCaptions[kPrintItemCount] = {
     "General - II",       "General - III",       "Zodiac Sign",      "Repetition of Numbers",
     "Yearly Predictions", "Monthly Predictions", "Daily Predictions"};
 
-bool TickedAtFirst(PrintItem item) {
-    return item != PrintItem::Ypred && item != PrintItem::Mpred && item != PrintItem::Dpred;
+bool TickedAtFirst(ReportItem item) {
+    return item != ReportItem::Ypred && item != ReportItem::Mpred && item != ReportItem::Dpred;
 }
 
 } // namespace
@@ -82,6 +83,37 @@ BatchPrintWindow::BatchPrintWindow(Services services, ClientRegister& clients,
     auto* heading =
         new QLabel(QStringLiteral("The printed report of every client, one PDF each"), this);
     heading->setFont(CaptionFont(10, true));
+    QLayout* fields = BuildFields(folder);
+    QLayout* sections = BuildSections();
+    BuildProgress();
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setWordWrap(true);
+
+    startButton = NamedButton(QStringLiteral("&Start"), "startButton", this);
+    cancelButton = NamedButton(QStringLiteral("&Cancel"), "cancelButton", this);
+    cancelButton->setEnabled(false);
+    closeButton = NamedButton(QStringLiteral("&Main Menu"), "closeButton", this);
+    connect(startButton, &QPushButton::clicked, this, &BatchPrintWindow::Start);
+    connect(cancelButton, &QPushButton::clicked, this, &BatchPrintWindow::Cancel);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(heading);
+    page->addLayout(fields);
+    page->addLayout(sections);
+    page->addWidget(progressBar);
+    page->addWidget(statusLabel);
+    page->addLayout(ButtonRow({startButton, cancelButton}, closeButton));
+    resize(560, 300);
+
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_M, [this] { close(); });
+    keys->Install();
+}
+
+// The folder the PDFs go to and the language they are printed in.
+QLayout* BatchPrintWindow::BuildFields(const QString& folder) {
     folderText = new QLineEdit(folder, this);
     folderText->setObjectName(QStringLiteral("folderText"));
     auto* folderLabel = new QLabel(QStringLiteral("&Folder"), this);
@@ -94,6 +126,16 @@ BatchPrintWindow::BatchPrintWindow(Services services, ClientRegister& clients,
     languageBox->setCurrentIndex(m_language() == Language::English ? 0 : 1);
     auto* languageLabel = new QLabel(QStringLiteral("&Language"), this);
     languageLabel->setBuddy(languageBox);
+    auto* fields = new QGridLayout;
+    fields->addWidget(folderLabel, 0, 0);
+    fields->addWidget(folderText, 0, 1);
+    fields->addWidget(languageLabel, 1, 0);
+    fields->addWidget(languageBox, 1, 1, Qt::AlignLeft);
+    return fields;
+}
+
+// A tick box for each reading of the report, in print order.
+QLayout* BatchPrintWindow::BuildSections() {
     auto* sections = new QGridLayout;
     for (std::size_t i = 0; i < sectionBox.size(); ++i) {
         sectionBox[i] = new QCheckBox(QString::fromLatin1(kSectionCaptions[i]), this);
@@ -101,6 +143,11 @@ BatchPrintWindow::BatchPrintWindow(Services services, ClientRegister& clients,
         sectionBox[i]->setChecked(TickedAtFirst(AllPrintItems()[i]));
         sections->addWidget(sectionBox[i], static_cast<int>(i % 4), static_cast<int>(i / 4));
     }
+    return sections;
+}
+
+// The progress bar, made ready for as many clients as the register holds now.
+void BatchPrintWindow::BuildProgress() {
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     // How many clients the batch is to print, before it starts.
@@ -114,41 +161,6 @@ BatchPrintWindow::BatchPrintWindow(Services services, ClientRegister& clients,
     progressBar->setRange(0, std::max(1, clientCount));
     progressBar->setValue(0);
     progressBar->setFormat(clientCount > 0 ? QStringLiteral("%v / %m") : QStringLiteral("0 / 0"));
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->setWordWrap(true);
-
-    startButton = new QPushButton(QStringLiteral("&Start"), this);
-    startButton->setObjectName(QStringLiteral("startButton"));
-    cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setEnabled(false);
-    closeButton = new QPushButton(QStringLiteral("&Main Menu"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    for (QPushButton* button : {startButton, cancelButton, closeButton}) {
-        button->setAutoDefault(false);
-    }
-    connect(startButton, &QPushButton::clicked, this, &BatchPrintWindow::Start);
-    connect(cancelButton, &QPushButton::clicked, this, &BatchPrintWindow::Cancel);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-
-    auto* fields = new QGridLayout;
-    fields->addWidget(folderLabel, 0, 0);
-    fields->addWidget(folderText, 0, 1);
-    fields->addWidget(languageLabel, 1, 0);
-    fields->addWidget(languageBox, 1, 1, Qt::AlignLeft);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(heading);
-    page->addLayout(fields);
-    page->addLayout(sections);
-    page->addWidget(progressBar);
-    page->addWidget(statusLabel);
-    page->addLayout(ButtonRow({startButton, cancelButton}, closeButton));
-    resize(560, 300);
-
-    auto* keys = new ControlKeys(this);
-    keys->Add(Qt::Key_M, [this] { close(); });
-    keys->Install();
 }
 
 BatchPrintWindow::~BatchPrintWindow() {
@@ -171,11 +183,32 @@ void BatchPrintWindow::Start() {
     if (Running()) {
         return;
     }
+    const std::shared_ptr<Batch> batch = PrepareBatch();
+    if (!batch) {
+        return;
+    }
+    m_batch = batch;
+    m_cancel.store(false);
+    m_written = 0;
+    m_done = 0;
+    progressBar->setRange(0, std::max<int>(1, static_cast<int>(batch->clients.size())));
+    progressBar->setValue(0);
+    statusLabel->setText(QStringLiteral("Printing %1 clients...").arg(batch->clients.size()));
+    startButton->setEnabled(false);
+    cancelButton->setEnabled(true);
+    cancelButton->setFocus();
+
+    m_runner = std::thread([this, batch] { PrintBatch(batch); });
+}
+
+// The batch as the ticked boxes, the folder and the register give it, read once here: the
+// workers never reach the register. None, with the reason told, when it cannot start.
+std::shared_ptr<BatchPrintWindow::Batch> BatchPrintWindow::PrepareBatch() {
     if (std::none_of(sectionBox.begin(), sectionBox.end(),
                      [](const QCheckBox* box) { return box->isChecked(); })) {
         m_services.messages.Inform(QString::fromLatin1(messages::kBatchNoSection));
         sectionBox.front()->setFocus();
-        return;
+        return nullptr;
     }
     auto batch = std::make_shared<Batch>();
     batch->folder = folderText->text().trimmed().toStdString();
@@ -185,9 +218,8 @@ void BatchPrintWindow::Start() {
         m_services.messages.Inform(
             QStringLiteral("The folder %1 cannot be made").arg(folderText->text().trimmed()));
         folderText->setFocus();
-        return;
+        return nullptr;
     }
-    // Read once, here: the workers never reach the register.
     std::vector<StoredClient> stored;
     try {
         stored = m_clients.Find(ClientFilter::All());
@@ -195,7 +227,7 @@ void BatchPrintWindow::Start() {
         batch->edits = std::make_shared<ReadingEditsCopy>(m_clients.ReadingEditList());
     } catch (const std::exception& failure) {
         m_services.messages.Inform(QString::fromStdString(failure.what()));
-        return;
+        return nullptr;
     }
     batch->dataRoot = m_services.data.root();
     for (std::size_t i = 0; i < sectionBox.size(); ++i) {
@@ -215,52 +247,44 @@ void BatchPrintWindow::Start() {
             {std::move(*person.person), names.Take(client.record.refNo, client.record.name)});
     }
 
-    m_batch = batch;
-    m_cancel.store(false);
-    m_written = 0;
-    m_done = 0;
-    progressBar->setRange(0, std::max<int>(1, static_cast<int>(batch->clients.size())));
-    progressBar->setValue(0);
-    statusLabel->setText(QStringLiteral("Printing %1 clients...").arg(batch->clients.size()));
-    startButton->setEnabled(false);
-    cancelButton->setEnabled(true);
-    cancelButton->setFocus();
+    return batch;
+}
 
-    m_runner = std::thread([this, batch] {
-        const std::size_t count = batch->clients.size();
-        const unsigned jobs = DefaultBatchJobs();
-        std::vector<DataFolder> data(BatchPoolWorkers(count, jobs), DataFolder(batch->dataRoot));
-        for (DataFolder& folder : data) {
-            folder.SetEdits(batch->edits);
-        }
-        RunBatchPool(
-            count, jobs,
-            [this, &batch, &data](std::size_t index, unsigned worker) {
-                const Batch::Client& client = batch->clients[index];
-                const DataFolder& texts = data[worker];
-                std::string error;
-                try {
-                    WritePdf(batch->folder / client.file, [&batch, &client,
-                                                           &texts](PrintDevice& device) {
+// On the batch's own thread: every client's PDF, on as many workers as the cores allow.
+void BatchPrintWindow::PrintBatch(const std::shared_ptr<Batch>& batch) {
+    const std::size_t count = batch->clients.size();
+    const unsigned jobs = DefaultBatchJobs();
+    std::vector<DataFolder> data(BatchPoolWorkers(count, jobs), DataFolder(batch->dataRoot));
+    for (DataFolder& folder : data) {
+        folder.SetEdits(batch->edits);
+    }
+    RunBatchPool(
+        count, jobs,
+        [this, &batch, &data](std::size_t index, unsigned worker) {
+            const Batch::Client& client = batch->clients[index];
+            const DataFolder& texts = data[worker];
+            std::string error;
+            try {
+                WritePdf(
+                    batch->folder / client.file, [&batch, &client, &texts](PrintDevice& device) {
                         PrintReport(batch->job, client.person, texts, *batch->letterhead, device);
                     });
-                } catch (const std::exception& failure) { // a worker must not let one escape
-                    error = failure.what();
+            } catch (const std::exception& failure) { // a worker must not let one escape
+                error = failure.what();
+            }
+            const bool written = error.empty();
+            if (!written) {
+                const std::lock_guard<std::mutex> lock(batch->guard);
+                if (batch->failure.empty()) {
+                    batch->failure = error;
                 }
-                const bool written = error.empty();
-                if (!written) {
-                    const std::lock_guard<std::mutex> lock(batch->guard);
-                    if (batch->failure.empty()) {
-                        batch->failure = error;
-                    }
-                }
-                QMetaObject::invokeMethod(
-                    this, [this, written] { ClientDone(written); }, Qt::QueuedConnection);
-                return written ? BatchStep::GoOn : BatchStep::Stop;
-            },
-            &m_cancel);
-        QMetaObject::invokeMethod(this, &BatchPrintWindow::Finished, Qt::QueuedConnection);
-    });
+            }
+            QMetaObject::invokeMethod(
+                this, [this, written] { ClientDone(written); }, Qt::QueuedConnection);
+            return written ? BatchStep::GoOn : BatchStep::Stop;
+        },
+        &m_cancel);
+    QMetaObject::invokeMethod(this, &BatchPrintWindow::Finished, Qt::QueuedConnection);
 }
 
 Language BatchPrintWindow::ChosenLanguage() const {

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -45,7 +46,12 @@ class BatchPrintWindow : public QDialog {
 
   private:
     struct Batch;
+    QLayout* BuildFields(const QString& folder);
+    QLayout* BuildSections();
+    void BuildProgress();
     void Start();
+    std::shared_ptr<Batch> PrepareBatch();
+    void PrintBatch(const std::shared_ptr<Batch>& batch);
     void Cancel();
     void ClientDone(bool written);
     void Finished();

@@ -60,28 +60,7 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, const Letterhead
         page->addWidget(LetterheadLabel(name, *text, CaptionFont(10, true), this));
     }
 
-    auto* frame = new QGroupBox(QStringLiteral("Enter Month for Birthday Greetings"), this);
-    frame->setFont(CaptionFont(10, true));
-    Combo1 = new QComboBox(frame);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    for (int month = 1; month <= 12; ++month) {
-        Combo1->addItem(QString::number(month));
-    }
-    Combo1->setEditText(QStringLiteral("Month"));
-    Combo2 = new QComboBox(frame);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
-    ShowOk(Combo2);
-    for (QComboBox* box : {Combo1, Combo2}) {
-        box->setMinimumContentsLength(6);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    }
-    auto* choice = new QHBoxLayout(frame);
-    choice->addWidget(Combo1);
-    choice->addWidget(Combo2);
-    choice->addStretch();
-    page->addWidget(frame);
+    page->addWidget(BuildMonthChoice());
 
     auto* caption = new QLabel(QStringLiteral("List of Clients"), this);
     caption->setFont(CaptionFont(10, true));
@@ -113,8 +92,38 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, const Letterhead
     }
     page->addLayout(buttons);
 
-    connect(Combo2, &QComboBox::activated, this,
-            [this](int index) { Confirm(Combo2->itemText(index)); });
+    ConnectControls();
+}
+
+// The month box and its "YES" / "NO", in their frame.
+QWidget* BirthdayLettersWindow::BuildMonthChoice() {
+    auto* frame = new QGroupBox(QStringLiteral("Enter Month for Birthday Greetings"), this);
+    frame->setFont(CaptionFont(10, true));
+    m_month = new QComboBox(frame);
+    m_month->setObjectName(QStringLiteral("Combo1"));
+    m_month->setEditable(true);
+    for (int month = 1; month <= 12; ++month) {
+        m_month->addItem(QString::number(month));
+    }
+    m_month->setEditText(QStringLiteral("Month"));
+    m_confirm = new QComboBox(frame);
+    m_confirm->setObjectName(QStringLiteral("Combo2"));
+    m_confirm->addItems({QStringLiteral("YES"), QStringLiteral("NO")});
+    ShowOk(m_confirm);
+    for (QComboBox* box : {m_month, m_confirm}) {
+        box->setMinimumContentsLength(6);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
+    auto* choice = new QHBoxLayout(frame);
+    choice->addWidget(m_month);
+    choice->addWidget(m_confirm);
+    choice->addStretch();
+    return frame;
+}
+
+void BirthdayLettersWindow::ConnectControls() {
+    connect(m_confirm, &QComboBox::activated, this,
+            [this](int index) { Confirm(m_confirm->itemText(index)); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { m_pastEnd = false; });
     connect(m_model, &ClientTableModel::storeFailed, this,
@@ -130,12 +139,12 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, const Letterhead
     connect(m_printAll, &QPushButton::clicked, this, &BirthdayLettersWindow::PrintAll);
     connect(m_printSelect, &QPushButton::clicked, this, &BirthdayLettersWindow::PrintSelect);
     connect(m_exit, &QPushButton::clicked, this, &BirthdayLettersWindow::close);
-    Combo1->installEventFilter(this);
+    m_month->installEventFilter(this);
 }
 
 bool BirthdayLettersWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Combo1 && event->type() == QEvent::FocusIn) {
-        ShowOk(Combo2);
+    if (watched == m_month && event->type() == QEvent::FocusIn) {
+        ShowOk(m_confirm);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -160,7 +169,7 @@ void BirthdayLettersWindow::ShowBusy() {
 
 std::optional<int> BirthdayLettersWindow::MonthInBox() const {
     bool isNumber = false;
-    const int month = Combo1->currentText().trimmed().toInt(&isNumber);
+    const int month = m_month->currentText().trimmed().toInt(&isNumber);
     if (!isNumber || month < 1 || month > 12) {
         return std::nullopt;
     }
@@ -178,7 +187,7 @@ void BirthdayLettersWindow::Confirm(const QString& choice) {
         m_monthConfirmed = false;
         m_printAll->setEnabled(false);
         m_services.messages.Inform(Latin(messages::kChooseBirthMonth));
-        Combo1->setFocus();
+        m_month->setFocus();
         return;
     }
     m_model->setFilter(ClientFilter::BirthMonth(*month));

@@ -38,6 +38,8 @@ class BirthdayLettersWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QWidget* BuildMonthChoice();
+    void ConnectControls();
     void Confirm(const QString& choice);
     void FetchFirstPage();
     void ShowBusy();
@@ -51,8 +53,8 @@ class BirthdayLettersWindow : public QDialog {
 
     ClientTableModel* m_model = nullptr;
     QTableView* m_grid = nullptr;
-    QComboBox* Combo1 = nullptr; // month
-    QComboBox* Combo2 = nullptr; // "YES" / "NO"
+    QComboBox* m_month = nullptr;   // Combo1
+    QComboBox* m_confirm = nullptr; // Combo2: "YES" / "NO"
     QPushButton* m_printAll = nullptr;
     QPushButton* m_printSelect = nullptr;
     QPushButton* m_exit = nullptr;

@@ -23,10 +23,18 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
                                    const QString& refCaption, const QString& nameCaption,
                                    QWidget* parent)
     : QWidget(parent), m_model(new ClientTableModel(worker, this)) {
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2 = new UpperCaseLineEdit;
-    Text2->setObjectName(QStringLiteral("Text2"));
+    m_refNo = new QLineEdit;
+    m_refNo->setObjectName(QStringLiteral("Text1"));
+    m_name = new UpperCaseLineEdit;
+    m_name->setObjectName(QStringLiteral("Text2"));
+    BuildGrid();
+    LayOut(refCaption, nameCaption);
+    ConnectControls(worker, messages);
+    Want({0, std::nullopt});
+}
+
+// The list of clients: whole rows chosen, columns as wide as what they show.
+void ClientSearchList::BuildGrid() {
     m_grid = new QTableView;
     m_grid->setObjectName(QStringLiteral("clientGrid"));
     m_grid->setModel(m_model);
@@ -45,13 +53,15 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
             m_sizedByOperator.insert(column);
         }
     });
+}
 
+void ClientSearchList::LayOut(const QString& refCaption, const QString& nameCaption) {
     auto* boxes = new QGridLayout;
     boxes->addWidget(new QLabel(refCaption), 0, 0);
-    boxes->addWidget(Text1, 1, 0);
+    boxes->addWidget(m_refNo, 1, 0);
     boxes->addWidget(new QLabel(QStringLiteral("or")), 1, 1, Qt::AlignCenter);
     boxes->addWidget(new QLabel(nameCaption), 0, 2);
-    boxes->addWidget(Text2, 1, 2);
+    boxes->addWidget(m_name, 1, 2);
     auto* caption = new QLabel(QStringLiteral("List of Clients"));
     caption->setFont(CaptionFont(10, true));
     m_busyLabel = new QLabel;
@@ -69,11 +79,13 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
     layout->addLayout(boxes);
     layout->addLayout(captionRow);
     layout->addWidget(m_grid, 1);
+}
 
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+void ClientSearchList::ConnectControls(RegisterWorker& worker, Messages& messages) {
+    connect(m_refNo, &QLineEdit::textChanged, this, [this](const QString& text) {
         Search(text.isEmpty() ? ClientFilter::All() : ClientFilter::RefPrefix(TypedBytes(text)));
     });
-    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
         Search(text.isEmpty() ? ClientFilter::All() : ClientFilter::NamePrefix(TypedBytes(text)));
     });
     // While the register does not answer, the list says it may be out of date (rather than
@@ -102,7 +114,6 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
             RefreshAt(0);
         }
     });
-    Want({0, std::nullopt});
 }
 
 void ClientSearchList::FitColumns() {

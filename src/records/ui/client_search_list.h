@@ -48,6 +48,9 @@ class ClientSearchList : public QWidget {
     void settled();
 
   private:
+    void BuildGrid();
+    void LayOut(const QString& refCaption, const QString& nameCaption);
+    void ConnectControls(RegisterWorker& worker, Messages& messages);
     // The row to make current once the list has been read far enough: a row number, or
     // the row of a client.
     struct Wanted {
@@ -64,8 +67,8 @@ class ClientSearchList : public QWidget {
     void FitColumns();
 
     ClientTableModel* m_model = nullptr;
-    QLineEdit* Text1 = nullptr;         // reference number
-    UpperCaseLineEdit* Text2 = nullptr; // name
+    QLineEdit* m_refNo = nullptr;        // Text1
+    UpperCaseLineEdit* m_name = nullptr; // Text2
     QTableView* m_grid = nullptr;
     QLabel* m_busyLabel = nullptr;
     QLabel* m_staleLabel = nullptr;

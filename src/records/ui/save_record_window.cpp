@@ -40,28 +40,28 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
 
     auto* heading = new QLabel(QStringLiteral("Enter Data to Save"));
     heading->setFont(CaptionFont(12, true));
-    Text1 = NamedField<QLineEdit>("Text1");
-    Text2 = NamedField<UpperCaseLineEdit>("Text2");
-    Text3 = NamedField<QLineEdit>("Text3");
-    Text4 = NamedField<QLineEdit>("Text4");
-    Text5 = NamedField<QLineEdit>("Text5");
-    Text6 = NamedField<QLineEdit>("Text6");
+    m_refNo = NamedField<QLineEdit>("Text1");
+    m_name = NamedField<UpperCaseLineEdit>("Text2");
+    m_birthDate = NamedField<QLineEdit>("Text3");
+    m_address1 = NamedField<QLineEdit>("Text4");
+    m_address2 = NamedField<QLineEdit>("Text5");
+    m_address3 = NamedField<QLineEdit>("Text6");
     saveButton = NamedButton(Latin("&Save"), "saveButton");
     cancelButton = NamedButton(Latin("&Cancel"), "cancelButton");
     mainMenuButton = NamedButton(Latin("&Main Menu"), "mainMenuButton");
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Registration No"), Text1);
-    form->addRow(QStringLiteral("Name "), Text2);
+    form->addRow(QStringLiteral("Registration No"), m_refNo);
+    form->addRow(QStringLiteral("Name "), m_name);
     if (!m_nameDevanagari.empty()) {
         auto* devanagari = new QLabel(QString::fromStdString(m_nameDevanagari), this);
         devanagari->setObjectName(QStringLiteral("devanagariLabel"));
         form->addRow(QStringLiteral("Name in Devanagari"), devanagari);
     }
-    form->addRow(QStringLiteral("Date of Birth"), Text3);
-    form->addRow(QStringLiteral("Address&1"), Text4);
-    form->addRow(QStringLiteral("Address&2"), Text5);
-    form->addRow(QStringLiteral("Address&3"), Text6);
+    form->addRow(QStringLiteral("Date of Birth"), m_birthDate);
+    form->addRow(QStringLiteral("Address&1"), m_address1);
+    form->addRow(QStringLiteral("Address&2"), m_address2);
+    form->addRow(QStringLiteral("Address&3"), m_address3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     buttons->addWidget(cancelButton);
@@ -71,20 +71,20 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     layout->addLayout(form);
     layout->addLayout(buttons);
 
-    Text2->setText(Shown(person.nameOk, Language::English));
+    m_name->setText(Shown(person.nameOk, Language::English));
     // The name box shows the whole name (up to what the 800 x 600 screen holds), so the
     // operator sees what is saved; the screen widens with it.
-    const int nameWidth = QFontMetrics(Text2->font()).horizontalAdvance(Text2->text()) + 24;
-    Text2->setMinimumWidth(std::min(std::max(nameWidth, 260), 640));
-    Text3->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
+    const int nameWidth = QFontMetrics(m_name->font()).horizontalAdvance(m_name->text()) + 24;
+    m_name->setMinimumWidth(std::min(std::max(nameWidth, 260), 640));
+    m_birthDate->setText(QString::fromStdString(FormatDate(person.dateOfBirth)));
     // The boxes hold what the register keeps (client_validation.h).
-    Text2->setMaxLength(static_cast<int>(kLongestClientName));
-    for (QLineEdit* address : {Text4, Text5, Text6}) {
+    m_name->setMaxLength(static_cast<int>(kLongestClientName));
+    for (QLineEdit* address : {m_address1, m_address2, m_address3}) {
         address->setMaxLength(static_cast<int>(kLongestAddressLine));
     }
     // Left empty, the box takes the next number as the record is stored: several desks
     // may save at once, and each is told the number its client got.
-    Text1->setPlaceholderText(QStringLiteral("Automatic"));
+    m_refNo->setPlaceholderText(QStringLiteral("Automatic"));
     stateLabel = new QLabel(this);
     stateLabel->setObjectName(QStringLiteral("stateLabel"));
     layout->insertWidget(layout->count() - 1, stateLabel);
@@ -95,34 +95,34 @@ SaveRecordWindow::SaveRecordWindow(Services services, const CurrentPerson& perso
     keys->Add(Qt::Key_S, [this] { Save(); });
     keys->Add(Qt::Key_C, [this] { Cancel(); });
     keys->Add(Qt::Key_M, [this] { reject(); });
-    keys->Add(Qt::Key_1, [this] { Text4->setFocus(); });
-    keys->Add(Qt::Key_2, [this] { Text5->setFocus(); });
-    keys->Add(Qt::Key_3, [this] { Text6->setFocus(); });
+    keys->Add(Qt::Key_1, [this] { m_address1->setFocus(); });
+    keys->Add(Qt::Key_2, [this] { m_address2->setFocus(); });
+    keys->Add(Qt::Key_3, [this] { m_address3->setFocus(); });
     keys->Install();
-    Text4->setFocus();
+    m_address1->setFocus();
 }
 
 QLineEdit* SaveRecordWindow::FieldFor(SaveProblem problem) const {
     switch (problem) {
     case SaveProblem::BlankName:
     case SaveProblem::NameNotKept:
-        return Text2;
+        return m_name;
     case SaveProblem::BlankAddress1:
     case SaveProblem::Address1NotKept:
     case SaveProblem::TooLongTogether:
-        return Text4;
+        return m_address1;
     case SaveProblem::Address2NotKept:
-        return Text5;
+        return m_address2;
     case SaveProblem::BlankCity:
     case SaveProblem::CityNotKept:
-        return Text6;
+        return m_address3;
     case SaveProblem::BadBirthDate:
-        return Text3;
+        return m_birthDate;
     case SaveProblem::BadRegistrationNumber:
     case SaveProblem::None:
         break;
     }
-    return Text1;
+    return m_refNo;
 }
 
 void SaveRecordWindow::Save() {
@@ -130,11 +130,15 @@ void SaveRecordWindow::Save() {
         return; // one save at a time: the one asked for is on its way
     }
     // An empty number box is the automatic number; the checks see a number there.
-    const QString refText = Text1->text().trimmed().isEmpty() ? QStringLiteral("1") : Text1->text();
+    const QString refText =
+        m_refNo->text().trimmed().isEmpty() ? QStringLiteral("1") : m_refNo->text();
     // The addresses are kept as typed, in any script; the name as the number rules read it.
-    const SaveForm form{TypedBytes(refText),         TypedBytes(Text2->text()),
-                        TypedBytes(Text3->text()),   Text4->text().toStdString(),
-                        Text5->text().toStdString(), Text6->text().toStdString()};
+    const SaveForm form{TypedBytes(refText),
+                        TypedBytes(m_name->text()),
+                        TypedBytes(m_birthDate->text()),
+                        m_address1->text().toStdString(),
+                        m_address2->text().toStdString(),
+                        m_address3->text().toStdString()};
     const SaveProblem problem = CheckSave(form);
     if (problem != SaveProblem::None) {
         m_services.messages.Inform(Latin(SaveProblemMessage(problem)));
@@ -160,7 +164,7 @@ void SaveRecordWindow::Save() {
 }
 
 void SaveRecordWindow::Store(const ClientRecord& record) {
-    const bool automatic = Text1->text().trimmed().isEmpty();
+    const bool automatic = m_refNo->text().trimmed().isEmpty();
     m_services.clients.Ask(
         this,
         [record, automatic](ClientRegister& reg) {
@@ -201,10 +205,10 @@ bool SaveRecordWindow::MaySaveAgain(const ClientRecord& record, const StoredClie
 }
 
 void SaveRecordWindow::Cancel() {
-    Text4->clear();
-    Text5->clear();
-    Text6->clear();
-    Text4->setFocus();
+    m_address1->clear();
+    m_address2->clear();
+    m_address3->clear();
+    m_address1->setFocus();
 }
 
 } // namespace ori9

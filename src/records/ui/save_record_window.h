@@ -38,15 +38,15 @@ class SaveRecordWindow : public QDialog {
     void SetSaving(bool saving);
 
     Services m_services;
-    bool m_saving = false;              // a save is on its way to the register
-    QLabel* stateLabel = nullptr;       // "Saving..." while it is
-    std::string m_nameDevanagari;       // kept beside the Roman name when it was typed so
-    QLineEdit* Text1 = nullptr;         // registration number
-    UpperCaseLineEdit* Text2 = nullptr; // name
-    QLineEdit* Text3 = nullptr;         // date of birth
-    QLineEdit* Text4 = nullptr;         // address 1
-    QLineEdit* Text5 = nullptr;         // address 2
-    QLineEdit* Text6 = nullptr;         // address 3, the city
+    bool m_saving = false;               // a save is on its way to the register
+    QLabel* stateLabel = nullptr;        // "Saving..." while it is
+    std::string m_nameDevanagari;        // kept beside the Roman name when it was typed so
+    QLineEdit* m_refNo = nullptr;        // Text1: the registration number
+    UpperCaseLineEdit* m_name = nullptr; // Text2
+    QLineEdit* m_birthDate = nullptr;    // Text3
+    QLineEdit* m_address1 = nullptr;     // Text4
+    QLineEdit* m_address2 = nullptr;     // Text5
+    QLineEdit* m_address3 = nullptr;     // Text6: the city
     QPushButton* saveButton = nullptr;
     QPushButton* cancelButton = nullptr;
     QPushButton* mainMenuButton = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/printout_buttons.h"
 #include "ui/printout_file_name.h"
+#include "ui/widget_factory.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
@@ -95,6 +96,55 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     personLabel->setFont(CaptionFont(10, true));
     personLabel->setWordWrap(true);
 
+    BuildCandidateList();
+
+    // The surname is the family's: it changes only when the numerologist says so.
+    surnameCheck = new QCheckBox(QStringLiteral("Change the &surname too"), this);
+    surnameCheck->setObjectName(QStringLiteral("surnameCheck"));
+    connect(surnameCheck, &QCheckBox::toggled, this, [this] { Fill(); });
+
+    useButton = NamedButton(QStringLiteral("&Use this spelling"), "useButton", this);
+    useButton->setEnabled(false);
+    connect(useButton, &QPushButton::clicked, this,
+            [this] { ChooseItem(candidateList->currentItem()); });
+    connect(candidateList, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { useButton->setEnabled(item != nullptr); });
+
+    closeButton = NamedButton(QStringLiteral("&Close"), "closeButton", this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    // Ctrl+M goes back to the main screen (Esc too, as in every dialog).
+    auto* keys = new ControlKeys(this);
+    keys->Add(Qt::Key_M, [this] { closeButton->click(); });
+
+    // The sheet for the client: the spellings with their working, on paper, in the preview
+    // or as a PDF.
+    printButton = NamedButton(QStringLiteral("&Print"), "printButton", this);
+    previewButton = NamedButton(QStringLiteral("Pre&view"), "previewButton", this);
+    pdfButton = NamedButton(QStringLiteral("Save as P&DF"), "pdfButton", this);
+    ConnectPrintoutButtons(
+        this, m_services, printButton, previewButton, pdfButton, [this] { return Sheet(); },
+        [this] {
+            return PrintoutFileName(Shown(m_person.nameOk, Language::English),
+                                    QStringLiteral("Name correction"));
+        });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(surnameCheck);
+    buttons->addStretch();
+    for (QPushButton* button : {useButton, printButton, previewButton, pdfButton, closeButton}) {
+        buttons->addWidget(button);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(personLabel);
+    layout->addWidget(candidateList, 1);
+    layout->addLayout(buttons);
+
+    keys->Install();
+    Fill();
+}
+
+// The spellings found, a row each with its working; a double click chooses one.
+void NameCorrectionWindow::BuildCandidateList() {
     candidateList = new QTreeWidget(this);
     candidateList->setObjectName(QStringLiteral("candidateList"));
     candidateList->setColumnCount(kColumns);
@@ -120,62 +170,6 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     candidateList->setItemDelegateForColumn(kSpelling, new MarkedSpellingDelegate(candidateList));
     connect(candidateList, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { ChooseItem(item); });
-
-    // The surname is the family's: it changes only when the numerologist says so.
-    surnameCheck = new QCheckBox(QStringLiteral("Change the &surname too"), this);
-    surnameCheck->setObjectName(QStringLiteral("surnameCheck"));
-    connect(surnameCheck, &QCheckBox::toggled, this, [this] { Fill(); });
-
-    useButton = new QPushButton(QStringLiteral("&Use this spelling"), this);
-    useButton->setObjectName(QStringLiteral("useButton"));
-    useButton->setAutoDefault(false);
-    useButton->setEnabled(false);
-    connect(useButton, &QPushButton::clicked, this,
-            [this] { ChooseItem(candidateList->currentItem()); });
-    connect(candidateList, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { useButton->setEnabled(item != nullptr); });
-
-    closeButton = new QPushButton(QStringLiteral("&Close"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setAutoDefault(false);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-    // Ctrl+M goes back to the main screen (Esc too, as in every dialog).
-    auto* keys = new ControlKeys(this);
-    keys->Add(Qt::Key_M, [this] { closeButton->click(); });
-
-    // The sheet for the client: the spellings with their working, on paper, in the preview
-    // or as a PDF.
-    printButton = new QPushButton(QStringLiteral("&Print"), this);
-    printButton->setObjectName(QStringLiteral("printButton"));
-    previewButton = new QPushButton(QStringLiteral("Pre&view"), this);
-    previewButton->setObjectName(QStringLiteral("previewButton"));
-    pdfButton = new QPushButton(QStringLiteral("Save as P&DF"), this);
-    pdfButton->setObjectName(QStringLiteral("pdfButton"));
-    for (QPushButton* button : {printButton, previewButton, pdfButton}) {
-        button->setAutoDefault(false);
-    }
-    ConnectPrintoutButtons(
-        this, m_services, printButton, previewButton, pdfButton, [this] { return Sheet(); },
-        [this] {
-            return PrintoutFileName(Shown(m_person.nameOk, Language::English),
-                                    QStringLiteral("Name correction"));
-        });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(surnameCheck);
-    buttons->addStretch();
-    buttons->addWidget(useButton);
-    buttons->addWidget(printButton);
-    buttons->addWidget(previewButton);
-    buttons->addWidget(pdfButton);
-    buttons->addWidget(closeButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(personLabel);
-    layout->addWidget(candidateList, 1);
-    layout->addLayout(buttons);
-
-    keys->Install();
-    Fill();
 }
 
 NameCorrectionOptions NameCorrectionWindow::Options() const {
@@ -203,6 +197,32 @@ void NameCorrectionWindow::Fill() {
             "worked out for them."));
         return;
     }
+    ShowPerson(given);
+
+    const char* file =
+        language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
+    const auto content = m_services.data.ReadFile(file);
+    const QFont textFont = TextFont(language, language == Language::English ? 11 : 13);
+    for (const NameCandidate& candidate :
+         SuggestNames(m_person.nameOk, m_person.birthNumber, Options())) {
+        AddCandidate(candidate, content, textFont);
+    }
+    if (candidateList->topLevelItemCount() == 0) {
+        personLabel->setText(
+            personLabel->text() +
+            (surnameCheck->isChecked()
+                 ? QStringLiteral("\nNo spelling that sounds the same corrects this name.")
+                 : QStringLiteral("\nNo spelling that sounds the same corrects this name with "
+                                  "the surname kept. Tick \"Change the surname too\" to let "
+                                  "the surname change as well.")));
+    } else {
+        candidateList->setCurrentItem(candidateList->topLevelItem(0));
+    }
+}
+
+// The person, the total of the name and its verdict, in the main screen's language.
+void NameCorrectionWindow::ShowPerson(const NameReading& given) {
+    const Language language = m_person.language;
     const Verdict verdict = Relationship(m_person.birthNumber, given.nameNumber);
     personLabel->setText(
         QStringLiteral("%1, born %2 (Birth No. %3): total %4, Name No. %5 - %6%7")
@@ -222,48 +242,37 @@ void NameCorrectionWindow::Fill() {
             QStringLiteral("<span style=\"font-family:'%1'; font-size:14pt\">%2</span>")
                 .arg(TextFont(language, 14).family(), word.toHtmlEscaped())));
     }
+}
 
-    const char* file =
-        language == Language::English ? kEnglishCharacteristicsFile : kHindiCharacteristicsFile;
-    const auto content = m_services.data.ReadFile(file);
-    const QFont textFont = TextFont(language, language == Language::English ? 11 : 13);
-    for (const NameCandidate& candidate :
-         SuggestNames(m_person.nameOk, m_person.birthNumber, Options())) {
-        auto* item = new QTreeWidgetItem(candidateList);
-        item->setText(kSpelling, Shown(candidate.name, Language::English));
-        item->setData(kSpelling, Qt::UserRole, QString::fromStdString(candidate.name));
-        item->setData(kSpelling, kMarkedRole, MarkedSpelling(candidate));
-        QStringList changed;
-        for (const std::string& word : candidate.changedWords) {
-            changed << QString::fromStdString(word);
-        }
-        item->setToolTip(kSpelling, changed.isEmpty()
-                                        ? QStringLiteral("The name as given")
-                                        : QStringLiteral("Changed: ") + changed.join(", "));
-        item->setText(kChanges, QString::number(candidate.changes));
-        item->setText(kTotal, QString::number(candidate.total));
-        item->setText(kLucky, QString::number(candidate.nameNumber));
-        item->setText(kVerdict, Shown(ShortVerdictWord(candidate.verdict, language), language));
-        item->setFont(kVerdict, textFont);
-        if (content) {
-            const NameReading reading = ReadName(candidate.name);
-            const auto lines = CharacteristicsLines(*content, {reading.lkyTag, reading.bnoTag});
-            if (!lines.empty()) {
-                item->setText(kCharacteristic, Shown(lines.front(), language));
-                item->setFont(kCharacteristic, textFont);
-            }
-        }
+// One spelling's row: the spelling (its changes marked), its working, its verdict and the
+// first line of its characteristics.
+void NameCorrectionWindow::AddCandidate(const NameCandidate& candidate,
+                                        const std::optional<std::string>& characteristics,
+                                        const QFont& textFont) {
+    const Language language = m_person.language;
+    auto* item = new QTreeWidgetItem(candidateList);
+    item->setText(kSpelling, Shown(candidate.name, Language::English));
+    item->setData(kSpelling, Qt::UserRole, QString::fromStdString(candidate.name));
+    item->setData(kSpelling, kMarkedRole, MarkedSpelling(candidate));
+    QStringList changed;
+    for (const std::string& word : candidate.changedWords) {
+        changed << QString::fromStdString(word);
     }
-    if (candidateList->topLevelItemCount() == 0) {
-        personLabel->setText(
-            personLabel->text() +
-            (surnameCheck->isChecked()
-                 ? QStringLiteral("\nNo spelling that sounds the same corrects this name.")
-                 : QStringLiteral("\nNo spelling that sounds the same corrects this name with "
-                                  "the surname kept. Tick \"Change the surname too\" to let "
-                                  "the surname change as well.")));
-    } else {
-        candidateList->setCurrentItem(candidateList->topLevelItem(0));
+    item->setToolTip(kSpelling, changed.isEmpty()
+                                    ? QStringLiteral("The name as given")
+                                    : QStringLiteral("Changed: ") + changed.join(", "));
+    item->setText(kChanges, QString::number(candidate.changes));
+    item->setText(kTotal, QString::number(candidate.total));
+    item->setText(kLucky, QString::number(candidate.nameNumber));
+    item->setText(kVerdict, Shown(ShortVerdictWord(candidate.verdict, language), language));
+    item->setFont(kVerdict, textFont);
+    if (characteristics) {
+        const NameReading reading = ReadName(candidate.name);
+        const auto lines = CharacteristicsLines(*characteristics, {reading.lkyTag, reading.bnoTag});
+        if (!lines.empty()) {
+            item->setText(kCharacteristic, Shown(lines.front(), language));
+            item->setFont(kCharacteristic, textFont);
+        }
     }
 }
 

@@ -2,13 +2,17 @@
 
 #include "core/current_person.h"
 #include "core/name_correction.h"
+#include "core/person.h"
 #include "services/services.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QCheckBox;
+class QFont;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -30,6 +34,10 @@ class NameCorrectionWindow : public QDialog {
                          QWidget* parent = nullptr);
 
   private:
+    void ShowPerson(const NameReading& given);
+    void AddCandidate(const NameCandidate& candidate,
+                      const std::optional<std::string>& characteristics, const QFont& textFont);
+    void BuildCandidateList();
     void Fill();
     NameCorrectionOptions Options() const;
     Printouts::Routine Sheet() const; // the sheet of the spellings, for any printout

@@ -44,53 +44,60 @@ PrintOptionsWindow::PrintOptionsWindow(Messages& messages, QWidget* parent)
     setObjectName(QStringLiteral("PrintOptions"));
     setWindowTitle(QStringLiteral("Print Options"));
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Select Options for Printing"), this);
-    Label1->setFont(CaptionFont(12, true));
-    layout->addWidget(Label1);
-    for (std::size_t i = 0; i < Check.size(); ++i) {
-        Check[i] = new QCheckBox(Latin(kBoxCaptions[i]), this);
-        Check[i]->setFont(CaptionFont(10));
-        layout->addWidget(Check[i]);
+    m_heading = new QLabel(QStringLiteral("Select Options for Printing"), this);
+    m_heading->setFont(CaptionFont(12, true));
+    layout->addWidget(m_heading);
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        m_boxes[i] = new QCheckBox(Latin(kBoxCaptions[i]), this);
+        m_boxes[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        m_boxes[i]->setFont(CaptionFont(10));
+        layout->addWidget(m_boxes[i]);
     }
-    connect(Check[11], &QCheckBox::toggled, this, [this](bool on) {
+    connect(m_boxes[11], &QCheckBox::toggled, this, [this](bool on) {
         if (on) {
             SelectAll();
-            Check[11]->setChecked(false);
+            m_boxes[11]->setChecked(false);
         }
     });
 
     auto* pageRow = new QHBoxLayout;
     auto* pageLabel = new QLabel(QStringLiteral("STARTING  PAGE  No."), this);
     pageLabel->setFont(CaptionFont(12, true));
-    Text1 = new QLineEdit(QStringLiteral("1"), this);
-    Text1->setFont(CaptionFont(12, true));
-    Text1->setMaxLength(5);
-    pageLabel->setBuddy(Text1);
+    m_startingPage = new QLineEdit(QStringLiteral("1"), this);
+    m_startingPage->setObjectName(QStringLiteral("Text1"));
+    m_startingPage->setFont(CaptionFont(12, true));
+    m_startingPage->setMaxLength(5);
+    pageLabel->setBuddy(m_startingPage);
     pageRow->addWidget(pageLabel);
-    pageRow->addWidget(Text1);
+    pageRow->addWidget(m_startingPage);
     layout->addLayout(pageRow);
 
     auto* buttons = new QHBoxLayout;
-    selectAllButton = new QPushButton(QStringLiteral("&Select All"), this);
-    resetButton = new QPushButton(QStringLiteral("&Reset"), this);
-    printButton = new QPushButton(QStringLiteral("&Print"), this);
-    previewButton = new QPushButton(QStringLiteral("Print Pre&view"), this);
-    pdfButton = new QPushButton(QStringLiteral("Export to P&DF"), this);
-    mainMenuButton = new QPushButton(QStringLiteral("&Main Menu"), this);
-    for (QPushButton* button :
-         {selectAllButton, resetButton, printButton, previewButton, pdfButton, mainMenuButton}) {
+    m_selectAll = new QPushButton(QStringLiteral("&Select All"), this);
+    m_selectAll->setObjectName(QStringLiteral("selectAllButton"));
+    m_reset = new QPushButton(QStringLiteral("&Reset"), this);
+    m_reset->setObjectName(QStringLiteral("resetButton"));
+    m_print = new QPushButton(QStringLiteral("&Print"), this);
+    m_print->setObjectName(QStringLiteral("printButton"));
+    m_preview = new QPushButton(QStringLiteral("Print Pre&view"), this);
+    m_preview->setObjectName(QStringLiteral("previewButton"));
+    m_pdf = new QPushButton(QStringLiteral("Export to P&DF"), this);
+    m_pdf->setObjectName(QStringLiteral("pdfButton"));
+    m_mainMenu = new QPushButton(QStringLiteral("&Main Menu"), this);
+    m_mainMenu->setObjectName(QStringLiteral("mainMenuButton"));
+    for (QPushButton* button : {m_selectAll, m_reset, m_print, m_preview, m_pdf, m_mainMenu}) {
         button->setFont(CaptionFont(10, true));
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
 
-    connect(selectAllButton, &QPushButton::clicked, this, &PrintOptionsWindow::SelectAll);
-    connect(resetButton, &QPushButton::clicked, this, &PrintOptionsWindow::Reset);
-    connect(printButton, &QPushButton::clicked, this, [this] { Finish(Action::Print); });
-    connect(previewButton, &QPushButton::clicked, this, [this] { Finish(Action::Preview); });
-    connect(pdfButton, &QPushButton::clicked, this, [this] { Finish(Action::Pdf); });
-    connect(mainMenuButton, &QPushButton::clicked, this, [this] {
+    connect(m_selectAll, &QPushButton::clicked, this, &PrintOptionsWindow::SelectAll);
+    connect(m_reset, &QPushButton::clicked, this, &PrintOptionsWindow::Reset);
+    connect(m_print, &QPushButton::clicked, this, [this] { Finish(Action::Print); });
+    connect(m_preview, &QPushButton::clicked, this, [this] { Finish(Action::Preview); });
+    connect(m_pdf, &QPushButton::clicked, this, [this] { Finish(Action::Pdf); });
+    connect(m_mainMenu, &QPushButton::clicked, this, [this] {
         Reset();
         reject();
     });
@@ -105,33 +112,33 @@ PrintOptionsWindow::Choice PrintOptionsWindow::Choose() {
 PrintOptions PrintOptionsWindow::options() const {
     PrintOptions options;
     for (std::size_t i = 0; i < kPrintItemCount; ++i) {
-        options.ticked[i] = Check[i]->isChecked();
+        options.ticked[i] = m_boxes[i]->isChecked();
     }
-    options.startingPage = ReadStartingPage(Text1->text()).value_or(1);
+    options.startingPage = ReadStartingPage(m_startingPage->text()).value_or(1);
     return options;
 }
 
 void PrintOptionsWindow::SelectAll() {
     for (std::size_t i = 0; i < kPrintItemCount; ++i) {
-        Check[i]->setChecked(true);
+        m_boxes[i]->setChecked(true);
     }
-    Text1->setText(QStringLiteral("1"));
+    m_startingPage->setText(QStringLiteral("1"));
 }
 
 void PrintOptionsWindow::Reset() {
-    for (QCheckBox* box : Check) {
+    for (QCheckBox* box : m_boxes) {
         box->setChecked(false);
     }
-    Text1->setText(QStringLiteral("1"));
+    m_startingPage->setText(QStringLiteral("1"));
 }
 
 void PrintOptionsWindow::Finish(Action action) {
-    if (!ReadStartingPage(Text1->text())) {
+    if (!ReadStartingPage(m_startingPage->text())) {
         m_messages.Inform(QStringLiteral("Please enter the starting page number as a whole number "
                                          "from 1 to %1")
                               .arg(kLastPage));
-        Text1->setFocus();
-        Text1->selectAll();
+        m_startingPage->setFocus();
+        m_startingPage->selectAll();
         return;
     }
     m_choice = {action, options()};
@@ -142,13 +149,13 @@ void PrintOptionsWindow::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier) {
         switch (event->key()) {
         case Qt::Key_S:
-            selectAllButton->click();
+            m_selectAll->click();
             return;
         case Qt::Key_R:
-            resetButton->click();
+            m_reset->click();
             return;
         case Qt::Key_P:
-            printButton->click();
+            m_print->click();
             return;
         case Qt::Key_M:
             // Closed with Ctrl+M, the window opens again with every box clear.

@@ -35,16 +35,6 @@ class PrintOptionsWindow : public QDialog {
     // counts as 1).
     PrintOptions options() const;
 
-    QLabel* Label1 = nullptr;
-    std::array<QCheckBox*, 12> Check{}; // Check[0] is tick box 1 ... Check[11] "All Predictions"
-    QLineEdit* Text1 = nullptr;         // the starting page number
-    QPushButton* selectAllButton = nullptr;
-    QPushButton* resetButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* previewButton = nullptr;
-    QPushButton* pdfButton = nullptr;
-    QPushButton* mainMenuButton = nullptr;
-
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -55,6 +45,17 @@ class PrintOptionsWindow : public QDialog {
 
     Messages& m_messages;
     Choice m_choice;
+    QLabel* m_heading = nullptr;
+    // The tick boxes "Check1" to "Check11", one per printed reading in print order, and
+    // "Check12", "All Predictions", which ticks the eleven and clears itself.
+    std::array<QCheckBox*, 12> m_boxes{};
+    QLineEdit* m_startingPage = nullptr; // Text1
+    QPushButton* m_selectAll = nullptr;
+    QPushButton* m_reset = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_preview = nullptr;
+    QPushButton* m_pdf = nullptr;
+    QPushButton* m_mainMenu = nullptr;
 };
 
 } // namespace ori9

@@ -3,6 +3,7 @@
 #include "core/safe_file_writer.h"
 #include "reports/screen_report.h"
 #include "ui/fonts.h"
+#include "ui/widget_factory.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -21,36 +22,33 @@ ReportWindow::ReportWindow(const ScreenReport& report, const QString& whose, Mes
     setWindowTitle(whose.isEmpty() ? caption : caption + QStringLiteral(" \u2014 ") + whose);
     resize(780, 540);
 
-    List1 = new QListWidget(this);
-    List1->setFont(TextFont(report.language, ScreenListPoints(report.language)));
-    List1->setUniformItemSizes(true); // a year of daily readings is many thousand lines
+    m_lines = new QListWidget(this);
+    m_lines->setObjectName(QStringLiteral("List1"));
+    m_lines->setFont(TextFont(report.language, ScreenListPoints(report.language)));
+    m_lines->setUniformItemSizes(true); // a year of daily readings is many thousand lines
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(report.lines.size()));
     for (const std::string& line : report.lines) {
         lines << Shown(line, report.language);
     }
-    List1->addItems(lines);
+    m_lines->addItems(lines);
     // Nothing is picked until the user picks: the list does not take the focus on opening
     // (a focused list marks its first row, which is blank), the Main Menu button does.
-    List1->setCurrentRow(-1, QItemSelectionModel::Clear);
+    m_lines->setCurrentRow(-1, QItemSelectionModel::Clear);
 
-    mainMenuButton = new QPushButton(QStringLiteral("&Main Menu"), this);
-    printButton = new QPushButton(QStringLiteral("&Print"), this);
-    printButton->setEnabled(false);
-    printToFileButton = new QPushButton(QStringLiteral("Print to &File"), this);
-    mainMenuButton->setFocus();
-    for (QPushButton* button : {mainMenuButton, printButton, printToFileButton}) {
-        button->setFont(CaptionFont(9, true));
-        button->setAutoDefault(false);
-    }
+    m_mainMenu = CaptionButton(QStringLiteral("&Main Menu"), "mainMenuButton", this);
+    m_print = CaptionButton(QStringLiteral("&Print"), "printButton", this);
+    m_print->setEnabled(false);
+    m_printToFile = CaptionButton(QStringLiteral("Print to &File"), "printToFileButton", this);
+    m_mainMenu->setFocus();
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(mainMenuButton);
+    buttons->addWidget(m_mainMenu);
     buttons->addStretch();
-    buttons->addWidget(printButton);
-    buttons->addWidget(printToFileButton);
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_printToFile);
     auto* page = new QVBoxLayout(this);
-    page->addWidget(List1);
+    page->addWidget(m_lines);
     page->addLayout(buttons);
 
     chooseFile = [this]() -> std::optional<QString> {
@@ -63,17 +61,17 @@ ReportWindow::ReportWindow(const ScreenReport& report, const QString& whose, Mes
         }
         return path;
     };
-    connect(mainMenuButton, &QPushButton::clicked, this, [this] {
+    connect(m_mainMenu, &QPushButton::clicked, this, [this] {
         emit mainMenuRequested();
         accept();
     });
-    connect(printToFileButton, &QPushButton::clicked, this, &ReportWindow::PrintToFile);
+    connect(m_printToFile, &QPushButton::clicked, this, &ReportWindow::PrintToFile);
 }
 
 QStringList ReportWindow::ShownLines() const {
     QStringList lines;
-    for (int row = 0; row < List1->count(); ++row) {
-        lines << List1->item(row)->text();
+    for (int row = 0; row < m_lines->count(); ++row) {
+        lines << m_lines->item(row)->text();
     }
     return lines;
 }
@@ -93,19 +91,19 @@ void ReportWindow::PrintToFile() {
 }
 
 void ReportWindow::SetPrint(std::function<void()> print) {
-    connect(printButton, &QPushButton::clicked, this, std::move(print));
-    printButton->setEnabled(true);
+    connect(m_print, &QPushButton::clicked, this, std::move(print));
+    m_print->setEnabled(true);
 }
 
 void ReportWindow::keyPressEvent(QKeyEvent* event) {
     if (event->modifiers() == Qt::ControlModifier) {
         if (event->key() == Qt::Key_M) {
-            mainMenuButton->click();
+            m_mainMenu->click();
             return;
         }
         if (event->key() == Qt::Key_P) {
-            if (printButton->isEnabled()) {
-                printButton->click();
+            if (m_print->isEnabled()) {
+                m_print->click();
             }
             return;
         }

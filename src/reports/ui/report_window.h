@@ -35,11 +35,6 @@ class ReportWindow : public QDialog {
     // The list's lines as shown (Unicode).
     QStringList ShownLines() const;
 
-    QListWidget* List1 = nullptr;
-    QPushButton* mainMenuButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* printToFileButton = nullptr;
-
   signals:
     void mainMenuRequested();
 
@@ -48,6 +43,10 @@ class ReportWindow : public QDialog {
 
   private:
     Messages& m_messages;
+    QListWidget* m_lines = nullptr; // List1: the reading, a line an item
+    QPushButton* m_mainMenu = nullptr;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_printToFile = nullptr;
 };
 
 } // namespace ori9

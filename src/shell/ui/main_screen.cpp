@@ -331,9 +331,9 @@ void MainScreen::Preview() {
     if (!m_form.DailyRangeOk(*this) || !ConfirmPersonForReport()) {
         return;
     }
-    m_form.SetMode(ReportMode::All2);
+    m_form.SetMode(ReportItem::All2);
     emit screenRequested(m_previewButton->objectName());
-    m_form.SetMode(ReportMode::None);
+    m_form.SetMode(ReportItem::None);
 }
 
 void MainScreen::RequestScreen(QPushButton* button) {

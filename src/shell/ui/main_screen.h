@@ -37,8 +37,8 @@ class MainScreen : public QWidget, private MainFormView {
     CurrentPerson Current() const;
     // The language of the reading shown.
     Language language() const { return m_form.ShownLanguage(); }
-    // ReportMode::All2 while the window that Preview opened is open.
-    ReportMode Mode() const { return m_form.Mode(); }
+    // ReportItem::All2 while the window that Preview opened is open.
+    ReportItem Mode() const { return m_form.Mode(); }
     // Where the person on the screen came from (a saved client is not asked about a bad
     // total). Opening the client list starts afresh with PersonOrigin::Typed.
     PersonOrigin Origin() const { return m_form.Origin(); }

@@ -47,18 +47,16 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     m_mdi->setBackground(background);
     setCentralWidget(m_mdi);
 
-    frm2 = 0;
-    lng = QStringLiteral("English");
     // The main screen lies on the child-window area itself, filling it, until the first
     // child window opens; only then is it framed as a child window (the frame costs a good
     // part of the start-up, and looks the same).
-    m_form1 = new MainScreen(m_services, lng, m_mdi->viewport());
-    m_form1->setGeometry(m_mdi->viewport()->rect());
+    m_mainScreen = new MainScreen(m_services, QStringLiteral("English"), m_mdi->viewport());
+    m_mainScreen->setGeometry(m_mdi->viewport()->rect());
 
-    connect(m_form1, &MainScreen::closeMainWindowRequested, this, [this] { close(); });
-    connect(m_form1, &MainScreen::helpRequested, this,
-            [this] { m_services.help.ShowContents(QStringLiteral("Help"), m_form1); });
-    connect(m_form1, &MainScreen::statusMessage, this,
+    connect(m_mainScreen, &MainScreen::closeMainWindowRequested, this, [this] { close(); });
+    connect(m_mainScreen, &MainScreen::helpRequested, this,
+            [this] { m_services.help.ShowContents(QStringLiteral("Help"), m_mainScreen); });
+    connect(m_mainScreen, &MainScreen::statusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text, 6000); });
 
     BuildMenus();
@@ -79,6 +77,12 @@ QAction* MainWindow::AddItem(QMenu* menu, const QString& caption, const QString&
     connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
     m_actions[name] = item;
     return item;
+}
+
+// An item that opens a screen: the screen registry enables it and gives it its action.
+QAction* MainWindow::AddScreenItem(QMenu* menu, const QString& caption, const QString& name) {
+    return AddItem(
+        menu, caption, name, [] {}, false);
 }
 
 void MainWindow::SetRegisterChooser(std::function<void()> choose) {
@@ -104,106 +108,41 @@ QAction* MainWindow::Action(const QString& objectName) const {
 
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    // Items that open a screen are enabled and given their action by the screen registry.
-    const auto screen = [] {};
-
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    AddItem(file, QStringLiteral("&New"), QStringLiteral("Filemnu1"), [this] { ShowMainScreen(); });
-    AddItem(file, QStringLiteral("&Open"), QStringLiteral("Filemnu2"), screen, false);
-    AddItem(file, QStringLiteral("Print Pre&view"), QStringLiteral("Filemnu4"), screen, false);
-    AddItem(file, QStringLiteral("Print &Batch..."), QStringLiteral("batchPrintItem"), screen,
-            false);
-    AddItem(file, QStringLiteral("Pass&phrase..."), QStringLiteral("passphraseItem"), [this] {
-        ChangeClientStorePassphrase(m_services.stores.Get(), m_services.clients,
-                                    m_services.passphrases, m_services.messages);
-    });
-    AddItem(file, QStringLiteral("&Register..."), QStringLiteral("registerItem"), screen, false);
-    file->addSeparator();
-    AddItem(file, QStringLiteral("Back&up Now"), QStringLiteral("backupNowItem"), screen, false);
-    AddItem(file, QStringLiteral("Backup &Folder..."), QStringLiteral("backupFolderItem"), screen,
-            false);
-    AddItem(file, QString::fromLatin1(messages::kNoBackupYet), QStringLiteral("lastBackupItem"),
-            screen, false);
-    file->addSeparator();
-    AddItem(file, QStringLiteral("&Exit"), QStringLiteral("Filemnu3"), [this] {
-        frm2 = 1;
-        close();
-    });
-
+    BuildFileMenu(*bar);
     QMenu* daily = bar->addMenu(QStringLiteral("&Daily"));
-    AddItem(daily, QStringLiteral("&General Prediction"), QStringLiteral("Dailymnu1"), screen,
-            false);
-    AddItem(daily, QStringLiteral("&Share Prediction"), QStringLiteral("Dailymnu2"), screen, false);
+    AddScreenItem(daily, QStringLiteral("&General Prediction"), QStringLiteral("Dailymnu1"));
+    AddScreenItem(daily, QStringLiteral("&Share Prediction"), QStringLiteral("Dailymnu2"));
 
     QMenu* match = bar->addMenu(QStringLiteral("&Match-Making"));
-    AddItem(match, QStringLiteral("&Detailed"), QStringLiteral("Matchmnu1"), screen, false);
+    AddScreenItem(match, QStringLiteral("&Detailed"), QStringLiteral("Matchmnu1"));
 
     QMenu* query = bar->addMenu(QStringLiteral("&Query"));
-    AddItem(query, QStringLiteral("By &Name"), QStringLiteral("Querrymnu1"), screen, false);
-    AddItem(query, QStringLiteral("By &Date of Birth"), QStringLiteral("Querrymnu2"), screen,
-            false);
+    AddScreenItem(query, QStringLiteral("By &Name"), QStringLiteral("Querrymnu1"));
+    AddScreenItem(query, QStringLiteral("By &Date of Birth"), QStringLiteral("Querrymnu2"));
 
     QMenu* header = bar->addMenu(QStringLiteral("H&eader"));
-    AddItem(header, QStringLiteral("&Master"), QStringLiteral("Headermnu1"), screen, false);
-    AddItem(header, QStringLiteral("&Footer"), QStringLiteral("Headermnu2"), screen, false);
+    AddScreenItem(header, QStringLiteral("&Master"), QStringLiteral("Headermnu1"));
+    AddScreenItem(header, QStringLiteral("&Footer"), QStringLiteral("Headermnu2"));
 
-    QMenu* show = bar->addMenu(QStringLiteral("&Show"));
-    QMenu* lucky = show->addMenu(QStringLiteral("&Lucky Number"));
-    const char* luckyItems[] = {"&Name Value", "&First Alphabet", "&All"};
-    int index = 1;
-    for (const char* caption : luckyItems) {
-        AddItem(lucky, QString::fromLatin1(caption), QStringLiteral("SShowmnu1%1").arg(index++),
-                screen, false);
-    }
-    QMenu* birth = show->addMenu(QStringLiteral("&Birth Number"));
-    const char* birthItems[] = {"&General - I",
-                                "G&eneral - II",
-                                "Ge&neral - III",
-                                "&Sun Sign",
-                                "&Repetition of Number",
-                                "&Yearly Prediction",
-                                "&Monthly Predictions",
-                                "&Daily Predictions",
-                                "&All"};
-    index = 1;
-    for (const char* caption : birthItems) {
-        AddItem(birth, QString::fromLatin1(caption), QStringLiteral("SShowmnu2%1").arg(index++),
-                screen, false);
-    }
-
-    QMenu* print = bar->addMenu(QStringLiteral("&Print"));
-    const char* printItems[] = {"&Title Page",         "&Lucky Number",
-                                "&First Alphabet",     "&General - I",
-                                "G&eneral - II",       "Ge&neral - III",
-                                "S&un Sign",           "&Repetition of Number",
-                                "&Yearly Predictions", "&Monthly Predictions",
-                                "&Daily Predictions",  "&All",
-                                "&SELECT  OPTIONS"};
-    index = 1;
-    for (const char* caption : printItems) {
-        AddItem(print, QString::fromLatin1(caption), QStringLiteral("Printmnu%1").arg(index++),
-                screen, false);
-    }
+    BuildReportMenus(*bar);
 
     QMenu* charts = bar->addMenu(QStringLiteral("&Charts"));
-    AddItem(charts, QStringLiteral("&Alpha Value"), QStringLiteral("Chartsmnu1"), screen, false);
-    AddItem(charts, QStringLiteral("&Favourable Chart"), QStringLiteral("Chartsmnu2"), screen,
-            false);
-    AddItem(charts, QStringLiteral("&Bad Numbers Chart"), QStringLiteral("Chartsmnu3"), screen,
-            false);
+    AddScreenItem(charts, QStringLiteral("&Alpha Value"), QStringLiteral("Chartsmnu1"));
+    AddScreenItem(charts, QStringLiteral("&Favourable Chart"), QStringLiteral("Chartsmnu2"));
+    AddScreenItem(charts, QStringLiteral("&Bad Numbers Chart"), QStringLiteral("Chartsmnu3"));
 
     QMenu* tools = bar->addMenu(QStringLiteral("&Tools"));
-    AddItem(tools, QStringLiteral("&Name Correction"), QStringLiteral("Toolsmnu1"), screen, false);
-    AddItem(tools, QStringLiteral("&Lucky Days"), QStringLiteral("Toolsmnu2"), screen, false);
-    AddItem(tools, QStringLiteral("Number &Screening"), QStringLiteral("Toolsmnu3"), screen, false);
-    AddItem(tools, QStringLiteral("&Readings"), QStringLiteral("Toolsmnu4"), screen, false);
+    AddScreenItem(tools, QStringLiteral("&Name Correction"), QStringLiteral("Toolsmnu1"));
+    AddScreenItem(tools, QStringLiteral("&Lucky Days"), QStringLiteral("Toolsmnu2"));
+    AddScreenItem(tools, QStringLiteral("Number &Screening"), QStringLiteral("Toolsmnu3"));
+    AddScreenItem(tools, QStringLiteral("&Readings"), QStringLiteral("Toolsmnu4"));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("&How to use"), QStringLiteral("Helpmnu1"),
             [this] { m_services.help.ShowContents(QStringLiteral("Help"), this); });
-    AddItem(help, QStringLiteral("&About ORI-9 Numerology"), QStringLiteral("Helpmnu2"), screen,
-            false);
+    AddScreenItem(help, QStringLiteral("&About ORI-9 Numerology"), QStringLiteral("Helpmnu2"));
 
+    // The two items on the bar itself.
     // No Alt key: P is the Print menu's, and every other letter of the caption belongs to a
     // menu or to a control of the screens below the bar. The item is reached by mouse, or
     // by F10 and the arrow keys.
@@ -219,6 +158,67 @@ void MainWindow::BuildMenus() {
     connect(ours, &QAction::triggered, this,
             [this] { m_services.help.ShowContents(QStringLiteral("ProductsServices"), this); });
     m_actions[ours->objectName()] = ours;
+}
+
+void MainWindow::BuildFileMenu(QMenuBar& bar) {
+    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    AddItem(file, QStringLiteral("&New"), QStringLiteral("Filemnu1"), [this] { ShowMainScreen(); });
+    AddScreenItem(file, QStringLiteral("&Open"), QStringLiteral("Filemnu2"));
+    AddScreenItem(file, QStringLiteral("Print Pre&view"), QStringLiteral("Filemnu4"));
+    AddScreenItem(file, QStringLiteral("Print &Batch..."), QStringLiteral("batchPrintItem"));
+    AddItem(file, QStringLiteral("Pass&phrase..."), QStringLiteral("passphraseItem"), [this] {
+        ChangeClientStorePassphrase(m_services.stores.Get(), m_services.clients,
+                                    m_services.passphrases, m_services.messages);
+    });
+    AddScreenItem(file, QStringLiteral("&Register..."), QStringLiteral("registerItem"));
+    file->addSeparator();
+    AddScreenItem(file, QStringLiteral("Back&up Now"), QStringLiteral("backupNowItem"));
+    AddScreenItem(file, QStringLiteral("Backup &Folder..."), QStringLiteral("backupFolderItem"));
+    AddScreenItem(file, QString::fromLatin1(messages::kNoBackupYet),
+                  QStringLiteral("lastBackupItem"));
+    file->addSeparator();
+    AddItem(file, QStringLiteral("&Exit"), QStringLiteral("Filemnu3"), [this] { close(); });
+}
+
+// Show: the readings on screen; Print: the readings on paper, and the print options.
+void MainWindow::BuildReportMenus(QMenuBar& bar) {
+    QMenu* show = bar.addMenu(QStringLiteral("&Show"));
+    QMenu* lucky = show->addMenu(QStringLiteral("&Lucky Number"));
+    const char* luckyItems[] = {"&Name Value", "&First Alphabet", "&All"};
+    int index = 1;
+    for (const char* caption : luckyItems) {
+        AddScreenItem(lucky, QString::fromLatin1(caption),
+                      QStringLiteral("SShowmnu1%1").arg(index++));
+    }
+    QMenu* birth = show->addMenu(QStringLiteral("&Birth Number"));
+    const char* birthItems[] = {"&General - I",
+                                "G&eneral - II",
+                                "Ge&neral - III",
+                                "&Sun Sign",
+                                "&Repetition of Number",
+                                "&Yearly Prediction",
+                                "&Monthly Predictions",
+                                "&Daily Predictions",
+                                "&All"};
+    index = 1;
+    for (const char* caption : birthItems) {
+        AddScreenItem(birth, QString::fromLatin1(caption),
+                      QStringLiteral("SShowmnu2%1").arg(index++));
+    }
+
+    QMenu* print = bar.addMenu(QStringLiteral("&Print"));
+    const char* printItems[] = {"&Title Page",         "&Lucky Number",
+                                "&First Alphabet",     "&General - I",
+                                "G&eneral - II",       "Ge&neral - III",
+                                "S&un Sign",           "&Repetition of Number",
+                                "&Yearly Predictions", "&Monthly Predictions",
+                                "&Daily Predictions",  "&All",
+                                "&SELECT  OPTIONS"};
+    index = 1;
+    for (const char* caption : printItems) {
+        AddScreenItem(print, QString::fromLatin1(caption),
+                      QStringLiteral("Printmnu%1").arg(index++));
+    }
 }
 
 void MainWindow::BuildStatusBar() {
@@ -285,8 +285,8 @@ void MainWindow::UpdateKeyboardPanels() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == m_mdi->viewport() && !m_form1Window) {
-        m_form1->setGeometry(m_mdi->viewport()->rect());
+    if (event->type() == QEvent::Resize && watched == m_mdi->viewport() && !m_mainScreenFrame) {
+        m_mainScreen->setGeometry(m_mdi->viewport()->rect());
     }
     // The keyboard panels follow the lock keys as they are pressed in the program.
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
@@ -308,13 +308,13 @@ void MainWindow::InstallScreenOpeners() {
             connect(menuItem, &QAction::triggered, this, [this, &opener] { opener.open(*this); });
         }
         if (!opener.button.isEmpty()) {
-            QPushButton* button = m_form1->ScreenButton(opener.button);
+            QPushButton* button = m_mainScreen->ScreenButton(opener.button);
             Q_ASSERT_X(button, "InstallScreenOpeners", qPrintable(opener.button));
             button->setEnabled(true);
             button->setToolTip({});
         }
     }
-    connect(m_form1, &MainScreen::screenRequested, this, &MainWindow::OpenForButton);
+    connect(m_mainScreen, &MainScreen::screenRequested, this, &MainWindow::OpenForButton);
 }
 
 void MainWindow::OpenForButton(const QString& button) {
@@ -327,12 +327,12 @@ void MainWindow::OpenForButton(const QString& button) {
 }
 
 QMdiArea& MainWindow::ChildWindowArea() {
-    if (!m_form1Window) {
+    if (!m_mainScreenFrame) {
         QWidget* focused = QApplication::focusWidget();
-        m_form1Window = m_mdi->addSubWindow(m_form1, Qt::FramelessWindowHint);
-        m_form1Window->showMaximized();
-        m_form1->show();
-        if (focused && m_form1->isAncestorOf(focused)) {
+        m_mainScreenFrame = m_mdi->addSubWindow(m_mainScreen, Qt::FramelessWindowHint);
+        m_mainScreenFrame->showMaximized();
+        m_mainScreen->show();
+        if (focused && m_mainScreen->isAncestorOf(focused)) {
             focused->setFocus(); // framing moved the screen, not the operator's place on it
         }
     }
@@ -340,26 +340,24 @@ QMdiArea& MainWindow::ChildWindowArea() {
 }
 
 void MainWindow::ShowMainScreen() {
-    if (m_form1Window) {
-        m_form1Window->showMaximized();
+    if (m_mainScreenFrame) {
+        m_mainScreenFrame->showMaximized();
     }
-    m_form1->show();
-    m_form1->FocusName();
+    m_mainScreen->show();
+    m_mainScreen->FocusName();
 }
 
-void MainWindow::ShowReport(const QString& selector) {
-    const CurrentPerson person = m_form1->Current();
-    const bool needsYearly = selector == QStringLiteral("Ypred");
-    const bool needsMonthly = selector == QStringLiteral("Mpred");
-    const bool needsDaily = selector == QStringLiteral("Dpred");
-    if ((needsYearly && !person.yearly) || (needsMonthly && !person.monthly) ||
-        (needsDaily && !person.daily)) {
+void MainWindow::ShowReport(ReportItem item) {
+    const CurrentPerson person = m_mainScreen->Current();
+    if ((item == ReportItem::Ypred && !person.yearly) ||
+        (item == ReportItem::Mpred && !person.monthly) ||
+        (item == ReportItem::Dpred && !person.daily)) {
         return; // a period item opens nothing while its box is clear
     }
-    if (!m_form1->ConfirmPersonForReport()) {
+    if (!m_mainScreen->ConfirmPersonForReport()) {
         return;
     }
-    shw = selector;
+    m_shownItem = item;
     OpenForButton(QStringLiteral("previewButton")); // the report window, as Preview opens it
 }
 
@@ -368,12 +366,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (!m_form1->ClosingChosen()) {
-        frm2 = 1; // File > Exit or the close box
-    }
-    m_form1->PrepareForExit();
+    m_mainScreen->PrepareForExit();
     if (m_services.messages.ExitQuestion() != Messages::Answer::Yes) {
-        m_form1->ExitCancelled();
+        m_mainScreen->ExitCancelled();
         event->ignore();
         return;
     }
@@ -385,7 +380,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_backupMenu) {
         m_backupMenu->FinishClosingBackup();
     }
-    m_form1->ChooseClosing();
+    m_mainScreen->ChooseClosing();
     m_services.displayMode.Restore();
     m_closing = true;
     event->accept();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/report_item.h"
 #include "services/services.h"
 #include "shell/ui/letterhead_first_printouts.h"
 
@@ -11,6 +12,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMenuBar;
 class QMdiSubWindow;
 
 namespace ori9 {
@@ -27,23 +29,19 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(Services services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Public members read by the report screens and the exit flow.
-    QString lng = QStringLiteral("English");
-    QString shw; // Show-menu selector
-    QString pnt; // Print-menu selector
-    int pg = 0;  // page counter of the printed report
-    int frm2 = 0;
-
-    MainScreen& Screen() { return *m_form1; }
+    MainScreen& Screen() { return *m_mainScreen; }
     const Services& SharedServices() const { return m_services; }
 
     // The area where child windows open beside the main screen (the daily screens).
     QMdiArea& ChildWindowArea();
     // Shows the main screen again (File > New, "&Check Name" of the letter chart).
     void ShowMainScreen();
-    // A Show-menu item: sets the selector and opens the report window, when the person on
-    // the main screen is the checked one.
-    void ShowReport(const QString& selector);
+    // A Show-menu item: opens the report window on the item, when the person on the main
+    // screen is the checked one (a period item only while its box is ticked).
+    void ShowReport(ReportItem item);
+    // The item the Show menu chose last (None before any), which the report window shows
+    // unless the main screen's Preview asks for the whole report.
+    ReportItem ShownItem() const { return m_shownItem; }
 
     QAction* Action(const QString& objectName) const;
     // File > Register...: what the item does (the program chooses and opens registers).
@@ -58,6 +56,8 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildMenus();
+    void BuildFileMenu(QMenuBar& bar);
+    void BuildReportMenus(QMenuBar& bar);
     void BuildStatusBar();
     void UpdateKeyboardPanels();
     void ShowRegister();
@@ -65,19 +65,21 @@ class MainWindow : public QMainWindow {
     void OpenForButton(const QString& button);
     QAction* AddItem(QMenu* menu, const QString& caption, const QString& name,
                      std::function<void()> action, bool enabled = true);
+    QAction* AddScreenItem(QMenu* menu, const QString& caption, const QString& name);
 
     // Every printout of the screens goes through it (m_services.printouts).
     LetterheadFirstPrintouts m_printouts;
     Services m_services;
     QMdiArea* m_mdi = nullptr;
-    MainScreen* m_form1 = nullptr;
-    QMdiSubWindow* m_form1Window = nullptr;
+    MainScreen* m_mainScreen = nullptr;
+    QMdiSubWindow* m_mainScreenFrame = nullptr;
     std::map<QString, QAction*> m_actions;
     QLabel* m_capsPanel = nullptr;
     QLabel* m_numPanel = nullptr;
     QLabel* m_insertPanel = nullptr;
     QLabel* m_datePanel = nullptr;
     QLabel* m_registerPanel = nullptr;
+    ReportItem m_shownItem = ReportItem::None;
     bool m_askingChangedKey = false; // the new passphrase is being asked for
     bool m_caps = false;
     bool m_num = false;

@@ -54,12 +54,10 @@ ReadingInputs ReadingInputsFor(const CurrentPerson& person, const Date& today) {
 
 } // namespace
 
-ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, ReportMode mode,
-                               const Date& today) {
+ReportRequest ReportRequestFor(const CurrentPerson& person, ReportItem item, const Date& today) {
     ReportRequest request;
     static_cast<ReadingInputs&>(request) = ReadingInputsFor(person, today);
-    request.shw = shw.toStdString();
-    request.mode = mode;
+    request.item = item;
     request.yearly = person.yearly;
     request.monthly = person.monthly;
     request.daily = person.daily;
@@ -131,7 +129,7 @@ void RunPrintout(MainWindow& host, PrintOptionsWindow::Action action,
 }
 
 // A Print-menu item: its readings (all of them for "&All") plus what is ticked.
-ScreenOpener PrintItems(const char* menuItem, std::vector<PrintItem> named) {
+ScreenOpener PrintItems(const char* menuItem, std::vector<ReportItem> named) {
     return {{QString::fromLatin1(menuItem)}, {}, [named = std::move(named)](MainWindow& host) {
                 if (!host.Screen().ConfirmPersonForReport()) {
                     return;
@@ -141,7 +139,7 @@ ScreenOpener PrintItems(const char* menuItem, std::vector<PrintItem> named) {
             }};
 }
 
-ScreenOpener PrintMenuItem(const char* menuItem, PrintItem item) {
+ScreenOpener PrintMenuItem(const char* menuItem, ReportItem item) {
     return PrintItems(menuItem, {item});
 }
 
@@ -168,12 +166,18 @@ void PreviewPrintedReport(MainWindow& host) {
 
 // ---- Screens ----------------------------------------------------------------------
 
+// The whole report while Preview's window is open (a Show item chosen earlier must not cut
+// it short), otherwise the Show menu's last item.
+ReportItem ItemToShow(MainWindow& host) {
+    const ReportItem preview = host.Screen().Mode();
+    return preview == ReportItem::All2 ? preview : host.ShownItem();
+}
+
 void OpenReportWindow(MainWindow& host) {
     const Services& services = host.SharedServices();
     const CurrentPerson person = host.Screen().Current();
     const ScreenReport report = BuildScreenReport(
-        ReportRequestFor(person, host.shw, host.Screen().Mode(), services.clock.Today()),
-        services.data);
+        ReportRequestFor(person, ItemToShow(host), services.clock.Today()), services.data);
     if (!report.opens) {
         return;
     }
@@ -182,7 +186,7 @@ void OpenReportWindow(MainWindow& host) {
                                      QString::fromStdString(FormatDate(person.dateOfBirth)));
     ReportWindow window(report, whose, services.messages, &host);
     const ReportRequest request =
-        ReportRequestFor(person, host.shw, host.Screen().Mode(), services.clock.Today());
+        ReportRequestFor(person, ItemToShow(host), services.clock.Today());
     window.SetPrint([&host, &window, request] {
         const PrintJob job = PrintJobForScreenReport(request);
         const PrintPerson printed = PrintPersonOf(host);
@@ -200,12 +204,9 @@ void OpenReportWindow(MainWindow& host) {
     host.activateWindow(); // back to the main window, as after any modal screen
 }
 
-ScreenOpener ShowItem(const char* item, const char* selector) {
-    return {{QString::fromLatin1(item)},
-            {},
-            [selector = QString::fromLatin1(selector)](MainWindow& host) {
-                host.ShowReport(selector);
-            }};
+ScreenOpener ShowItem(const char* menuItem, ReportItem item) {
+    return {
+        {QString::fromLatin1(menuItem)}, {}, [item](MainWindow& host) { host.ShowReport(item); }};
 }
 
 void OpenLetterChart(MainWindow& host) {
@@ -352,33 +353,33 @@ void OpenReadings(MainWindow& host) {
 const std::vector<ScreenOpener>& ScreenOpeners() {
     static const std::vector<ScreenOpener> openers = {
         {{}, QStringLiteral("previewButton"), OpenReportWindow},
-        ShowItem("SShowmnu11", "Lucky"),
-        ShowItem("SShowmnu12", "Alpha"),
-        ShowItem("SShowmnu13", "All"),
-        ShowItem("SShowmnu21", "Gen1"),
-        ShowItem("SShowmnu22", "Gen2"),
-        ShowItem("SShowmnu23", "Gen3"),
-        ShowItem("SShowmnu24", "Sun"),
-        ShowItem("SShowmnu25", "Rep"),
-        ShowItem("SShowmnu26", "Ypred"),
-        ShowItem("SShowmnu27", "Mpred"),
-        ShowItem("SShowmnu28", "Dpred"),
-        ShowItem("SShowmnu29", "All1"),
+        ShowItem("SShowmnu11", ReportItem::Lucky),
+        ShowItem("SShowmnu12", ReportItem::Alpha),
+        ShowItem("SShowmnu13", ReportItem::All),
+        ShowItem("SShowmnu21", ReportItem::Gen1),
+        ShowItem("SShowmnu22", ReportItem::Gen2),
+        ShowItem("SShowmnu23", ReportItem::Gen3),
+        ShowItem("SShowmnu24", ReportItem::Sun),
+        ShowItem("SShowmnu25", ReportItem::Rep),
+        ShowItem("SShowmnu26", ReportItem::Ypred),
+        ShowItem("SShowmnu27", ReportItem::Mpred),
+        ShowItem("SShowmnu28", ReportItem::Dpred),
+        ShowItem("SShowmnu29", ReportItem::All1),
         {{QStringLiteral("Chartsmnu1")}, {}, OpenLetterChart},
         {{QStringLiteral("Chartsmnu2")}, {}, OpenRelationshipChart},
         {{QStringLiteral("Chartsmnu3")}, {}, OpenBadNumbersChart},
         {{QStringLiteral("Helpmnu2")}, {}, OpenAbout},
-        PrintMenuItem("Printmnu1", PrintItem::Title),
-        PrintMenuItem("Printmnu2", PrintItem::Lucky),
-        PrintMenuItem("Printmnu3", PrintItem::Alpha),
-        PrintMenuItem("Printmnu4", PrintItem::Gen1),
-        PrintMenuItem("Printmnu5", PrintItem::Gen2),
-        PrintMenuItem("Printmnu6", PrintItem::Gen3),
-        PrintMenuItem("Printmnu7", PrintItem::Sun),
-        PrintMenuItem("Printmnu8", PrintItem::Rep),
-        PrintMenuItem("Printmnu9", PrintItem::Ypred),
-        PrintMenuItem("Printmnu10", PrintItem::Mpred),
-        PrintMenuItem("Printmnu11", PrintItem::Dpred),
+        PrintMenuItem("Printmnu1", ReportItem::Title),
+        PrintMenuItem("Printmnu2", ReportItem::Lucky),
+        PrintMenuItem("Printmnu3", ReportItem::Alpha),
+        PrintMenuItem("Printmnu4", ReportItem::Gen1),
+        PrintMenuItem("Printmnu5", ReportItem::Gen2),
+        PrintMenuItem("Printmnu6", ReportItem::Gen3),
+        PrintMenuItem("Printmnu7", ReportItem::Sun),
+        PrintMenuItem("Printmnu8", ReportItem::Rep),
+        PrintMenuItem("Printmnu9", ReportItem::Ypred),
+        PrintMenuItem("Printmnu10", ReportItem::Mpred),
+        PrintMenuItem("Printmnu11", ReportItem::Dpred),
         PrintItems("Printmnu12", {AllPrintItems().begin(), AllPrintItems().end()}),
         {{QStringLiteral("Printmnu13")}, QStringLiteral("printButton"), OpenPrintOptions},
         {{QStringLiteral("Filemnu4")}, {}, PreviewPrintedReport},

@@ -24,8 +24,7 @@ struct ScreenOpener {
 
 const std::vector<ScreenOpener>& ScreenOpeners();
 
-// What the report window is built from: the person on the main screen and the selectors.
-ReportRequest ReportRequestFor(const CurrentPerson& person, const QString& shw, ReportMode mode,
-                               const Date& today);
+// What the report window is built from: the person on the main screen and the item to show.
+ReportRequest ReportRequestFor(const CurrentPerson& person, ReportItem item, const Date& today);
 
 } // namespace ori9

@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/printout_buttons.h"
 #include "ui/printout_file_name.h"
+#include "ui/widget_factory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,6 +82,32 @@ void LuckyDaysWindow::BuildControls() {
     // Fits the child-window area of the 800 x 600 main window, frame and all.
     resize(780, 500);
 
+    // The calendar takes the width; below it the chosen day's reading and the search for
+    // favourable days stand side by side, so that everything fits 800 x 600.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
+    BuildCalendar(*page);
+    page->addLayout(BuildDayAndSearch(), 2);
+    printButton = CaptionButton(Latin("P&rint Month"), "printButton", this);
+    previewButton = CaptionButton(Latin("Print Pre&view"), "previewButton", this);
+    pdfButton = CaptionButton(Latin("S&ave as PDF"), "pdfButton", this);
+    mainMenuButton = CaptionButton(Latin("Main Men&u"), "mainMenuButton", this);
+    page->addLayout(ButtonRow({printButton, previewButton, pdfButton}, mainMenuButton));
+
+    const std::pair<QObject*, const char*> named[] = {
+        {titleLabel, "titleLabel"},     {personLabel, "personLabel"}, {monthLabel, "monthLabel"},
+        {calendarGrid, "calendarGrid"}, {dayLabel, "dayLabel"},       {m_dayReading, "List1"},
+        {fromDate, "fromDate"},         {countBox, "countBox"},       {foundList, "foundList"},
+    };
+    for (const auto& [object, name] : named) {
+        object->setObjectName(QString::fromLatin1(name));
+    }
+    ConnectControls();
+}
+
+// The heading, the month with its two buttons, the grid of days and the classes' legend.
+void LuckyDaysWindow::BuildCalendar(QVBoxLayout& page) {
     titleLabel = new QLabel(QStringLiteral("LUCKY DAYS"), this);
     titleLabel->setFont(CaptionFont(16, true));
     titleLabel->setAlignment(Qt::AlignCenter);
@@ -90,14 +117,8 @@ void LuckyDaysWindow::BuildControls() {
     personLabel->setFont(CaptionFont(10, true));
     personLabel->setAlignment(Qt::AlignCenter);
 
-    auto button = [this](const char* caption) {
-        auto* made = new QPushButton(Latin(caption), this);
-        made->setFont(CaptionFont(9, true));
-        made->setAutoDefault(false);
-        return made;
-    };
-    previousMonthButton = button("Previ&ous Month");
-    nextMonthButton = button("&Next Month");
+    previousMonthButton = CaptionButton(Latin("Previ&ous Month"), "previousMonthButton", this);
+    nextMonthButton = CaptionButton(Latin("&Next Month"), "nextMonthButton", this);
     monthLabel = new QLabel(this);
     monthLabel->setFont(CaptionFont(12, true));
     monthLabel->setAlignment(Qt::AlignCenter);
@@ -121,12 +142,31 @@ void LuckyDaysWindow::BuildControls() {
     dayLabel = new QLabel(this);
     dayLabel->setFont(CaptionFont(10, true));
 
-    List1 = new QListWidget(this);
-    List1->setFocusPolicy(Qt::NoFocus);
-    List1->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(titleLabel);
+    heading->addWidget(personLabel, 1);
+    auto* months = new QHBoxLayout;
+    months->addWidget(previousMonthButton);
+    months->addWidget(monthLabel, 1);
+    months->addWidget(nextMonthButton);
+    auto* classes = new QHBoxLayout;
+    classes->addWidget(legend);
+    classes->addWidget(dayLabel, 1, Qt::AlignRight);
+
+    page.addLayout(heading);
+    page.addLayout(months);
+    page.addWidget(calendarGrid, 3);
+    page.addLayout(classes);
+}
+
+// The chosen day's reading beside the search for favourable days.
+QLayout* LuckyDaysWindow::BuildDayAndSearch() {
+    m_dayReading = new QListWidget(this);
+    m_dayReading->setFocusPolicy(Qt::NoFocus);
+    m_dayReading->setSelectionMode(QAbstractItemView::NoSelection);
     // The reading has half the width: its lines wrap rather than run out of sight.
-    List1->setWordWrap(true);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_dayReading->setWordWrap(true);
+    m_dayReading->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QLabel* fromLabel = new QLabel(QStringLiteral("Find favourable da&ys from"), this);
     fromLabel->setFont(CaptionFont(9, true));
@@ -140,50 +180,8 @@ void LuckyDaysWindow::BuildControls() {
     countBox->setRange(1, kMostLuckyDays);
     countBox->setValue(5);
     countLabel->setBuddy(countBox);
-    findButton = button("F&ind");
+    findButton = CaptionButton(Latin("F&ind"), "findButton", this);
     foundList = new QListWidget(this);
-
-    printButton = button("P&rint Month");
-    previewButton = button("Print Pre&view");
-    pdfButton = button("S&ave as PDF");
-    mainMenuButton = button("Main Men&u");
-
-    const std::pair<QObject*, const char*> named[] = {
-        {titleLabel, "titleLabel"},
-        {personLabel, "personLabel"},
-        {monthLabel, "monthLabel"},
-        {previousMonthButton, "previousMonthButton"},
-        {nextMonthButton, "nextMonthButton"},
-        {calendarGrid, "calendarGrid"},
-        {dayLabel, "dayLabel"},
-        {List1, "List1"},
-        {fromDate, "fromDate"},
-        {countBox, "countBox"},
-        {findButton, "findButton"},
-        {foundList, "foundList"},
-        {printButton, "printButton"},
-        {previewButton, "previewButton"},
-        {pdfButton, "pdfButton"},
-        {mainMenuButton, "mainMenuButton"},
-    };
-    for (const auto& [object, name] : named) {
-        object->setObjectName(QString::fromLatin1(name));
-    }
-
-    auto* months = new QHBoxLayout;
-    months->addWidget(previousMonthButton);
-    months->addWidget(monthLabel, 1);
-    months->addWidget(nextMonthButton);
-
-    // The calendar takes the width; below it the chosen day's reading and the search for
-    // favourable days stand side by side, so that everything fits 800 x 600.
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(titleLabel);
-    heading->addWidget(personLabel, 1);
-
-    auto* classes = new QHBoxLayout;
-    classes->addWidget(legend);
-    classes->addWidget(dayLabel, 1, Qt::AlignRight);
 
     auto* searchFields = new QGridLayout;
     searchFields->addWidget(fromLabel, 0, 0);
@@ -199,21 +197,12 @@ void LuckyDaysWindow::BuildControls() {
     search->addWidget(foundList, 1);
 
     auto* below = new QHBoxLayout;
-    below->addWidget(List1, 1);
+    below->addWidget(m_dayReading, 1);
     below->addLayout(search, 1);
+    return below;
+}
 
-    QHBoxLayout* printing = ButtonRow({printButton, previewButton, pdfButton}, mainMenuButton);
-
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(6, 6, 6, 6);
-    page->setSpacing(4);
-    page->addLayout(heading);
-    page->addLayout(months);
-    page->addWidget(calendarGrid, 3);
-    page->addLayout(classes);
-    page->addLayout(below, 2);
-    page->addLayout(printing);
-
+void LuckyDaysWindow::ConnectControls() {
     connect(previousMonthButton, &QPushButton::clicked, this, [this] {
         const CalendarMonth month = StepMonth(m_month, -1);
         ShowMonth(month, Date{1, month.month, month.year});
@@ -314,10 +303,10 @@ void LuckyDaysWindow::Select(const Date& day) {
                  QString::number(shown.reading.dailyNumber),
                  InLanguageFace(DayClassWord(shown.reading.verdict, language), language)));
     const DailyList list = GeneralDailyList(shown.reading, language, m_services.data);
-    List1->setFont(TextFont(language, language == Language::English ? 11 : 13, list.bold));
-    List1->clear();
+    m_dayReading->setFont(TextFont(language, language == Language::English ? 11 : 13, list.bold));
+    m_dayReading->clear();
     for (const std::string& item : list.items) {
-        List1->addItem(Shown(item, language));
+        m_dayReading->addItem(Shown(item, language));
     }
 }
 

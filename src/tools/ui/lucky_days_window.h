@@ -13,11 +13,13 @@
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace ori9 {
 
@@ -36,6 +38,9 @@ class LuckyDaysWindow final : public QWidget {
 
   private:
     void BuildControls();
+    void BuildCalendar(QVBoxLayout& page);
+    QLayout* BuildDayAndSearch();
+    void ConnectControls();
     void ShowMonth(CalendarMonth month, const Date& selected);
     void Select(const Date& day);
     void ShowLegend(Language language);
@@ -62,8 +67,8 @@ class LuckyDaysWindow final : public QWidget {
     QPushButton* nextMonthButton = nullptr;
     QTableWidget* calendarGrid = nullptr;
     QLabel* dayLabel = nullptr;
-    QLabel* legend = nullptr;     // the three classes, in the main screen's language
-    QListWidget* List1 = nullptr; // the chosen day's reading
+    QLabel* legend = nullptr;            // the three classes, in the main screen's language
+    QListWidget* m_dayReading = nullptr; // List1: the chosen day's reading
     QLineEdit* fromDate = nullptr;
     QSpinBox* countBox = nullptr;
     QPushButton* findButton = nullptr;

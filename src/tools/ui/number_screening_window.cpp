@@ -8,6 +8,7 @@
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
+#include "ui/widget_factory.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,6 +39,18 @@ QColor RankColour(const ScreenedNumber& number) {
     }
 }
 
+// The screened numbers, a row each.
+QTableWidget* MakeResultTable(QWidget* parent) {
+    auto* table = new QTableWidget(0, 5, parent);
+    table->setHorizontalHeaderLabels({"Line", "Number", "Total", "Reduced", "Verdict"});
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return table;
+}
+
 } // namespace
 
 NumberScreeningWindow::NumberScreeningWindow(Services services, LanguageSource language,
@@ -46,7 +59,7 @@ NumberScreeningWindow::NumberScreeningWindow(Services services, LanguageSource l
     : QDialog(parent), m_services(services), m_languageSource(std::move(language)),
       m_letterhead(letterhead) {
     BuildControls();
-    Text1->setText(birthDateText);
+    m_birthDate->setText(birthDateText);
 }
 
 void NumberScreeningWindow::BuildControls() {
@@ -58,50 +71,31 @@ void NumberScreeningWindow::BuildControls() {
     titleLabel->setFont(CaptionFont(16, true));
     titleLabel->setAlignment(Qt::AlignCenter);
 
-    QLabel* birthLabel = new QLabel(QStringLiteral("Client's Date of &Birth"), this);
-    birthLabel->setFont(CaptionFont(10, true));
-    Text1 = new QLineEdit(this);
-    Text1->setFont(CaptionFont(10));
-    Text1->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
-    Text1->setMaxLength(10);
-    birthLabel->setBuddy(Text1);
+    m_birthDate = new QLineEdit(this);
+    m_birthDate->setFont(CaptionFont(10));
+    m_birthDate->setPlaceholderText(QStringLiteral("dd/mm/yyyy"));
+    m_birthDate->setMaxLength(10);
+    QLabel* birthLabel =
+        CaptionLabel(QStringLiteral("Client's Date of &Birth"), 10, m_birthDate, this);
 
-    QLabel* listLabel = new QLabel(QStringLiteral("&Numbers, one a line"), this);
-    listLabel->setFont(CaptionFont(10, true));
     numbersEdit = new QPlainTextEdit(this);
     numbersEdit->setFont(CaptionFont(11));
     numbersEdit->setTabChangesFocus(true);
-    listLabel->setBuddy(numbersEdit);
+    QLabel* listLabel = CaptionLabel(QStringLiteral("&Numbers, one a line"), 10, numbersEdit, this);
 
-    auto button = [this](const char* caption) {
-        auto* made = new QPushButton(Latin(caption), this);
-        made->setFont(CaptionFont(9, true));
-        made->setAutoDefault(false);
-        return made;
-    };
-    screenButton = button("&Screen");
-    printButton = button("&Print");
-    previewButton = button("Print Pre&view");
-    pdfButton = button("Save as PD&F");
-    mainMenuButton = button("&Main Menu");
+    screenButton = CaptionButton(Latin("&Screen"), "screenButton", this);
+    printButton = CaptionButton(Latin("&Print"), "printButton", this);
+    previewButton = CaptionButton(Latin("Print Pre&view"), "previewButton", this);
+    pdfButton = CaptionButton(Latin("Save as PD&F"), "pdfButton", this);
+    mainMenuButton = CaptionButton(Latin("&Main Menu"), "mainMenuButton", this);
 
-    resultTable = new QTableWidget(0, 5, this);
-    resultTable->setHorizontalHeaderLabels({"Line", "Number", "Total", "Reduced", "Verdict"});
-    resultTable->verticalHeader()->hide();
-    resultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    resultTable->horizontalHeader()->setStretchLastSection(true);
-    resultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    resultTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-
+    resultTable = MakeResultTable(this);
     summaryLabel = new QLabel(this);
     summaryLabel->setFont(CaptionFont(9));
 
     const std::pair<QObject*, const char*> named[] = {
-        {titleLabel, "titleLabel"},   {Text1, "Text1"},
-        {numbersEdit, "numbersEdit"}, {screenButton, "screenButton"},
+        {titleLabel, "titleLabel"},   {m_birthDate, "Text1"},         {numbersEdit, "numbersEdit"},
         {resultTable, "resultTable"}, {summaryLabel, "summaryLabel"},
-        {printButton, "printButton"}, {previewButton, "previewButton"},
-        {pdfButton, "pdfButton"},     {mainMenuButton, "mainMenuButton"},
     };
     for (const auto& [object, name] : named) {
         object->setObjectName(QString::fromLatin1(name));
@@ -109,7 +103,7 @@ void NumberScreeningWindow::BuildControls() {
 
     auto* birth = new QHBoxLayout;
     birth->addWidget(birthLabel);
-    birth->addWidget(Text1);
+    birth->addWidget(m_birthDate);
     birth->addStretch();
 
     auto* lists = new QGridLayout;
@@ -120,15 +114,17 @@ void NumberScreeningWindow::BuildControls() {
     lists->setColumnStretch(0, 1);
     lists->setColumnStretch(1, 2);
 
-    QHBoxLayout* printing = ButtonRow({printButton, previewButton, pdfButton}, mainMenuButton);
-
     auto* page = new QVBoxLayout(this);
     page->addWidget(titleLabel);
     page->addLayout(birth);
     page->addLayout(lists, 1);
     page->addWidget(summaryLabel);
-    page->addLayout(printing);
+    page->addLayout(ButtonRow({printButton, previewButton, pdfButton}, mainMenuButton));
 
+    ConnectControls();
+}
+
+void NumberScreeningWindow::ConnectControls() {
     connect(screenButton, &QPushButton::clicked, this, &NumberScreeningWindow::Screen);
     connect(printButton, &QPushButton::clicked, this, [this] {
         if (ReadyToPrint()) {
@@ -161,11 +157,11 @@ void NumberScreeningWindow::BuildControls() {
 
 void NumberScreeningWindow::Screen() {
     m_language = m_languageSource ? m_languageSource() : Language::English;
-    Text1->setText(Text1->text().trimmed());
-    const std::optional<Date> birth = ReadDate(TypedBytes(Text1->text()));
+    m_birthDate->setText(m_birthDate->text().trimmed());
+    const std::optional<Date> birth = ReadDate(TypedBytes(m_birthDate->text()));
     if (!birth) {
         m_services.messages.Inform(Latin(messages::kProperBirthDate));
-        Text1->setFocus();
+        m_birthDate->setFocus();
         return;
     }
     std::vector<ScreenedNumber> screened =

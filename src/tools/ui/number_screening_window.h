@@ -31,6 +31,7 @@ class NumberScreeningWindow final : public QDialog {
 
   private:
     void BuildControls();
+    void ConnectControls();
     void Screen();
     void ShowRanked();
     bool ReadyToPrint();
@@ -44,7 +45,7 @@ class NumberScreeningWindow final : public QDialog {
     std::string m_birthText; // the date of birth the list was screened for
 
     QLabel* titleLabel = nullptr;
-    QLineEdit* Text1 = nullptr; // date of birth
+    QLineEdit* m_birthDate = nullptr; // Text1
     QPlainTextEdit* numbersEdit = nullptr;
     QPushButton* screenButton = nullptr;
     QTableWidget* resultTable = nullptr;

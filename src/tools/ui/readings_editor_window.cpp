@@ -8,6 +8,7 @@
 #include "ui/button_row.h"
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
+#include "ui/widget_factory.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -88,9 +89,33 @@ void ReadingsEditorWindow::BuildControls() {
     resize(780, 540); // within the 800 x 600 main window
 
     auto* titleLabel = new QLabel(QStringLiteral("READINGS"), this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
     titleLabel->setFont(CaptionFont(16, true));
     titleLabel->setAlignment(Qt::AlignCenter);
 
+    auto* body = new QHBoxLayout;
+    body->addLayout(BuildSectionList(), 1);
+    body->addLayout(BuildTexts(), 3);
+    saveButton = CaptionButton(QStringLiteral("&Save"), "saveButton", this);
+    resetButton = CaptionButton(QStringLiteral("&Reset to Shipped Text"), "resetButton", this);
+    mainMenuButton = CaptionButton(QStringLiteral("&Main Menu"), "mainMenuButton", this);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(titleLabel);
+    page->addLayout(body, 1);
+    page->addLayout(ButtonRow({saveButton, resetButton}, mainMenuButton));
+
+    setTabOrder(searchEdit, sectionList);
+    setTabOrder(sectionList, editedText);
+    setTabOrder(editedText, saveButton);
+    setTabOrder(saveButton, resetButton);
+    setTabOrder(resetButton, mainMenuButton);
+    setTabOrder(mainMenuButton, shippedText);
+    ConnectControls();
+}
+
+// The search box over the list of sections, by caption.
+QLayout* ReadingsEditorWindow::BuildSectionList() {
     auto* searchLabel = new QLabel(QStringLiteral("Searc&h"), this);
     searchLabel->setFont(CaptionFont(10, true));
     searchEdit = new QLineEdit(this);
@@ -103,6 +128,23 @@ void ReadingsEditorWindow::BuildControls() {
     sectionList->setFont(CaptionFont(9));
     sectionList->setMinimumWidth(240);
 
+    searchEdit->setObjectName(QStringLiteral("searchEdit"));
+    sectionList->setObjectName(QStringLiteral("sectionList"));
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(searchLabel);
+    search->addWidget(searchEdit, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(search);
+    left->addWidget(sectionList, 1);
+
+    return left;
+}
+
+// The chosen section's caption, its shipped text beside the practitioner's own, and where
+// the own text will break.
+QLayout* ReadingsEditorWindow::BuildTexts() {
     captionLabel = new QLabel(this);
     captionLabel->setFont(CaptionFont(11, true));
 
@@ -126,35 +168,13 @@ void ReadingsEditorWindow::BuildControls() {
     stateLabel = new QLabel(this);
     stateLabel->setFont(CaptionFont(9));
 
-    auto button = [this](const char* caption) {
-        auto* made = new QPushButton(Latin(caption), this);
-        made->setFont(CaptionFont(9, true));
-        made->setAutoDefault(false);
-        return made;
-    };
-    saveButton = button("&Save");
-    resetButton = button("&Reset to Shipped Text");
-    mainMenuButton = button("&Main Menu");
-
     const std::pair<QObject*, const char*> named[] = {
-        {titleLabel, "titleLabel"},         {searchEdit, "searchEdit"},
-        {sectionList, "sectionList"},       {captionLabel, "captionLabel"},
-        {shippedText, "shippedText"},       {editedText, "editedText"},
-        {breaksLabel, "breaksLabel"},       {stateLabel, "stateLabel"},
-        {saveButton, "saveButton"},         {resetButton, "resetButton"},
-        {mainMenuButton, "mainMenuButton"},
+        {captionLabel, "captionLabel"}, {shippedText, "shippedText"}, {editedText, "editedText"},
+        {breaksLabel, "breaksLabel"},   {stateLabel, "stateLabel"},
     };
     for (const auto& [object, name] : named) {
         object->setObjectName(QString::fromLatin1(name));
     }
-
-    auto* search = new QHBoxLayout;
-    search->addWidget(searchLabel);
-    search->addWidget(searchEdit, 1);
-
-    auto* left = new QVBoxLayout;
-    left->addLayout(search);
-    left->addWidget(sectionList, 1);
 
     auto* texts = new QGridLayout;
     texts->addWidget(captionLabel, 0, 0, 1, 2);
@@ -166,22 +186,10 @@ void ReadingsEditorWindow::BuildControls() {
     texts->addWidget(stateLabel, 4, 0, 1, 2);
     texts->setRowStretch(2, 1);
 
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 1);
-    body->addLayout(texts, 3);
+    return texts;
+}
 
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(titleLabel);
-    page->addLayout(body, 1);
-    page->addLayout(ButtonRow({saveButton, resetButton}, mainMenuButton));
-
-    setTabOrder(searchEdit, sectionList);
-    setTabOrder(sectionList, editedText);
-    setTabOrder(editedText, saveButton);
-    setTabOrder(saveButton, resetButton);
-    setTabOrder(resetButton, mainMenuButton);
-    setTabOrder(mainMenuButton, shippedText);
-
+void ReadingsEditorWindow::ConnectControls() {
     connect(searchEdit, &QLineEdit::textChanged, this, [this] { FillList(); });
     connect(sectionList, &QListWidget::currentRowChanged, this, [this](int row) {
         QListWidgetItem* item = row < 0 ? nullptr : sectionList->item(row);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -44,6 +45,9 @@ class ReadingsEditorWindow final : public QDialog {
     using EditKey = std::pair<std::string, std::string>; // file and key
 
     void BuildControls();
+    QLayout* BuildSectionList();
+    QLayout* BuildTexts();
+    void ConnectControls();
     void LoadEdits();
     void Stored(const EditKey& key, const QString& text, const std::string& changed);
     void LoadSections();
