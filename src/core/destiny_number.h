@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/date.h"
+
+namespace ori9 {
+
+// The destiny number (bhagyank): every digit of the date of birth as "dd/mm/yyyy" added,
+// and the total reduced to one digit. 15/08/1975: 1+5+0+8+1+9+7+5 = 36, destiny number 9.
+struct DestinyNumber {
+    int total = 0;  // the sum of the digits, before reduction
+    int number = 0; // the total reduced to 1-9
+};
+
+DestinyNumber DestinyNumberOf(const Date& birth);
+
+} // namespace ori9
