@@ -14,6 +14,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_readings.h"
 #include "cli/cli_stores.h"
+#include "cli/cli_systems.h"
 #include "cli/cli_texts.h"
 #include "cli/cli_tools.h"
 #include "cli/json.h"
@@ -82,9 +83,11 @@ void RunName(const CliArgs& args, const CliContext&, JsonWriter& json) {
         throw UsageError{"name takes one TEXT"};
     }
     const std::string text = NameText(args.positional()[0]);
-    const NameReading name = ReadName(text);
+    const LetterTable table = LetterTableOption(args);
+    const NameReading name = ReadName(text, table);
+    json.Field("system", LetterTableName(table));
     WriteName(json, name);
-    WriteWorking(json, WorkingOf(text));
+    WriteWorking(json, WorkingOf(text, table));
     if (!name.accepted) {
         json.Key("error");
         name.refusal != NameRefusal::None ? json.String(NameRefusalText(name.refusal))
@@ -129,6 +132,7 @@ void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
     json.Field("sign", person.sign)
         .Field("zodiac_key", person.zodiacKey)
         .StringList("repetition_keys", person.repetitionKeys);
+    WriteDestiny(json, birth);
 }
 
 void RunDay(const CliArgs& args, const CliContext&, JsonWriter& json) {
@@ -549,7 +553,7 @@ CommandHandler Json(JsonHandler handler) {
 
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
-        {"name", "the numbers of a name", {}, "TEXT", 1, Json(RunName)},
+        {"name", "the numbers of a name", {LetterTableCliOption()}, "TEXT", 1, Json(RunName)},
         {"date",
          "whether a date of birth is accepted, and its birth number",
          {},
@@ -562,6 +566,8 @@ const std::vector<CliCommand>& CliCommands() {
          "",
          0,
          Json(RunPerson)},
+        LoShuCommand(),
+        KuaCommand(),
         {"day",
          "the daily number and class of a day",
          {kDobOption, {"--date", 1, "D", "the day"}, kLangOption},
