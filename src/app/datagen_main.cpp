@@ -166,14 +166,17 @@ int main(int argc, char** argv) {
         ok =
             WriteIfChanged(output / "babynames" / name, ReadAll(source / "babynames" / name)) && ok;
     }
-    const std::string numberReadings = ReadAll(source / "numbers" / ori9::kNumberReadingsFile);
-    ok = Report(std::string("numbers/") + ori9::kNumberReadingsFile,
+    const std::string numberReadings =
+        ReadAll(source / ori9::kNumberReadingsFolder / ori9::kNumberReadingsFile);
+    fs::create_directories(output / ori9::kNumberReadingsFolder);
+    ok = Report(std::string(ori9::kNumberReadingsFolder) + "/" + ori9::kNumberReadingsFile,
                 {"", ori9::ParseNumberReadings(numberReadings).problems}) &&
-         WriteIfChanged(output / ori9::kNumberReadingsFile, numberReadings) && ok;
+         WriteIfChanged(output / ori9::kNumberReadingsFolder / ori9::kNumberReadingsFile,
+                        numberReadings) &&
+         ok;
 
     // Files that no source makes any more (a renamed or removed source) are removed.
     std::set<std::string> made = sectioned;
-    made.insert(ori9::kNumberReadingsFile);
     for (const auto& entry : characteristics) {
         if (fs::exists(entry.second.first)) {
             made.insert(entry.first);

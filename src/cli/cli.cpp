@@ -568,6 +568,7 @@ const std::vector<CliCommand>& CliCommands() {
          Json(RunPerson)},
         LoShuCommand(),
         KuaCommand(),
+        PrintNumbersCommand(),
         {"day",
          "the daily number and class of a day",
          {kDobOption, {"--date", 1, "D", "the day"}, kLangOption},

@@ -1,14 +1,23 @@
 #include "cli/cli_systems.h"
 
 #include "cli/cli_errors.h"
+#include "cli/cli_names.h"
 #include "cli/cli_options.h"
+#include "cli/cli_stores.h"
 #include "cli/cli_texts.h"
+#include "cli/print_command.h"
+#include "codecs/cp1252.h"
 #include "core/destiny_number.h"
 #include "core/io_error.h"
 #include "core/kua_number.h"
 #include "core/lo_shu_grid.h"
 #include "core/message_texts.h"
+#include "core/person.h"
+#include "core/safe_file_writer.h"
+#include "print/recording_device.h"
+#include "reports/printed_numbers.h"
 #include "texts/data_folder.h"
+#include "texts/hindi_name.h"
 #include "texts/number_readings.h"
 
 #include <string>
@@ -42,7 +51,8 @@ NumberReadingTable ReadingsOrThrow(const CliContext& context) {
     const DataFolder data(context.dataFolder);
     NumberReadingTable table = LoadNumberReadings(data);
     if (!table.problems.empty()) {
-        throw IoError(IoError::Kind::Damaged, (context.dataFolder / kNumberReadingsFile).string(),
+        throw IoError(IoError::Kind::Damaged,
+                      (context.dataFolder / kNumberReadingsFolder / kNumberReadingsFile).string(),
                       "The readings of the Lo Shu grid and the Kua number cannot be read (" +
                           table.problems.front() + ")");
     }
@@ -121,6 +131,47 @@ void RunKua(const CliArgs& args, const CliContext& context, JsonWriter& json) {
     json.Field("reading", NumberReadingText(readings, KuaKey(kua), language));
 }
 
+// The printed page of the destiny number, the Lo Shu grid and its readings, as a PDF file or
+// as the layout of its lines.
+void RunPrintNumbers(const CliArgs& args, const CliContext& context, CommandOutput& output) {
+    if (args.Has("--pdf") == args.Has("--layout")) {
+        throw UsageError{"print-numbers needs one of --pdf FILE and --layout"};
+    }
+    if (const auto file = args.Value("--pdf")) {
+        CheckWriteTarget(*file, FileKind::Pdf, StoreFilesOf(ResolveStores(args, context)));
+    }
+    const Language language = LanguageOption(args);
+    const std::string birthText = Required(args, cli::kDob);
+    const Date birth = DateOrRefuse(birthText, messages::kProperBirthDate);
+    const LetterTable table = LetterTableOption(args);
+    const NameArgument name = NameOption(args);
+    const NameReading reading = ReadName(name.spelling, table);
+    if (!reading.accepted) {
+        throw Refusal{NameRefusalText(reading.refusal)};
+    }
+    const NumbersSheet sheet{birth, WithDriverAndConductor(args), table, reading.total, language};
+    const PersonBlockTexts person{Utf8ToCp1252(name.spelling).value_or(name.spelling), birthText,
+                                  HindiNameBytes(name.devanagari.value_or(""))};
+    const NumberReadingTable readings = ReadingsOrThrow(context);
+    const Letterhead letterhead = PrintingLetterhead(args, context, output.err);
+    JsonWriter& json = output.json;
+    json.Field("system", LetterTableName(table));
+    if (args.Has("--layout")) {
+        RecordingDevice device;
+        PrintNumbersSheet(sheet, readings, letterhead, person, device);
+        WriteLayout(json, device);
+        return;
+    }
+    if (!context.writePdf) {
+        throw Refusal{"PDF output is not available: this ori9-cli was built without Qt"};
+    }
+    const std::string file = *args.Value("--pdf");
+    context.writePdf(file, [&](PrintDevice& device) {
+        PrintNumbersSheet(sheet, readings, letterhead, person, device);
+    });
+    json.Field("pdf", file);
+}
+
 } // namespace
 
 CliOption LetterTableCliOption() {
@@ -153,6 +204,22 @@ CliCommand LoShuCommand() {
             "",
             0,
             Json(RunLoShu)};
+}
+
+CliCommand PrintNumbersCommand() {
+    return {"print-numbers",
+            "the printed page of the destiny number, the Lo Shu grid and its readings",
+            {{cli::kName, 1, "N", "the name (small letters become capitals)"},
+             {cli::kDob, 1, "D", "date of birth, dd/mm/yyyy"},
+             {kWith, 1, "driver,conductor", "add the birth and the destiny number"},
+             LetterTableCliOption(),
+             {cli::kLang, 1, "English|Hindi", "language of the page (English)"},
+             {"--pdf", 1, "FILE", "write the printout into a PDF file"},
+             {"--layout", kFlag, "", "list the printed lines as JSON"},
+             {"--store", 1, "DIR|ADDRESS", "the register whose letterhead is printed"}},
+            "",
+            0,
+            RunPrintNumbers};
 }
 
 CliCommand KuaCommand() {

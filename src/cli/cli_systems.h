@@ -12,6 +12,7 @@ namespace ori9 {
 // date of birth, and the Kua number with its directions.
 CliCommand LoShuCommand();
 CliCommand KuaCommand();
+CliCommand PrintNumbersCommand();
 
 // --system pythagorean|chaldean of the name command: the letter table (chaldean when not
 // given); any other value is refused.

@@ -23,4 +23,18 @@ DestinyNumber DestinyNumberOf(const Date& birth) {
     return destiny;
 }
 
+std::string DestinyVerdictSentence(int destinyNumber, Verdict verdict, Language language) {
+    const std::string number = std::to_string(destinyNumber);
+    if (language == Language::English) {
+        const char* word = verdict == Verdict::Favourable     ? "FAVOURABLE"
+                           : verdict == Verdict::Unfavourable ? "UN-FAVOURABLE"
+                                                              : "NEUTRAL";
+        return std::string(" Number is ") + word + " to your Destiny Number " + number;
+    }
+    const char* word = verdict == Verdict::Favourable     ? "शुभ"
+                       : verdict == Verdict::Unfavourable ? "अशुभ"
+                                                          : "सम";
+    return " भाग्यांक " + number + " के अनुसार आपका नंबर " + word + " है।";
+}
+
 } // namespace ori9

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/language.h"
+#include "core/relationship.h"
+
+#include <string>
 
 namespace ori9 {
 
@@ -12,5 +16,10 @@ struct DestinyNumber {
 };
 
 DestinyNumber DestinyNumberOf(const Date& birth);
+
+// The verdict of a name read against the destiny number, as the main screen shows it
+// beneath the one against the birth number (UTF-8): " Number is FAVOURABLE to your Destiny
+// Number 9", " भाग्यांक 9 के अनुसार आपका नंबर शुभ है।"
+std::string DestinyVerdictSentence(int destinyNumber, Verdict verdict, Language language);
 
 } // namespace ori9

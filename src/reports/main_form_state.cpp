@@ -108,7 +108,7 @@ void MainFormState::CheckName(MainFormView& view) {
         name =
             entries.spelling ? TypedCp1252(*entries.spelling) : spelling.value().spellings.front();
     }
-    const NameReading reading = ReadName(name);
+    const NameReading reading = ReadName(name, m_letterTable);
     switch (reading.refusal) {
     case NameRefusal::Empty:
     case NameRefusal::AddsUpToZero:

@@ -78,10 +78,11 @@ NumberReadingTable ParseNumberReadings(std::string_view tsv) {
 }
 
 NumberReadingTable LoadNumberReadings(const DataFolder& data) {
-    const auto text = data.ReadFile(kNumberReadingsFile);
+    const auto text = DataFolder(data.root() / kNumberReadingsFolder).ReadFile(kNumberReadingsFile);
     if (!text) {
         NumberReadingTable table;
-        table.problems.push_back(std::string(kNumberReadingsFile) + ": not in the data folder");
+        table.problems.push_back(std::string(kNumberReadingsFolder) + "/" + kNumberReadingsFile +
+                                 ": not in the data folder");
         return table;
     }
     return ParseNumberReadings(*text);

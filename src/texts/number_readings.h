@@ -14,7 +14,9 @@ namespace ori9 {
 // The readings of the Lo Shu grid (each missing number, each number repeated 2, 3 or 4 and
 // more times, each complete plane) and of the Kua numbers' directions. They were written
 // for this program in both languages and are shipped as they are written: UTF-8, Hindi
-// in Devanagari, one row "key<TAB>English<TAB>Hindi" a reading.
+// in Devanagari, one row "key<TAB>English<TAB>Hindi" a reading, in a folder of the data
+// folder of their own (every file of the data folder itself is a sectioned file).
+inline constexpr const char* kNumberReadingsFolder = "numbers";
 inline constexpr const char* kNumberReadingsFile = "number_readings.tsv";
 
 struct NumberReadingTable {

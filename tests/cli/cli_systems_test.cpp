@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,66 @@ TEST(CliSystems, KuaOfEachSexAroundTheStartOfSpring) {
         EXPECT_FALSE(json["reading"].get<std::string>().empty());
     }
     EXPECT_EQ(RunCommand({"kua", "--dob", "04/02/1975", "--sex", "other"}).code, 2);
+}
+
+// The printed lines of a layout, each the texts of its items joined by "|".
+std::vector<std::string> PrintedLines(const nlohmann::json& layout) {
+    std::vector<std::string> lines;
+    for (const auto& page : layout["pages"]) {
+        for (const auto& line : page["lines"]) {
+            std::string text;
+            for (const auto& item : line["items"]) {
+                text += (text.empty() ? "" : "|") + item["text"].get<std::string>();
+            }
+            if (!text.empty()) {
+                lines.push_back(text);
+            }
+        }
+    }
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& wanted) {
+    return std::find(lines.begin(), lines.end(), wanted) != lines.end();
+}
+
+TEST(CliSystems, ThePrintedPageGivesTheNumbersTheGridTheReadingsAndTheLetterTable) {
+    // 24/05/1980: 2 4 5 1 9 8; destiny 29 -> 2. RAM: 7 in the program's table, 14 (R9 A1 M4)
+    // in the Pythagorean one.
+    const auto own =
+        JsonOf(RunCommand({"print-numbers", "--name", "RAM", "--dob", "24/05/1980", "--layout"}));
+    EXPECT_EQ(own["system"], "chaldean");
+    const auto lines = PrintedLines(own);
+    EXPECT_TRUE(Has(lines, "DESTINY NUMBER AND LO SHU GRID"));
+    EXPECT_TRUE(Has(lines, "Birth number 6    Destiny number 2 (29)    Name total 7"));
+    EXPECT_TRUE(Has(lines, "Letter table: the program's own (Chaldean)."));
+    EXPECT_TRUE(Has(lines, "4|9|2"));
+    EXPECT_TRUE(Has(lines, "-|5|-"));
+    EXPECT_TRUE(Has(lines, "8|1|-"));
+    EXPECT_TRUE(Has(lines, "Missing numbers: 3, 6, 7"));
+    EXPECT_TRUE(Has(lines, "Complete planes: 492, 951, 258"));
+
+    const auto pythagorean =
+        JsonOf(RunCommand({"print-numbers", "--name", "RAM", "--dob", "24/05/1980", "--system",
+                           "pythagorean", "--with", "driver,conductor", "--layout"}));
+    EXPECT_EQ(pythagorean["system"], "pythagorean");
+    const auto withBoth = PrintedLines(pythagorean);
+    EXPECT_TRUE(Has(withBoth, "Birth number 6    Destiny number 2 (29)    Name total 14"));
+    EXPECT_TRUE(Has(withBoth, "4|9|2 2"));
+    EXPECT_TRUE(Has(withBoth, "8|1|6"));
+    std::string all;
+    for (const std::string& line : withBoth) {
+        all += line + " ";
+    }
+    EXPECT_NE(all.find("Letter table: Pythagorean. The bad numbers and the readings of the name "
+                       "were written for the program's own (Chaldean) table."),
+              std::string::npos);
+    EXPECT_NE(all.find("Tradition reads a missing 3"), std::string::npos);
+
+    const auto hindi = PrintedLines(JsonOf(RunCommand(
+        {"print-numbers", "--name", "RAM", "--dob", "15/08/1975", "--lang", "Hindi", "--layout"})));
+    EXPECT_TRUE(Has(hindi, "अनुपस्थित अंक: 2, 3, 4, 6"));
+    EXPECT_EQ(RunCommand({"print-numbers", "--name", "RAM", "--dob", "15/08/1975"}).code, 1);
 }
 
 } // namespace

@@ -46,3 +46,18 @@ TEST(DestinyNumber, DiffersFromTheBirthNumberWhereMonthAndYearCount) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+TEST(DestinyNumber, TheVerdictAgainstItNamesTheNumberInBothLanguages) {
+    EXPECT_EQ(DestinyVerdictSentence(9, Verdict::Favourable, Language::English),
+              " Number is FAVOURABLE to your Destiny Number 9");
+    EXPECT_EQ(DestinyVerdictSentence(3, Verdict::Unfavourable, Language::English),
+              " Number is UN-FAVOURABLE to your Destiny Number 3");
+    EXPECT_EQ(DestinyVerdictSentence(6, Verdict::Neutral, Language::Hindi),
+              " भाग्यांक 6 के अनुसार आपका नंबर सम है।");
+}
+
+} // namespace
+} // namespace ori9

@@ -197,6 +197,7 @@ void MainWindow::BuildMenus() {
     AddItem(tools, QStringLiteral("&Lucky Days"), QStringLiteral("Toolsmnu2"), screen, false);
     AddItem(tools, QStringLiteral("Number &Screening"), QStringLiteral("Toolsmnu3"), screen, false);
     AddItem(tools, QStringLiteral("&Readings"), QStringLiteral("Toolsmnu4"), screen, false);
+    AddItem(tools, QStringLiteral("Lo Shu &Grid"), QStringLiteral("Toolsmnu5"), screen, false);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("&How to use"), QStringLiteral("Helpmnu1"),
