@@ -1,4 +1,5 @@
 #include "numbers/ui/lo_shu_window.h"
+#include "print/recording_device.h"
 #include "support/qt_app.h"
 #include "support/test_services.h"
 #include "support/widgets.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ori9 {
 namespace {
@@ -21,8 +25,14 @@ class LoShuWindowTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { EnsureQtApp(); }
 
-    void Open(const char* birth, Language language) {
-        window = std::make_unique<LoShuWindow>(fakes.services(), *ReadDate(birth), language);
+    void Open(const char* birth, Language language, LetterTable table = LetterTable::Chaldean) {
+        CurrentPerson person;
+        person.accepted = true;
+        person.nameOk = "RAM";
+        person.luckyNumber = table == LetterTable::Chaldean ? 7 : 14;
+        person.dateOfBirth = *ReadDate(birth);
+        person.language = language;
+        window = std::make_unique<LoShuWindow>(fakes.services(), person, table, letterhead);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -46,7 +56,20 @@ class LoShuWindowTest : public ::testing::Test {
         }
     }
 
+    // The texts of every line of the one printout that ran.
+    std::vector<std::string> PrintedLines() {
+        std::vector<std::string> lines;
+        EXPECT_EQ(fakes.printouts.jobs.size(), 1u);
+        for (const auto& page : fakes.printouts.jobs.at(0).pages()) {
+            for (const RecordedLine& line : page.lines) {
+                lines.push_back(line.Text());
+            }
+        }
+        return lines;
+    }
+
     TestServices fakes;
+    EmptyLetterhead letterhead;
     std::unique_ptr<LoShuWindow> window;
 };
 
@@ -91,6 +114,26 @@ TEST_F(LoShuWindowTest, ReadsTheMissingNumbersInHindi) {
     SaveScreenshot(QStringLiteral("lo-shu-hindi.png"));
     QTest::mouseClick(Child<QPushButton>(*window, "closeButton"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(LoShuWindowTest, PrintsTheGridAsShownWithTheLetterTable) {
+    Open("24/05/1980", Language::English, LetterTable::Pythagorean);
+    auto* withBoth = Child<QCheckBox>(*window, "withDriverConductor");
+    QTest::mouseClick(withBoth, Qt::LeftButton, {}, QPoint(8, withBoth->height() / 2));
+    QTest::mouseClick(Child<QPushButton>(*window, "previewButton"), Qt::LeftButton);
+    EXPECT_EQ(fakes.printouts.kinds, QStringList{"preview"});
+    const std::vector<std::string> lines = PrintedLines();
+    const auto has = [&lines](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    EXPECT_TRUE(has("DESTINY NUMBER AND LO SHU GRID"));
+    EXPECT_TRUE(has("Birth number 6    Destiny number 2 (29)    Name total 14"));
+    EXPECT_TRUE(has("4 9 2 2")); // the ticked grid: driver 6 and conductor 2 added
+    EXPECT_TRUE(has("8 1 6"));
+    EXPECT_TRUE(has("Letter table: Pythagorean. The bad numbers and the readings of the name "
+                    "were written for the"));
+    QTest::mouseClick(Child<QPushButton>(*window, "pdfButton"), Qt::LeftButton);
+    EXPECT_EQ(fakes.printouts.fileNames.back(), "RAM - Lo Shu grid.pdf");
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "numbers/ui/lo_shu_window.h"
 
 #include "core/destiny_number.h"
+#include "reports/printed_numbers.h"
+#include "texts/hindi_name.h"
 #include "ui/fonts.h"
+#include "ui/printout_file_name.h"
 #include "ui/widget_factory.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,9 +49,13 @@ QString NumberList(const std::vector<int>& numbers, Language language) {
 
 } // namespace
 
-LoShuWindow::LoShuWindow(Services services, const Date& birth, Language language, QWidget* parent)
-    : QDialog(parent), m_services(services), m_birth(birth), m_language(language),
+LoShuWindow::LoShuWindow(Services services, const CurrentPerson& person, LetterTable table,
+                         const LetterheadSource& letterhead, QWidget* parent)
+    : QDialog(parent), m_services(services), m_person(person), m_birth(person.dateOfBirth),
+      m_language(person.language), m_table(table), m_letterhead(letterhead),
       m_readings(LoadNumberReadings(services.data)) {
+    const Date& birth = m_birth;
+    const Language language = m_language;
     setObjectName(QStringLiteral("loShuWindow"));
     setWindowTitle(Say(kTitle, language));
     const QFont text = TextFont(language, language == Language::English ? 11 : 12);
@@ -97,6 +105,9 @@ LoShuWindow::LoShuWindow(Services services, const Date& birth, Language language
     m_readingList->setWordWrap(true);
     m_readingList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_readingList->setTextElideMode(Qt::ElideNone);
+    m_print = CaptionButton(QStringLiteral("&Print"), "printButton", this);
+    m_preview = CaptionButton(QStringLiteral("Pre&view"), "previewButton", this);
+    m_pdf = CaptionButton(QStringLiteral("P&DF"), "pdfButton", this);
     m_close = CaptionButton(Say(kClose, language), "closeButton", this);
 
     auto* summary = new QVBoxLayout;
@@ -114,11 +125,25 @@ LoShuWindow::LoShuWindow(Services services, const Date& birth, Language language
     page->addLayout(top);
     page->addWidget(m_withBoth);
     page->addWidget(m_readingList, 1);
-    page->addWidget(m_close, 0, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_print);
+    buttons->addWidget(m_preview);
+    buttons->addWidget(m_pdf);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    page->addLayout(buttons);
     resize(760, 560); // within the 800 x 600 screen of the program
 
     connect(m_withBoth, &QCheckBox::toggled, this, &LoShuWindow::ShowGrid);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    const QString fileName =
+        PrintoutFileName(QString::fromLatin1(person.nameOk.c_str()), QStringLiteral("Lo Shu grid"));
+    connect(m_print, &QPushButton::clicked, this,
+            [this, fileName] { m_services.printouts.Print(this, SheetRoutine(), fileName); });
+    connect(m_preview, &QPushButton::clicked, this,
+            [this] { m_services.printouts.Preview(this, SheetRoutine()); });
+    connect(m_pdf, &QPushButton::clicked, this,
+            [this, fileName] { m_services.printouts.ExportPdf(this, SheetRoutine(), fileName); });
     ShowGrid();
     if (!m_readings.problems.empty()) {
         m_services.messages.Inform(QString::fromStdString(m_readings.problems.front()));
@@ -154,6 +179,18 @@ void LoShuWindow::ShowGrid() {
         m_readingList->addItem(
             QString::fromStdString(NumberReadingText(m_readings, key, m_language)));
     }
+}
+
+// The page of the destiny number, the grid as it is shown (with or without driver and
+// conductor) and its readings.
+Printouts::Routine LoShuWindow::SheetRoutine() const {
+    const NumbersSheet sheet{m_birth, m_withBoth->isChecked(), m_table, m_person.luckyNumber,
+                             m_language};
+    const PersonBlockTexts person{m_person.nameOk, FormatDate(m_birth),
+                                  HindiNameBytes(m_person.nameDevanagari)};
+    return [sheet, person, readings = m_readings, &letterhead = m_letterhead](PrintDevice& device) {
+        PrintNumbersSheet(sheet, readings, letterhead.Read(), person, device);
+    };
 }
 
 } // namespace ori9

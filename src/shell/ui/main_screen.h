@@ -75,6 +75,9 @@ class MainScreen : public QWidget, private MainFormView {
     // screen is registered for it.
     QPushButton* ScreenButton(const QString& objectName) const;
 
+    // The letter table the name on the screen is counted with.
+    LetterTable Table() const { return m_form.Table(); }
+
     int LkyRoot() const { return m_form.Reading().name.nameNumber; }
     const std::string& LkyTag() const { return m_form.Reading().name.lkyTag; }
     const std::string& BnoTag() const { return m_form.Reading().name.bnoTag; }

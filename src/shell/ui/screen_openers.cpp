@@ -344,7 +344,8 @@ void OpenLoShu(MainWindow& host) {
         host.SharedServices().messages.Inform(Latin(messages::kToolsNeedPerson));
         return;
     }
-    ShowBeside(new LoShuWindow(host.SharedServices(), person.dateOfBirth, person.language, &host));
+    ShowBeside(new LoShuWindow(host.SharedServices(), person, host.Screen().Table(),
+                               host.SharedServices().clients.letterhead(), &host));
 }
 
 // The practitioner's own readings live in the client store; without it there is nowhere to
