@@ -130,8 +130,14 @@ TEST_F(LoShuWindowTest, PrintsTheGridAsShownWithTheLetterTable) {
     EXPECT_TRUE(has("Birth number 6    Destiny number 2 (29)    Name total 14"));
     EXPECT_TRUE(has("4 9 2 2")); // the ticked grid: driver 6 and conductor 2 added
     EXPECT_TRUE(has("8 1 6"));
-    EXPECT_TRUE(has("Letter table: Pythagorean. The bad numbers and the readings of the name "
-                    "were written for the"));
+    // Wrapped where the printed width says: read as one text.
+    std::string all;
+    for (const std::string& line : lines) {
+        all += line + " ";
+    }
+    EXPECT_NE(all.find("Letter table: Pythagorean. The bad numbers and the readings of the name "
+                       "were written for the program's own (Chaldean) table."),
+              std::string::npos);
     QTest::mouseClick(Child<QPushButton>(*window, "pdfButton"), Qt::LeftButton);
     EXPECT_EQ(fakes.printouts.fileNames.back(), "RAM - Lo Shu grid.pdf");
 }
