@@ -7,13 +7,15 @@
 // Hindi line must decode back to its source, or the build stops with the line named.
 // The closing lines of the lucky-number readings come from SOURCE_DIR/closing_lines.tsv,
 // the lucky colours and gems of the birth numbers from birth_numbers.tsv and the share
-// sectors from share_sectors.tsv; each is written into both languages.
+// sectors from share_sectors.tsv; each is written into both languages. The readings of
+// the Lo Shu grid and the Kua number (SOURCE_DIR/numbers) are checked and shipped as written.
 #include "core/io_error.h"
 #include "core/safe_file_writer.h"
 #include "texts/closing_lines.h"
 #include "texts/data_authoring.h"
 #include "texts/keys.h"
 #include "texts/list_tables.h"
+#include "texts/number_readings.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -164,6 +166,15 @@ int main(int argc, char** argv) {
         ok =
             WriteIfChanged(output / "babynames" / name, ReadAll(source / "babynames" / name)) && ok;
     }
+    const std::string numberReadings =
+        ReadAll(source / ori9::kNumberReadingsFolder / ori9::kNumberReadingsFile);
+    fs::create_directories(output / ori9::kNumberReadingsFolder);
+    ok = Report(std::string(ori9::kNumberReadingsFolder) + "/" + ori9::kNumberReadingsFile,
+                {"", ori9::ParseNumberReadings(numberReadings).problems}) &&
+         WriteIfChanged(output / ori9::kNumberReadingsFolder / ori9::kNumberReadingsFile,
+                        numberReadings) &&
+         ok;
+
     // Files that no source makes any more (a renamed or removed source) are removed.
     std::set<std::string> made = sectioned;
     for (const auto& entry : characteristics) {

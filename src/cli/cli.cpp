@@ -10,6 +10,7 @@
 #include "cli/cli_person.h"
 #include "cli/cli_readings.h"
 #include "cli/cli_report.h"
+#include "cli/cli_systems.h"
 #include "cli/cli_tools.h"
 #include "cli/print_command.h"
 
@@ -19,9 +20,9 @@ const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = [] {
         std::vector<CliCommand> joined;
         for (std::vector<CliCommand> area :
-             {NameCommands(), PersonCommands(), DailyCommands(), MatchCommands(), ReportCommands(),
-              PrintCommands(), BatchCommands(), ToolCommands(), ClientCommands(), MigrateCommands(),
-              ReadingCommands()}) {
+             {NameCommands(), PersonCommands(), SystemCommands(), DailyCommands(), MatchCommands(),
+              ReportCommands(), PrintCommands(), BatchCommands(), ToolCommands(), ClientCommands(),
+              MigrateCommands(), ReadingCommands()}) {
             joined.insert(joined.end(), std::make_move_iterator(area.begin()),
                           std::make_move_iterator(area.end()));
         }

@@ -3,6 +3,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_errors.h"
 #include "cli/cli_options.h"
+#include "cli/cli_systems.h"
 #include "cli/cli_texts.h"
 #include "codecs/cp1252.h"
 #include "core/devanagari_spelling.h"
@@ -181,9 +182,11 @@ void RunName(const CliArgs& args, const CliContext&, JsonWriter& json) {
         throw UsageError{"name takes one TEXT"};
     }
     const std::string text = NameText(args.positional()[0]);
-    const NameReading name = ReadName(text);
+    const LetterTable table = LetterTableOption(args);
+    const NameReading name = ReadName(text, table);
+    json.Field("system", LetterTableName(table));
     WriteName(json, name);
-    WriteWorking(json, WorkingOf(text));
+    WriteWorking(json, WorkingOf(text, table));
     if (!name.accepted) {
         json.Key("error");
         name.refusal != NameRefusal::None ? json.String(NameRefusalText(name.refusal))
@@ -222,7 +225,7 @@ void RunSpellCommand(const CliArgs& args, const CliContext&, JsonWriter& json) {
 // The numbers, characteristics and spellings of a name.
 std::vector<CliCommand> NameCommands() {
     return {
-        {"name", "the numbers of a name", {}, "TEXT", 1, Json(RunName)},
+        {"name", "the numbers of a name", {LetterTableCliOption()}, "TEXT", 1, Json(RunName)},
         {"characteristics",
          "the main characteristics of a name",
          {kNameOption, kLangOption},

@@ -4,6 +4,7 @@
 #include "cli/cli_errors.h"
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
+#include "cli/cli_systems.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
@@ -48,6 +49,7 @@ void RunPerson(const CliArgs& args, const CliContext&, JsonWriter& json) {
     json.Field("sign", person.sign)
         .Field("zodiac_key", person.zodiacKey)
         .StringList("repetition_keys", person.repetitionKeys);
+    WriteDestiny(json, birth);
 }
 
 void RunNumber(const CliArgs& args, const CliContext&, JsonWriter& json) {

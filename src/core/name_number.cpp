@@ -12,14 +12,22 @@ constexpr std::array<int, 26> kLetterValues = {
     5, 7, 8, 1, 2, 3, 4, 6, 6, 6, 5, 1, 7, // N-Z
 };
 
+// The Pythagorean table counts the alphabet off in nines: A-I, J-R, S-Z.
+constexpr int PythagoreanValue(char capital) {
+    return (capital - 'A') % 9 + 1;
+}
+
 constexpr std::array<int, 27> kBadNumbers = {11, 12, 16, 17, 18, 26,  29,  31,  35,
                                              43, 44, 47, 49, 52, 53,  62,  68,  71,
                                              72, 75, 80, 89, 98, 107, 116, 125, 134};
 
 } // namespace
 
-std::optional<int> LetterValue(char c) {
+std::optional<int> LetterValue(char c, LetterTable table) {
     if (c >= 'A' && c <= 'Z') {
+        if (table == LetterTable::Pythagorean) {
+            return PythagoreanValue(c);
+        }
         return kLetterValues[static_cast<std::size_t>(c - 'A')];
     }
     if (c >= '0' && c <= '9') {
@@ -31,10 +39,10 @@ std::optional<int> LetterValue(char c) {
     return std::nullopt;
 }
 
-NameScan ScanName(std::string_view name) {
+NameScan ScanName(std::string_view name, LetterTable table) {
     NameScan scan;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto value = LetterValue(name[i]);
+        const auto value = LetterValue(name[i], table);
         if (!value) {
             scan.invalidAt = i;
             return scan;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/letter_table.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -10,8 +12,8 @@ namespace ori9 {
 // Value of one character in the letter table, or nullopt when the character is not
 // allowed in a name. Capitals A-Z carry their letter value, the digits their face
 // value, and space . / ( ) count 0. Everything else (small letters, - ' & , and any
-// byte above 127) is refused.
-std::optional<int> LetterValue(char c);
+// byte above 127) is refused. The letters take their values from the given table.
+std::optional<int> LetterValue(char c, LetterTable table = LetterTable::Chaldean);
 
 struct NameScan {
     int total = 0;                        // sum of the values up to the first refused character
@@ -20,7 +22,7 @@ struct NameScan {
 };
 
 // Scans a name from its first character to its last and stops at the first refused one.
-NameScan ScanName(std::string_view name);
+NameScan ScanName(std::string_view name, LetterTable table = LetterTable::Chaldean);
 
 // The 27 bad name totals, in the order the bad-numbers chart lists them.
 const std::array<int, 27>& BadNumbers();

@@ -12,10 +12,10 @@ bool IsSeparator(char c) {
 
 } // namespace
 
-NameWorking WorkingOf(std::string_view name) {
+NameWorking WorkingOf(std::string_view name, LetterTable table) {
     NameWorking working;
     for (const char c : name) {
-        const auto value = LetterValue(c);
+        const auto value = LetterValue(c, table);
         if (!value) {
             break; // the total stops at the first refused character, so does the working
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/letter_table.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,6 @@ struct NameWorking {
 
 // The letters and digits of a name up to its first refused character, with their values.
 // Spaces, dots, slashes and brackets add nothing and are left out of the working.
-NameWorking WorkingOf(std::string_view name);
+NameWorking WorkingOf(std::string_view name, LetterTable table = LetterTable::Chaldean);
 
 } // namespace ori9

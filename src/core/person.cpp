@@ -22,9 +22,9 @@ const char* NameRefusalText(NameRefusal refusal) {
     return "";
 }
 
-NameReading ReadName(std::string_view name) {
+NameReading ReadName(std::string_view name, LetterTable table) {
     NameReading reading;
-    const NameScan scan = ScanName(name);
+    const NameScan scan = ScanName(name, table);
     reading.total = scan.total;
     reading.invalidAt = scan.invalidAt;
     if (name.find_first_not_of(' ') == std::string_view::npos) {

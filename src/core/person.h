@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/language.h"
+#include "core/letter_table.h"
 #include "core/relationship.h"
 
 #include <cstddef>
@@ -36,7 +37,9 @@ struct NameReading {
     NameRefusal refusal = NameRefusal::None;
 };
 
-NameReading ReadName(std::string_view name);
+// The name read with the given letter table. The bad numbers and the keys of the readings
+// are the program's own lists, written for its own table, whichever table gave the total.
+NameReading ReadName(std::string_view name, LetterTable table = LetterTable::Chaldean);
 
 // Everything the main screen shows for a name and a date of birth, plus the keys of
 // the zodiac and repetition readings.

@@ -108,7 +108,7 @@ void MainFormState::CheckName(MainFormView& view) {
         name =
             entries.spelling ? TypedCp1252(*entries.spelling) : spelling.value().spellings.front();
     }
-    const NameReading reading = ReadName(name);
+    const NameReading reading = ReadName(name, m_letterTable);
     TakeOrRefuseName(view, reading);
     if (m_nameAcc) {
         m_nameOk = name;

@@ -6,6 +6,7 @@
 #include "core/current_person.h"
 #include "core/date.h"
 #include "core/language.h"
+#include "core/letter_table.h"
 #include "core/person.h"
 #include "reports/report_item.h"
 
@@ -89,6 +90,10 @@ class MainFormState {
 
     // The report mode: ReportItem::All2 while the window Preview opened is open, None else.
     void SetMode(ReportItem mode) { m_mode = mode; }
+    // The letter table names are counted with (the program's own unless chosen); the next
+    // name check counts with it.
+    void SetLetterTable(LetterTable table) { m_letterTable = table; }
+    LetterTable Table() const { return m_letterTable; }
 
     // ---- What the form holds ---------------------------------------------------------
     // The person as every other screen sees it, with the periods as the fields hold them.
@@ -151,6 +156,7 @@ class MainFormState {
     std::optional<std::string> m_nameBeforeExit;
 
     ReportItem m_mode = ReportItem::None;
+    LetterTable m_letterTable = LetterTable::Chaldean;
 };
 
 } // namespace ori9

@@ -17,7 +17,8 @@ CliRun RunCommand(std::vector<std::string> args) {
 TEST(Cli, NameGivesTheNumbersOfAName) {
     const CliRun run = RunCommand({"name", "RAM"});
     EXPECT_EQ(run.code, 0);
-    EXPECT_EQ(run.out, "{\"accepted\":true,\"total\":7,\"name_number\":7,\"key_number\":97,"
+    EXPECT_EQ(run.out, "{\"system\":\"chaldean\",\"accepted\":true,\"total\":7,\"name_number\":7,"
+                       "\"key_number\":97,"
                        "\"lky_tag\":\"97LKY\",\"bno_tag\":\"7BNO\",\"bad\":false,"
                        "\"working\":[{\"char\":\"R\",\"value\":2},{\"char\":\"A\",\"value\":1},"
                        "{\"char\":\"M\",\"value\":4}]}\n");

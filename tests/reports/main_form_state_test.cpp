@@ -600,3 +600,30 @@ TEST(MainFormStateMonth, TheMonthNameFollowsAMonthNumber) {
 
 } // namespace
 } // namespace ori9
+
+namespace ori9 {
+namespace {
+
+TEST_F(MainFormStateTest, TheChosenLetterTableCountsTheNextCheck) {
+    form.entries.name = "RAM";
+    form.entries.date = "15/08/1990";
+    const struct {
+        LetterTable table;
+        int lucky;
+        int nameNumber;
+    } cases[] = {
+        {LetterTable::Pythagorean, 14, 5}, // R9 A1 M4
+        {LetterTable::Chaldean, 7, 7},     // R2 A1 M4
+    };
+    for (const auto& c : cases) {
+        state.SetLetterTable(c.table);
+        state.CheckName(form);
+        ASSERT_TRUE(state.Accepted()) << LetterTableName(c.table);
+        EXPECT_EQ(state.LuckyNumber(), c.lucky) << LetterTableName(c.table);
+        EXPECT_EQ(state.Reading().name.nameNumber, c.nameNumber) << LetterTableName(c.table);
+    }
+    EXPECT_TRUE(form.said.empty());
+}
+
+} // namespace
+} // namespace ori9

@@ -8,6 +8,8 @@ namespace {
 TEST_F(MainScreenTest, TabWalksTheFieldsThenThePeriodsThenTheButtons) {
     const QStringList expected = {"Text2",
                                   "Combo1",
+                                  "letterTableCombo",
+                                  "verdictCombo",
                                   "Check1",
                                   "Combo2",
                                   "Combo3",

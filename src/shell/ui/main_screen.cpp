@@ -93,13 +93,29 @@ void MainScreen::BuildControls() {
     m_language = new QComboBox(this);
     m_language->addItems({QStringLiteral("English"), QStringLiteral("Hindi")});
 
+    // The letter table names are counted with, and what the verdict is read against.
+    m_letterTable = new QComboBox(this);
+    m_letterTable->addItems(
+        {QStringLiteral("Own table (Chaldean)"), QStringLiteral("Pythagorean")});
+    m_letterTable->setToolTip(QStringLiteral(
+        "The bad numbers and the readings were written for the program's own table"));
+    m_verdictAgainst = new QComboBox(this);
+    m_verdictAgainst->addItems(
+        {QStringLiteral("Birth number"), QStringLiteral("Birth and destiny numbers")});
+    m_destinyVerdict = new QLabel(this);
+    m_destinyVerdict->setVisible(false);
+
     m_luckyNumber = new QLineEdit(this);
     m_luckyNumber->setReadOnly(true);
     m_luckyNumber->setToolTip(Latin("Lucky number is as per your Name"));
     m_birthNumber = new QLineEdit(this);
     m_birthNumber->setReadOnly(true);
     m_birthNumber->setToolTip(Latin("Birth number is as per Date of Birth"));
-    for (QLineEdit* number : {m_luckyNumber, m_birthNumber}) {
+    m_destinyNumber = new QLineEdit(this);
+    m_destinyNumber->setReadOnly(true);
+    m_destinyNumber->setToolTip(
+        QStringLiteral("Destiny number: every digit of the date of birth added and reduced"));
+    for (QLineEdit* number : {m_luckyNumber, m_birthNumber, m_destinyNumber}) {
         number->setFocusPolicy(Qt::NoFocus); // nothing to type there: Tab passes them by
         number->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -171,13 +187,22 @@ void MainScreen::BuildControls() {
     results->addWidget(m_luckyNumber, 0, 1);
     results->addWidget(birthLabel, 0, 2);
     results->addWidget(m_birthNumber, 0, 3);
+    QLabel* destinyLabel = Caption(QStringLiteral("Destiny No."), m_destinyNumber, this);
+    results->addWidget(destinyLabel, 0, 4);
+    results->addWidget(m_destinyNumber, 0, 5);
     QLabel* workingCaption = Caption(QStringLiteral("Working"), nullptr, this);
     results->addWidget(workingCaption, 1, 0);
-    results->addWidget(m_working, 1, 1, 1, 3);
+    results->addWidget(m_working, 1, 1, 1, 5);
     results->addWidget(resultLabel, 2, 0);
-    results->addWidget(m_result, 2, 1, 1, 3);
-    m_resultWidgets = {luckyLabel, birthLabel, resultLabel,    m_luckyNumber,     m_birthNumber,
-                       m_result,   m_working,  workingCaption, m_characteristics, m_listTitle};
+    results->addWidget(m_result, 2, 1, 1, 5);
+    results->addWidget(m_destinyVerdict, 3, 1, 1, 5);
+    results->addWidget(Caption(QStringLiteral("Letter table"), m_letterTable, this), 4, 0);
+    results->addWidget(m_letterTable, 4, 1, 1, 2);
+    results->addWidget(Caption(QStringLiteral("Verdict against"), m_verdictAgainst, this), 4, 3);
+    results->addWidget(m_verdictAgainst, 4, 4, 1, 2);
+    m_resultWidgets = {luckyLabel,    birthLabel,     destinyLabel,      resultLabel,
+                       m_luckyNumber, m_birthNumber,  m_destinyNumber,   m_result,
+                       m_working,     workingCaption, m_characteristics, m_listTitle};
 
     auto* periods = new QGridLayout;
     periods->addWidget(m_yearly, 0, 0);
@@ -235,9 +260,10 @@ void MainScreen::BuildControls() {
                            static_cast<QWidget*>(m_characteristics)}) {
         shown->setFocusPolicy(Qt::ClickFocus);
     }
-    const QList<QWidget*> tabOrder = {m_name,      m_birthDate, m_language, m_yearly,
-                                      m_startYear, m_endYear,   m_monthly,  m_startMonth,
-                                      m_daily,     m_dailyFrom, m_dailyTo};
+    const QList<QWidget*> tabOrder = {m_name,           m_birthDate,  m_language,  m_letterTable,
+                                      m_verdictAgainst, m_yearly,     m_startYear, m_endYear,
+                                      m_monthly,        m_startMonth, m_daily,     m_dailyFrom,
+                                      m_dailyTo};
     QWidget* previous = nullptr;
     for (QWidget* next : tabOrder + QList<QWidget*>(all.begin(), all.end())) {
         if (previous) {
@@ -246,6 +272,12 @@ void MainScreen::BuildControls() {
         previous = next;
     }
 
+    connect(m_letterTable, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_form.SetLetterTable(index == 1 ? LetterTable::Pythagorean : LetterTable::Chaldean);
+        CheckN();
+    });
+    connect(m_verdictAgainst, &QComboBox::currentIndexChanged, this,
+            [this] { ShowDestinyVerdict(); });
     connect(m_previewButton, &QPushButton::clicked, this, &MainScreen::Preview);
     connect(m_newButton, &QPushButton::clicked, this, &MainScreen::New);
     connect(m_exitButton, &QPushButton::clicked, this, &MainScreen::Exit);
@@ -268,11 +300,15 @@ void MainScreen::BuildControls() {
         {m_birthDate, "Text2"},
         {m_luckyNumber, "Text3"},
         {m_birthNumber, "Text4"},
+        {m_destinyNumber, "destinyNumber"},
         {m_result, "Text5"},
         {m_dailyFrom, "Text6"},
         {m_dailyTo, "Text7"},
         {m_monthName, "Text8"},
         {m_language, "Combo1"},
+        {m_letterTable, "letterTableCombo"},
+        {m_verdictAgainst, "verdictCombo"},
+        {m_destinyVerdict, "destinyVerdict"},
         {m_startYear, "Combo2"},
         {m_endYear, "Combo3"},
         {m_startMonth, "Combo4"},

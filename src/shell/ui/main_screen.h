@@ -75,6 +75,9 @@ class MainScreen : public QWidget, private MainFormView {
     // screen is registered for it.
     QPushButton* ScreenButton(const QString& objectName) const;
 
+    // The letter table the name on the screen is counted with.
+    LetterTable Table() const { return m_form.Table(); }
+
     int LkyRoot() const { return m_form.Reading().name.nameNumber; }
     const std::string& LkyTag() const { return m_form.Reading().name.lkyTag; }
     const std::string& BnoTag() const { return m_form.Reading().name.bnoTag; }
@@ -117,6 +120,7 @@ class MainScreen : public QWidget, private MainFormView {
     void PressIfEnabled(QPushButton* button);
     void ShowResults(bool visible);
     void SetResultFont();
+    void ShowDestinyVerdict();
     void UpdateSpellings(const QString& spellingToKeep = QString());
     bool NameIsDevanagari() const;
 
@@ -129,11 +133,15 @@ class MainScreen : public QWidget, private MainFormView {
     QLineEdit* m_birthDate = nullptr;         // Text2
     QLineEdit* m_luckyNumber = nullptr;       // Text3
     QLineEdit* m_birthNumber = nullptr;       // Text4
+    QLineEdit* m_destinyNumber = nullptr;     // destinyNumber: every digit of the date, reduced
     QLineEdit* m_result = nullptr;            // Text5
     QLineEdit* m_dailyFrom = nullptr;         // Text6
     QLineEdit* m_dailyTo = nullptr;           // Text7
     QLineEdit* m_monthName = nullptr;         // Text8
     QComboBox* m_language = nullptr;          // Combo1
+    QComboBox* m_letterTable = nullptr;       // letterTableCombo: the program's own or Pythagorean
+    QComboBox* m_verdictAgainst = nullptr;    // verdictCombo: birth number, or birth and destiny
+    QLabel* m_destinyVerdict = nullptr;       // destinyVerdict: the name against the destiny number
     QComboBox* m_startYear = nullptr;         // Combo2
     QComboBox* m_endYear = nullptr;           // Combo3
     QComboBox* m_startMonth = nullptr;        // Combo4

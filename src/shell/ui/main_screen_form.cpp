@@ -2,6 +2,7 @@
 // the focus it moves, and the reading it shows once the name check is over.
 #include "shell/ui/main_screen.h"
 
+#include "core/destiny_number.h"
 #include "core/name_working.h"
 #include "texts/characteristics.h"
 #include "ui/fonts.h"
@@ -119,15 +120,17 @@ void MainScreen::ShowReading() {
         m_luckyNumber->setFont(TextFont(shown, boxSize));
         m_birthNumber->setFont(TextFont(shown, boxSize));
         m_luckyNumber->setText(QString::number(m_form.LuckyNumber()));
-        m_working->setText(Latin(WorkingOf(m_form.NameOk()).text.c_str()));
+        m_working->setText(Latin(WorkingOf(m_form.NameOk(), m_form.Table()).text.c_str()));
         m_birthNumber->setText(QString::number(m_form.BirthNumber()));
+        m_destinyNumber->setFont(TextFont(shown, boxSize));
+        m_destinyNumber->setText(QString::number(DestinyNumberOf(m_form.DateOfBirth()).number));
         check();
     }
     FillCharacteristics();
 }
 
 void MainScreen::ClearReading() {
-    for (QLineEdit* result : {m_luckyNumber, m_birthNumber, m_result}) {
+    for (QLineEdit* result : {m_luckyNumber, m_birthNumber, m_destinyNumber, m_result}) {
         result->clear();
     }
     m_characteristics->clear();
@@ -140,6 +143,23 @@ void MainScreen::check() {
     }
     SetResultFont();
     m_result->setText(Shown(m_form.Reading().sentence, language()));
+    ShowDestinyVerdict();
+}
+
+// Read against both numbers, the verdict of the name against the destiny number shows
+// beneath the one against the birth number.
+void MainScreen::ShowDestinyVerdict() {
+    const bool shown = m_form.Accepted() && m_verdictAgainst->currentIndex() == 1;
+    m_destinyVerdict->setVisible(shown);
+    if (!shown) {
+        m_destinyVerdict->clear();
+        return;
+    }
+    const int destiny = DestinyNumberOf(m_form.DateOfBirth()).number;
+    const Verdict verdict = Relationship(destiny, m_form.Reading().name.nameNumber);
+    m_destinyVerdict->setFont(TextFont(language(), MainScreenBaseSize(language()) + 2, true));
+    m_destinyVerdict->setText(
+        QString::fromStdString(DestinyVerdictSentence(destiny, verdict, language())));
 }
 
 void MainScreen::SetResultFont() {

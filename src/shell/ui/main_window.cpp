@@ -136,6 +136,7 @@ void MainWindow::BuildMenus() {
     AddScreenItem(tools, QStringLiteral("&Lucky Days"), QStringLiteral("Toolsmnu2"));
     AddScreenItem(tools, QStringLiteral("Number &Screening"), QStringLiteral("Toolsmnu3"));
     AddScreenItem(tools, QStringLiteral("&Readings"), QStringLiteral("Toolsmnu4"));
+    AddScreenItem(tools, QStringLiteral("Lo Shu &Grid"), QStringLiteral("Toolsmnu5"));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     AddItem(help, QStringLiteral("&How to use"), QStringLiteral("Helpmnu1"),

@@ -10,6 +10,7 @@
 #include "daily/ui/daily_general_window.h"
 #include "daily/ui/daily_share_window.h"
 #include "matching/ui/match_making_window.h"
+#include "numbers/ui/lo_shu_window.h"
 #include "numbers/ui/number_matching_window.h"
 #include "reports/printed_report.h"
 #include "reports/ui/name_correction_window.h"
@@ -337,6 +338,17 @@ void OpenNumberScreening(MainWindow& host) {
         host.SharedServices().clients.letterhead(), &host));
 }
 
+// The grid is the checked person's: without one there is no date of birth to count.
+void OpenLoShu(MainWindow& host) {
+    const CurrentPerson person = host.Screen().Current();
+    if (!person.accepted) {
+        host.SharedServices().messages.Inform(Latin(messages::kToolsNeedPerson));
+        return;
+    }
+    ShowBeside(new LoShuWindow(host.SharedServices(), person, host.Screen().Table(),
+                               host.SharedServices().clients.letterhead(), &host));
+}
+
 // The practitioner's own readings live in the client store; without it there is nowhere to
 // keep them.
 void OpenReadings(MainWindow& host) {
@@ -399,6 +411,7 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{QStringLiteral("Toolsmnu2")}, {}, OpenLuckyDays},
         {{QStringLiteral("Toolsmnu3")}, {}, OpenNumberScreening},
         {{QStringLiteral("Toolsmnu4")}, {}, OpenReadings},
+        {{QStringLiteral("Toolsmnu5")}, {}, OpenLoShu},
     };
     return openers;
 }
