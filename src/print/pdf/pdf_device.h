@@ -5,6 +5,7 @@
 
 #include "core/result.h"
 #include "print/page_geometry.h"
+#include "print/pdf/cluster_text_renderer.h"
 #include "print/print_device.h"
 
 #include <functional>
@@ -72,6 +73,7 @@ class PdfDevice final : public PrintDevice {
     PangoLayout* LayoutWith(const PrintFont& font, std::string_view text) const;
     void OpenPage();
     void DrawText(const Item& item, double x, double baseline);
+    void ShowLayout(PangoLayout* layout, std::string_view text);
     void DrawDecoration(const Item& item, double x, double top, double height);
     void WriteOutlineAndInfo();
 
@@ -81,6 +83,7 @@ class PdfDevice final : public PrintDevice {
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
     PangoContext* m_context = nullptr;
+    ClusterTextRenderer m_clusterText; // Devanagari, readable from the glyphs alone
     mutable std::map<std::string, PangoLayout*> m_layouts;     // one per font
     mutable std::map<PangoLayout*, std::string> m_layoutTexts; // what each one holds
     DocumentInfo m_info;

@@ -1,0 +1,565 @@
+#include "print/pdf/cluster_text_renderer.h"
+
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <pango/pangocairo.h>
+#include <pango/pangofc-font.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ori9 {
+
+namespace {
+
+// The FreeType library of one document's font copies; each copy's face holds it, because
+// Cairo may keep a face (in its font cache) after the document is done.
+struct Library {
+    FT_Library handle = nullptr;
+    int users = 1;
+};
+
+void ReleaseLibrary(Library* library) {
+    if (--library->users == 0) {
+        FT_Done_FreeType(library->handle);
+        delete library;
+    }
+}
+
+struct FaceOwner {
+    Library* library;
+    FT_Face face;
+};
+
+const cairo_user_data_key_t kFaceOwnerKey{};
+
+void DestroyFaceOwner(void* data) {
+    auto* owner = static_cast<FaceOwner*>(data);
+    FT_Done_Face(owner->face);
+    ReleaseLibrary(owner->library);
+    delete owner;
+}
+
+// A font as the PDF will embed it, and the text each of its glyphs carries so far.
+struct FontCopy {
+    cairo_font_face_t* face = nullptr; // owned for every copy but the first, Pango's own
+    std::map<unsigned, std::string> texts;
+    std::map<cairo_scaled_font_t*, cairo_scaled_font_t*> scaled; // Pango's size -> the copy's
+};
+
+// One cluster of a run: the glyphs drawn for it (indices into the run) and its text.
+struct Cluster {
+    std::vector<int> glyphs;
+    std::string text;
+};
+
+// Splits a cluster's text into one non-empty share per glyph, in order, so the shares
+// read left to right spell the cluster. A glyph takes the text it already carries in the
+// font where that fits; otherwise one letter, and the last glyph the rest. Nothing when
+// the cluster has more glyphs than letters.
+// Canonically equivalent.
+bool SameText(const std::string& a, const std::string& b) {
+    gchar* first = g_utf8_normalize(a.c_str(), -1, G_NORMALIZE_NFD);
+    gchar* second = g_utf8_normalize(b.c_str(), -1, G_NORMALIZE_NFD);
+    const bool same = first != nullptr && second != nullptr && std::string_view(first) == second;
+    g_free(first);
+    g_free(second);
+    return same;
+}
+
+std::optional<std::vector<std::string>> Shares(const Cluster& cluster,
+                                               const std::vector<unsigned>& ids,
+                                               const std::map<unsigned, std::string>& carried) {
+    std::vector<std::size_t> starts;
+    for (const char* p = cluster.text.c_str(); *p != '\0'; p = g_utf8_next_char(p)) {
+        starts.push_back(static_cast<std::size_t>(p - cluster.text.c_str()));
+    }
+    const std::size_t letters = starts.size();
+    starts.push_back(cluster.text.size());
+    const std::size_t count = ids.size();
+    // A letter with a nukta drawn by the glyph of its precomposed character (ड़ for
+    // ड + ़) carries that character: the same text, and no mark of its own.
+    const auto known = carried.find(ids.front());
+    if (count == 1 && known != carried.end() && SameText(known->second, cluster.text)) {
+        return std::vector<std::string>{known->second};
+    }
+    if (letters < count) {
+        return std::nullopt;
+    }
+    std::vector<std::string> shares;
+    std::size_t at = 0; // letters taken
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + 1 == count) {
+            shares.push_back(cluster.text.substr(starts[at]));
+            break;
+        }
+        std::size_t take = 1;
+        const auto known = carried.find(ids[k]);
+        if (known != carried.end() &&
+            std::string_view(cluster.text).substr(starts[at]).starts_with(known->second)) {
+            const std::size_t end = starts[at] + known->second.size();
+            for (std::size_t j = at + 1; j <= letters && starts[j] <= end; ++j) {
+                if (starts[j] == end && j + (count - k - 1) <= letters) {
+                    take = j - at;
+                }
+            }
+        }
+        shares.push_back(cluster.text.substr(starts[at], starts[at + take] - starts[at]));
+        at += take;
+    }
+    return shares;
+}
+
+bool Fits(const FontCopy& copy, const std::vector<unsigned>& ids,
+          const std::vector<std::string>& shares) {
+    std::map<unsigned, const std::string*> wanted;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const auto [entry, added] = wanted.try_emplace(ids[k], &shares[k]);
+        if (!added && *entry->second != shares[k]) {
+            return false;
+        }
+        const auto carried = copy.texts.find(ids[k]);
+        if (carried != copy.texts.end() && carried->second != shares[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Carrier {
+    unsigned id;
+    double x;
+    double y;
+    std::string text;
+};
+
+struct MarkSplit {
+    std::string before;  // nonspacing marks ahead of the first letter
+    std::string letters; // the letters up to the next nonspacing mark
+    std::string after;   // the rest
+};
+
+bool IsNonspacingMark(gunichar c) {
+    return g_unichar_type(c) == G_UNICODE_NON_SPACING_MARK;
+}
+
+MarkSplit SplitMarks(const std::string& text) {
+    const char* begin = text.c_str();
+    const char* p = begin;
+    while (*p != '\0' && IsNonspacingMark(g_utf8_get_char(p))) {
+        p = g_utf8_next_char(p);
+    }
+    const char* letters = p;
+    while (*p != '\0' && !IsNonspacingMark(g_utf8_get_char(p))) {
+        p = g_utf8_next_char(p);
+    }
+    return {std::string(begin, letters), std::string(letters, p), std::string(p)};
+}
+
+// What the renderer needs to know of a font once: a glyph that draws nothing and has no
+// width (0 when the font has none).
+struct FontFacts {
+    unsigned empty = 0;
+    std::map<unsigned, std::string> characters; // a glyph's one character, by the map
+};
+
+double Advance(cairo_scaled_font_t* font, unsigned id) {
+    const cairo_glyph_t glyph{id, 0, 0};
+    cairo_text_extents_t extents;
+    cairo_scaled_font_glyph_extents(font, &glyph, 1, &extents);
+    return extents.x_advance;
+}
+
+FontFacts FindFacts(cairo_scaled_font_t* font) {
+    FontFacts facts;
+    FT_Face face = cairo_ft_scaled_font_lock_face(font);
+    if (face == nullptr) {
+        return facts;
+    }
+    // A glyph the character map does not reach: Cairo gives a mapped glyph the text of its
+    // character, whatever text it is shown with.
+    std::vector<int> mapped(static_cast<std::size_t>(face->num_glyphs), 0);
+    FT_UInt index = 0;
+    for (FT_ULong code = FT_Get_First_Char(face, &index); index != 0;
+         code = FT_Get_Next_Char(face, code, &index)) {
+        if (index < mapped.size() && ++mapped[index] == 1) {
+            char utf8[8] = {};
+            facts.characters[index] = std::string(utf8, static_cast<std::size_t>(g_unichar_to_utf8(
+                                                            static_cast<gunichar>(code), utf8)));
+        }
+    }
+    // A glyph of several characters is given its text where it is first shown.
+    for (std::size_t id = 0; id < mapped.size(); ++id) {
+        if (mapped[id] > 1) {
+            facts.characters.erase(static_cast<unsigned>(id));
+        }
+    }
+    for (FT_Long id = 1; id < face->num_glyphs; ++id) {
+        if (mapped[static_cast<std::size_t>(id)] == 0 &&
+            FT_Load_Glyph(face, static_cast<FT_UInt>(id), FT_LOAD_NO_SCALE) == 0 &&
+            face->glyph->advance.x == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+            face->glyph->outline.n_contours == 0) {
+            facts.empty = static_cast<unsigned>(id);
+            break;
+        }
+    }
+    cairo_ft_scaled_font_unlock_face(font);
+    return facts;
+}
+
+} // namespace
+
+// The copies of every font the document draws Devanagari with, by Pango's own face.
+class FontCopies {
+  public:
+    FontCopies() : m_library(new Library) {
+        if (FT_Init_FreeType(&m_library->handle) != 0) {
+            m_library->handle = nullptr;
+        }
+    }
+    ~FontCopies() {
+        for (auto& [face, copies] : m_copies) {
+            for (std::size_t i = 0; i < copies.size(); ++i) {
+                for (auto& [own, scaled] : copies[i].scaled) {
+                    if (i > 0) {
+                        cairo_scaled_font_destroy(scaled);
+                    }
+                }
+                if (i > 0) {
+                    cairo_font_face_destroy(copies[i].face);
+                }
+            }
+        }
+        ReleaseLibrary(m_library);
+    }
+    FontCopies(const FontCopies&) = delete;
+    FontCopies& operator=(const FontCopies&) = delete;
+
+    void Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, double x, double y);
+
+  private:
+    std::optional<std::size_t> CopyFor(PangoFont* font, std::vector<FontCopy>& copies,
+                                       const std::vector<unsigned>& ids,
+                                       const std::vector<std::string>& shares);
+    cairo_font_face_t* NewCopy(PangoFont* font);
+    static cairo_scaled_font_t* ScaledFont(FontCopy& copy, cairo_scaled_font_t* own);
+    const FontFacts& Facts(cairo_scaled_font_t* own) {
+        auto [entry, added] = m_facts.try_emplace(cairo_scaled_font_get_font_face(own));
+        if (added) {
+            entry->second = FindFacts(own);
+        }
+        return entry->second;
+    }
+
+    Library* m_library;
+    std::map<cairo_font_face_t*, std::vector<FontCopy>> m_copies;
+    std::map<cairo_font_face_t*, FontFacts> m_facts;
+};
+
+cairo_font_face_t* FontCopies::NewCopy(PangoFont* font) {
+    if (m_library->handle == nullptr || !PANGO_IS_FC_FONT(font)) {
+        return nullptr;
+    }
+    FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+    FcChar8* file = nullptr;
+    int index = 0;
+    FcBool embolden = FcFalse;
+    if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch) {
+        return nullptr;
+    }
+    FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+    FcPatternGetBool(pattern, FC_EMBOLDEN, 0, &embolden);
+    FT_Face face = nullptr;
+    if (FT_New_Face(m_library->handle, reinterpret_cast<const char*>(file), index, &face) != 0) {
+        return nullptr;
+    }
+    cairo_font_face_t* copy = cairo_ft_font_face_create_for_ft_face(face, 0);
+    ++m_library->users;
+    auto* owner = new FaceOwner{m_library, face};
+    if (cairo_font_face_set_user_data(copy, &kFaceOwnerKey, owner, DestroyFaceOwner) !=
+        CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(copy);
+        DestroyFaceOwner(owner);
+        return nullptr;
+    }
+    if (embolden) {
+        cairo_ft_font_face_set_synthesize(copy, CAIRO_FT_SYNTHESIZE_BOLD);
+    }
+    return copy;
+}
+
+cairo_scaled_font_t* FontCopies::ScaledFont(FontCopy& copy, cairo_scaled_font_t* own) {
+    auto [entry, added] = copy.scaled.try_emplace(own, nullptr);
+    if (added) {
+        cairo_matrix_t fontMatrix;
+        cairo_matrix_t ctm;
+        cairo_scaled_font_get_font_matrix(own, &fontMatrix);
+        cairo_scaled_font_get_ctm(own, &ctm);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_scaled_font_get_font_options(own, options);
+        entry->second = cairo_scaled_font_create(copy.face, &fontMatrix, &ctm, options);
+        cairo_font_options_destroy(options);
+    }
+    return entry->second;
+}
+
+std::optional<std::size_t> FontCopies::CopyFor(PangoFont* font, std::vector<FontCopy>& copies,
+                                               const std::vector<unsigned>& ids,
+                                               const std::vector<std::string>& shares) {
+    std::size_t chosen = 0;
+    while (chosen < copies.size() && !Fits(copies[chosen], ids, shares)) {
+        ++chosen;
+    }
+    if (chosen == copies.size()) {
+        cairo_font_face_t* face = NewCopy(font);
+        if (face == nullptr) {
+            return std::nullopt;
+        }
+        copies.push_back({face, {}, {}});
+    }
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        copies[chosen].texts.emplace(ids[k], shares[k]);
+    }
+    return chosen;
+}
+
+void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, double x, double y) {
+    PangoFont* font = item->item->analysis.font;
+    PangoGlyphString* glyphs = item->glyphs;
+    bool plain =
+        text != nullptr && PANGO_IS_CAIRO_FONT(font) && item->item->analysis.level % 2 == 0;
+    for (int i = 0; plain && i < glyphs->num_glyphs; ++i) {
+        plain = (glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0 ||
+                glyphs->glyphs[i].glyph == PANGO_GLYPH_EMPTY;
+    }
+    cairo_scaled_font_t* own =
+        plain ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+    if (own == nullptr) {
+        // Boxes for missing glyphs, right-to-left runs: as Pango draws them.
+        cairo_move_to(cairo, x, y);
+        pango_cairo_show_glyph_item(cairo, text, item);
+        return;
+    }
+    const FontFacts& facts = Facts(own);
+    std::vector<FontCopy>& copies = m_copies[cairo_scaled_font_get_font_face(own)];
+    if (copies.empty()) {
+        copies.push_back({cairo_scaled_font_get_font_face(own), facts.characters, {}});
+    }
+
+    // The clusters in drawing order; a cluster that draws nothing (a joiner) gives its
+    // text to the one before it.
+    std::vector<Cluster> clusters;
+    PangoGlyphItemIter iter;
+    for (gboolean more = pango_glyph_item_iter_init_start(&iter, item, text); more;
+         more = pango_glyph_item_iter_next_cluster(&iter)) {
+        Cluster cluster;
+        for (int g = iter.start_glyph; g < iter.end_glyph; ++g) {
+            if (glyphs->glyphs[g].glyph != PANGO_GLYPH_EMPTY) {
+                cluster.glyphs.push_back(g);
+            }
+        }
+        cluster.text.assign(text + iter.start_index, text + iter.end_index);
+        if (cluster.glyphs.empty() && !clusters.empty()) {
+            clusters.back().text += cluster.text;
+        } else if (!cluster.glyphs.empty()) {
+            clusters.push_back(std::move(cluster));
+        }
+    }
+
+    std::vector<double> offsets(glyphs->num_glyphs);
+    double offset = 0;
+    for (int g = 0; g < glyphs->num_glyphs; ++g) {
+        offsets[g] = offset;
+        offset += static_cast<double>(glyphs->glyphs[g].geometry.width) / PANGO_SCALE;
+    }
+    const auto glyphAt = [&](int g) {
+        const PangoGlyphGeometry& geometry = glyphs->glyphs[g].geometry;
+        return cairo_glyph_t{glyphs->glyphs[g].glyph,
+                             x + offsets[g] + static_cast<double>(geometry.x_offset) / PANGO_SCALE,
+                             y + static_cast<double>(geometry.y_offset) / PANGO_SCALE};
+    };
+
+    // Consecutive clusters of one copy are shown together: one text run in the PDF.
+    struct Batch {
+        std::size_t copy = 0;
+        std::string text;
+        std::vector<cairo_glyph_t> glyphs;
+        std::vector<cairo_text_cluster_t> clusters;
+    };
+    std::vector<Batch> batches;
+    const auto batchOf = [&](std::size_t copy) -> Batch& {
+        if (batches.empty() || batches.back().copy != copy) {
+            batches.push_back({copy, {}, {}, {}});
+        }
+        return batches.back();
+    };
+    const auto add = [&](std::size_t copy, const std::string& share,
+                         const std::vector<int>& drawn) {
+        Batch& batch = batchOf(copy);
+        batch.text += share;
+        for (const int g : drawn) {
+            batch.glyphs.push_back(glyphAt(g));
+        }
+        batch.clusters.push_back({static_cast<int>(share.size()), static_cast<int>(drawn.size())});
+    };
+    const auto addGlyph = [&](std::size_t copy, const std::string& share, cairo_glyph_t glyph) {
+        Batch& batch = batchOf(copy);
+        batch.text += share;
+        batch.glyphs.push_back(glyph);
+        batch.clusters.push_back({static_cast<int>(share.size()), 1});
+    };
+    for (const Cluster& cluster : clusters) {
+        std::vector<unsigned> ids;
+        for (const int g : cluster.glyphs) {
+            ids.push_back(glyphs->glyphs[g].glyph);
+        }
+        const auto shares = Shares(cluster, ids, copies.front().texts);
+        if (!shares) {
+            // Left to Cairo, which marks the cluster's text for the readers that read it.
+            add(0, cluster.text, cluster.glyphs);
+            continue;
+        }
+        // pdf.js neither moves on nor checks the gap after a glyph whose text holds a
+        // nonspacing mark (U+094D virama, U+0941 u, ...), so such marks go on an empty
+        // glyph of no width, ahead of the glyph or where the pen stands after it.
+        std::vector<Carrier> carriers;
+        for (std::size_t k = 0; k < ids.size(); ++k) {
+            const int g = cluster.glyphs[k];
+            const cairo_glyph_t glyph = glyphAt(g);
+            const double penAfter =
+                x + offsets[g] +
+                static_cast<double>(glyphs->glyphs[g].geometry.width) / PANGO_SCALE;
+            const std::string& share = (*shares)[k];
+            const auto [before, letters, after] = SplitMarks(share);
+            if (Advance(own, ids[k]) > 0 && !letters.empty() && facts.empty != 0 &&
+                (!before.empty() || !after.empty())) {
+                if (!before.empty()) {
+                    carriers.push_back({facts.empty, glyph.x, glyph.y, before});
+                }
+                carriers.push_back({ids[k], glyph.x, glyph.y, letters});
+                if (!after.empty()) {
+                    carriers.push_back({facts.empty, penAfter, glyph.y, after});
+                }
+            } else {
+                carriers.push_back({ids[k], glyph.x, glyph.y, share});
+            }
+        }
+        std::vector<unsigned> carrierIds;
+        std::vector<std::string> carrierShares;
+        for (const Carrier& carrier : carriers) {
+            carrierIds.push_back(carrier.id);
+            carrierShares.push_back(carrier.text);
+        }
+        const auto copy = CopyFor(font, copies, carrierIds, carrierShares);
+        if (!copy) {
+            add(0, cluster.text, cluster.glyphs);
+            continue;
+        }
+        for (const Carrier& carrier : carriers) {
+            addGlyph(*copy, carrier.text, cairo_glyph_t{carrier.id, carrier.x, carrier.y});
+        }
+    }
+
+    cairo_save(cairo);
+    for (const Batch& batch : batches) {
+        cairo_set_scaled_font(cairo, batch.copy == 0 ? own : ScaledFont(copies[batch.copy], own));
+        cairo_show_text_glyphs(cairo, batch.text.data(), static_cast<int>(batch.text.size()),
+                               batch.glyphs.data(), static_cast<int>(batch.glyphs.size()),
+                               batch.clusters.data(), static_cast<int>(batch.clusters.size()),
+                               cairo_text_cluster_flags_t{});
+    }
+    cairo_restore(cairo);
+}
+
+namespace {
+
+// A Pango renderer that leaves the lines, runs and underlines to Pango and draws the
+// glyphs through the font copies.
+struct TextRenderer {
+    PangoRenderer parent;
+    cairo_t* cairo;
+    double x; // the layout's top left corner
+    double y;
+    FontCopies* fonts;
+};
+
+struct TextRendererClass {
+    PangoRendererClass parent;
+};
+
+TextRenderer* Self(PangoRenderer* renderer) {
+    return reinterpret_cast<TextRenderer*>(renderer);
+}
+
+void DrawGlyphItem(PangoRenderer* renderer, const char* text, PangoGlyphItem* item, int x, int y) {
+    TextRenderer* self = Self(renderer);
+    self->fonts->Draw(self->cairo, text, item, self->x + static_cast<double>(x) / PANGO_SCALE,
+                      self->y + static_cast<double>(y) / PANGO_SCALE);
+}
+
+void DrawGlyphs(PangoRenderer* renderer, PangoFont* font, PangoGlyphString* glyphs, int x, int y) {
+    TextRenderer* self = Self(renderer);
+    cairo_move_to(self->cairo, self->x + static_cast<double>(x) / PANGO_SCALE,
+                  self->y + static_cast<double>(y) / PANGO_SCALE);
+    pango_cairo_show_glyph_string(self->cairo, font, glyphs);
+}
+
+void DrawRectangle(PangoRenderer* renderer, PangoRenderPart, int x, int y, int width, int height) {
+    TextRenderer* self = Self(renderer);
+    cairo_rectangle(self->cairo, self->x + static_cast<double>(x) / PANGO_SCALE,
+                    self->y + static_cast<double>(y) / PANGO_SCALE,
+                    static_cast<double>(width) / PANGO_SCALE,
+                    static_cast<double>(height) / PANGO_SCALE);
+    cairo_fill(self->cairo);
+}
+
+void DrawTrapezoid(PangoRenderer* renderer, PangoRenderPart, double y1, double x11, double x21,
+                   double y2, double x12, double x22) {
+    TextRenderer* self = Self(renderer);
+    cairo_t* cr = self->cairo;
+    cairo_move_to(cr, self->x + x11, self->y + y1);
+    cairo_line_to(cr, self->x + x21, self->y + y1);
+    cairo_line_to(cr, self->x + x22, self->y + y2);
+    cairo_line_to(cr, self->x + x12, self->y + y2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void InitRendererClass(gpointer klass, gpointer) {
+    auto* renderer = static_cast<PangoRendererClass*>(klass);
+    renderer->draw_glyph_item = DrawGlyphItem;
+    renderer->draw_glyphs = DrawGlyphs;
+    renderer->draw_rectangle = DrawRectangle;
+    renderer->draw_trapezoid = DrawTrapezoid;
+}
+
+GType TextRendererType() {
+    static const GType type = g_type_register_static_simple(
+        PANGO_TYPE_RENDERER, "Ori9PdfTextRenderer", sizeof(TextRendererClass), InitRendererClass,
+        sizeof(TextRenderer), nullptr, GTypeFlags{});
+    return type;
+}
+
+} // namespace
+
+ClusterTextRenderer::ClusterTextRenderer() : m_fonts(std::make_unique<FontCopies>()) {}
+
+ClusterTextRenderer::~ClusterTextRenderer() = default;
+
+void ClusterTextRenderer::Show(cairo_t* cairo, PangoLayout* layout) {
+    auto* renderer = static_cast<TextRenderer*>(g_object_new(TextRendererType(), nullptr));
+    renderer->cairo = cairo;
+    renderer->fonts = m_fonts.get();
+    cairo_get_current_point(cairo, &renderer->x, &renderer->y);
+    pango_renderer_draw_layout(&renderer->parent, layout, 0, 0);
+    g_object_unref(renderer);
+}
+
+} // namespace ori9
