@@ -13,11 +13,14 @@
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_readings.h"
+#include "cli/cli_share.h"
 #include "cli/cli_stores.h"
 #include "cli/cli_texts.h"
 #include "cli/cli_tools.h"
 #include "cli/json.h"
 #include "cli/print_command.h"
+#include "codecs/bhasha.h"
+#include "codecs/cp1252.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
@@ -28,9 +31,7 @@
 #include "numbers/number_match.h"
 #include "reports/schedule.h"
 #include "reports/screen_report.h"
-#include "codecs/bhasha.h"
 #include "texts/characteristics.h"
-#include "codecs/cp1252.h"
 #include "texts/data_folder.h"
 #include "texts/display_text.h"
 
@@ -709,6 +710,15 @@ const std::vector<CliCommand>& CliCommands() {
          "",
          0,
          RefusingUnsafePdfTargets(WithNotes(RunLetters))},
+        {"share",
+         "hand a PDF to the desktop's mail program, addressed to a client",
+         {{"--pdf", 1, "FILE", "the PDF to attach"},
+          {"--to", 1, "ADDRESS", "the client's e-mail address"},
+          {"--subject", 1, "S", "the subject (the report's subject in --lang)"},
+          kLangOption},
+         "",
+         0,
+         Json(RunShare)},
         {"calendar",
          "every day of a month with its daily number and class",
          {kDobOption, {"--month", 1, "M", "1 to 12"}, {"--year", 1, "Y", "the year"}},
