@@ -60,10 +60,6 @@ struct Cluster {
     std::string text;
 };
 
-// Splits a cluster's text into one non-empty share per glyph, in order, so the shares
-// read left to right spell the cluster. A glyph takes the text it already carries in the
-// font where that fits; otherwise one letter, and the last glyph the rest. Nothing when
-// the cluster has more glyphs than letters.
 // Canonically equivalent.
 bool SameText(const std::string& a, const std::string& b) {
     gchar* first = g_utf8_normalize(a.c_str(), -1, G_NORMALIZE_NFD);
@@ -74,15 +70,19 @@ bool SameText(const std::string& a, const std::string& b) {
     return same;
 }
 
+bool IsNonspacingMark(gunichar c) {
+    return g_unichar_type(c) == G_UNICODE_NON_SPACING_MARK;
+}
+
+// Splits a cluster's text into one non-empty share per glyph, in order, so the shares
+// read left to right spell the cluster. A glyph with a width starts its share with a
+// letter (pdf.js takes a glyph whose text holds a nonspacing mark for one of no width);
+// among the splits that allow, the one giving most glyphs the character the font's map has
+// for them. Nothing when there is none.
 std::optional<std::vector<std::string>> Shares(const Cluster& cluster,
                                                const std::vector<unsigned>& ids,
+                                               const std::vector<bool>& wide,
                                                const std::map<unsigned, std::string>& carried) {
-    std::vector<std::size_t> starts;
-    for (const char* p = cluster.text.c_str(); *p != '\0'; p = g_utf8_next_char(p)) {
-        starts.push_back(static_cast<std::size_t>(p - cluster.text.c_str()));
-    }
-    const std::size_t letters = starts.size();
-    starts.push_back(cluster.text.size());
     const std::size_t count = ids.size();
     // A letter with a nukta drawn by the glyph of its precomposed character (ड़ for
     // ड + ़) carries that character: the same text, and no mark of its own.
@@ -90,35 +90,64 @@ std::optional<std::vector<std::string>> Shares(const Cluster& cluster,
     if (count == 1 && known != carried.end() && SameText(known->second, cluster.text)) {
         return std::vector<std::string>{known->second};
     }
+    std::vector<std::size_t> starts;
+    std::vector<bool> mark;
+    for (const char* p = cluster.text.c_str(); *p != '\0'; p = g_utf8_next_char(p)) {
+        starts.push_back(static_cast<std::size_t>(p - cluster.text.c_str()));
+        mark.push_back(IsNonspacingMark(g_utf8_get_char(p)));
+    }
+    const std::size_t letters = starts.size();
+    starts.push_back(cluster.text.size());
     if (letters < count) {
         return std::nullopt;
     }
-    std::vector<std::string> shares;
-    std::size_t at = 0; // letters taken
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k + 1 == count) {
-            shares.push_back(cluster.text.substr(starts[at]));
-            break;
-        }
-        std::size_t take = 1;
-        const auto known = carried.find(ids[k]);
-        if (known != carried.end() &&
-            std::string_view(cluster.text).substr(starts[at]).starts_with(known->second)) {
-            const std::size_t end = starts[at] + known->second.size();
-            for (std::size_t j = at + 1; j <= letters && starts[j] <= end; ++j) {
-                if (starts[j] == end && j + (count - k - 1) <= letters) {
-                    take = j - at;
+    const auto piece = [&](std::size_t from, std::size_t to) {
+        return cluster.text.substr(starts[from], starts[to] - starts[from]);
+    };
+    const auto score = [&](std::size_t k, std::size_t from, std::size_t to) {
+        const auto natural = carried.find(ids[k]);
+        return natural != carried.end() && natural->second == piece(from, to) ? 1 : 0;
+    };
+    // best[k][j]: the most natural shares of glyphs k.. when glyph k starts at letter j.
+    constexpr int kNone = -1;
+    std::vector<std::vector<int>> best(count, std::vector<int>(letters + 1, kNone));
+    std::vector<std::vector<std::size_t>> next(count, std::vector<std::size_t>(letters + 1, 0));
+    for (std::size_t k = count; k-- > 0;) {
+        for (std::size_t j = k; j < letters; ++j) {
+            if (wide[k] && mark[j]) {
+                continue;
+            }
+            if (k + 1 == count) {
+                best[k][j] = score(k, j, letters);
+                continue;
+            }
+            for (std::size_t to = j + 1; to < letters; ++to) {
+                if (best[k + 1][to] != kNone && best[k + 1][to] + score(k, j, to) > best[k][j]) {
+                    best[k][j] = best[k + 1][to] + score(k, j, to);
+                    next[k][j] = to;
                 }
             }
         }
-        shares.push_back(cluster.text.substr(starts[at], starts[at + take] - starts[at]));
-        at += take;
+    }
+    if (best[0][0] == kNone) {
+        return std::nullopt;
+    }
+    std::vector<std::string> shares;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t to = k + 1 == count ? letters : next[k][at];
+        shares.push_back(piece(at, to));
+        at = to;
     }
     return shares;
 }
 
+// Whether the copy can give every glyph its share. A glyph new to the copy takes the text
+// it is first shown with when that is one character; otherwise Cairo gives it the
+// character the font's map has for it.
 bool Fits(const FontCopy& copy, const std::vector<unsigned>& ids,
-          const std::vector<std::string>& shares) {
+          const std::vector<std::string>& shares,
+          const std::map<unsigned, std::string>& characters) {
     std::map<unsigned, const std::string*> wanted;
     for (std::size_t k = 0; k < ids.size(); ++k) {
         const auto [entry, added] = wanted.try_emplace(ids[k], &shares[k]);
@@ -126,11 +155,33 @@ bool Fits(const FontCopy& copy, const std::vector<unsigned>& ids,
             return false;
         }
         const auto carried = copy.texts.find(ids[k]);
-        if (carried != copy.texts.end() && carried->second != shares[k]) {
+        if (carried != copy.texts.end()) {
+            if (carried->second != shares[k]) {
+                return false;
+            }
+            continue;
+        }
+        const auto character = characters.find(ids[k]);
+        if (character != characters.end() && character->second != shares[k] &&
+            g_utf8_strlen(shares[k].c_str(), -1) != 1) {
             return false;
         }
     }
     return true;
+}
+
+// poppler: a character that starts less than this (in ems) after the one before it is a
+// duplicate; a word breaks before a character that starts more than a fifth of an em
+// back over the word.
+constexpr double kDuplicateDistance = 0.1;
+// How far before the next letter the blank glyph carrying a mark starts: between the tenth
+// and the fifth of an em.
+constexpr double kSpacerReach = 0.15;
+
+double FontSize(cairo_scaled_font_t* font) {
+    cairo_matrix_t matrix;
+    cairo_scaled_font_get_font_matrix(font, &matrix);
+    return matrix.xx;
 }
 
 struct Carrier {
@@ -145,10 +196,6 @@ struct MarkSplit {
     std::string letters; // the letters up to the next nonspacing mark
     std::string after;   // the rest
 };
-
-bool IsNonspacingMark(gunichar c) {
-    return g_unichar_type(c) == G_UNICODE_NON_SPACING_MARK;
-}
 
 MarkSplit SplitMarks(const std::string& text) {
     const char* begin = text.c_str();
@@ -166,7 +213,9 @@ MarkSplit SplitMarks(const std::string& text) {
 // What the renderer needs to know of a font once: a glyph that draws nothing and has no
 // width (0 when the font has none).
 struct FontFacts {
-    unsigned empty = 0;
+    unsigned empty = 0;     // draws nothing, no width, and the map does not reach it
+    unsigned spacer = 0;    // draws nothing and has a width (a space or a line end)
+    double spacerWidth = 0; // in ems
     std::map<unsigned, std::string> characters; // a glyph's one character, by the map
 };
 
@@ -202,12 +251,18 @@ FontFacts FindFacts(cairo_scaled_font_t* font) {
         }
     }
     for (FT_Long id = 1; id < face->num_glyphs; ++id) {
-        if (mapped[static_cast<std::size_t>(id)] == 0 &&
+        if (facts.spacer == 0 &&
+            FT_Load_Glyph(face, static_cast<FT_UInt>(id), FT_LOAD_NO_SCALE) == 0 &&
+            face->glyph->advance.x > 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+            face->glyph->outline.n_contours == 0 && face->units_per_EM > 0) {
+            facts.spacer = static_cast<unsigned>(id);
+            facts.spacerWidth = static_cast<double>(face->glyph->advance.x) / face->units_per_EM;
+        }
+        if (facts.empty == 0 && mapped[static_cast<std::size_t>(id)] == 0 &&
             FT_Load_Glyph(face, static_cast<FT_UInt>(id), FT_LOAD_NO_SCALE) == 0 &&
             face->glyph->advance.x == 0 && face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
             face->glyph->outline.n_contours == 0) {
             facts.empty = static_cast<unsigned>(id);
-            break;
         }
     }
     cairo_ft_scaled_font_unlock_face(font);
@@ -247,7 +302,8 @@ class FontCopies {
   private:
     std::optional<std::size_t> CopyFor(PangoFont* font, std::vector<FontCopy>& copies,
                                        const std::vector<unsigned>& ids,
-                                       const std::vector<std::string>& shares);
+                                       const std::vector<std::string>& shares,
+                                       const FontFacts& facts);
     cairo_font_face_t* NewCopy(PangoFont* font);
     static cairo_scaled_font_t* ScaledFont(FontCopy& copy, cairo_scaled_font_t* own);
     const FontFacts& Facts(cairo_scaled_font_t* own) {
@@ -312,9 +368,10 @@ cairo_scaled_font_t* FontCopies::ScaledFont(FontCopy& copy, cairo_scaled_font_t*
 
 std::optional<std::size_t> FontCopies::CopyFor(PangoFont* font, std::vector<FontCopy>& copies,
                                                const std::vector<unsigned>& ids,
-                                               const std::vector<std::string>& shares) {
+                                               const std::vector<std::string>& shares,
+                                               const FontFacts& facts) {
     std::size_t chosen = 0;
-    while (chosen < copies.size() && !Fits(copies[chosen], ids, shares)) {
+    while (chosen < copies.size() && !Fits(copies[chosen], ids, shares, facts.characters)) {
         ++chosen;
     }
     if (chosen == copies.size()) {
@@ -366,9 +423,17 @@ void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, do
             }
         }
         cluster.text.assign(text + iter.start_index, text + iter.end_index);
-        if (cluster.glyphs.empty() && !clusters.empty()) {
+        // Marks of no width go with the letter before them, so that whatever carries
+        // their text is shown with a glyph that draws: Cairo leaves out a text run that
+        // draws nothing.
+        const bool marksOnly =
+            std::all_of(cluster.glyphs.begin(), cluster.glyphs.end(),
+                        [&](int g) { return Advance(own, glyphs->glyphs[g].glyph) == 0; });
+        if (marksOnly && !clusters.empty()) {
             clusters.back().text += cluster.text;
-        } else if (!cluster.glyphs.empty()) {
+            clusters.back().glyphs.insert(clusters.back().glyphs.end(), cluster.glyphs.begin(),
+                                          cluster.glyphs.end());
+        } else {
             clusters.push_back(std::move(cluster));
         }
     }
@@ -393,6 +458,8 @@ void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, do
         std::vector<cairo_glyph_t> glyphs;
         std::vector<cairo_text_cluster_t> clusters;
     };
+    const double em = FontSize(own);
+    std::vector<cairo_glyph_t> paths; // drawn as outlines: they carry no text
     std::vector<Batch> batches;
     const auto batchOf = [&](std::size_t copy) -> Batch& {
         if (batches.empty() || batches.back().copy != copy) {
@@ -415,12 +482,21 @@ void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, do
         batch.glyphs.push_back(glyph);
         batch.clusters.push_back({static_cast<int>(share.size()), 1});
     };
-    for (const Cluster& cluster : clusters) {
+    for (std::size_t c = 0; c < clusters.size(); ++c) {
+        const Cluster& cluster = clusters[c];
+        // A letter of the same word follows (not a space, not the end of the run).
+        const bool letterFollows =
+            c + 1 < clusters.size() &&
+            !g_unichar_isspace(g_utf8_get_char(clusters[c + 1].text.c_str()));
         std::vector<unsigned> ids;
         for (const int g : cluster.glyphs) {
             ids.push_back(glyphs->glyphs[g].glyph);
         }
-        const auto shares = Shares(cluster, ids, copies.front().texts);
+        std::vector<bool> wide;
+        for (const unsigned id : ids) {
+            wide.push_back(Advance(own, id) > 0);
+        }
+        const auto shares = Shares(cluster, ids, wide, copies.front().texts);
         if (!shares) {
             // Left to Cairo, which marks the cluster's text for the readers that read it.
             add(0, cluster.text, cluster.glyphs);
@@ -430,6 +506,11 @@ void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, do
         // nonspacing mark (U+094D virama, U+0941 u, ...), so such marks go on an empty
         // glyph of no width, ahead of the glyph or where the pen stands after it.
         std::vector<Carrier> carriers;
+        const auto clusterEnd = [&](const Cluster& drawn) {
+            const int last = drawn.glyphs.back();
+            return x + offsets[last] +
+                   static_cast<double>(glyphs->glyphs[last].geometry.width) / PANGO_SCALE;
+        };
         for (std::size_t k = 0; k < ids.size(); ++k) {
             const int g = cluster.glyphs[k];
             const cairo_glyph_t glyph = glyphAt(g);
@@ -437,6 +518,21 @@ void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, do
                 x + offsets[g] +
                 static_cast<double>(glyphs->glyphs[g].geometry.width) / PANGO_SCALE;
             const std::string& share = (*shares)[k];
+            // poppler takes a letter that starts within a tenth of an em of the character
+            // before it for a duplicate and starts a new word there, as after the e-matra of
+            // द ("दे"). Such a mark, inside a word, is drawn as an outline, and its letter put
+            // on a blank glyph that ends just inside the next letter. (pdf.js does not move on
+            // after a mark's glyph, whatever its width: it starts a new piece of text there,
+            // without a space, and would lose the space if one followed.)
+            const double nextLetter = clusterEnd(cluster);
+            if (Advance(own, ids[k]) == 0 && k > 0 && letterFollows && facts.spacer != 0 &&
+                nextLetter - glyph.x < kDuplicateDistance * em &&
+                g_utf8_strlen(share.c_str(), -1) == 1 &&
+                IsNonspacingMark(g_utf8_get_char(share.c_str()))) {
+                paths.push_back(glyph);
+                carriers.push_back({facts.spacer, nextLetter - kSpacerReach * em, glyph.y, share});
+                continue;
+            }
             const auto [before, letters, after] = SplitMarks(share);
             if (Advance(own, ids[k]) > 0 && !letters.empty() && facts.empty != 0 &&
                 (!before.empty() || !after.empty())) {
@@ -457,7 +553,7 @@ void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, do
             carrierIds.push_back(carrier.id);
             carrierShares.push_back(carrier.text);
         }
-        const auto copy = CopyFor(font, copies, carrierIds, carrierShares);
+        const auto copy = CopyFor(font, copies, carrierIds, carrierShares, facts);
         if (!copy) {
             add(0, cluster.text, cluster.glyphs);
             continue;
@@ -474,6 +570,12 @@ void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, do
                                batch.glyphs.data(), static_cast<int>(batch.glyphs.size()),
                                batch.clusters.data(), static_cast<int>(batch.clusters.size()),
                                cairo_text_cluster_flags_t{});
+    }
+    if (!paths.empty()) {
+        cairo_new_path(cairo);
+        cairo_set_scaled_font(cairo, own);
+        cairo_glyph_path(cairo, paths.data(), static_cast<int>(paths.size()));
+        cairo_fill(cairo);
     }
     cairo_restore(cairo);
 }
