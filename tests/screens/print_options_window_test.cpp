@@ -100,6 +100,7 @@ TEST_F(PrintOptionsWindowTest, PreviewAndPdfButtonsAndControlPReturnTheirAction)
     } cases[] = {
         {[&] { Click(m_window.previewButton); }, PrintOptionsWindow::Action::Preview},
         {[&] { Click(m_window.pdfButton); }, PrintOptionsWindow::Action::Pdf},
+        {[&] { Click(m_window.shareButton); }, PrintOptionsWindow::Action::Share},
         {[&] { QTest::keyClick(&m_window, Qt::Key_P, Qt::ControlModifier); },
          PrintOptionsWindow::Action::Print},
     };

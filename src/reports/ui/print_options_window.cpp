@@ -76,9 +76,11 @@ PrintOptionsWindow::PrintOptionsWindow(Messages& messages, QWidget* parent)
     printButton = new QPushButton(QStringLiteral("&Print"), this);
     previewButton = new QPushButton(QStringLiteral("Print Pre&view"), this);
     pdfButton = new QPushButton(QStringLiteral("Export to P&DF"), this);
+    shareButton = new QPushButton(QStringLiteral("Send by E-mail"), this);
+    shareButton->setObjectName(QStringLiteral("shareButton"));
     mainMenuButton = new QPushButton(QStringLiteral("&Main Menu"), this);
-    for (QPushButton* button :
-         {selectAllButton, resetButton, printButton, previewButton, pdfButton, mainMenuButton}) {
+    for (QPushButton* button : {selectAllButton, resetButton, printButton, previewButton, pdfButton,
+                                shareButton, mainMenuButton}) {
         button->setFont(CaptionFont(10, true));
         button->setAutoDefault(false);
         buttons->addWidget(button);
@@ -90,6 +92,7 @@ PrintOptionsWindow::PrintOptionsWindow(Messages& messages, QWidget* parent)
     connect(printButton, &QPushButton::clicked, this, [this] { Finish(Action::Print); });
     connect(previewButton, &QPushButton::clicked, this, [this] { Finish(Action::Preview); });
     connect(pdfButton, &QPushButton::clicked, this, [this] { Finish(Action::Pdf); });
+    connect(shareButton, &QPushButton::clicked, this, [this] { Finish(Action::Share); });
     connect(mainMenuButton, &QPushButton::clicked, this, [this] {
         Reset();
         reject();
