@@ -35,6 +35,11 @@ read_back() { # NAME POPPLER_SHARE COMMAND ARGS...
         fail "$name: words lost in poppler"
     python3 "$here/pdf_words.py" "$out/$name.json" "$out/$name.pdfjs.txt" "$pdfjs_share" ||
         fail "$name: words lost in pdf.js"
+    # The copies of the Devanagari font that carry other text for its glyphs stay few: a
+    # copy for each cluster would be hundreds.
+    local copies
+    copies=$(pdffonts "$out/$name.pdf" | grep -c "Devanagari.*Identity-H" || true)
+    [ "$copies" -le 40 ] || fail "$name: $copies copies of the Devanagari font"
 }
 
 read_back report "$poppler_share" print --name "RAJESH KUMAR" --dob 14/05/1985 --select All --today 15/01/2025
