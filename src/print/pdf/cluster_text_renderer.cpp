@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,37 +20,9 @@ namespace ori9 {
 
 namespace {
 
-// The FreeType library of one document's font copies; each copy's face holds it, because
-// Cairo may keep a face (in its font cache) after the document is done.
-struct Library {
-    FT_Library handle = nullptr;
-    int users = 1;
-};
-
-void ReleaseLibrary(Library* library) {
-    if (--library->users == 0) {
-        FT_Done_FreeType(library->handle);
-        delete library;
-    }
-}
-
-struct FaceOwner {
-    Library* library;
-    FT_Face face;
-};
-
-const cairo_user_data_key_t kFaceOwnerKey{};
-
-void DestroyFaceOwner(void* data) {
-    auto* owner = static_cast<FaceOwner*>(data);
-    FT_Done_Face(owner->face);
-    ReleaseLibrary(owner->library);
-    delete owner;
-}
-
 // A font as the PDF will embed it, and the text each of its glyphs carries so far.
 struct FontCopy {
-    cairo_font_face_t* face = nullptr; // owned for every copy but the first, Pango's own
+    cairo_font_face_t* face = nullptr; // held; the first is Pango's own face
     std::map<unsigned, std::string> texts;
     std::map<cairo_scaled_font_t*, cairo_scaled_font_t*> scaled; // Pango's size -> the copy's
 };
@@ -274,25 +247,17 @@ FontFacts FindFacts(cairo_scaled_font_t* font) {
 // The copies of every font the document draws Devanagari with, by Pango's own face.
 class FontCopies {
   public:
-    FontCopies() : m_library(new Library) {
-        if (FT_Init_FreeType(&m_library->handle) != 0) {
-            m_library->handle = nullptr;
-        }
-    }
+    FontCopies() = default;
     ~FontCopies() {
         for (auto& [face, copies] : m_copies) {
             for (std::size_t i = 0; i < copies.size(); ++i) {
                 for (auto& [own, scaled] : copies[i].scaled) {
-                    if (i > 0) {
-                        cairo_scaled_font_destroy(scaled);
-                    }
+                    cairo_scaled_font_destroy(scaled);
+                    cairo_scaled_font_destroy(own);
                 }
-                if (i > 0) {
-                    cairo_font_face_destroy(copies[i].face);
-                }
+                cairo_font_face_destroy(copies[i].face);
             }
         }
-        ReleaseLibrary(m_library);
     }
     FontCopies(const FontCopies&) = delete;
     FontCopies& operator=(const FontCopies&) = delete;
@@ -304,7 +269,7 @@ class FontCopies {
                                        const std::vector<unsigned>& ids,
                                        const std::vector<std::string>& shares,
                                        const FontFacts& facts);
-    cairo_font_face_t* NewCopy(PangoFont* font);
+    static cairo_font_face_t* NewCopy(PangoFont* font, std::size_t n);
     static cairo_scaled_font_t* ScaledFont(FontCopy& copy, cairo_scaled_font_t* own);
     const FontFacts& Facts(cairo_scaled_font_t* own) {
         auto [entry, added] = m_facts.try_emplace(cairo_scaled_font_get_font_face(own));
@@ -314,13 +279,16 @@ class FontCopies {
         return entry->second;
     }
 
-    Library* m_library;
     std::map<cairo_font_face_t*, std::vector<FontCopy>> m_copies;
     std::map<cairo_font_face_t*, FontFacts> m_facts;
 };
 
-cairo_font_face_t* FontCopies::NewCopy(PangoFont* font) {
-    if (m_library->handle == nullptr || !PANGO_IS_FC_FONT(font)) {
+// The n-th copy of a font file. The copies are made once for the whole program and shared
+// by every document (each PDF keeps its own ToUnicode tables): a FreeType face closed while
+// Cairo may still look it up by its address, and another opened there in a batch's next
+// document, would be taken for the old one.
+cairo_font_face_t* FontCopies::NewCopy(PangoFont* font, std::size_t n) {
+    if (!PANGO_IS_FC_FONT(font)) {
         return nullptr;
     }
     FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
@@ -332,28 +300,36 @@ cairo_font_face_t* FontCopies::NewCopy(PangoFont* font) {
     }
     FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
     FcPatternGetBool(pattern, FC_EMBOLDEN, 0, &embolden);
-    FT_Face face = nullptr;
-    if (FT_New_Face(m_library->handle, reinterpret_cast<const char*>(file), index, &face) != 0) {
+    static std::mutex mutex;
+    static FT_Library library = nullptr;
+    static std::map<std::string, std::vector<cairo_font_face_t*>> made;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (library == nullptr && FT_Init_FreeType(&library) != 0) {
+        library = nullptr;
         return nullptr;
     }
-    cairo_font_face_t* copy = cairo_ft_font_face_create_for_ft_face(face, 0);
-    ++m_library->users;
-    auto* owner = new FaceOwner{m_library, face};
-    if (cairo_font_face_set_user_data(copy, &kFaceOwnerKey, owner, DestroyFaceOwner) !=
-        CAIRO_STATUS_SUCCESS) {
-        cairo_font_face_destroy(copy);
-        DestroyFaceOwner(owner);
-        return nullptr;
+    std::vector<cairo_font_face_t*>& copies =
+        made[reinterpret_cast<const char*>(file) + ("#" + std::to_string(index)) +
+             (embolden ? "b" : "")];
+    while (copies.size() <= n) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) {
+            return nullptr;
+        }
+        cairo_font_face_t* copy = cairo_ft_font_face_create_for_ft_face(face, 0);
+        if (embolden) {
+            cairo_ft_font_face_set_synthesize(copy, CAIRO_FT_SYNTHESIZE_BOLD);
+        }
+        copies.push_back(copy);
     }
-    if (embolden) {
-        cairo_ft_font_face_set_synthesize(copy, CAIRO_FT_SYNTHESIZE_BOLD);
-    }
-    return copy;
+    return cairo_font_face_reference(copies[n]);
 }
 
 cairo_scaled_font_t* FontCopies::ScaledFont(FontCopy& copy, cairo_scaled_font_t* own) {
     auto [entry, added] = copy.scaled.try_emplace(own, nullptr);
     if (added) {
+        // Held, so that no other font is ever found under its address.
+        cairo_scaled_font_reference(own);
         cairo_matrix_t fontMatrix;
         cairo_matrix_t ctm;
         cairo_scaled_font_get_font_matrix(own, &fontMatrix);
@@ -375,7 +351,7 @@ std::optional<std::size_t> FontCopies::CopyFor(PangoFont* font, std::vector<Font
         ++chosen;
     }
     if (chosen == copies.size()) {
-        cairo_font_face_t* face = NewCopy(font);
+        cairo_font_face_t* face = NewCopy(font, copies.size() - 1);
         if (face == nullptr) {
             return std::nullopt;
         }
@@ -407,7 +383,10 @@ void FontCopies::Draw(cairo_t* cairo, const char* text, PangoGlyphItem* item, do
     const FontFacts& facts = Facts(own);
     std::vector<FontCopy>& copies = m_copies[cairo_scaled_font_get_font_face(own)];
     if (copies.empty()) {
-        copies.push_back({cairo_scaled_font_get_font_face(own), facts.characters, {}});
+        // Held, so that no other face is ever found under its address.
+        copies.push_back({cairo_font_face_reference(cairo_scaled_font_get_font_face(own)),
+                          facts.characters,
+                          {}});
     }
 
     // The clusters in drawing order; a cluster that draws nothing (a joiner) gives its
@@ -651,11 +630,19 @@ GType TextRendererType() {
 
 } // namespace
 
+// One document at a time draws through the shared font copies, or embeds them: a batch
+// prints on several threads, and a copy's FreeType face serves one of them at a time.
+std::mutex& ClusterTextRenderer::FontCopiesLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 ClusterTextRenderer::ClusterTextRenderer() : m_fonts(std::make_unique<FontCopies>()) {}
 
 ClusterTextRenderer::~ClusterTextRenderer() = default;
 
 void ClusterTextRenderer::Show(cairo_t* cairo, PangoLayout* layout) {
+    const std::lock_guard<std::mutex> lock(FontCopiesLock());
     auto* renderer = static_cast<TextRenderer*>(g_object_new(TextRendererType(), nullptr));
     renderer->cairo = cairo;
     renderer->fonts = m_fonts.get();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 typedef struct _cairo cairo_t;
 typedef struct _PangoLayout PangoLayout;
@@ -28,6 +29,8 @@ class ClusterTextRenderer {
     // Draws the layout with its top left corner at the current point, as
     // pango_cairo_show_layout does (underlines included).
     void Show(cairo_t* cairo, PangoLayout* layout);
+    // Held while a document that drew through the copies writes its fonts.
+    static std::mutex& FontCopiesLock();
 
   private:
     std::unique_ptr<FontCopies> m_fonts;

@@ -276,6 +276,7 @@ void PdfDevice::EndDocument() {
     WriteOutlineAndInfo();
     // The last page is shown even when it is blank (a new page asked for twice), as the
     // layout counts it; Cairo would drop it.
+    const std::lock_guard<std::mutex> lock(ClusterTextRenderer::FontCopiesLock());
     if (m_pagesStarted > 0) {
         cairo_show_page(m_cairo);
     }

@@ -1,6 +1,7 @@
 // The print device that writes PDF: Pango lays out the text (so Devanagari clusters keep
 // their letters in the text layer) and Cairo writes the pages, with every font embedded
-// once as a subset.
+// once as a subset (a Devanagari font again as copies that give its glyphs other text:
+// ClusterTextRenderer).
 #pragma once
 
 #include "core/result.h"
