@@ -15,6 +15,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-liberation2
     xvfb xauth x11-apps xdotool openbox imagemagick poppler-utils desktop-file-utils
+    nodejs npm xdg-utils
 )
 
 install_missing() {
@@ -28,6 +29,8 @@ install_missing() {
         apt-get update
         DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
     fi
+    # pdf.js, which the tests read Hindi PDFs with, at the version its lockfile names.
+    [ -d tools/pdfjs/node_modules/pdfjs-dist ] || npm ci --prefix tools/pdfjs --no-audit --no-fund
 }
 
 build() {

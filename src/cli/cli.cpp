@@ -10,6 +10,7 @@
 #include "cli/cli_person.h"
 #include "cli/cli_readings.h"
 #include "cli/cli_report.h"
+#include "cli/cli_share.h"
 #include "cli/cli_systems.h"
 #include "cli/cli_tools.h"
 #include "cli/print_command.h"
@@ -22,7 +23,7 @@ const std::vector<CliCommand>& CliCommands() {
         for (std::vector<CliCommand> area :
              {NameCommands(), PersonCommands(), SystemCommands(), DailyCommands(), MatchCommands(),
               ReportCommands(), PrintCommands(), BatchCommands(), ToolCommands(), ClientCommands(),
-              MigrateCommands(), ReadingCommands()}) {
+              MigrateCommands(), ReadingCommands(), ShareCommands()}) {
             joined.insert(joined.end(), std::make_move_iterator(area.begin()),
                           std::make_move_iterator(area.end()));
         }

@@ -185,4 +185,18 @@ inline constexpr const char* kBackupNowTip = "Backs up the client register into 
 inline constexpr const char* kBackupNoFolderTip =
     "Backs up the client register into a folder you choose (asked the first time)";
 
+// Sending a printout by e-mail or WhatsApp.
+inline constexpr const char* kMailAddressMissing = "Please enter the client's e-mail address";
+inline constexpr const char* kMailAddressInvalid =
+    "This is not an e-mail address (name@example.com): ";
+inline constexpr const char* kMailAttachmentMissing = "There is no PDF file to send: ";
+inline constexpr const char* kMailProgramMissing =
+    "No mail program was found (xdg-email, package xdg-utils): the PDF is kept at ";
+inline constexpr const char* kMailProgramFailed =
+    "The mail program did not take the message; the PDF is kept at ";
+inline constexpr const char* kPhoneInvalid =
+    "Please enter the client's phone number with its country code (10 to 15 digits)";
+inline constexpr const char* kMailSubjectEnglish = "Your numerology report";
+inline constexpr const char* kMailSubjectHindi = "आपकी अंक ज्योतिष रिपोर्ट";
+
 } // namespace ori9::messages

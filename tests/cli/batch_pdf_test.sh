@@ -39,12 +39,14 @@ for pair in "0007-RAM-KUMAR:RAM KUMAR" "0009-GITA-DEVI:GITA DEVI"; do
 done
 # Every font once in each file (not once a page), as a subset: one row per font and
 # encoding in pdffonts ("yes" under sub). Cairo keeps the Latin glyphs of a font in a
-# subset of their own, so a Devanagari font may have a WinAnsi and an Identity-H row.
+# subset of their own, so a Devanagari font may have a WinAnsi and an Identity-H row; the
+# Devanagari font comes again as copies that give its glyphs other text (Identity-H rows).
 fonts_once() {
     local fonts
     fonts=$(pdffonts "$1" | tail -n +3)
     [ -n "$fonts" ] || fail "no fonts in $1"
-    [ "$(awk '{sub(/^[A-Z]+\+/, "", $1); print $1, $(NF-5)}' <<<"$fonts" | sort | uniq -d)" = "" ] ||
+    [ "$(awk '$(NF-5) != "Identity-H" {sub(/^[A-Z]+\+/, "", $1); print $1, $(NF-5)}' <<<"$fonts" |
+        sort | uniq -d)" = "" ] ||
         fail "a font embedded twice in $1: $fonts"
     awk '$(NF-3) != "yes" {exit 1}' <<<"$fonts" || fail "a font not subset in $1: $fonts"
 }

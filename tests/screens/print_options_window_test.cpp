@@ -108,6 +108,7 @@ TEST_F(PrintOptionsWindowTest, PreviewAndPdfButtonsAndControlPReturnTheirAction)
     } cases[] = {
         {[&] { Click(Button("previewButton")); }, PrintOptionsWindow::Action::Preview},
         {[&] { Click(Button("pdfButton")); }, PrintOptionsWindow::Action::Pdf},
+        {[&] { Click(Button("shareButton")); }, PrintOptionsWindow::Action::Share},
         {[&] { QTest::keyClick(&m_window, Qt::Key_P, Qt::ControlModifier); },
          PrintOptionsWindow::Action::Print},
     };

@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 #include "ui/printout_buttons.h"
 #include "ui/printout_file_name.h"
+#include "ui/share_dialog.h"
 #include "ui/upper_case_line_edit.h"
 #include "ui/widget_factory.h"
 
@@ -72,6 +73,7 @@ MatchMakingWindow::MatchMakingWindow(Services services, std::function<Language()
     m_print = CaptionButton(Latin("&Print"), "printButton", this);
     m_preview = CaptionButton(Latin("Pre&view"), "previewButton", this);
     m_pdf = CaptionButton(Latin("Save as P&DF"), "pdfButton", this);
+    m_share = CaptionButton(Latin("Send by E-mail"), "shareButton", this);
     m_mainMenu = CaptionButton(Latin("&Main Menu"), "mainMenuButton", this);
 
     LayOut();
@@ -103,7 +105,8 @@ void MatchMakingWindow::LayOut() {
     auto* detailed = new QLabel(QStringLiteral("Detailed Matching"), this);
     detailed->setFont(CaptionFont(11, true));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {m_matching, m_reset, m_print, m_preview, m_pdf, m_mainMenu}) {
+    for (QPushButton* button :
+         {m_matching, m_reset, m_print, m_preview, m_pdf, m_share, m_mainMenu}) {
         buttons->addWidget(button);
     }
     auto* page = new QVBoxLayout(this);
@@ -121,6 +124,13 @@ void MatchMakingWindow::ConnectControls() {
     ConnectPrintoutButtons(
         this, m_services, m_print, m_preview, m_pdf, [this] { return ReportRoutine(); },
         [this] { return ReportFileName(); });
+    ConnectShareButton(this, m_services, m_share, [this] {
+        return SharedPrintout{
+            ReportRoutine(), ReportFileName(), m_shown ? m_shown->language : m_language(),
+            m_shown ? Shown(m_shown->couple.maleName, Language::English) + QStringLiteral(" and ") +
+                          Shown(m_shown->couple.femaleName, Language::English)
+                    : QString()};
+    });
     connect(m_mainMenu, &QPushButton::clicked, this, &MatchMakingWindow::close);
 
     auto* keys = new ControlKeys(this);
@@ -212,7 +222,7 @@ void MatchMakingWindow::Reset() {
 }
 
 void MatchMakingWindow::EnablePrintouts(bool enabled) {
-    for (QPushButton* button : {m_print, m_preview, m_pdf}) {
+    for (QPushButton* button : {m_print, m_preview, m_pdf, m_share}) {
         button->setEnabled(enabled);
     }
 }

@@ -54,6 +54,7 @@ class MatchMakingWindow : public QDialog {
     QPushButton* m_print = nullptr;
     QPushButton* m_preview = nullptr;
     QPushButton* m_pdf = nullptr;
+    QPushButton* m_share = nullptr;
     QLabel* coupleLabel = nullptr; // the two signs and birth numbers
     QPushButton* m_mainMenu = nullptr;
 

@@ -38,6 +38,17 @@ void SetColour(cairo_t* cairo, int index, double alpha = 1) {
     cairo_set_source_rgba(cairo, rgb.red / 255.0, rgb.green / 255.0, rgb.blue / 255.0, alpha);
 }
 
+// U+0900 to U+097F are E0 A4 80 to E0 A5 BF in UTF-8.
+bool HasDevanagari(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) == 0xE0 &&
+            (static_cast<unsigned char>(text[i + 1]) & 0xFE) == 0xA4) {
+            return true;
+        }
+    }
+    return false;
+}
+
 cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned int length) {
     auto* write = static_cast<std::function<bool(const unsigned char*, unsigned int)>*>(closure);
     return (*write)(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
@@ -182,12 +193,22 @@ void PdfDevice::DrawText(const Item& item, double x, double baseline) {
         cairo_translate(m_cairo, m_geometry.marginLeft() + x, m_geometry.marginTop() + baseline);
         cairo_scale(m_cairo, room / width, 1.0);
         cairo_move_to(m_cairo, 0, -ascent);
-        pango_cairo_show_layout(m_cairo, layout);
+        ShowLayout(layout, item.text);
         cairo_restore(m_cairo);
         return;
     }
     cairo_move_to(m_cairo, m_geometry.marginLeft() + x, m_geometry.marginTop() + baseline - ascent);
-    pango_cairo_show_layout(m_cairo, layout);
+    ShowLayout(layout, item.text);
+}
+
+// Devanagari is drawn so that every PDF reader gets its words back from the glyphs; other
+// text as Pango draws it.
+void PdfDevice::ShowLayout(PangoLayout* layout, std::string_view text) {
+    if (HasDevanagari(text)) {
+        m_clusterText.Show(m_cairo, layout);
+    } else {
+        pango_cairo_show_layout(m_cairo, layout);
+    }
 }
 
 // A page is begun when something is put on it, so a new page that nothing follows leaves
@@ -255,6 +276,7 @@ void PdfDevice::EndDocument() {
     WriteOutlineAndInfo();
     // The last page is shown even when it is blank (a new page asked for twice), as the
     // layout counts it; Cairo would drop it.
+    const std::lock_guard<std::mutex> lock(ClusterTextRenderer::FontCopiesLock());
     if (m_pagesStarted > 0) {
         cairo_show_page(m_cairo);
     }

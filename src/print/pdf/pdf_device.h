@@ -1,10 +1,12 @@
 // The print device that writes PDF: Pango lays out the text (so Devanagari clusters keep
 // their letters in the text layer) and Cairo writes the pages, with every font embedded
-// once as a subset.
+// once as a subset (a Devanagari font again as copies that give its glyphs other text:
+// ClusterTextRenderer).
 #pragma once
 
 #include "core/result.h"
 #include "print/page_geometry.h"
+#include "print/pdf/cluster_text_renderer.h"
 #include "print/print_device.h"
 
 #include <functional>
@@ -72,6 +74,7 @@ class PdfDevice final : public PrintDevice {
     PangoLayout* LayoutWith(const PrintFont& font, std::string_view text) const;
     void OpenPage();
     void DrawText(const Item& item, double x, double baseline);
+    void ShowLayout(PangoLayout* layout, std::string_view text);
     void DrawDecoration(const Item& item, double x, double top, double height);
     void WriteOutlineAndInfo();
 
@@ -81,6 +84,7 @@ class PdfDevice final : public PrintDevice {
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
     PangoContext* m_context = nullptr;
+    ClusterTextRenderer m_clusterText; // Devanagari, readable from the glyphs alone
     mutable std::map<std::string, PangoLayout*> m_layouts;     // one per font
     mutable std::map<PangoLayout*, std::string> m_layoutTexts; // what each one holds
     DocumentInfo m_info;

@@ -83,9 +83,12 @@ PrintOptionsWindow::PrintOptionsWindow(Messages& messages, QWidget* parent)
     m_preview->setObjectName(QStringLiteral("previewButton"));
     m_pdf = new QPushButton(QStringLiteral("Export to P&DF"), this);
     m_pdf->setObjectName(QStringLiteral("pdfButton"));
+    m_share = new QPushButton(QStringLiteral("Send by E-mail"), this);
+    m_share->setObjectName(QStringLiteral("shareButton")); // the PDF sent by e-mail or WhatsApp
     m_mainMenu = new QPushButton(QStringLiteral("&Main Menu"), this);
     m_mainMenu->setObjectName(QStringLiteral("mainMenuButton"));
-    for (QPushButton* button : {m_selectAll, m_reset, m_print, m_preview, m_pdf, m_mainMenu}) {
+    for (QPushButton* button :
+         {m_selectAll, m_reset, m_print, m_preview, m_pdf, m_share, m_mainMenu}) {
         button->setFont(CaptionFont(10, true));
         button->setAutoDefault(false);
         buttons->addWidget(button);
@@ -97,6 +100,7 @@ PrintOptionsWindow::PrintOptionsWindow(Messages& messages, QWidget* parent)
     connect(m_print, &QPushButton::clicked, this, [this] { Finish(Action::Print); });
     connect(m_preview, &QPushButton::clicked, this, [this] { Finish(Action::Preview); });
     connect(m_pdf, &QPushButton::clicked, this, [this] { Finish(Action::Pdf); });
+    connect(m_share, &QPushButton::clicked, this, [this] { Finish(Action::Share); });
     connect(m_mainMenu, &QPushButton::clicked, this, [this] {
         Reset();
         reject();

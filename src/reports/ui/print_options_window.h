@@ -20,7 +20,7 @@ namespace ori9 {
 class PrintOptionsWindow : public QDialog {
     Q_OBJECT
   public:
-    enum class Action { None, Print, Preview, Pdf };
+    enum class Action { None, Print, Preview, Pdf, Share };
     struct Choice {
         Action action = Action::None;
         PrintOptions options;
@@ -29,7 +29,8 @@ class PrintOptionsWindow : public QDialog {
     explicit PrintOptionsWindow(Messages& messages, QWidget* parent = nullptr);
 
     // Shows the window modally and returns what the user chose. The caller runs the job
-    // (PrintWithDialog, PreviewPrintout or ExportPdf); the window is hidden by then.
+    // (PrintWithDialog, PreviewPrintout, ExportPdf or the sharing dialog); the window is hidden by
+    // then.
     Choice Choose();
     // The boxes and the starting page as they stand (a starting page that is not a number
     // counts as 1).
@@ -55,6 +56,7 @@ class PrintOptionsWindow : public QDialog {
     QPushButton* m_print = nullptr;
     QPushButton* m_preview = nullptr;
     QPushButton* m_pdf = nullptr;
+    QPushButton* m_share = nullptr; // the PDF sent by e-mail or WhatsApp
     QPushButton* m_mainMenu = nullptr;
 };
 

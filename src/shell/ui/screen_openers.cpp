@@ -26,6 +26,7 @@
 #include "tools/ui/readings_editor_window.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
+#include "ui/share_dialog.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -124,6 +125,16 @@ void RunPrintout(MainWindow& host, PrintOptionsWindow::Action action,
             host.SharedServices().messages.Inform(QString::fromStdString(error.what()));
         }
         break;
+    case PrintOptionsWindow::Action::Share: {
+        const CurrentPerson& person = host.Screen().Current();
+        auto* dialog = new ShareDialog(
+            host.SharedServices(),
+            {routine, fileName, person.language, Shown(person.nameOk, Language::English)},
+            ShareFolder(), &host);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        break;
+    }
     case PrintOptionsWindow::Action::None:
         break;
     }

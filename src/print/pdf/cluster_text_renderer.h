@@ -1,0 +1,39 @@
+// Draws Pango layouts into a Cairo PDF so that a reader gets the text back from the glyphs
+// alone, in reading order. PDF readers that ignore /ActualText (Mozilla's pdf.js) take a
+// glyph's text from the font's ToUnicode table, one text per glyph; a Devanagari cluster
+// whose vowel sign is drawn before its consonant ("ति": the i-matra, then त) would read
+// backwards or not at all. Here every glyph of a cluster carries a share of the cluster's
+// text such that the shares, read left to right, spell the cluster: the i-matra glyph
+// carries "त" and the consonant "ि". A glyph that must carry another text than it already
+// carries is drawn from another copy of its font, which the PDF embeds as a font of its
+// own with its own ToUnicode table; the page looks the same.
+#pragma once
+
+#include <memory>
+#include <mutex>
+
+typedef struct _cairo cairo_t;
+typedef struct _PangoLayout PangoLayout;
+
+namespace ori9 {
+
+class FontCopies;
+
+class ClusterTextRenderer {
+  public:
+    ClusterTextRenderer();
+    ~ClusterTextRenderer();
+    ClusterTextRenderer(const ClusterTextRenderer&) = delete;
+    ClusterTextRenderer& operator=(const ClusterTextRenderer&) = delete;
+
+    // Draws the layout with its top left corner at the current point, as
+    // pango_cairo_show_layout does (underlines included).
+    void Show(cairo_t* cairo, PangoLayout* layout);
+    // Held while a document that drew through the copies writes its fonts.
+    static std::mutex& FontCopiesLock();
+
+  private:
+    std::unique_ptr<FontCopies> m_fonts;
+};
+
+} // namespace ori9
