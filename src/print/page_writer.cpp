@@ -1,9 +1,9 @@
 #include "print/page_writer.h"
 
-#include "core/hindi_text.h"
-#include "core/text_trim.h"
 #include "codecs/bhasha.h"
 #include "codecs/cp1252.h"
+#include "core/hindi_text.h"
+#include "core/text_trim.h"
 
 #include <utility>
 
@@ -37,6 +37,14 @@ void PageWriter::Describe(std::string_view what, std::string_view client) {
     info.creator = kProgramCreator;
     info.language = m_language == Language::English ? "en" : "hi";
     m_device.SetDocumentInfo(info);
+}
+
+std::string PageWriter::Notice() const {
+    return m_language == Language::English ? kFooterNotice : kFooterNoticeHindi;
+}
+
+std::string PageWriter::PageNumberText() const {
+    return (m_language == Language::English ? "Page - " : "पृष्ठ - ") + std::to_string(m_page);
 }
 
 const char* PageWriter::languageFace() const {
@@ -118,6 +126,27 @@ double PageWriter::ColumnX(int column) const {
 
 double PageWriter::LineWidth() const {
     return m_device.RoomAt(1);
+}
+
+namespace {
+
+int ColumnForLeftEdge(double left, double columnWidth) {
+    if (left <= 0 || columnWidth <= 0) {
+        return 1;
+    }
+    return 1 + static_cast<int>(left / columnWidth);
+}
+
+} // namespace
+
+int PageWriter::CentredColumn(std::string_view bytes) const {
+    const double width = m_device.TextWidth(Decoded(TrimEnd(bytes), TextForm::FaceBytes));
+    return ColumnForLeftEdge((LineWidth() - width) / 2, ColumnX(2) - ColumnX(1));
+}
+
+int PageWriter::CentredTypedColumn(std::string_view utf8) const {
+    const double width = m_device.TextWidth(std::string(TrimEnd(utf8)));
+    return ColumnForLeftEdge((LineWidth() - width) / 2, ColumnX(2) - ColumnX(1));
 }
 
 std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes, int endColumn) const {
@@ -279,8 +308,11 @@ void PageWriter::PageFooter() {
     SetPoints(9);
     Print(kRuleColumn, std::string(kRuleLength, '_'));
     EndLine();
-    Print(kRuleColumn, kFooterNotice);
-    Print(kPageNumberColumn, "Page - " + std::to_string(m_page));
+    if (m_language == Language::Hindi) {
+        SetFace(faces::kBhasha);
+    }
+    PrintTyped(kRuleColumn, Notice());
+    PrintTyped(kPageNumberColumn, PageNumberText());
     EndLine();
     UseLanguageFont();
 }

@@ -23,9 +23,11 @@ inline constexpr int kRuleColumn = 18;
 inline constexpr int kPageNumberColumn = 118;
 // The program and its version, as documents name their creator.
 inline constexpr const char* kProgramCreator = "ORI-9 NUMEROLOGY 2.0";
-// The footer's fixed notice line.
+// The notice line under every page, in the page's language (UTF-8).
 inline constexpr const char* kFooterNotice =
     "These predictions are meant as guidance only; your own judgement decides.";
+inline constexpr const char* kFooterNoticeHindi =
+    "ये भविष्यवाणियाँ केवल मार्गदर्शन के लिए हैं; निर्णय आपके अपने विवेक का है।";
 
 // The person at the top of every page: the name and date-of-birth fields as typed (bytes).
 struct PersonBlockTexts {
@@ -41,6 +43,11 @@ class PageWriter {
                PersonBlockTexts person);
 
     Language language() const { return m_language; }
+    const Letterhead& letterhead() const { return m_letterhead; }
+    // The notice under every page (UTF-8), in the page's language.
+    std::string Notice() const;
+    // "Page - n", or its Hindi twin on a Hindi page (UTF-8).
+    std::string PageNumberText() const;
     // Tells the device what the document is: "<client> - <what>" as its title (the client's
     // name in bytes, none for a document of several clients), the letterhead's practice as
     // its author, and its language.
@@ -72,6 +79,10 @@ class PageWriter {
     double ColumnX(int column) const;
     // The width of the printable area, in points.
     double LineWidth() const;
+    // The column at which text (bytes of the face in force, or UTF-8 typed text) stands
+    // in the middle of the printable area; column 1 for text wider than the area.
+    int CentredColumn(std::string_view bytes) const;
+    int CentredTypedColumn(std::string_view utf8) const;
     // The text on as many lines as it needs, each ended; returns how many.
     int PrintLines(int column, std::string_view bytes);
     // Text the operator typed (an address, a letterhead line): UTF-8 in any script, printed

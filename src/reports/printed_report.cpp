@@ -3,6 +3,7 @@
 #include "core/name_working.h"
 
 #include "core/hindi_text.h"
+#include "core/text_trim.h"
 #include "print/page_writer.h"
 #include "reports/report_headings.h"
 #include "reports/screen_report.h"
@@ -24,6 +25,7 @@ constexpr const char* kItemTitles[kPrintItemCount] = {
 
 constexpr const char* kProgramLine = " Predictions Printed Through ORI-9 NUMEROLOGY 2.0";
 constexpr const char* kProgramSubtitle = "A Software For Day-To-Day Predictions";
+constexpr const char* kProgramName = "ORI-9 NUMEROLOGY 2.0";
 
 Reading ReadingOf(PrintItem item) {
     switch (item) {
@@ -81,6 +83,8 @@ class ReportPrinter {
   private:
     bool English() const { return m_language == Language::English; }
     void TitlePage();
+    void TitleWords();
+    void TitleSignature();
     void PrintReading(PrintItem item);
     void Repetition();
     void Section(const PlannedSection& section, SectionStyle style);
@@ -247,16 +251,7 @@ void ReportPrinter::TitlePage() {
     w.EndLine();
     w.EmptyLines(1);
 
-    w.SetColour(colours::kBlue);
-    w.SetPoints(36);
-    w.SetBold(false);
-    w.Print(16, "ASTRO");
-    w.EndLine();
-    w.Print(11, "NUMEROLOGY");
-    w.EndLine();
-    w.Print(12, "PREDICTIONS");
-    w.EndLine();
-    w.EmptyLines(1);
+    TitleWords();
 
     w.SetColour(colours::kMagenta);
     w.SetFace(faces::kEmblemFace);
@@ -317,17 +312,9 @@ void ReportPrinter::TitlePage() {
     }
 
     w.EmptyLines(3);
+    TitleSignature();
     w.SetFace(faces::kTimes);
-    w.SetPoints(16);
-    w.SetBold(true);
-    w.SetColour(colours::kBlue);
-    w.Print(12, kProgramLine);
-    w.EndLine();
     w.SetPoints(kBasePoints);
-    w.Print(61, kProgramSubtitle);
-    w.EndLine();
-    w.EmptyLines(1);
-
     w.SetColour(colours::kRed);
     w.Print(13, stars);
     w.EndLine();
@@ -339,6 +326,71 @@ void ReportPrinter::TitlePage() {
     w.UseLanguageFont();
     w.SetBold(false);
     w.SetColour(colours::kBlack);
+}
+
+// The three large words under the border, in the report's language.
+void ReportPrinter::TitleWords() {
+    PageWriter& w = m_writer;
+    w.SetColour(colours::kBlue);
+    w.SetBold(false);
+    if (English()) {
+        w.SetFace(faces::kTimes);
+        w.SetPoints(36);
+        w.Print(16, "ASTRO");
+        w.EndLine();
+        w.Print(11, "NUMEROLOGY");
+        w.EndLine();
+        w.Print(12, "PREDICTIONS");
+        w.EndLine();
+    } else {
+        w.UseLanguageFont(36);
+        for (const char* word : {"अंक", "ज्योतिष", "भविष्यफल"}) {
+            const std::string& bytes = HindiText(word);
+            w.Print(w.CentredColumn(bytes), bytes);
+            w.EndLine();
+        }
+    }
+    w.EmptyLines(1);
+}
+
+// Who the report comes from: the practice of the letterhead, its name and address lines
+// centred; without one, the program that printed it, in the report's language.
+void ReportPrinter::TitleSignature() {
+    PageWriter& w = m_writer;
+    const Letterhead& head = w.letterhead();
+    w.SetColour(colours::kBlue);
+    w.SetFace(faces::kTimes);
+    w.SetBold(true);
+    if (!Trim(head.header).empty()) {
+        w.SetPoints(16);
+        w.PrintTyped(w.CentredTypedColumn(head.header), std::string(Trim(head.header)));
+        w.EndLine();
+        w.SetPoints(kBasePoints);
+        w.SetBold(false);
+        for (const std::string* line : {&head.h1, &head.h2}) {
+            const std::string_view text = Trim(*line);
+            if (!text.empty()) {
+                w.PrintTyped(w.CentredTypedColumn(text), std::string(text));
+                w.EndLine();
+            }
+        }
+    } else if (English()) {
+        w.SetPoints(16);
+        w.Print(12, kProgramLine);
+        w.EndLine();
+        w.SetPoints(kBasePoints);
+        w.Print(61, kProgramSubtitle);
+        w.EndLine();
+    } else {
+        w.SetPoints(16);
+        w.Print(w.CentredColumn(kProgramName), kProgramName);
+        w.EndLine();
+        w.UseLanguageFont(kBasePoints + 2);
+        const std::string& subtitle = HindiText("दिन-प्रतिदिन के भविष्यफल का सॉफ़्टवेयर");
+        w.Print(w.CentredColumn(subtitle), subtitle);
+        w.EndLine();
+    }
+    w.EmptyLines(1);
 }
 
 bool Named(PrintItem item, const PrintJob& job) {

@@ -1,11 +1,11 @@
 #include "reports/printed_report.h"
 #include "support/temp_folder.h"
 
+#include "codecs/bhasha.h"
 #include "core/sun_sign.h"
 #include "print/page_writer.h"
 #include "print/recording_device.h"
 #include "reports/screen_report.h"
-#include "codecs/bhasha.h"
 #include "texts/keys.h"
 
 #include <gtest/gtest.h>
@@ -100,9 +100,10 @@ class PrintedReportTest : public ::testing::Test {
         return job;
     }
 
-    RecordingDevice Print(const PrintJob& job, const PrintPerson& person = Person()) {
+    RecordingDevice Print(const PrintJob& job, const PrintPerson& person = Person(),
+                          const LetterheadSource& letterhead = TheLetterhead()) {
         RecordingDevice device;
-        m_outcome = PrintReport(job, person, m_data, TheLetterhead(), device);
+        m_outcome = PrintReport(job, person, m_data, letterhead, device);
         EXPECT_TRUE(device.ended());
         return device;
     }
@@ -193,14 +194,18 @@ TEST_F(PrintedReportTest, AllGivesATitlePageWithoutNumberAndLuckyOnPageOne) {
     EXPECT_TRUE(PageNumbers(title).empty());
     int decorations = 0;
     bool programNamed = false;
+    bool practiceNamed = false;
     for (const RecordedLine& line : title.lines) {
         for (const RecordedItem& item : line.items) {
             decorations += item.decoration.has_value();
             programNamed |= item.text.find("ORI-9 NUMEROLOGY 2.0") != std::string::npos;
+            practiceNamed |= item.text == "SHARMA NUMEROLOGY";
         }
     }
     EXPECT_EQ(decorations, 3); // two borders and the emblem
-    EXPECT_TRUE(programNamed);
+    // The practice's name stands where the program's would: the report is the practice's.
+    EXPECT_TRUE(practiceNamed);
+    EXPECT_FALSE(programNamed);
     EXPECT_EQ(PageNumbers(device.pages()[1]), std::vector<std::string>{"Page - 1"});
     EXPECT_EQ(device.pages()[1].lines[6].Text(), "PREDICTIONS  FOR  YOUR  LUCKY  NUMBER    23");
     // Every reading once, pages numbered on: lucky, alphabet, three general readings,
@@ -267,7 +272,58 @@ TEST_F(PrintedReportTest, AHindiReadingIsBoldAtColumn20WithItsHeadingAt14Points)
     EXPECT_EQ(lines[3].items[0].text, "नाम:");
     EXPECT_EQ(lines[3].items[0].font.face, faces::kBhasha);
     EXPECT_EQ(lines[3].items[1].font.face, faces::kTimes);
-    EXPECT_EQ(lines.back().items[1].text, "Page - 1");
+    EXPECT_EQ(lines.back().items[1].text, "पृष्ठ - 1");
+}
+
+// Every text of a printout, one per item.
+std::vector<std::string> Texts(const RecordingDevice& device) {
+    std::vector<std::string> texts;
+    for (const RecordedPage& page : device.pages()) {
+        for (const RecordedLine& line : page.lines) {
+            for (const RecordedItem& item : line.items) {
+                texts.push_back(item.text);
+            }
+        }
+    }
+    return texts;
+}
+
+bool HasText(const std::vector<std::string>& texts, std::string_view wanted) {
+    return std::any_of(texts.begin(), texts.end(), [wanted](const std::string& text) {
+        return text.find(wanted) != std::string::npos;
+    });
+}
+
+TEST_F(PrintedReportTest, AHindiReportCarriesNoEnglishTitleNoticeOrPageCaption) {
+    WriteLucky(3, Language::Hindi);
+    const PrintJob job = Named({PrintItem::Title, PrintItem::Lucky});
+    struct Case {
+        const char* what;
+        bool letterhead;
+    };
+    for (const Case c : {Case{"without a letterhead", false}, Case{"with a letterhead", true}}) {
+        const RecordingDevice device = c.letterhead
+                                           ? Print(job, Person(Language::Hindi))
+                                           : Print(job, Person(Language::Hindi), EmptyLetterhead());
+        const std::vector<std::string> texts = Texts(device);
+        for (const char* english : {"These predictions", "guidance", "ASTRO", "PREDICTIONS",
+                                    "Predictions Printed", "A Software", "Page - "}) {
+            EXPECT_FALSE(HasText(texts, english)) << c.what << ": " << english;
+        }
+        EXPECT_TRUE(HasText(texts, "भविष्यफल")) << c.what << ": the Hindi title";
+        EXPECT_TRUE(HasText(texts, kFooterNoticeHindi)) << c.what;
+        EXPECT_EQ(HasText(texts, "SHARMA NUMEROLOGY"), c.letterhead) << c.what;
+        EXPECT_EQ(HasText(texts, "ORI-9 NUMEROLOGY 2.0"), !c.letterhead) << c.what;
+    }
+}
+
+TEST_F(PrintedReportTest, TheTitlePageShowsTheLetterheadOfThePractice) {
+    const RecordingDevice device = Print(Named({PrintItem::Title}));
+    const std::vector<std::string> texts = Texts(device);
+    for (const char* line : {"SHARMA NUMEROLOGY", "12 Mall Road", "Shimla"}) {
+        EXPECT_TRUE(HasText(texts, line)) << line;
+    }
+    EXPECT_FALSE(HasText(texts, "Predictions Printed Through"));
 }
 
 // The zodiac note adds three counted lines after the text: 8 + 38 + 3 = 49 still takes the
