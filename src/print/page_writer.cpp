@@ -5,6 +5,7 @@
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
 
+#include <limits>
 #include <utility>
 
 namespace ori9 {
@@ -246,6 +247,19 @@ int PageWriter::PrintTypedLines(int column, std::string_view utf8) {
         EndLine();
     }
     return static_cast<int>(pieces.size());
+}
+
+void PageWriter::PrintRule(int column) {
+    const double underscore = m_device.TextWidth("_");
+    const double room = m_device.RoomAt(column);
+    std::size_t length = kRuleLength;
+    if (underscore > 0 && room < std::numeric_limits<double>::infinity()) {
+        length = static_cast<std::size_t>(room / underscore);
+        while (length > 0 && m_device.TextWidth(std::string(length, '_')) > room) {
+            --length;
+        }
+    }
+    Print(column, std::string(length, '_'));
 }
 
 void PageWriter::Decorate(Decoration decoration, int column) {

@@ -89,6 +89,9 @@ class PageWriter {
     // as it is in the face in force, whose fallback fonts show what the face lacks.
     void PrintTyped(int column, std::string_view utf8);
     int PrintTypedLines(int column, std::string_view utf8);
+    // A rule of underscores from a column to the right margin, in the font in force; 93 of
+    // them on a device that does not measure.
+    void PrintRule(int column);
     void Decorate(Decoration decoration, int column);
     void EndLine();
     // `count` empty lines; the line counter is the caller's.
