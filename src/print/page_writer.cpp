@@ -5,6 +5,7 @@
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -140,6 +141,19 @@ int ColumnForLeftEdge(double left, double columnWidth) {
 
 } // namespace
 
+int PageWriter::ColumnAfter(int column, std::string_view bytes, int gap) const {
+    const double unit = ColumnX(2) - ColumnX(1);
+    const double end = ColumnX(column) + TextWidth(bytes);
+    if (unit <= 0) {
+        return column + gap;
+    }
+    int after = 1 + static_cast<int>(end / unit);
+    if (ColumnX(after) < end) {
+        ++after;
+    }
+    return after + gap;
+}
+
 int PageWriter::CentredColumn(std::string_view bytes) const {
     const double width = m_device.TextWidth(Decoded(TrimEnd(bytes), TextForm::FaceBytes));
     return ColumnForLeftEdge((LineWidth() - width) / 2, ColumnX(2) - ColumnX(1));
@@ -249,17 +263,17 @@ int PageWriter::PrintTypedLines(int column, std::string_view utf8) {
     return static_cast<int>(pieces.size());
 }
 
-void PageWriter::PrintRule(int column) {
-    const double underscore = m_device.TextWidth("_");
-    const double room = m_device.RoomAt(column);
-    std::size_t length = kRuleLength;
-    if (underscore > 0 && room < std::numeric_limits<double>::infinity()) {
-        length = static_cast<std::size_t>(room / underscore);
-        while (length > 0 && m_device.TextWidth(std::string(length, '_')) > room) {
+void PageWriter::PrintRule(int column, char fill, std::size_t longest, double rightIndent) {
+    const double width = m_device.TextWidth(std::string(1, fill));
+    const double room = m_device.RoomAt(column) - rightIndent;
+    std::size_t length = std::min(longest, kRuleLength);
+    if (width > 0 && room < std::numeric_limits<double>::infinity()) {
+        length = std::min(longest, static_cast<std::size_t>(std::max(0.0, room) / width));
+        while (length > 0 && m_device.TextWidth(std::string(length, fill)) > room) {
             --length;
         }
     }
-    Print(column, std::string(length, '_'));
+    Print(column, std::string(length, fill));
 }
 
 void PageWriter::Decorate(Decoration decoration, int column) {
@@ -283,32 +297,56 @@ void PageWriter::PersonBlock() {
     EmptyLines(3);
     SetBold(true);
     SetUnderline(true);
+    // A name too long for the room before the date goes on below, under its first line.
+    std::vector<std::string> nameLines;
+    int nameColumn = kPersonNameColumn;
     if (m_language == Language::Hindi) {
         // Hindi captions in the Hindi face; the name as typed and the date in Times (a name
         // typed in Devanagari in the Hindi face).
         UseLanguageFont();
-        Print(kPersonNameColumn, HindiText("नाम:"));
+        const std::string& nameCaption = HindiText("नाम:");
+        Print(kPersonNameColumn, nameCaption);
+        nameColumn = std::max(kPersonNameColumn + kPersonHindiNameIndent,
+                              ColumnAfter(kPersonNameColumn, nameCaption));
         if (m_person.nameHindi.empty() && !Trim(m_person.name).empty()) {
             SetFace(faces::kTimes);
             SetPoints(kBasePoints);
-            Print(kPersonNameColumn + kPersonHindiNameIndent, std::string(Trim(m_person.name)));
+            nameLines = Wrap(nameColumn, std::string(Trim(m_person.name)), kPersonDateColumn - 1);
         } else if (!m_person.nameHindi.empty()) {
-            Print(kPersonNameColumn + kPersonHindiNameIndent, m_person.nameHindi);
+            nameLines = Wrap(nameColumn, m_person.nameHindi, kPersonDateColumn - 1);
+        }
+        const PrintFont nameFont = m_font;
+        if (!nameLines.empty()) {
+            Print(nameColumn, nameLines.front());
         }
         UseLanguageFont();
-        Print(kPersonDateColumn, HindiText("जन्म तिथि:"));
+        const std::string& dateCaption = HindiText("जन्म तिथि:");
+        Print(kPersonDateColumn, dateCaption);
+        const int dateColumn = ColumnAfter(kPersonDateColumn, dateCaption);
         SetFace(faces::kTimes);
         SetPoints(kBasePoints);
-        Print(kPersonDateColumn + kPersonHindiDateIndent, m_person.dateOfBirth);
+        Print(std::max(kPersonDateColumn + kPersonHindiDateIndent, dateColumn),
+              m_person.dateOfBirth);
+        EndLine();
+        SetFont(nameFont);
     } else {
-        Print(kPersonNameColumn, "Name:  " + std::string(Trim(m_person.name)));
+        nameLines = Wrap(kPersonNameColumn, "Name:  " + std::string(Trim(m_person.name)),
+                         kPersonDateColumn - 1);
+        Print(kPersonNameColumn, nameLines.front());
         Print(kPersonDateColumn, "Date of Birth:  " + m_person.dateOfBirth);
+        EndLine();
     }
-    EndLine();
+    for (std::size_t i = 1; i < nameLines.size(); ++i) {
+        Print(nameColumn, nameLines[i]);
+        EndLine();
+    }
+    const int extraLines = nameLines.size() > 1 ? static_cast<int>(nameLines.size()) - 1 : 0;
+    SetFace(faces::kTimes);
+    SetPoints(kBasePoints);
     SetUnderline(false);
     EmptyLines(1);
     UseLanguageFont();
-    m_lineCounter = 5;
+    m_lineCounter = 5 + extraLines;
 }
 
 void PageWriter::PageFooter() {
@@ -320,7 +358,8 @@ void PageWriter::PageFooter() {
         EndLine();
     }
     SetPoints(9);
-    Print(kRuleColumn, std::string(kRuleLength, '_'));
+    // The rule closes the page's frame: it reaches the right margin that the text keeps.
+    PrintRule(kRuleColumn, '_', std::numeric_limits<std::size_t>::max());
     EndLine();
     if (m_language == Language::Hindi) {
         SetFace(faces::kBhasha);

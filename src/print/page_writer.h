@@ -83,15 +83,19 @@ class PageWriter {
     // in the middle of the printable area; column 1 for text wider than the area.
     int CentredColumn(std::string_view bytes) const;
     int CentredTypedColumn(std::string_view utf8) const;
+    // The first column of the font in force at least `gap` columns right of where text
+    // (bytes of the face in force) printed at `column` ends: the column for what follows it.
+    int ColumnAfter(int column, std::string_view bytes, int gap = 1) const;
     // The text on as many lines as it needs, each ended; returns how many.
     int PrintLines(int column, std::string_view bytes);
     // Text the operator typed (an address, a letterhead line): UTF-8 in any script, printed
     // as it is in the face in force, whose fallback fonts show what the face lacks.
     void PrintTyped(int column, std::string_view utf8);
     int PrintTypedLines(int column, std::string_view utf8);
-    // A rule of underscores from a column to the right margin, in the font in force; 93 of
-    // them on a device that does not measure.
-    void PrintRule(int column);
+    // A rule of `fill` characters from a column to the right margin, less `rightIndent`
+    // points, in the font in force; at most `longest` of them (93 at most on a device
+    // that does not measure).
+    void PrintRule(int column, char fill = '_', std::size_t longest = 93, double rightIndent = 0);
     void Decorate(Decoration decoration, int column);
     void EndLine();
     // `count` empty lines; the line counter is the caller's.

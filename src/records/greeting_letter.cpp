@@ -5,6 +5,7 @@
 #include "core/text_trim.h"
 #include "print/page_writer.h"
 
+#include <limits>
 #include <string_view>
 
 namespace ori9 {
@@ -29,7 +30,7 @@ void TypedLine(PageWriter& w, int column, std::string_view utf8) {
 
 // A rule from a column to the right margin, in the font in force.
 void Rule(PageWriter& w, int column) {
-    w.PrintRule(column);
+    w.PrintRule(column, '_', std::numeric_limits<std::size_t>::max());
     w.EndLine();
 }
 

@@ -247,7 +247,8 @@ void ReportPrinter::TitlePage() {
     w.EndLine();
     w.SetFace(faces::kTimes);
     w.SetPoints(kBasePoints);
-    w.Print(13, stars);
+    const double starsIndent = w.ColumnX(13);
+    w.PrintRule(13, '*', stars.size(), starsIndent);
     w.EndLine();
     w.EmptyLines(1);
 
@@ -289,9 +290,13 @@ void ReportPrinter::TitlePage() {
             {"Lucky Number", lucky},
             {"Birth Number", birth},
             {"Your Name According to Birth Number", m_person.verdictText}};
+        int valueColumn = 56;
+        for (const auto& row : rows) {
+            valueColumn = std::max(valueColumn, w.ColumnAfter(12, row.first));
+        }
         for (const auto& [label, value] : rows) {
             w.Print(12, label);
-            w.Print(56, ": " + value);
+            w.Print(valueColumn, ": " + value);
             w.EndLine();
         }
         w.SetPoints(kBasePoints);
@@ -304,9 +309,13 @@ void ReportPrinter::TitlePage() {
             {HindiText("नामांक"), lucky},
             {HindiText("जन्मांक"), birth},
             {HindiText("आपका नाम जन्मांक के अनुसार"), m_person.verdictText}};
+        int valueColumn = 50;
+        for (const auto& row : rows) {
+            valueColumn = std::max(valueColumn, w.ColumnAfter(12, row.first));
+        }
         for (const auto& [label, value] : rows) {
             w.Print(12, label);
-            w.Print(50, "\xC1  " + value); // the Hindi font's colon
+            w.Print(valueColumn, "\xC1  " + value); // the Hindi font's colon
             w.EndLine();
         }
     }
@@ -316,7 +325,7 @@ void ReportPrinter::TitlePage() {
     w.SetFace(faces::kTimes);
     w.SetPoints(kBasePoints);
     w.SetColour(colours::kRed);
-    w.Print(13, stars);
+    w.PrintRule(13, '*', stars.size(), starsIndent);
     w.EndLine();
     w.SetFace(faces::kBorderFace);
     w.SetPoints(36);

@@ -154,7 +154,9 @@ TEST_F(PrintedReportTest, LuckyAloneIsOnePageWithPersonBlockHeadingTextFillerAnd
         EXPECT_EQ(item.font.points, 10);
         EXPECT_TRUE(item.font.bold);
     }
-    EXPECT_EQ(lines[54].items.at(0).text, std::string(93, '_'));
+    // The rule runs from column 18 to the right margin.
+    EXPECT_EQ(lines[54].items.at(0).text.find_first_not_of('_'), std::string::npos);
+    EXPECT_GT(lines[54].items.at(0).text.size(), 93u);
     EXPECT_EQ(lines[54].items.at(0).column, 18);
     const RecordedLine& last = lines[55];
     ASSERT_TRUE(IsFooterLine(last));
@@ -326,13 +328,14 @@ TEST_F(PrintedReportTest, TheTitlePageShowsTheLetterheadOfThePractice) {
     EXPECT_FALSE(HasText(texts, "Predictions Printed Through"));
 }
 
-// The zodiac note adds three counted lines after the text: 8 + 38 + 3 = 49 still takes the
-// footer; at 50 and 51 the reading ends without one.
+// The zodiac note adds its two empty lines and its own lines (two, wrapped between the
+// margins) after the text: 8 + 37 + 4 = 49 still takes the footer; at 50 and 51 the reading
+// ends without one.
 TEST_F(PrintedReportTest, AReadingEndingAtCounter50OrMoreGetsNoSectionFooter) {
     const struct {
         int textLines;
         bool footer;
-    } cases[] = {{38, true}, {39, false}, {40, false}};
+    } cases[] = {{37, true}, {38, false}, {39, false}};
     for (const auto& c : cases) {
         m_folder.Write("Mrn.TXT", Section(ZodiacKey(SunSignOf(14, 5), 'E'), c.textLines));
         const RecordingDevice device = Print(Named({PrintItem::Sun}));
@@ -340,8 +343,8 @@ TEST_F(PrintedReportTest, AReadingEndingAtCounter50OrMoreGetsNoSectionFooter) {
         const auto& lines = device.pages()[0].lines;
         EXPECT_EQ(PageNumbers(device.pages()[0]).size(), c.footer ? 1u : 0u) << c.textLines;
         const std::size_t note = 8 + static_cast<std::size_t>(c.textLines) + 2;
-        ASSERT_GT(lines.size(), note);
-        EXPECT_EQ(lines[note].Text(),
+        ASSERT_GT(lines.size(), note + 1);
+        EXPECT_EQ(lines[note].Text() + " " + lines[note + 1].Text(),
                   "N.B. The above predictions are given for your Zodiac Sign as per Varsel "
                   "Astrology.");
         EXPECT_TRUE(lines[note].items[0].font.bold);
