@@ -280,6 +280,10 @@ void PageWriter::Decorate(Decoration decoration, int column) {
     m_device.Decorate(decoration, column);
 }
 
+void PageWriter::DecorateWithMark(Decoration decoration, int column, std::string_view mark) {
+    m_device.DecorateWithMark(decoration, column, mark);
+}
+
 void PageWriter::EndLine() {
     m_device.EndLine();
 }

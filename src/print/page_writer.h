@@ -97,6 +97,7 @@ class PageWriter {
     // that does not measure).
     void PrintRule(int column, char fill = '_', std::size_t longest = 93, double rightIndent = 0);
     void Decorate(Decoration decoration, int column);
+    void DecorateWithMark(Decoration decoration, int column, std::string_view mark);
     void EndLine();
     // `count` empty lines; the line counter is the caller's.
     void EmptyLines(int count);

@@ -2,6 +2,7 @@
 
 #include "core/name_working.h"
 
+#include "core/digits.h"
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
 #include "print/page_writer.h"
@@ -142,7 +143,8 @@ void ReportPrinter::Section(const PlannedSection& section, SectionStyle style) {
     w.SetBold(false);
     for (const std::string& line : m_data.ReadSection(section.file, section.key).lines) {
         const int column = English() ? 15 : 20;
-        w.SetBold(English() ? !line.empty() && line.front() == ' ' : true);
+        // A line that begins with a blank is a sub-heading, in both languages.
+        w.SetBold(!line.empty() && line.front() == ' ');
         for (const std::string& piece :
              w.Wrap(column, std::string_view(line).substr(0, English() ? 150 : 160))) {
             w.Print(column, piece);
@@ -257,7 +259,9 @@ void ReportPrinter::TitlePage() {
     w.SetColour(colours::kMagenta);
     w.SetFace(faces::kEmblemFace);
     w.SetPoints(180);
-    w.Decorate(Decoration::Emblem, 15);
+    // The emblem carries the client's own name number, never a number of its own.
+    const int nameNumber = m_person.luckyNumber > 0 ? RepeatedDigitSum(m_person.luckyNumber) : 0;
+    w.DecorateWithMark(Decoration::Emblem, 15, nameNumber > 0 ? std::to_string(nameNumber) : "");
     w.EndLine();
 
     w.SetColour(colours::kBlack);

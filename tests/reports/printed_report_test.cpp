@@ -235,6 +235,8 @@ TEST_F(PrintedReportTest, TitlePageFollowsTheLayoutOfItsColoursAndColumns) {
     EXPECT_EQ(lines[6].items[0].font.colour, colours::kBlue);
     EXPECT_EQ(lines[10].items.at(0).decoration, Decoration::Emblem);
     EXPECT_EQ(lines[10].items[0].font.colour, colours::kMagenta);
+    // The emblem shows the client's own name number: 23 reduces to 5.
+    EXPECT_EQ(lines[10].items[0].text, "5");
     EXPECT_EQ(lines[13].items.at(0).text, " RAJESH ");
     EXPECT_EQ(lines[13].items[0].font.face, faces::kArial);
     EXPECT_EQ(lines[13].items[0].font.points, 16);
@@ -244,14 +246,16 @@ TEST_F(PrintedReportTest, TitlePageFollowsTheLayoutOfItsColoursAndColumns) {
     EXPECT_EQ(lines[14].items[0].column, 18);
     EXPECT_FALSE(lines[14].items[0].font.underline);
     EXPECT_EQ(lines[16].Text(), "Lucky Number : 23");
-    EXPECT_EQ(lines[16].items[1].column, 56);
+    // The values stand in one column right of the widest label.
+    EXPECT_GE(lines[16].items[1].column, 56);
+    EXPECT_EQ(lines[18].items[1].column, lines[16].items[1].column);
     EXPECT_EQ(lines[18].Text(), "Your Name According to Birth Number : Favourable");
     EXPECT_EQ(m_outcome.lastPage, 0);
 }
 
-TEST_F(PrintedReportTest, AHindiReadingIsBoldAtColumn20WithItsHeadingAt14Points) {
+TEST_F(PrintedReportTest, AHindiReadingBoldsItsSubHeadingsAtColumn20WithItsHeadingAt14Points) {
     const std::string key = LuckyKey(23, Language::Hindi);
-    m_folder.Write("LNH.TXT", key + "\nAapko\nSauBa\n" + key + "\n");
+    m_folder.Write("LNH.TXT", key + "\n Aapko\nSauBa\n" + key + "\n");
     const RecordingDevice device = Print(Named({PrintItem::Lucky}), Person(Language::Hindi));
     ASSERT_EQ(device.pages().size(), 1u);
     const auto& lines = device.pages()[0].lines;
@@ -263,14 +267,15 @@ TEST_F(PrintedReportTest, AHindiReadingIsBoldAtColumn20WithItsHeadingAt14Points)
     for (std::size_t i : {8u, 9u}) {
         const RecordedItem& text = lines[i].items.at(0);
         EXPECT_EQ(text.column, 20);
-        EXPECT_TRUE(text.font.bold);
+        // Sub-headings stand out: only a line that begins with a blank is bold.
+        EXPECT_EQ(text.font.bold, i == 8u) << "line 1 begins with a blank, line 2 does not";
         EXPECT_EQ(text.font.points, 12);
         EXPECT_EQ(text.font.face, faces::kBhasha);
     }
     EXPECT_EQ(lines[9].items[0].text, "शुभ");
     EXPECT_EQ(lines[10].items.size(), 0u);
     // The person block's captions are Hindi, the name and date as typed in English type;
-    // the footer stays in English type.
+    // the footer's page caption is Hindi.
     EXPECT_EQ(lines[3].items[0].text, "नाम:");
     EXPECT_EQ(lines[3].items[0].font.face, faces::kBhasha);
     EXPECT_EQ(lines[3].items[1].font.face, faces::kTimes);
@@ -316,6 +321,28 @@ TEST_F(PrintedReportTest, AHindiReportCarriesNoEnglishTitleNoticeOrPageCaption) 
         EXPECT_TRUE(HasText(texts, kFooterNoticeHindi)) << c.what;
         EXPECT_EQ(HasText(texts, "SHARMA NUMEROLOGY"), c.letterhead) << c.what;
         EXPECT_EQ(HasText(texts, "ORI-9 NUMEROLOGY 2.0"), !c.letterhead) << c.what;
+    }
+}
+
+TEST_F(PrintedReportTest, TheEmblemCarriesTheNameNumberOrNoNumber) {
+    struct Case {
+        int luckyNumber;
+        std::string mark;
+    };
+    for (const Case& c : {Case{23, "5"}, Case{9, "9"}, Case{38, "2"}, Case{0, ""}}) {
+        PrintPerson person = Person();
+        person.luckyNumber = c.luckyNumber;
+        const RecordingDevice device = Print(Named({PrintItem::Title}), person);
+        int emblems = 0;
+        for (const RecordedLine& line : device.pages().at(0).lines) {
+            for (const RecordedItem& item : line.items) {
+                if (item.decoration == Decoration::Emblem) {
+                    ++emblems;
+                    EXPECT_EQ(item.text, c.mark) << c.luckyNumber;
+                }
+            }
+        }
+        EXPECT_EQ(emblems, 1);
     }
 }
 

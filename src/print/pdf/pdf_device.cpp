@@ -147,6 +147,10 @@ void PdfDevice::Decorate(Decoration decoration, int column) {
     m_line.push_back({column, {}, m_font, decoration});
 }
 
+void PdfDevice::DecorateWithMark(Decoration decoration, int column, std::string_view mark) {
+    m_line.push_back({column, std::string(mark), m_font, decoration});
+}
+
 void PdfDevice::EndLine() {
     OpenPage();
     std::vector<LineItem> items;
@@ -349,7 +353,12 @@ void PdfDevice::DrawDecoration(const Item& item, double x, double top, double he
         SetColour(cr, item.font.colour);
         cairo_set_line_width(cr, r * 0.02);
         cairo_stroke(cr);
-        // The digit in the middle, in the serif face, centred in the inner ring.
+    }
+    if (*item.decoration == Decoration::Emblem && !item.text.empty()) {
+        const double cx = m_geometry.areaWidth() / 2;
+        const double cy = top + height / 2;
+        const double r = std::min(height, em * m_geometry.lineScale()) * 0.95 / 2;
+        // The mark in the middle, in the serif face, centred in the inner ring.
         PrintFont digitFont;
         digitFont.bold = true;
         PangoLayout* layout = LayoutFor(digitFont);
@@ -359,7 +368,7 @@ void PdfDevice::DrawDecoration(const Item& item, double x, double top, double he
         PangoLayout* digit = pango_layout_new(m_context);
         pango_layout_set_font_description(digit, description);
         pango_font_description_free(description);
-        pango_layout_set_text(digit, "9", 1);
+        pango_layout_set_text(digit, item.text.data(), static_cast<int>(item.text.size()));
         PangoRectangle logical;
         pango_layout_get_extents(digit, nullptr, &logical);
         cairo_move_to(cr, cx - logical.width / 2.0 / PANGO_SCALE,

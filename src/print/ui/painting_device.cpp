@@ -99,6 +99,12 @@ void PaintingDevice::Decorate(Decoration decoration, int column) {
     m_line.push_back({column, 0, QString(), m_font, decoration});
 }
 
+void PaintingDevice::DecorateWithMark(Decoration decoration, int column, std::string_view mark) {
+    m_line.push_back({column, 0,
+                      QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())), m_font,
+                      decoration});
+}
+
 void PaintingDevice::EndLine() {
     OpenPage();
     std::vector<LineItem> items;
@@ -239,8 +245,11 @@ void PaintingDevice::PaintDecoration(const Item& item, double top, double height
         digit.setBold(true);
         m_painter.setFont(digit);
         m_painter.setPen(colour);
-        m_painter.drawText(QRectF(centre.x() - r * 0.22, centre.y() - r * 0.22, r * 0.44, r * 0.44),
-                           Qt::AlignCenter, QStringLiteral("9"));
+        if (!item.text.isEmpty()) {
+            m_painter.drawText(
+                QRectF(centre.x() - r * 0.22, centre.y() - r * 0.22, r * 0.44, r * 0.44),
+                Qt::AlignCenter, item.text);
+        }
     }
     m_painter.restore();
 }
