@@ -1,9 +1,9 @@
 #include "print/page_writer.h"
 
-#include "codecs/bhasha.h"
 #include "codecs/cp1252.h"
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
+#include "texts/display_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -102,7 +102,7 @@ std::string PageWriter::Decoded(std::string_view text, TextForm form) const {
     if (form == TextForm::Utf8) {
         return std::string(text);
     }
-    return m_font.face == faces::kBhasha ? DecodeBhasha(text) : Cp1252ToUtf8(text);
+    return DisplayText(text, m_font.face == faces::kBhasha ? Language::Hindi : Language::English);
 }
 
 void PageWriter::Print(int column, std::string_view bytes) {
@@ -187,6 +187,15 @@ std::size_t CharacterLength(std::string_view text, bool utf8) {
 
 std::vector<std::string> PageWriter::WrapText(int column, std::string_view bytes, int endColumn,
                                               TextForm form) const {
+    if (form == TextForm::FaceBytes && HoldsTypedText(bytes)) {
+        // A typed line is wrapped as the UTF-8 it is, and every piece keeps its mark.
+        std::vector<std::string> pieces =
+            WrapText(column, TypedTextOf(bytes), endColumn, TextForm::Utf8);
+        for (std::string& piece : pieces) {
+            piece = MarkedTypedText(piece);
+        }
+        return pieces;
+    }
     const double room =
         m_device.RoomAt(column) - (endColumn > column ? m_device.RoomAt(endColumn) : 0);
     if (Fits(bytes, form, room)) {
