@@ -18,6 +18,8 @@
 #include "cli/cli_tools.h"
 #include "cli/json.h"
 #include "cli/print_command.h"
+#include "codecs/bhasha.h"
+#include "codecs/cp1252.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
@@ -28,9 +30,7 @@
 #include "numbers/number_match.h"
 #include "reports/schedule.h"
 #include "reports/screen_report.h"
-#include "codecs/bhasha.h"
 #include "texts/characteristics.h"
-#include "codecs/cp1252.h"
 #include "texts/data_folder.h"
 #include "texts/display_text.h"
 
@@ -803,8 +803,13 @@ const std::vector<CliCommand>& CliCommands() {
          0,
          WithNotes(RunMigrate)},
         {"letterhead",
-         "show the letterhead, or change its lines (FIELD: HEADER H1 H2 H3 F1 F2)",
-         {{"--set", kRepeatable, "FIELD=VALUE", "one or more lines to change"}, kStoreOption},
+         "show the letterhead, or change its lines (FIELD: HEADER H1 H2 H3 F1 F2), the notice "
+         "under its pages (NOTICE_E, NOTICE_H; NOTICE=off for none), H3_ON_PAGES=on|off and "
+         "the logo",
+         {{"--set", kRepeatable, "FIELD=VALUE", "one or more lines to change"},
+          {"--logo", 1, "FILE", "a PNG image printed on title pages and letters"},
+          {"--remove-logo", kFlag, "", "print without a logo"},
+          kStoreOption},
          "",
          0,
          WithNotes(RunLetterhead)},

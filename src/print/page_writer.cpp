@@ -3,9 +3,11 @@
 #include "codecs/cp1252.h"
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
+#include "print/page_geometry.h"
 #include "texts/display_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -42,6 +44,14 @@ void PageWriter::Describe(std::string_view what, std::string_view client) {
 }
 
 std::string PageWriter::Notice() const {
+    if (!m_letterhead.noticeShown) {
+        return {};
+    }
+    const std::string& own =
+        m_language == Language::English ? m_letterhead.noticeEnglish : m_letterhead.noticeHindi;
+    if (!Trim(own).empty()) {
+        return own;
+    }
     return m_language == Language::English ? kFooterNotice : kFooterNoticeHindi;
 }
 
@@ -272,6 +282,28 @@ int PageWriter::PrintTypedLines(int column, std::string_view utf8) {
     return static_cast<int>(pieces.size());
 }
 
+int PageWriter::PrintLogo(double height, int column) {
+    const std::optional<ImageSize> size = PngSize(m_letterhead.logo);
+    if (!size) {
+        return 0;
+    }
+    double width = height * size->width / size->height;
+    const double widest = LineWidth() / 2;
+    if (width > widest) {
+        height *= widest / width;
+        width = widest;
+    }
+    if (column <= 0) {
+        column = ColumnForLeftEdge((LineWidth() - width) / 2, ColumnX(2) - ColumnX(1));
+    }
+    m_device.PrintImage(column, m_letterhead.logo, width, height);
+    // Lines are at most their font's pitch high, a little less when the page is short.
+    const double line = m_font.points * print_geometry::kLinePitch * 0.9;
+    const int lines = static_cast<int>(std::ceil(height / line));
+    EmptyLines(lines);
+    return lines;
+}
+
 void PageWriter::PrintRule(int column, char fill, std::size_t longest, double rightIndent) {
     const double width = m_device.TextWidth(std::string(1, fill));
     const double room = m_device.RoomAt(column) - rightIndent;
@@ -370,6 +402,10 @@ void PageWriter::PageFooter() {
         PrintTyped(kLetterheadColumn, *line);
         EndLine();
     }
+    if (m_letterhead.contactOnPages && !Trim(m_letterhead.h3).empty()) {
+        PrintTyped(kLetterheadColumn, m_letterhead.h3); // the phone and e-mail line
+        EndLine();
+    }
     SetPoints(9);
     // The rule closes the page's frame: it reaches the right margin that the text keeps.
     PrintRule(kRuleColumn, '_', std::numeric_limits<std::size_t>::max());
@@ -377,7 +413,9 @@ void PageWriter::PageFooter() {
     if (m_language == Language::Hindi) {
         SetFace(faces::kBhasha);
     }
-    PrintTyped(kRuleColumn, Notice());
+    if (const std::string notice = Notice(); !notice.empty()) {
+        PrintTyped(kRuleColumn, notice);
+    }
     PrintTyped(kPageNumberColumn, PageNumberText());
     EndLine();
     UseLanguageFont();

@@ -44,7 +44,8 @@ class PageWriter {
 
     Language language() const { return m_language; }
     const Letterhead& letterhead() const { return m_letterhead; }
-    // The notice under every page (UTF-8), in the page's language.
+    // The notice under every page (UTF-8), in the page's language: the practice's own when
+    // it has written one, the program's otherwise; empty when switched off.
     std::string Notice() const;
     // "Page - n", or its Hindi twin on a Hindi page (UTF-8).
     std::string PageNumberText() const;
@@ -92,6 +93,10 @@ class PageWriter {
     // as it is in the face in force, whose fallback fonts show what the face lacks.
     void PrintTyped(int column, std::string_view utf8);
     int PrintTypedLines(int column, std::string_view utf8);
+    // The letterhead's logo, `height` points high (narrower when the page is too narrow),
+    // centred or at a column, and the empty lines of the font in force that it covers.
+    // Nothing without a logo. Returns the number of lines it took.
+    int PrintLogo(double height, int column = 0);
     // A rule of `fill` characters from a column to the right margin, less `rightIndent`
     // points, in the font in force; at most `longest` of them (93 at most on a device
     // that does not measure).
@@ -111,8 +116,9 @@ class PageWriter {
     // Three empty lines, then name and date of birth bold and underlined, one empty line;
     // the language font at the base size follows and the counter is 5.
     void PersonBlock();
-    // The letterhead lines, the rule, the notice and "Page - n"; the language font and
-    // the base size are restored.
+    // The letterhead lines (H3 too when the practice wants it on its pages), the rule, the
+    // notice (unless switched off) and "Page - n"; the language font and the base size are
+    // restored.
     void PageFooter();
     // Two empty lines, the footer, a new page, the next page number and the person block.
     void BreakPage();

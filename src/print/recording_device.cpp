@@ -43,6 +43,14 @@ void RecordingDevice::DecorateWithMark(Decoration decoration, int column, std::s
     m_line.push_back({column, std::string(mark), m_font, decoration});
 }
 
+void RecordingDevice::PrintImage(int column, std::string_view, double width, double height) {
+    CurrentPage();
+    RecordedItem item{column, "[image]", m_font, std::nullopt};
+    item.imageWidth = width;
+    item.imageHeight = height;
+    m_line.push_back(std::move(item));
+}
+
 void RecordingDevice::EndLine() {
     RecordedPage& page = CurrentPage();
     std::vector<LineItem> items;

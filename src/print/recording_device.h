@@ -18,6 +18,8 @@ struct RecordedItem {
     PrintFont font;
     std::optional<Decoration> decoration;
     double x = 0; // points from the left of the printable area
+    // An image: its size in points (text "[image]"); 0 for text and ornaments.
+    double imageWidth = 0, imageHeight = 0;
 };
 
 struct RecordedLine {
@@ -58,6 +60,7 @@ class RecordingDevice final : public PrintDevice {
     void Print(int column, std::string_view text) override;
     void Decorate(Decoration decoration, int column) override;
     void DecorateWithMark(Decoration decoration, int column, std::string_view mark) override;
+    void PrintImage(int column, std::string_view png, double width, double height) override;
     void EndLine() override;
     void NewPage() override;
     void EndDocument() override;

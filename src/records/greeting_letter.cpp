@@ -5,6 +5,7 @@
 #include "core/text_trim.h"
 #include "print/page_writer.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kEnglishPoints = 12;
 constexpr int kHindiPoints = 14;
+constexpr double kLetterLogoPoints = 36;
 
 void Blanks(PageWriter& w, int count) {
     w.EmptyLines(count);
@@ -38,7 +40,8 @@ void LetterheadLines(PageWriter& w, const Letterhead& head) {
     w.SetFace(faces::kTimes);
     w.SetPoints(12);
     w.SetBold(false);
-    Blanks(w, 3);
+    // The practice's logo, where there is one, in the room above its name.
+    Blanks(w, std::max(0, 3 - w.PrintLogo(kLetterLogoPoints, 12)));
     w.SetPoints(14);
     w.SetBold(true);
     TypedLine(w, 12, head.header);

@@ -27,6 +27,7 @@ constexpr const char* kItemTitles[kPrintItemCount] = {
 constexpr const char* kProgramLine = " Predictions Printed Through ORI-9 NUMEROLOGY 2.0";
 constexpr const char* kProgramSubtitle = "A Software For Day-To-Day Predictions";
 constexpr const char* kProgramName = "ORI-9 NUMEROLOGY 2.0";
+constexpr double kTitleLogoPoints = 36;
 
 Reading ReadingOf(PrintItem item) {
     switch (item) {
@@ -324,7 +325,10 @@ void ReportPrinter::TitlePage() {
         }
     }
 
-    w.EmptyLines(3);
+    // The practice's logo, where there is one, in the room above its name.
+    w.SetFace(faces::kTimes);
+    w.SetPoints(kBasePoints);
+    w.EmptyLines(std::max(0, 3 - w.PrintLogo(kTitleLogoPoints)));
     TitleSignature();
     w.SetFace(faces::kTimes);
     w.SetPoints(kBasePoints);

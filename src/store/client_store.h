@@ -26,7 +26,7 @@ class ClientStore final : public ClientRegister {
     // 4: indexes on the name and the number for the searches; 5: addresses and letterhead
     // lines in any script (no table changes: the texts were UTF-8 already, and the version
     // keeps an older program, which would write them back garbled, out of the store).
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     enum class Opening {
         CreateWhenMissing, // a missing file becomes a new register (saving, importing)
@@ -159,6 +159,7 @@ class ClientStore final : public ClientRegister {
     void ForgetEditCache() const { m_editCache.reset(); }
     void AddDevanagariNames();
     void AddSearchIndexes();
+    void AddBrand();
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> ReadOne(Statement& statement);
     Statement& BindList(const ClientFilter& filter, long long afterId, long long limit);

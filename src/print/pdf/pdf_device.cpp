@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace ori9 {
@@ -149,6 +150,46 @@ void PdfDevice::Decorate(Decoration decoration, int column) {
 
 void PdfDevice::DecorateWithMark(Decoration decoration, int column, std::string_view mark) {
     m_line.push_back({column, std::string(mark), m_font, decoration});
+}
+
+namespace {
+
+struct PngReader {
+    std::string_view bytes;
+};
+
+cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) {
+    auto* reader = static_cast<PngReader*>(closure);
+    if (reader->bytes.size() < length) {
+        return CAIRO_STATUS_READ_ERROR;
+    }
+    std::memcpy(data, reader->bytes.data(), length);
+    reader->bytes.remove_prefix(length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+// The image is drawn at once, at the top of the line now being filled; a file that is no
+// PNG image leaves its room empty.
+void PdfDevice::PrintImage(int column, std::string_view png, double width, double height) {
+    OpenPage();
+    PngReader reader{png};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        const int pixelsWide = cairo_image_surface_get_width(image);
+        const int pixelsHigh = cairo_image_surface_get_height(image);
+        if (pixelsWide > 0 && pixelsHigh > 0) {
+            cairo_save(m_cairo);
+            cairo_translate(m_cairo, m_geometry.marginLeft() + m_geometry.ColumnX(column, m_font),
+                            m_geometry.marginTop() + m_top);
+            cairo_scale(m_cairo, width / pixelsWide, height / pixelsHigh);
+            cairo_set_source_surface(m_cairo, image, 0, 0);
+            cairo_paint(m_cairo);
+            cairo_restore(m_cairo);
+        }
+    }
+    cairo_surface_destroy(image);
 }
 
 void PdfDevice::EndLine() {

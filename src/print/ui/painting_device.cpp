@@ -1,6 +1,7 @@
 #include "print/ui/painting_device.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -103,6 +104,19 @@ void PaintingDevice::DecorateWithMark(Decoration decoration, int column, std::st
     m_line.push_back({column, 0,
                       QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())), m_font,
                       decoration});
+}
+
+// The image is painted at once, at the top of the line now being filled.
+void PaintingDevice::PrintImage(int column, std::string_view png, double width, double height) {
+    OpenPage();
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                            static_cast<int>(png.size()), "PNG")) {
+        return;
+    }
+    const double x = m_geometry.ColumnX(column, *m_font) * m_pixelsPerPoint;
+    m_painter.drawImage(QRectF(x, m_top, width * m_pixelsPerPoint, height * m_pixelsPerPoint),
+                        image);
 }
 
 void PaintingDevice::EndLine() {
