@@ -18,8 +18,6 @@
 #include "cli/cli_tools.h"
 #include "cli/json.h"
 #include "cli/print_command.h"
-#include "codecs/bhasha.h"
-#include "codecs/cp1252.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
@@ -30,7 +28,9 @@
 #include "numbers/number_match.h"
 #include "reports/schedule.h"
 #include "reports/screen_report.h"
+#include "codecs/bhasha.h"
 #include "texts/characteristics.h"
+#include "codecs/cp1252.h"
 #include "texts/data_folder.h"
 #include "texts/display_text.h"
 

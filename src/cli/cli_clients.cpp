@@ -8,7 +8,6 @@
 #include "cli/cli_stores.h"
 #include "cli/json.h"
 #include "cli/store_safety_commands.h"
-#include "codecs/cp1252.h"
 #include "core/message_texts.h"
 #include "core/safe_file_writer.h"
 #include "records/client_csv.h"
@@ -20,6 +19,7 @@
 #include "store/baby_store.h"
 #include "store/client_store.h"
 #include "store/store_files.h"
+#include "codecs/cp1252.h"
 
 #include <filesystem>
 #include <fstream>

@@ -353,10 +353,12 @@ void ClientStore::AddSearchIndexes() {
 // its pages, its phone line on them), in one text of "name=value" lines; NULL for none.
 // Added only where missing, so that the step may run again over a store that has it.
 void ClientStore::AddBrand() {
-    Statement has =
-        m_db.Prepare("SELECT count(*) FROM pragma_table_info('head') WHERE name = 'BRAND'");
-    const bool present = has.Step() && has.Int64(0) > 0;
-    has.Reset();
+    Statement columns = m_db.Prepare("PRAGMA table_info(head)");
+    bool present = false;
+    while (columns.Step()) {
+        present = present || columns.Text(1) == "BRAND";
+    }
+    columns.Reset();
     if (!present) {
         m_db.Execute("ALTER TABLE head ADD COLUMN BRAND TEXT");
     }
