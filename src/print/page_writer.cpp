@@ -206,8 +206,11 @@ std::vector<std::string> PageWriter::WrapText(int column, std::string_view bytes
         }
         return pieces;
     }
-    const double room =
-        m_device.RoomAt(column) - (endColumn > column ? m_device.RoomAt(endColumn) : 0);
+    // A device that does not measure gives endless room, to the end column too.
+    const double roomToMargin = m_device.RoomAt(column);
+    const double room = std::isinf(roomToMargin) || endColumn <= column
+                            ? roomToMargin
+                            : roomToMargin - m_device.RoomAt(endColumn);
     if (Fits(bytes, form, room)) {
         return {std::string(bytes)};
     }

@@ -45,9 +45,9 @@ TEST(CliPrint, SeveralItemsActAsTickedBoxesAndHindiIsUnicode) {
     EXPECT_NE(run.out.find("\"decoration\":\"emblem\""), std::string::npos);
     EXPECT_NE(run.out.find("\"text\":\"आपके  नामांक  7  का  फल\",\"font\":\"Bhasha\",\"points\":14"),
               std::string::npos);
-    EXPECT_NE(run.out.find("\"Page - 3\""), std::string::npos);
-    EXPECT_NE(run.out.find("\"Page - 4\""), std::string::npos);
-    EXPECT_EQ(run.out.find("\"Page - 5\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"पृष्ठ - 3\""), std::string::npos);
+    EXPECT_NE(run.out.find("\"पृष्ठ - 4\""), std::string::npos);
+    EXPECT_EQ(run.out.find("\"पृष्ठ - 5\""), std::string::npos);
 }
 
 // A name typed in Devanagari is printed so on Hindi pages (person block and title page),
