@@ -61,8 +61,8 @@ TEST_F(LetterheadEditorsTest, HeaderEditorKeepsTheBrandNoticesSwitchesAndLogo) {
         EXPECT_FALSE(Child<QCheckBox>(editor, "Check2")->isChecked());
         TypeInto(editor, "Text5", QStringLiteral("Readings \u2014 for reflection"));
         TypeInto(editor, "Text6", QStringLiteral("ये फल परामर्श हैं।"));
-        QTest::mouseClick(Child<QCheckBox>(editor, "Check1"), Qt::LeftButton);
-        QTest::mouseClick(Child<QCheckBox>(editor, "Check2"), Qt::LeftButton);
+        QTest::keyClick(Child<QCheckBox>(editor, "Check1"), Qt::Key_Space);
+        QTest::keyClick(Child<QCheckBox>(editor, "Check2"), Qt::Key_Space);
         TypeInto(editor, "logoEdit", QString::fromStdString((folder / "logo.png").string()));
         Click(editor, "saveButton");
         EXPECT_TRUE(fakes.messages.shown().empty());
@@ -84,7 +84,7 @@ TEST_F(LetterheadEditorsTest, HeaderEditorKeepsTheBrandNoticesSwitchesAndLogo) {
     EXPECT_EQ(Stored(), expected);
     LetterheadEditorWindow third(fakes.services(), LetterheadLines::Header);
     third.show();
-    QTest::mouseClick(Child<QCheckBox>(third, "Check3"), Qt::LeftButton);
+    QTest::keyClick(Child<QCheckBox>(third, "Check3"), Qt::Key_Space);
     Click(third, "saveButton");
     expected.logo.clear();
     EXPECT_EQ(Stored(), expected);
