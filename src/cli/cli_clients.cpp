@@ -10,10 +10,12 @@
 #include "cli/json.h"
 #include "cli/store_safety_commands.h"
 #include "codecs/cp1252.h"
+#include "core/message_texts.h"
 #include "core/safe_file_writer.h"
 #include "records/client_csv.h"
 #include "records/client_validation.h"
 #include "records/import_numbering.h"
+#include "records/letterhead.h"
 #include "records/save_check.h"
 #include "records/store_location.h"
 #include "store/baby_store.h"
@@ -331,7 +333,32 @@ void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
         .Field("H2", letterhead.h2)
         .Field("H3", letterhead.h3)
         .Field("F1", letterhead.f1)
-        .Field("F2", letterhead.f2);
+        .Field("F2", letterhead.f2)
+        .Field("NOTICE", letterhead.noticeShown ? "on" : "off")
+        .Field("NOTICE_E", letterhead.noticeEnglish)
+        .Field("NOTICE_H", letterhead.noticeHindi)
+        .Field("H3_ON_PAGES", letterhead.contactOnPages ? "on" : "off")
+        .Field("LOGO_BYTES", static_cast<long long>(letterhead.logo.size()));
+}
+
+// "on" or "off", as the brand's switches are set.
+bool Switch(const std::string& field, const std::string& value) {
+    if (value != "on" && value != "off") {
+        throw UsageError{"--set " + field + "= takes on or off, not " + value};
+    }
+    return value == "on";
+}
+
+// The logo file, checked: a PNG image of at most 1 MB.
+std::string LogoOf(const std::string& file) {
+    std::string bytes = ReadInputFile(file);
+    if (bytes.size() > kLargestLogo) {
+        throw Refusal{messages::kLogoTooLarge};
+    }
+    if (!PngSize(bytes)) {
+        throw Refusal{messages::kLogoNotPng};
+    }
+    return bytes;
 }
 
 } // namespace
@@ -340,8 +367,9 @@ void WriteLetterheadJson(JsonWriter& json, const Letterhead& letterhead) {
 void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& json,
                    std::ostream& err) {
     const std::vector<std::string> settings = args.Values("--set");
+    const bool changes = !settings.empty() || args.Has("--logo") || args.Has("--remove-logo");
     const auto store = OpenClients(ResolveStores(args, context), err, context,
-                                   settings.empty() ? RegisterOpening::ExistingOnly : kCreate);
+                                   changes ? kCreate : RegisterOpening::ExistingOnly);
     Letterhead letterhead = store->Read();
     for (const std::string& setting : settings) {
         const auto equals = setting.find('=');
@@ -349,20 +377,37 @@ void RunLetterhead(const CliArgs& args, const CliContext& context, JsonWriter& j
         for (char& c : field) {
             c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
         }
-        std::string* target = field == "HEADER" ? &letterhead.header
-                              : field == "H1"   ? &letterhead.h1
-                              : field == "H2"   ? &letterhead.h2
-                              : field == "H3"   ? &letterhead.h3
-                              : field == "F1"   ? &letterhead.f1
-                              : field == "F2"   ? &letterhead.f2
-                                                : nullptr;
-        if (equals == std::string::npos || target == nullptr) {
-            throw UsageError{
-                "--set takes FIELD=VALUE with FIELD one of HEADER H1 H2 H3 F1 F2, not " + setting};
+        std::string* target = field == "HEADER"     ? &letterhead.header
+                              : field == "H1"       ? &letterhead.h1
+                              : field == "H2"       ? &letterhead.h2
+                              : field == "H3"       ? &letterhead.h3
+                              : field == "F1"       ? &letterhead.f1
+                              : field == "F2"       ? &letterhead.f2
+                              : field == "NOTICE_E" ? &letterhead.noticeEnglish
+                              : field == "NOTICE_H" ? &letterhead.noticeHindi
+                                                    : nullptr;
+        const bool isSwitch = field == "NOTICE" || field == "H3_ON_PAGES";
+        if (equals == std::string::npos || (target == nullptr && !isSwitch)) {
+            throw UsageError{"--set takes FIELD=VALUE with FIELD one of HEADER H1 H2 H3 F1 F2 "
+                             "NOTICE NOTICE_E NOTICE_H H3_ON_PAGES, not " +
+                             setting};
         }
-        *target = Text(setting.substr(equals + 1), "letterhead line");
+        const std::string value = setting.substr(equals + 1);
+        if (field == "NOTICE") {
+            letterhead.noticeShown = Switch(field, value);
+        } else if (field == "H3_ON_PAGES") {
+            letterhead.contactOnPages = Switch(field, value);
+        } else {
+            *target = Text(value, "letterhead line");
+        }
     }
-    if (!settings.empty()) {
+    const bool logoChanged = args.Has("--logo") || args.Has("--remove-logo");
+    if (args.Has("--logo")) {
+        letterhead.logo = LogoOf(*args.Value("--logo"));
+    } else if (args.Has("--remove-logo")) {
+        letterhead.logo.clear();
+    }
+    if (!settings.empty() || logoChanged) {
         store->WriteLetterhead(letterhead);
         letterhead = store->Read();
     }
@@ -477,8 +522,13 @@ std::vector<CliCommand> ClientCommands() {
          0,
          WithNotes(RunStorePassphrase)},
         {"letterhead",
-         "show the letterhead, or change its lines (FIELD: HEADER H1 H2 H3 F1 F2)",
-         {{"--set", kRepeatable, "FIELD=VALUE", "one or more lines to change"}, kStoreOption},
+         "show the letterhead, or change its lines (FIELD: HEADER H1 H2 H3 F1 F2), the notice "
+         "under its pages (NOTICE_E, NOTICE_H; NOTICE=off for none), H3_ON_PAGES=on|off and "
+         "the logo",
+         {{"--set", kRepeatable, "FIELD=VALUE", "one or more lines to change"},
+          {"--logo", 1, "FILE", "a PNG image printed on title pages and letters"},
+          {"--remove-logo", kFlag, "", "print without a logo"},
+          kStoreOption},
          "",
          0,
          WithNotes(RunLetterhead)},

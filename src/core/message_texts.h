@@ -141,6 +141,9 @@ inline constexpr const char* kResetReading =
 
 // A register that cannot be read or stops answering.
 inline constexpr const char* kLetterheadUnreadable = "The letterhead cannot be read: ";
+inline constexpr const char* kLogoNotPng = "The logo must be a PNG image";
+inline constexpr const char* kLogoTooLarge =
+    "The logo is larger than 1 MB; please use a smaller image";
 inline constexpr const char* kPrintWithoutLetterhead =
     "%1\nThis printout would carry no practice name or address. Print it without the "
     "letterhead?";

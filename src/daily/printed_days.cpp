@@ -44,6 +44,7 @@ class DayPrinter {
     void ClosePage();
     void Heading();
     void TextLines(const char* file, const std::string& key, std::size_t hindiWidth);
+    int CountTextLines(const char* file, const std::string& key, std::size_t hindiWidth);
 
     const SelectedDay& m_day;
     const DataFolder& m_data;
@@ -95,7 +96,7 @@ void DayPrinter::TextLines(const char* file, const std::string& key, std::size_t
     }
     for (const std::string& line : m_data.ReadSection(file, key).lines) {
         const std::string_view text(line);
-        m_w.SetBold(English() ? BeginsWithBlank(text) : true);
+        m_w.SetBold(BeginsWithBlank(text)); // a sub-heading, in both languages
         m_w.SetPoints(kBasePoints);
         const int column = English() ? kEnglishColumn : kHindiColumn;
         for (const std::string& piece :
@@ -105,6 +106,25 @@ void DayPrinter::TextLines(const char* file, const std::string& key, std::size_t
             m_w.AfterTextLine();
         }
     }
+}
+
+// How many printed lines TextLines would print, without printing them.
+int DayPrinter::CountTextLines(const char* file, const std::string& key, std::size_t hindiWidth) {
+    if (key.empty()) {
+        return 0;
+    }
+    const PrintFont font = m_w.font();
+    int count = 0;
+    for (const std::string& line : m_data.ReadSection(file, key).lines) {
+        const std::string_view text(line);
+        m_w.SetBold(BeginsWithBlank(text));
+        m_w.SetPoints(kBasePoints);
+        const int column = English() ? kEnglishColumn : kHindiColumn;
+        count += static_cast<int>(
+            m_w.Wrap(column, text.substr(0, English() ? kEnglishWidth : hindiWidth)).size());
+    }
+    m_w.SetFont(font);
+    return count;
 }
 
 void DayPrinter::PrintGeneral() {
@@ -132,6 +152,16 @@ void DayPrinter::PrintShare() {
             m_w.AddLines(1);
         }
     };
+    // A day's list of shares is kept on one page: the space, heading, space, advice and
+    // list that would run past the page's last text line begin on the next page.
+    const std::string key =
+        m_day.reading ? PrintedShareKey(*m_day.reading, m_day.language) : std::string();
+    const int entryLines = 4 + CountTextLines(kDailyShareFile, key, kHindiShareWidth);
+    if (m_w.lineCounter() > 5 && m_w.lineCounter() + entryLines > kLastTextLine + 1 &&
+        entryLines <= kLastTextLine + 1 - 5) {
+        ClosePage();
+        m_w.SetBold(true);
+    }
     spaceOrClose();
     Heading();
     m_w.AddLines(1);
@@ -153,7 +183,7 @@ void DayPrinter::PrintShare() {
     }
     m_w.EndLine();
     m_w.AddLines(1);
-    TextLines(kDailyShareFile, PrintedShareKey(*m_day.reading, m_day.language), kHindiShareWidth);
+    TextLines(kDailyShareFile, key, kHindiShareWidth);
 }
 
 } // namespace

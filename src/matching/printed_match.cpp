@@ -217,7 +217,7 @@ void PrintMatchReport(const MatchCouple& couple, const MatchResult& result, Lang
     const bool english = language == Language::English;
     w.UseLanguageFont(english ? kEnglishPoints : kHindiPoints);
     for (const std::string& line : text) {
-        w.SetBold(english ? line.starts_with(' ') : true);
+        w.SetBold(line.starts_with(' ')); // a sub-heading, in both languages
         w.AddLines(w.PrintLines(english ? kMatchEnglishColumn : kMatchHindiColumn,
                                 line.substr(0, english ? kMatchEnglishWidth : kMatchHindiWidth)));
     }

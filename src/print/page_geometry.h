@@ -25,13 +25,18 @@ inline constexpr double kAscent = 0.89;
 inline constexpr double kTimesAverageWidth = 821.0 / 2048.0;
 inline constexpr double kArialAverageWidth = 904.0 / 2048.0;
 // The tallest page the line counter can make: 55 lines at 12 points (51 counted lines, and
-// the three more a schedule heading can add before its page breaks) and the footer block of
-// three lines at 10 points and two at 9.
-inline constexpr double kTallestPage = kLinePitch * (55 * 12 + 3 * 10 + 2 * 9);
+// the three more a schedule heading can add before its page breaks), up to six of them
+// Hindi headings at 14 or 16 points, and the footer block of four lines at 10 points (the
+// letterhead, with its phone and e-mail line when the practice wants it) and two at 9.
+inline constexpr double kTallestPage = kLinePitch * (55 * 12 + 6 * 4 + 4 * 10 + 2 * 9);
 // The widest column: the page number at column 118, counted at 12 points.
 inline constexpr int kWidestColumn = 118;
-// Margins of the printouts on paper and PDF.
-inline constexpr double kMarginLeft = 18, kMarginTop = 24, kMarginRight = 18, kMarginBottom = 24;
+// Margins of the printouts on paper and PDF: at least 15 mm (42.5 points) on every side, so
+// that nothing is lost to a printer's unprintable edge or a binder. Whole points, because
+// Qt's page layout keeps its margins in whole points and the PDF device must match it.
+inline constexpr double kMinimumMargin = 43;
+inline constexpr double kMarginLeft = kMinimumMargin, kMarginTop = kMinimumMargin,
+                        kMarginRight = kMinimumMargin, kMarginBottom = kMinimumMargin;
 } // namespace print_geometry
 
 // The 16 colours of the printer palette, as red, green and blue from 0 to 255.

@@ -1,10 +1,14 @@
 #include "print/page_writer.h"
 
+#include "codecs/cp1252.h"
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
-#include "codecs/bhasha.h"
-#include "codecs/cp1252.h"
+#include "print/page_geometry.h"
+#include "texts/display_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace ori9 {
@@ -37,6 +41,22 @@ void PageWriter::Describe(std::string_view what, std::string_view client) {
     info.creator = kProgramCreator;
     info.language = m_language == Language::English ? "en" : "hi";
     m_device.SetDocumentInfo(info);
+}
+
+std::string PageWriter::Notice() const {
+    if (!m_letterhead.noticeShown) {
+        return {};
+    }
+    const std::string& own =
+        m_language == Language::English ? m_letterhead.noticeEnglish : m_letterhead.noticeHindi;
+    if (!Trim(own).empty()) {
+        return own;
+    }
+    return m_language == Language::English ? kFooterNotice : kFooterNoticeHindi;
+}
+
+std::string PageWriter::PageNumberText() const {
+    return (m_language == Language::English ? "Page - " : "पृष्ठ - ") + std::to_string(m_page);
 }
 
 const char* PageWriter::languageFace() const {
@@ -92,7 +112,7 @@ std::string PageWriter::Decoded(std::string_view text, TextForm form) const {
     if (form == TextForm::Utf8) {
         return std::string(text);
     }
-    return m_font.face == faces::kBhasha ? DecodeBhasha(text) : Cp1252ToUtf8(text);
+    return DisplayText(text, m_font.face == faces::kBhasha ? Language::Hindi : Language::English);
 }
 
 void PageWriter::Print(int column, std::string_view bytes) {
@@ -120,6 +140,40 @@ double PageWriter::LineWidth() const {
     return m_device.RoomAt(1);
 }
 
+namespace {
+
+int ColumnForLeftEdge(double left, double columnWidth) {
+    if (left <= 0 || columnWidth <= 0) {
+        return 1;
+    }
+    return 1 + static_cast<int>(left / columnWidth);
+}
+
+} // namespace
+
+int PageWriter::ColumnAfter(int column, std::string_view bytes, int gap) const {
+    const double unit = ColumnX(2) - ColumnX(1);
+    const double end = ColumnX(column) + TextWidth(bytes);
+    if (unit <= 0) {
+        return column + gap;
+    }
+    int after = 1 + static_cast<int>(end / unit);
+    if (ColumnX(after) < end) {
+        ++after;
+    }
+    return after + gap;
+}
+
+int PageWriter::CentredColumn(std::string_view bytes) const {
+    const double width = m_device.TextWidth(Decoded(TrimEnd(bytes), TextForm::FaceBytes));
+    return ColumnForLeftEdge((LineWidth() - width) / 2, ColumnX(2) - ColumnX(1));
+}
+
+int PageWriter::CentredTypedColumn(std::string_view utf8) const {
+    const double width = m_device.TextWidth(std::string(TrimEnd(utf8)));
+    return ColumnForLeftEdge((LineWidth() - width) / 2, ColumnX(2) - ColumnX(1));
+}
+
 std::vector<std::string> PageWriter::Wrap(int column, std::string_view bytes, int endColumn) const {
     return WrapText(column, bytes, endColumn, TextForm::FaceBytes);
 }
@@ -143,8 +197,20 @@ std::size_t CharacterLength(std::string_view text, bool utf8) {
 
 std::vector<std::string> PageWriter::WrapText(int column, std::string_view bytes, int endColumn,
                                               TextForm form) const {
-    const double room =
-        m_device.RoomAt(column) - (endColumn > column ? m_device.RoomAt(endColumn) : 0);
+    if (form == TextForm::FaceBytes && HoldsTypedText(bytes)) {
+        // A typed line is wrapped as the UTF-8 it is, and every piece keeps its mark.
+        std::vector<std::string> pieces =
+            WrapText(column, TypedTextOf(bytes), endColumn, TextForm::Utf8);
+        for (std::string& piece : pieces) {
+            piece = MarkedTypedText(piece);
+        }
+        return pieces;
+    }
+    // A device that does not measure gives endless room, to the end column too.
+    const double roomToMargin = m_device.RoomAt(column);
+    const double room = std::isinf(roomToMargin) || endColumn <= column
+                            ? roomToMargin
+                            : roomToMargin - m_device.RoomAt(endColumn);
     if (Fits(bytes, form, room)) {
         return {std::string(bytes)};
     }
@@ -219,8 +285,47 @@ int PageWriter::PrintTypedLines(int column, std::string_view utf8) {
     return static_cast<int>(pieces.size());
 }
 
+int PageWriter::PrintLogo(double height, int column) {
+    const std::optional<ImageSize> size = PngSize(m_letterhead.logo);
+    if (!size) {
+        return 0;
+    }
+    double width = height * size->width / size->height;
+    const double widest = LineWidth() / 2;
+    if (width > widest) {
+        height *= widest / width;
+        width = widest;
+    }
+    if (column <= 0) {
+        column = ColumnForLeftEdge((LineWidth() - width) / 2, ColumnX(2) - ColumnX(1));
+    }
+    m_device.PrintImage(column, m_letterhead.logo, width, height);
+    // Lines are at most their font's pitch high, a little less when the page is short.
+    const double line = m_font.points * print_geometry::kLinePitch * 0.9;
+    const int lines = static_cast<int>(std::ceil(height / line));
+    EmptyLines(lines);
+    return lines;
+}
+
+void PageWriter::PrintRule(int column, char fill, std::size_t longest, double rightIndent) {
+    const double width = m_device.TextWidth(std::string(1, fill));
+    const double room = m_device.RoomAt(column) - rightIndent;
+    std::size_t length = std::min(longest, kRuleLength);
+    if (width > 0 && room < std::numeric_limits<double>::infinity()) {
+        length = std::min(longest, static_cast<std::size_t>(std::max(0.0, room) / width));
+        while (length > 0 && m_device.TextWidth(std::string(length, fill)) > room) {
+            --length;
+        }
+    }
+    Print(column, std::string(length, fill));
+}
+
 void PageWriter::Decorate(Decoration decoration, int column) {
     m_device.Decorate(decoration, column);
+}
+
+void PageWriter::DecorateWithMark(Decoration decoration, int column, std::string_view mark) {
+    m_device.DecorateWithMark(decoration, column, mark);
 }
 
 void PageWriter::EndLine() {
@@ -240,32 +345,56 @@ void PageWriter::PersonBlock() {
     EmptyLines(3);
     SetBold(true);
     SetUnderline(true);
+    // A name too long for the room before the date goes on below, under its first line.
+    std::vector<std::string> nameLines;
+    int nameColumn = kPersonNameColumn;
     if (m_language == Language::Hindi) {
         // Hindi captions in the Hindi face; the name as typed and the date in Times (a name
         // typed in Devanagari in the Hindi face).
         UseLanguageFont();
-        Print(kPersonNameColumn, HindiText("नाम:"));
+        const std::string& nameCaption = HindiText("नाम:");
+        Print(kPersonNameColumn, nameCaption);
+        nameColumn = std::max(kPersonNameColumn + kPersonHindiNameIndent,
+                              ColumnAfter(kPersonNameColumn, nameCaption));
         if (m_person.nameHindi.empty() && !Trim(m_person.name).empty()) {
             SetFace(faces::kTimes);
             SetPoints(kBasePoints);
-            Print(kPersonNameColumn + kPersonHindiNameIndent, std::string(Trim(m_person.name)));
+            nameLines = Wrap(nameColumn, std::string(Trim(m_person.name)), kPersonDateColumn - 1);
         } else if (!m_person.nameHindi.empty()) {
-            Print(kPersonNameColumn + kPersonHindiNameIndent, m_person.nameHindi);
+            nameLines = Wrap(nameColumn, m_person.nameHindi, kPersonDateColumn - 1);
+        }
+        const PrintFont nameFont = m_font;
+        if (!nameLines.empty()) {
+            Print(nameColumn, nameLines.front());
         }
         UseLanguageFont();
-        Print(kPersonDateColumn, HindiText("जन्म तिथि:"));
+        const std::string& dateCaption = HindiText("जन्म तिथि:");
+        Print(kPersonDateColumn, dateCaption);
+        const int dateColumn = ColumnAfter(kPersonDateColumn, dateCaption);
         SetFace(faces::kTimes);
         SetPoints(kBasePoints);
-        Print(kPersonDateColumn + kPersonHindiDateIndent, m_person.dateOfBirth);
+        Print(std::max(kPersonDateColumn + kPersonHindiDateIndent, dateColumn),
+              m_person.dateOfBirth);
+        EndLine();
+        SetFont(nameFont);
     } else {
-        Print(kPersonNameColumn, "Name:  " + std::string(Trim(m_person.name)));
+        nameLines = Wrap(kPersonNameColumn, "Name:  " + std::string(Trim(m_person.name)),
+                         kPersonDateColumn - 1);
+        Print(kPersonNameColumn, nameLines.front());
         Print(kPersonDateColumn, "Date of Birth:  " + m_person.dateOfBirth);
+        EndLine();
     }
-    EndLine();
+    for (std::size_t i = 1; i < nameLines.size(); ++i) {
+        Print(nameColumn, nameLines[i]);
+        EndLine();
+    }
+    const int extraLines = nameLines.size() > 1 ? static_cast<int>(nameLines.size()) - 1 : 0;
+    SetFace(faces::kTimes);
+    SetPoints(kBasePoints);
     SetUnderline(false);
     EmptyLines(1);
     UseLanguageFont();
-    m_lineCounter = 5;
+    m_lineCounter = 5 + extraLines;
 }
 
 void PageWriter::PageFooter() {
@@ -276,11 +405,21 @@ void PageWriter::PageFooter() {
         PrintTyped(kLetterheadColumn, *line);
         EndLine();
     }
+    if (m_letterhead.contactOnPages && !Trim(m_letterhead.h3).empty()) {
+        PrintTyped(kLetterheadColumn, m_letterhead.h3); // the phone and e-mail line
+        EndLine();
+    }
     SetPoints(9);
-    Print(kRuleColumn, std::string(kRuleLength, '_'));
+    // The rule closes the page's frame: it reaches the right margin that the text keeps.
+    PrintRule(kRuleColumn, '_', std::numeric_limits<std::size_t>::max());
     EndLine();
-    Print(kRuleColumn, kFooterNotice);
-    Print(kPageNumberColumn, "Page - " + std::to_string(m_page));
+    if (m_language == Language::Hindi) {
+        SetFace(faces::kBhasha);
+    }
+    if (const std::string notice = Notice(); !notice.empty()) {
+        PrintTyped(kRuleColumn, notice);
+    }
+    PrintTyped(kPageNumberColumn, PageNumberText());
     EndLine();
     UseLanguageFont();
 }

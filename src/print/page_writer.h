@@ -23,9 +23,11 @@ inline constexpr int kRuleColumn = 18;
 inline constexpr int kPageNumberColumn = 118;
 // The program and its version, as documents name their creator.
 inline constexpr const char* kProgramCreator = "ORI-9 NUMEROLOGY 2.0";
-// The footer's fixed notice line.
+// The notice line under every page, in the page's language (UTF-8).
 inline constexpr const char* kFooterNotice =
     "These predictions are meant as guidance only; your own judgement decides.";
+inline constexpr const char* kFooterNoticeHindi =
+    "ये भविष्यवाणियाँ केवल मार्गदर्शन के लिए हैं; निर्णय आपके अपने विवेक का है।";
 
 // The person at the top of every page: the name and date-of-birth fields as typed (bytes).
 struct PersonBlockTexts {
@@ -41,6 +43,12 @@ class PageWriter {
                PersonBlockTexts person);
 
     Language language() const { return m_language; }
+    const Letterhead& letterhead() const { return m_letterhead; }
+    // The notice under every page (UTF-8), in the page's language: the practice's own when
+    // it has written one, the program's otherwise; empty when switched off.
+    std::string Notice() const;
+    // "Page - n", or its Hindi twin on a Hindi page (UTF-8).
+    std::string PageNumberText() const;
     // Tells the device what the document is: "<client> - <what>" as its title (the client's
     // name in bytes, none for a document of several clients), the letterhead's practice as
     // its author, and its language.
@@ -72,13 +80,29 @@ class PageWriter {
     double ColumnX(int column) const;
     // The width of the printable area, in points.
     double LineWidth() const;
+    // The column at which text (bytes of the face in force, or UTF-8 typed text) stands
+    // in the middle of the printable area; column 1 for text wider than the area.
+    int CentredColumn(std::string_view bytes) const;
+    int CentredTypedColumn(std::string_view utf8) const;
+    // The first column of the font in force at least `gap` columns right of where text
+    // (bytes of the face in force) printed at `column` ends: the column for what follows it.
+    int ColumnAfter(int column, std::string_view bytes, int gap = 1) const;
     // The text on as many lines as it needs, each ended; returns how many.
     int PrintLines(int column, std::string_view bytes);
     // Text the operator typed (an address, a letterhead line): UTF-8 in any script, printed
     // as it is in the face in force, whose fallback fonts show what the face lacks.
     void PrintTyped(int column, std::string_view utf8);
     int PrintTypedLines(int column, std::string_view utf8);
+    // The letterhead's logo, `height` points high (narrower when the page is too narrow),
+    // centred or at a column, and the empty lines of the font in force that it covers.
+    // Nothing without a logo. Returns the number of lines it took.
+    int PrintLogo(double height, int column = 0);
+    // A rule of `fill` characters from a column to the right margin, less `rightIndent`
+    // points, in the font in force; at most `longest` of them (93 at most on a device
+    // that does not measure).
+    void PrintRule(int column, char fill = '_', std::size_t longest = 93, double rightIndent = 0);
     void Decorate(Decoration decoration, int column);
+    void DecorateWithMark(Decoration decoration, int column, std::string_view mark);
     void EndLine();
     // `count` empty lines; the line counter is the caller's.
     void EmptyLines(int count);
@@ -92,8 +116,9 @@ class PageWriter {
     // Three empty lines, then name and date of birth bold and underlined, one empty line;
     // the language font at the base size follows and the counter is 5.
     void PersonBlock();
-    // The letterhead lines, the rule, the notice and "Page - n"; the language font and
-    // the base size are restored.
+    // The letterhead lines (H3 too when the practice wants it on its pages), the rule, the
+    // notice (unless switched off) and "Page - n"; the language font and the base size are
+    // restored.
     void PageFooter();
     // Two empty lines, the footer, a new page, the next page number and the person block.
     void BreakPage();

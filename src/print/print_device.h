@@ -63,8 +63,16 @@ class PrintDevice {
     // Text (UTF-8) on the current line at a column counted in average character widths
     // of the font in force, from the left edge of the printable area.
     virtual void Print(int column, std::string_view text) = 0;
-    // An ornament on the current line, at a column of the font in force.
+    // An ornament on the current line, at a column of the font in force; the emblem is
+    // plain, with no mark in its middle.
     virtual void Decorate(Decoration decoration, int column) = 0;
+    // A PNG image (the practice's logo) `width` by `height` points, its top at the top of the
+    // current line, at a column of the font in force; the lines after it are the caller's.
+    // A device that draws no images leaves the room empty.
+    virtual void PrintImage(int column, std::string_view png, double width, double height);
+    // An ornament with a short mark (UTF-8) in its middle, as the title page's emblem shows
+    // the client's name number; a device that draws no marks draws the plain ornament.
+    virtual void DecorateWithMark(Decoration decoration, int column, std::string_view mark);
     // Ends the current line; a line without items is an empty line of the font in force.
     virtual void EndLine() = 0;
     virtual void NewPage() = 0;
@@ -90,6 +98,10 @@ inline double PrintDevice::TextWidth(std::string_view) const {
 inline double PrintDevice::RoomAt(int) const {
     return std::numeric_limits<double>::infinity();
 }
+inline void PrintDevice::DecorateWithMark(Decoration decoration, int column, std::string_view) {
+    Decorate(decoration, column);
+}
+inline void PrintDevice::PrintImage(int, std::string_view, double, double) {}
 inline void PrintDevice::SetDocumentInfo(const DocumentInfo&) {}
 inline void PrintDevice::BeginSection(std::string_view, int) {}
 

@@ -12,8 +12,9 @@ std::string RecordedLine::Text() const {
         if (!text.empty()) {
             text += ' ';
         }
-        text +=
-            item.decoration ? std::string("[") + DecorationName(*item.decoration) + "]" : item.text;
+        text += item.decoration ? std::string("[") + DecorationName(*item.decoration) +
+                                      (item.text.empty() ? "" : " " + item.text) + "]"
+                                : item.text;
     }
     return text;
 }
@@ -35,6 +36,19 @@ void RecordingDevice::Print(int column, std::string_view text) {
 void RecordingDevice::Decorate(Decoration decoration, int column) {
     CurrentPage();
     m_line.push_back({column, {}, m_font, decoration});
+}
+
+void RecordingDevice::DecorateWithMark(Decoration decoration, int column, std::string_view mark) {
+    CurrentPage();
+    m_line.push_back({column, std::string(mark), m_font, decoration});
+}
+
+void RecordingDevice::PrintImage(int column, std::string_view, double width, double height) {
+    CurrentPage();
+    RecordedItem item{column, "[image]", m_font, std::nullopt};
+    item.imageWidth = width;
+    item.imageHeight = height;
+    m_line.push_back(std::move(item));
 }
 
 void RecordingDevice::EndLine() {

@@ -14,10 +14,12 @@ namespace ori9 {
 
 struct RecordedItem {
     int column = 0;
-    std::string text; // UTF-8; empty for a decoration
+    std::string text; // UTF-8; for a decoration its mark, if any
     PrintFont font;
     std::optional<Decoration> decoration;
     double x = 0; // points from the left of the printable area
+    // An image: its size in points (text "[image]"); 0 for text and ornaments.
+    double imageWidth = 0, imageHeight = 0;
 };
 
 struct RecordedLine {
@@ -57,6 +59,8 @@ class RecordingDevice final : public PrintDevice {
     void SetFont(const PrintFont& font) override { m_font = font; }
     void Print(int column, std::string_view text) override;
     void Decorate(Decoration decoration, int column) override;
+    void DecorateWithMark(Decoration decoration, int column, std::string_view mark) override;
+    void PrintImage(int column, std::string_view png, double width, double height) override;
     void EndLine() override;
     void NewPage() override;
     void EndDocument() override;

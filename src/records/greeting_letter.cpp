@@ -5,6 +5,8 @@
 #include "core/text_trim.h"
 #include "print/page_writer.h"
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace ori9 {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kEnglishPoints = 12;
 constexpr int kHindiPoints = 14;
+constexpr double kLetterLogoPoints = 36;
 
 void Blanks(PageWriter& w, int count) {
     w.EmptyLines(count);
@@ -27,30 +30,61 @@ void TypedLine(PageWriter& w, int column, std::string_view utf8) {
     w.PrintTypedLines(column, utf8);
 }
 
+// A rule from a column to the right margin, in the font in force.
+void Rule(PageWriter& w, int column) {
+    w.PrintRule(column, '_', std::numeric_limits<std::size_t>::max());
+    w.EndLine();
+}
+
 void LetterheadLines(PageWriter& w, const Letterhead& head) {
     w.SetFace(faces::kTimes);
     w.SetPoints(12);
     w.SetBold(false);
-    Blanks(w, 3);
+    // The practice's logo, where there is one, in the room above its name.
+    Blanks(w, std::max(0, 3 - w.PrintLogo(kLetterLogoPoints, 12)));
     w.SetPoints(14);
     w.SetBold(true);
     TypedLine(w, 12, head.header);
     w.SetPoints(10);
-    Line(w, 16, std::string(84, '_'));
+    Rule(w, 16);
     TypedLine(w, 16, head.h1);
     TypedLine(w, 16, head.h2);
     TypedLine(w, 16, head.h3);
     Blanks(w, 2);
 }
 
-void Addressee(PageWriter& w, const GreetingLetter& letter, const Date& today) {
+// Hindi font bytes: 0xC0 separates day, month and year of a date, 0x96 is a dash,
+// 0x82 a comma and 0xD0 the nasal sign.
+std::string HindiDate(const Date& date) {
+    std::string text = FormatDate(date);
+    text[2] = '\xC0';
+    text[5] = '\xC0';
+    return text;
+}
+
+void Addressee(PageWriter& w, const GreetingLetter& letter, Language language, const Date& today) {
     w.SetPoints(12);
-    w.Print(14, "Registration No.   : " + std::to_string(letter.refNo));
-    w.Print(65, "Date:  " + FormatDate(today));
+    if (language == Language::English) {
+        w.Print(14, "Registration No.   : " + std::to_string(letter.refNo));
+        w.Print(65, "Date:  " + FormatDate(today));
+    } else {
+        w.UseLanguageFont(kHindiPoints - 2);
+        w.Print(14, HindiText("पंजीकरण संख्या   : ") + std::to_string(letter.refNo));
+        w.Print(65, HindiText("दिनांक :  ") + HindiDate(today));
+        w.SetFace(faces::kTimes);
+        w.SetPoints(12);
+    }
     w.EndLine();
     w.SetBold(false);
     Blanks(w, 1);
-    Line(w, 15, letter.name);
+    if (language == Language::Hindi && !Trim(letter.nameDevanagari).empty()) {
+        w.UseLanguageFont(kHindiPoints - 2);
+        TypedLine(w, 15, letter.nameDevanagari);
+        w.SetFace(faces::kTimes);
+        w.SetPoints(12);
+    } else {
+        Line(w, 15, letter.name);
+    }
     for (const std::string* line : {&letter.add1, &letter.add2, &letter.add3}) {
         TypedLine(w, 15, *line);
     }
@@ -87,20 +121,13 @@ void EnglishBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& 
     w.SetBold(false);
 }
 
-// Hindi font bytes: 0xC0 separates day, month and year of a date, 0x96 is a dash,
-// 0x82 a comma and 0xD0 the nasal sign.
-std::string HindiDate(const Date& date) {
-    std::string text = FormatDate(date);
-    text[2] = '\xC0';
-    text[5] = '\xC0';
-    return text;
-}
-
 void HindiBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& head) {
     w.SetPoints(10);
     Blanks(w, 1);
     w.SetFace(faces::kBhasha);
     w.SetPoints(kHindiPoints);
+    Line(w, 15, HindiText("प्रिय महोदय / महोदया,"));
+    Blanks(w, 2);
     w.SetBold(true);
     Line(w, 25, "ivaYaya :  janmaidna kI " + HindiText("शुभकामनाएँ"));
     Blanks(w, 2);
@@ -121,26 +148,22 @@ void HindiBody(PageWriter& w, const GreetingLetter& letter, const Letterhead& he
     Blanks(w, 2);
     Line(w, 18, HindiText("भवदीय,"));
     Blanks(w, 4);
-    w.SetFace(faces::kTimes);
-    w.SetPoints(12);
-    TypedLine(w, 14, "for  " + head.header);
-    w.SetFace(faces::kBhasha);
+    TypedLine(w, 14, "कृते  " + head.header);
     w.SetPoints(kHindiPoints);
     w.SetBold(false);
 }
 
+// The practice's two footer lines under a rule; a letter carries no page number and no
+// notice, which belong to the pages of a report.
 void LetterFooter(PageWriter& w, const Letterhead& head) {
     Blanks(w, 7);
     w.SetFace(faces::kTimes);
-    w.SetPoints(10);
+    w.SetPoints(9);
     w.SetBold(true);
+    Rule(w, kRuleColumn);
+    w.SetPoints(10);
     TypedLine(w, 16, head.f1);
     TypedLine(w, 16, head.f2);
-    w.SetPoints(9);
-    Line(w, kRuleColumn, std::string(93, '_'));
-    w.Print(kRuleColumn, kFooterNotice);
-    w.Print(kPageNumberColumn, "Page - 1");
-    w.EndLine();
 }
 
 } // namespace
@@ -155,7 +178,7 @@ Date LetterDate(const Date& birth, const Date& today) {
 }
 
 GreetingLetter GreetingLetterFor(const ClientRecord& client, const Date& today) {
-    return {client.refNo, client.name, client.add1,
+    return {client.refNo, client.name, client.nameDevanagari,        client.add1,
             client.add2,  client.add3, LetterDate(client.dob, today)};
 }
 
@@ -163,7 +186,7 @@ void PrintGreetingLetter(const GreetingLetter& letter, const Letterhead& letterh
                          Language language, const Date& today, PrintDevice& device) {
     PageWriter w(device, language, letterhead, {});
     LetterheadLines(w, letterhead);
-    Addressee(w, letter, today);
+    Addressee(w, letter, language, today);
     if (language == Language::English) {
         EnglishBody(w, letter, letterhead);
     } else {

@@ -21,13 +21,15 @@ Date LetterDate(const Date& birth, const Date& today);
 struct GreetingLetter {
     long long refNo = 0;
     std::string name;             // Windows-1252 bytes, as stored
+    std::string nameDevanagari;   // UTF-8, as stored; a Hindi letter greets the client by it
     std::string add1, add2, add3; // UTF-8, as stored
     Date letterDate;
 };
 
 GreetingLetter GreetingLetterFor(const ClientRecord& client, const Date& today);
 
-// Prints one letter on the current page; the caller ends the page or the document.
+// Prints one letter on the current page; the caller ends the page or the document. A
+// letter is a letter, not a page of a report: no notice, no page number.
 void PrintGreetingLetter(const GreetingLetter& letter, const Letterhead& letterhead,
                          Language language, const Date& today, PrintDevice& device);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ori9 {
 
@@ -15,6 +18,12 @@ struct Letterhead {
     std::string h3;     // H3: shown by the query screens and printed in letters
     std::string f1;     // F1: first footer line of greeting letters
     std::string f2;     // F2: second footer line of greeting letters
+    // The practice's brand, kept together in BRAND (see BrandText):
+    std::string logo{};          // a PNG file's bytes, printed on title pages and letters
+    std::string noticeEnglish{}; // the notice under English pages; empty: the program's own
+    std::string noticeHindi{};   // the notice under Hindi pages; empty: the program's own
+    bool noticeShown{true};      // false: pages carry no notice line at all
+    bool contactOnPages{false};  // H3 (phone, e-mail) under H1 and H2 on report pages
 
     friend bool operator==(const Letterhead&, const Letterhead&) = default;
 };
@@ -45,5 +54,21 @@ Letterhead NewStoreLetterhead();
 
 // True when no line holds more than spaces: printouts would carry no name or address.
 bool LetterheadIsEmpty(const Letterhead& letterhead);
+
+// The brand's settings as the register keeps them in one text: a line "name=value" each
+// ("logo" in hexadecimal digits), empty for a letterhead that sets none. ReadBrand takes
+// them back into a letterhead; a line it does not know is left alone, so a later program's
+// settings do not stop an earlier one.
+std::string BrandText(const Letterhead& letterhead);
+void ReadBrand(std::string_view text, Letterhead& letterhead);
+
+// The size in pixels of a PNG image, or nullopt for bytes that are no PNG file.
+struct ImageSize {
+    int width = 0, height = 0;
+};
+std::optional<ImageSize> PngSize(std::string_view bytes);
+
+// The largest logo the letterhead keeps, in bytes.
+inline constexpr std::size_t kLargestLogo = 1024 * 1024;
 
 } // namespace ori9

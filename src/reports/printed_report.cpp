@@ -3,7 +3,9 @@
 #include "core/name_number.h"
 #include "core/name_working.h"
 
+#include "core/digits.h"
 #include "core/hindi_text.h"
+#include "core/text_trim.h"
 #include "print/page_writer.h"
 #include "reports/report_headings.h"
 #include "reports/screen_report.h"
@@ -23,6 +25,8 @@ constexpr const char* kItemTitles[kPrintItemCount] = {
 
 constexpr const char* kProgramLine = " Predictions Printed Through ORI-9 NUMEROLOGY 2.0";
 constexpr const char* kProgramSubtitle = "A Software For Day-To-Day Predictions";
+constexpr const char* kProgramName = "ORI-9 NUMEROLOGY 2.0";
+constexpr double kTitleLogoPoints = 36;
 
 Reading ReadingOf(ReportItem item) {
     switch (item) {
@@ -94,6 +98,7 @@ class ReportPrinter {
     void TitleNumbers();
     void TitleBottom();
     void PrintReading(ReportItem item);
+    void TitleSignature();
     void Repetition();
     void Section(const PlannedSection& section, SectionStyle style);
 
@@ -150,7 +155,8 @@ void ReportPrinter::Section(const PlannedSection& section, SectionStyle style) {
     w.SetBold(false);
     for (const std::string& line : m_data.ReadSection(section.file, section.key).lines) {
         const int column = English() ? 15 : 20;
-        w.SetBold(English() ? !line.empty() && line.front() == ' ' : true);
+        // A line that begins with a blank is a sub-heading, in both languages.
+        w.SetBold(!line.empty() && line.front() == ' ');
         for (const std::string& piece :
              w.Wrap(column, std::string_view(line).substr(0, English() ? 150 : 160))) {
             w.Print(column, piece);
@@ -266,29 +272,41 @@ void ReportPrinter::TitleTop() {
     w.EndLine();
     w.SetFace(faces::kTimes);
     w.SetPoints(kBasePoints);
-    w.Print(13, kTitleStars);
+    w.PrintRule(13, '*', kTitleStars.size(), w.ColumnX(13));
     w.EndLine();
     w.EmptyLines(1);
 }
 
-// "ASTRO NUMEROLOGY PREDICTIONS" over the emblem.
+// The three large words under the border, in the report's language, over the emblem.
 void ReportPrinter::TitleBanner() {
     PageWriter& w = m_writer;
     w.SetColour(colours::kBlue);
-    w.SetPoints(36);
     w.SetBold(false);
-    w.Print(16, "ASTRO");
-    w.EndLine();
-    w.Print(11, "NUMEROLOGY");
-    w.EndLine();
-    w.Print(12, "PREDICTIONS");
-    w.EndLine();
+    if (English()) {
+        w.SetFace(faces::kTimes);
+        w.SetPoints(36);
+        w.Print(16, "ASTRO");
+        w.EndLine();
+        w.Print(11, "NUMEROLOGY");
+        w.EndLine();
+        w.Print(12, "PREDICTIONS");
+        w.EndLine();
+    } else {
+        w.UseLanguageFont(36);
+        for (const char* word : {"अंक", "ज्योतिष", "भविष्यफल"}) {
+            const std::string& bytes = HindiText(word);
+            w.Print(w.CentredColumn(bytes), bytes);
+            w.EndLine();
+        }
+    }
     w.EmptyLines(1);
 
     w.SetColour(colours::kMagenta);
     w.SetFace(faces::kEmblemFace);
     w.SetPoints(180);
-    w.Decorate(Decoration::Emblem, 15);
+    // The emblem carries the client's own name number, never a number of its own.
+    const int nameNumber = m_person.luckyNumber > 0 ? RepeatedDigitSum(m_person.luckyNumber) : 0;
+    w.DecorateWithMark(Decoration::Emblem, 15, nameNumber > 0 ? std::to_string(nameNumber) : "");
     w.EndLine();
 }
 
@@ -320,7 +338,6 @@ void ReportPrinter::TitleName() {
 // The lucky number, the birth number and the verdict on the name.
 void ReportPrinter::TitleNumbers() {
     PageWriter& w = m_writer;
-
     // A bad total says so beside the number, where the verdict alone would read "Neutral".
     const bool bad = IsBadNumber(m_person.luckyNumber);
     const std::string lucky = std::to_string(m_person.luckyNumber);
@@ -332,9 +349,13 @@ void ReportPrinter::TitleNumbers() {
             {"Lucky Number", bad ? lucky + "  (a bad number)" : lucky},
             {"Birth Number", birth},
             {"Your Name According to Birth Number", m_person.verdictText}};
+        int valueColumn = 56;
+        for (const auto& row : rows) {
+            valueColumn = std::max(valueColumn, w.ColumnAfter(12, row.first));
+        }
         for (const auto& [label, value] : rows) {
             w.Print(12, label);
-            w.Print(56, ": " + value);
+            w.Print(valueColumn, ": " + value);
             w.EndLine();
         }
         w.SetPoints(kBasePoints);
@@ -347,36 +368,76 @@ void ReportPrinter::TitleNumbers() {
             {HindiText("नामांक"), bad ? lucky + HindiText("  (अशुभ अंक)") : lucky},
             {HindiText("जन्मांक"), birth},
             {HindiText("आपका नाम जन्मांक के अनुसार"), m_person.verdictText}};
+        int valueColumn = 50;
+        for (const auto& row : rows) {
+            valueColumn = std::max(valueColumn, w.ColumnAfter(12, row.first));
+        }
         for (const auto& [label, value] : rows) {
             w.Print(12, label);
-            w.Print(50, "\xC1  " + value); // the Hindi font's colon
+            w.Print(valueColumn, "\xC1  " + value); // the Hindi font's colon
             w.EndLine();
         }
     }
 }
 
-// The program's line, and the stars and border that close the page.
+// The practice (or the program) the report comes from, and the stars and border that close
+// the page.
 void ReportPrinter::TitleBottom() {
     PageWriter& w = m_writer;
-    w.EmptyLines(3);
+    // The practice's logo, where there is one, in the room above its name.
     w.SetFace(faces::kTimes);
-    w.SetPoints(16);
-    w.SetBold(true);
-    w.SetColour(colours::kBlue);
-    w.Print(12, kProgramLine);
-    w.EndLine();
     w.SetPoints(kBasePoints);
-    w.Print(61, kProgramSubtitle);
-    w.EndLine();
-    w.EmptyLines(1);
-
+    w.EmptyLines(std::max(0, 3 - w.PrintLogo(kTitleLogoPoints)));
+    TitleSignature();
+    w.SetFace(faces::kTimes);
+    w.SetPoints(kBasePoints);
     w.SetColour(colours::kRed);
-    w.Print(13, kTitleStars);
+    w.PrintRule(13, '*', kTitleStars.size(), w.ColumnX(13));
     w.EndLine();
     w.SetFace(faces::kBorderFace);
     w.SetPoints(36);
     w.Decorate(Decoration::Border, 3);
     w.EndLine();
+}
+
+// Who the report comes from: the practice of the letterhead, its name and address lines
+// centred; without one, the program that printed it, in the report's language.
+void ReportPrinter::TitleSignature() {
+    PageWriter& w = m_writer;
+    const Letterhead& head = w.letterhead();
+    w.SetColour(colours::kBlue);
+    w.SetFace(faces::kTimes);
+    w.SetBold(true);
+    if (!Trim(head.header).empty()) {
+        w.SetPoints(16);
+        w.PrintTyped(w.CentredTypedColumn(head.header), std::string(Trim(head.header)));
+        w.EndLine();
+        w.SetPoints(kBasePoints);
+        w.SetBold(false);
+        for (const std::string* line : {&head.h1, &head.h2}) {
+            const std::string_view text = Trim(*line);
+            if (!text.empty()) {
+                w.PrintTyped(w.CentredTypedColumn(text), std::string(text));
+                w.EndLine();
+            }
+        }
+    } else if (English()) {
+        w.SetPoints(16);
+        w.Print(12, kProgramLine);
+        w.EndLine();
+        w.SetPoints(kBasePoints);
+        w.Print(61, kProgramSubtitle);
+        w.EndLine();
+    } else {
+        w.SetPoints(16);
+        w.Print(w.CentredColumn(kProgramName), kProgramName);
+        w.EndLine();
+        w.UseLanguageFont(kBasePoints + 2);
+        const std::string& subtitle = HindiText("दिन-प्रतिदिन के भविष्यफल का सॉफ़्टवेयर");
+        w.Print(w.CentredColumn(subtitle), subtitle);
+        w.EndLine();
+    }
+    w.EmptyLines(1);
 }
 
 bool Named(ReportItem item, const PrintJob& job) {

@@ -236,11 +236,12 @@ void ClientStore::PrepareStatements() {
                              " FROM data WHERE REF_NO = ?1 ORDER BY id");
     m_allRefs = m_db.Prepare("SELECT REF_NO FROM data");
     m_delete = m_db.Prepare("DELETE FROM data WHERE id = ?1");
-    m_readHead = m_db.Prepare("SELECT HEADER, H1, H2, H3, F1, F2 FROM head ORDER BY rowid LIMIT 1");
+    m_readHead =
+        m_db.Prepare("SELECT HEADER, H1, H2, H3, F1, F2, BRAND FROM head ORDER BY rowid LIMIT 1");
     m_updateHead = m_db.Prepare("UPDATE head SET HEADER = ?1, H1 = ?2, H2 = ?3, H3 = ?4, F1 = ?5, "
-                                "F2 = ?6 WHERE rowid = (SELECT min(rowid) FROM head)");
-    m_insertHead = m_db.Prepare(
-        "INSERT INTO head (HEADER, H1, H2, H3, F1, F2) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+                                "F2 = ?6, BRAND = ?7 WHERE rowid = (SELECT min(rowid) FROM head)");
+    m_insertHead = m_db.Prepare("INSERT INTO head (HEADER, H1, H2, H3, F1, F2, BRAND) VALUES (?1, "
+                                "?2, ?3, ?4, ?5, ?6, ?7)");
     m_readEdits =
         m_db.Prepare("SELECT SECTION_FILE, SECTION_KEY, TEXT_LINES, CHANGED FROM readings "
                      "ORDER BY SECTION_FILE, SECTION_KEY");
@@ -734,6 +735,7 @@ Letterhead ClientStore::Read() const {
         if (m_readHead.Step()) {
             letterhead = {m_readHead.Text(0), m_readHead.Text(1), m_readHead.Text(2),
                           m_readHead.Text(3), m_readHead.Text(4), m_readHead.Text(5)};
+            ReadBrand(m_readHead.Text(6), letterhead);
         }
         m_readHead.Reset();
     } catch (const IoError& error) {
@@ -760,7 +762,8 @@ void ClientStore::PutLetterhead(const Letterhead& letterhead) {
             .Bind(3, letterhead.h2)
             .Bind(4, letterhead.h3)
             .Bind(5, letterhead.f1)
-            .Bind(6, letterhead.f2);
+            .Bind(6, letterhead.f2)
+            .Bind(7, BrandText(letterhead));
         write->Step();
         write->Reset();
         if (m_db.Changes() > 0) {

@@ -26,7 +26,7 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     // 4: indexes on the name and the number for the searches; 5: addresses and letterhead
     // lines in any script (no table changes: the texts were UTF-8 already, and the version
     // keeps an older program, which would write them back garbled, out of the store).
-    static constexpr int kSchemaVersion = 5;
+    static constexpr int kSchemaVersion = 6;
 
     using Opening = RegisterOpening;
 

@@ -23,11 +23,26 @@ void CreateLetterhead(Database& db) {
     insertHead.Step();
 }
 
+// Version 6: the practice's brand beside its letterhead lines (the logo, the notice under
+// its pages, its phone line on them), in one text of "name=value" lines; NULL for none.
+// Added only where missing, so that the step may run again over a store that has it.
+void AddBrand(Database& db) {
+    Statement columns = db.Prepare("PRAGMA table_info(head)");
+    bool present = false;
+    while (columns.Step()) {
+        present = present || columns.Text(1) == "BRAND";
+    }
+    columns.Reset();
+    if (!present) {
+        db.Execute("ALTER TABLE head ADD COLUMN BRAND TEXT");
+    }
+}
+
 } // namespace
 
 // Version 5 changed no table: letterhead lines in any script were UTF-8 already.
 std::vector<FileSchemaStep> LetterheadFileSchema() {
-    return {{1, CreateLetterhead}};
+    return {{1, CreateLetterhead}, {6, AddBrand}};
 }
 
 } // namespace ori9

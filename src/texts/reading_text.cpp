@@ -1,11 +1,13 @@
 #include "texts/reading_text.h"
 
-#include "core/message_texts.h"
-#include "core/text_trim.h"
 #include "codecs/bhasha.h"
 #include "codecs/cp1252.h"
+#include "core/message_texts.h"
+#include "core/text_trim.h"
+#include "texts/display_text.h"
 #include "texts/section_reader.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace ori9 {
@@ -17,31 +19,30 @@ constexpr std::size_t kPageNumberColumn = 118;
 constexpr std::size_t kEnglishTextColumn = 15;
 constexpr std::size_t kHindiTextColumn = 20;
 
-// The line as the report keeps it, or nullopt when it cannot be kept in that language.
+// The line in the bytes of the language's shipped texts, when those bytes show it exactly
+// as typed; nullopt when they cannot hold it (the line then travels as typed text).
 std::optional<std::string> Encode(std::string_view utf8, Language language) {
     if (language == Language::English) {
         return Utf8ToCp1252(utf8);
     }
     BhashaEncoded encoded = EncodeBhasha(utf8);
-    if (!encoded.ok()) {
+    if (!encoded.ok() || DecodeBhasha(encoded.bytes) != utf8) {
         return std::nullopt;
     }
     return std::move(encoded.bytes);
 }
 
-std::size_t PrintedSize(std::string_view utf8, Language language) {
-    const auto bytes = Encode(utf8, language);
-    return bytes ? bytes->size() : utf8.size();
+std::size_t CodePoints(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return count;
 }
 
-// The Hindi font has one dash for "-" and "–"; the kept text keeps the one typed.
-std::string AsHindiFontShowsIt(std::string_view line) {
-    std::string shown(line);
-    for (std::size_t at = shown.find("\u2013"); at != std::string::npos;
-         at = shown.find("\u2013", at + 1)) {
-        shown.replace(at, 3, "-");
-    }
-    return shown;
+std::size_t PrintedSize(std::string_view utf8, Language language) {
+    const auto bytes = Encode(utf8, language);
+    return bytes ? bytes->size() : CodePoints(utf8);
 }
 
 bool IsBlank(std::string_view line) {
@@ -133,25 +134,14 @@ PreparedReading PrepareReading(std::string_view utf8Text, Language language) {
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        if (line.find_first_of("\t\r\v\f") != std::string_view::npos) {
+        if (std::any_of(line.begin(), line.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return byte < 0x20 || byte == 0x7F;
+            })) {
             return Refused{LineProblem(i + 1, "holds a tab or another control character")};
         }
-        if (language == Language::English) {
-            if (!Utf8ToCp1252(line)) {
-                return Refused{
-                    LineProblem(i + 1, "holds a character the English texts cannot keep")};
-            }
-        } else {
-            const BhashaEncoded encoded = EncodeBhasha(line);
-            if (!encoded.ok()) {
-                return Refused{LineProblem(i + 1, "cannot be kept in Hindi: " + encoded.error)};
-            }
-            const BhashaDecoded back = DecodeBhashaWithWarnings(encoded.bytes);
-            if (back.unicode != AsHindiFontShowsIt(line) || !back.warnings.empty()) {
-                return Refused{LineProblem(i + 1, "would be shown as \"" + back.unicode +
-                                                      "\"; please type it as it should be shown")};
-            }
-        }
+        // Any other character is kept as typed, in either language: a line the shipped
+        // texts' bytes cannot show exactly travels as typed text.
         for (std::string& piece : WrapPrintedLine(line, language)) {
             kept.push_back(std::move(piece));
         }
@@ -164,7 +154,8 @@ std::vector<std::string> ReadingBytes(const std::vector<std::string>& utf8Lines,
     std::vector<std::string> bytes;
     bytes.reserve(utf8Lines.size());
     for (const std::string& line : utf8Lines) {
-        bytes.push_back(Encode(line, language).value_or(std::string()));
+        auto encoded = Encode(line, language);
+        bytes.push_back(encoded ? std::move(*encoded) : MarkedTypedText(line));
     }
     return bytes;
 }

@@ -25,13 +25,14 @@ std::vector<std::size_t> PrintedBreaks(std::string_view utf8Line, Language langu
 std::vector<std::string> WrapPrintedLine(std::string_view utf8Line, Language language);
 
 // An operator's wording of a reading, made ready to keep: split into lines, each line checked
-// to be text the report can show, long lines wrapped into printed lines; or refused with the
-// first fault.
+// to hold no tab or other control character, long lines wrapped into printed lines; or
+// refused with the first fault. Every other character is kept as typed.
 using PreparedReading = Result<std::vector<std::string>>;
 
 PreparedReading PrepareReading(std::string_view utf8Text, Language language);
 
-// Kept lines as the report reads them: English in Windows-1252, Hindi in Hindi font bytes.
+// Kept lines as the report reads them: English in Windows-1252, Hindi in Hindi font bytes,
+// and a line those bytes cannot show exactly as typed text behind its mark.
 std::vector<std::string> ReadingBytes(const std::vector<std::string>& utf8Lines, Language language);
 
 } // namespace ori9

@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "support/tiny_png.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -204,6 +206,31 @@ TEST_F(CliClients, AnAddressAndALetterheadLineInDevanagariAreKeptExactly) {
                                   "--add1", "A", "--add3", "DELHI"});
     EXPECT_EQ(hindiName.code, 2);
     EXPECT_EQ(hindiName.err, "The name holds a character the program cannot keep\n");
+}
+
+TEST_F(CliClients, TheLetterheadTakesALogoANoticeAndItsSwitches) {
+    const auto logo = m_folder / "logo.png";
+    std::ofstream(logo, std::ios::binary) << TinyPng();
+    const auto notPng = m_folder / "logo.gif";
+    std::ofstream(notPng, std::ios::binary) << "GIF89a and more";
+    const CliRun set =
+        Run({"letterhead", "--logo", logo.string(), "--set", "NOTICE_H=ये फल परामर्श हैं — निर्णय आपका।",
+             "--set", "NOTICE=off", "--set", "H3_ON_PAGES=on"});
+    ASSERT_EQ(set.code, 0) << set.err;
+    const auto shown = nlohmann::json::parse(Run({"letterhead"}).out);
+    EXPECT_EQ(shown["LOGO_BYTES"], TinyPng().size());
+    EXPECT_EQ(shown["NOTICE_H"], "ये फल परामर्श हैं — निर्णय आपका।");
+    EXPECT_EQ(shown["NOTICE"], "off");
+    EXPECT_EQ(shown["H3_ON_PAGES"], "on");
+
+    const CliRun gif = Run({"letterhead", "--logo", notPng.string()});
+    EXPECT_EQ(gif.code, 2);
+    EXPECT_EQ(gif.err, "The logo must be a PNG image\n");
+    EXPECT_EQ(Run({"letterhead", "--set", "NOTICE=maybe"}).code, 1);
+    EXPECT_EQ(nlohmann::json::parse(Run({"letterhead"}).out)["LOGO_BYTES"], TinyPng().size())
+        << "a refused change changes nothing";
+    ASSERT_EQ(Run({"letterhead", "--remove-logo"}).code, 0);
+    EXPECT_EQ(nlohmann::json::parse(Run({"letterhead"}).out)["LOGO_BYTES"], 0);
 }
 
 // A file of many batches whose one bad row comes near its end: the rows before it were

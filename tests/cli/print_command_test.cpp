@@ -84,9 +84,9 @@ TEST(CliPrint, SeveralItemsActAsTickedBoxesAndHindiIsUnicode) {
     EXPECT_EQ(heading[0]["points"], 14);
     // Numbered from 3: the title page carries no number, the next two 3 and 4.
     const std::vector<std::string> texts = LayoutTexts(layout);
-    EXPECT_EQ(CountOf(texts, "Page - 3"), 1u);
-    EXPECT_EQ(CountOf(texts, "Page - 4"), 1u);
-    EXPECT_EQ(CountOf(texts, "Page - 5"), 0u);
+    EXPECT_EQ(CountOf(texts, "पृष्ठ - 3"), 1u);
+    EXPECT_EQ(CountOf(texts, "पृष्ठ - 4"), 1u);
+    EXPECT_EQ(CountOf(texts, "पृष्ठ - 5"), 0u);
 }
 
 // A name typed in Devanagari is printed so on Hindi pages (person block and title page),

@@ -143,7 +143,7 @@ TEST_F(PrintedDaysTest, ADayThatWouldStartBelowTheLastTextLineMovesToTheNextPage
     EXPECT_EQ(pages[0].lines.size(), 5u + 2u + 41u + 1u + 3u + 5u);
 }
 
-TEST_F(PrintedDaysTest, EnglishBoldsOnlyLinesBeginningWithABlankAndHindiBoldsEveryLine) {
+TEST_F(PrintedDaysTest, BothLanguagesBoldOnlyLinesBeginningWithABlank) {
     for (const Language language : {Language::English, Language::Hindi}) {
         const RecordingDevice device =
             Print({Day(DailyKind::General, {10, 3, 2024}, language)}); // key 1-F
@@ -156,8 +156,7 @@ TEST_F(PrintedDaysTest, EnglishBoldsOnlyLinesBeginningWithABlankAndHindiBoldsEve
             }
             ++textLines;
             const bool blankFirst = (textLines % 3) == 0;
-            EXPECT_EQ(line.items[0].font.bold, language == Language::Hindi || blankFirst)
-                << line.Text();
+            EXPECT_EQ(line.items[0].font.bold, blankFirst) << line.Text();
         }
         EXPECT_EQ(textLines, 12);
     }
@@ -185,6 +184,45 @@ TEST_F(PrintedDaysTest, TheHeadingOfADayIsUnderlinedAndInHindiSetAtFourteenPoint
         EXPECT_TRUE(hindiHeading.font.underline);
         // The text below it is back at 12 points.
         EXPECT_EQ(hindiPage.lines[at + 1].font.points, 12);
+    }
+}
+
+// A share file whose every list holds `lines` lines "900 <list> <k>", in digits, which
+// read alike in both languages' bytes.
+std::string LongShareFile(int lines) {
+    std::string file;
+    for (int number = 1; number <= 9; ++number) {
+        for (const char* code : {"E", "H"}) {
+            const std::string key = "NO_" + std::to_string(number) + code;
+            const std::string list = std::to_string(number) + (code[0] == 'E' ? "1" : "2");
+            file += key + "\n";
+            for (int i = 1; i <= lines; ++i) {
+                file += "900 " + list + " " + std::to_string(i) + "\n";
+            }
+            file += key + "\n\n";
+        }
+    }
+    return file;
+}
+
+TEST_F(PrintedDaysTest, AListOfSharesIsNeverSplitAcrossAPageBreak) {
+    m_folder.Write("dls.txt", LongShareFile(7));
+    for (const Language language : {Language::English, Language::Hindi}) {
+        const RecordingDevice device = Print(Days(DailyKind::Share, {11, 3, 2024}, 30, language));
+        ASSERT_GE(device.pages().size(), 3u);
+        int lists = 0;
+        for (const RecordedPage& page : device.pages()) {
+            for (const RecordedLine& line : page.lines) {
+                const std::string text = line.Text();
+                if (text.rfind("900 ", 0) == 0 && text.ends_with(" 1")) {
+                    ++lists;
+                    const std::string list = text.substr(0, text.size() - 2);
+                    EXPECT_NE(LineIndexOf(page, list + " 7"), -1)
+                        << "the list begun with '" << text << "' ends on another page";
+                }
+            }
+        }
+        EXPECT_GE(lists, 15);
     }
 }
 

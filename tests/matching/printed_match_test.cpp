@@ -71,7 +71,7 @@ TEST(PrintedMatchTest, ShortReportIsPaddedToTheFooterOnPageOne) {
     EXPECT_EQ(lines.at(kFooterLine).Text(), kHead.header);
     EXPECT_EQ(lines.at(kFooterLine).items.at(0).font.face, faces::kTimes);
     EXPECT_EQ(lines.at(kFooterLine).items.at(0).font.points, 10);
-    EXPECT_EQ(lines.at(kFooterLine + 3).Text(), std::string(93, '_'));
+    EXPECT_EQ(lines.at(kFooterLine + 3).Text().find_first_not_of('_'), std::string::npos);
     const RecordedLine& notice = lines.at(kFooterLine + 4);
     EXPECT_EQ(notice.items.at(1).text, "Page - 1");
     EXPECT_EQ(notice.items.at(1).column, kPageNumberColumn);
@@ -116,9 +116,9 @@ TEST(PrintedMatchTest, EnglishBoldsIndentedLinesAndCutsAt150Characters) {
     EXPECT_EQ(pieces, "plain" + std::string(kMatchEnglishWidth - 6, 'x'));
 }
 
-TEST(PrintedMatchTest, HindiPrintsEveryLineBoldInTheHindiFontAtColumn20) {
+TEST(PrintedMatchTest, HindiBoldsOnlyIndentedLinesInTheHindiFontAtColumn20) {
     Printed printed;
-    Print(printed, {"Aap", std::string(200, 'k')}, Language::Hindi);
+    Print(printed, {"Aap", " " + std::string(200, 'k')}, Language::Hindi);
     const auto& lines = printed.lines();
     const RecordedItem& title = lines.at(6).items.at(0);
     EXPECT_EQ(title.font.face, faces::kBhasha);
@@ -128,7 +128,8 @@ TEST(PrintedMatchTest, HindiPrintsEveryLineBoldInTheHindiFontAtColumn20) {
         EXPECT_EQ(item.column, kMatchHindiColumn);
         EXPECT_EQ(item.font.face, faces::kBhasha);
         EXPECT_EQ(item.font.points, 12);
-        EXPECT_TRUE(item.font.bold);
+        // Only a line that begins with a blank stands out, as in English.
+        EXPECT_EQ(item.font.bold, i == 1);
     }
     // 170 Hindi font bytes, each one glyph of the Hindi font.
     EXPECT_LT(lines.at(kMatchHeadingLines + 1).items.at(0).text.size(), 200u * 3);

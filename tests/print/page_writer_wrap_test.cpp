@@ -1,7 +1,7 @@
+#include "codecs/bhasha.h"
 #include "core/hindi_text.h"
 #include "print/page_writer.h"
 #include "print/recording_device.h"
-#include "codecs/bhasha.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 namespace ori9 {
 namespace {
 
-// Ten points a letter: 55 letters fit from column 1 of A4 (559.3 points of room), 49 from
-// column 15 of 12-point Times (67.3 points in).
-double TenPointsALetter(std::string_view text, const PrintFont&) {
+// 9.25 points a letter: 55 letters fit from column 1 of A4 (510.2 points of room between
+// margins of 15 mm), 48 from column 15 of 12-point Times (61 points in).
+double LetterOf9Points25(std::string_view text, const PrintFont&) {
     double width = 0;
     for (const char c : text) {
-        width += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 10;
+        width += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 9.25;
     }
     return width;
 }
@@ -44,7 +44,7 @@ TEST(PageWriterWrap, BreaksAtBlanksWhereTheRoomEnds) {
          std::string(55, 'x') + "    ",
          {std::string(55, 'x') + "    "}},
         {"seven words, five fit", 1, Words(1, 7), {Words(1, 5), Words(6, 7)}},
-        {"less room further in", 15, std::string(52, 'x'), {std::string(49, 'x'), "xxx"}},
+        {"less room further in", 15, std::string(52, 'x'), {std::string(48, 'x'), "xxxx"}},
         {"the indent stays on the first line",
          1,
          "   " + Words(1, 6),
@@ -61,14 +61,14 @@ TEST(PageWriterWrap, BreaksAtBlanksWhereTheRoomEnds) {
         {"nothing", 1, "", {""}},
     };
     for (const auto& c : cases) {
-        RecordingDevice device(TenPointsALetter);
+        RecordingDevice device(LetterOf9Points25);
         PageWriter writer(device, Language::English, {}, {});
         EXPECT_EQ(writer.Wrap(c.column, c.text), c.pieces) << c.what;
     }
 }
 
 TEST(PageWriterWrap, PrintLinesEndsEachPieceOnALineOfItsOwn) {
-    RecordingDevice device(TenPointsALetter);
+    RecordingDevice device(LetterOf9Points25);
     PageWriter writer(device, Language::English, {}, {});
     EXPECT_EQ(writer.PrintLines(1, Words(1, 12)), 3);
     writer.EndDocument();
@@ -111,7 +111,7 @@ std::string Repeated(const std::string& text, int times, const std::string& betw
 // A typed line (an address, a letterhead line) is UTF-8 whatever the face: measured as it
 // is, broken between words, and a word wider than the line only between characters.
 TEST(PageWriterWrap, TypedDevanagariBreaksBetweenWordsAndNeverInsideACharacter) {
-    RecordingDevice device(TenPointsALetter);
+    RecordingDevice device(LetterOf9Points25);
     PageWriter writer(device, Language::English, {}, {});
     const std::string word = "गांधीनगर"; // eight characters: six words and blanks take 53
     EXPECT_EQ(writer.PrintTypedLines(1, Repeated(word, 10, " ")), 2);

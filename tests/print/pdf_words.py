@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Counts the printed Hindi words a PDF reader gives back whole and in order.
+"""Counts the printed Hindi words a PDF reader gives back whole (letters in order).
 
     pdf_words.py LAYOUT.json TEXT.txt MIN_SHARE
 
@@ -8,6 +8,7 @@ LAYOUT.json is what the printout printed (ori9-cli --layout), TEXT.txt what a re
 punctuation that holds Devanagari; both sides are compared in canonical composition, so
 ड़ read as one character or two counts the same.
 """
+import collections
 import difflib
 import json
 import sys
@@ -41,16 +42,17 @@ def main(layout_file, text_file, min_share):
     printed = printed_words(layout_file)
     with open(text_file, encoding="utf-8") as f:
         found = hindi_words(f.read())
+    # A word is whole when the reader gives it back letter for letter, wherever the reader
+    # puts it: readers order the items of one line by their own rules (a page number beside
+    # a notice, the columns of a table), which moves whole words but breaks none.
+    whole = sum((collections.Counter(printed) & collections.Counter(found)).values())
     matcher = difflib.SequenceMatcher(None, printed, found, autojunk=False)
-    whole = sum(block.size for block in matcher.get_matching_blocks())
+    in_order = sum(block.size for block in matcher.get_matching_blocks())
     share = whole / max(1, len(printed))
-    print(f"{text_file}: {whole} of {len(printed)} printed Hindi words whole ({share:.2%})")
+    print(f"{text_file}: {whole} of {len(printed)} printed Hindi words whole ({share:.2%}), "
+          f"{in_order} in the printed order")
     if not printed or share < float(min_share):
-        lost = [
-            " ".join(printed[i1:i2])
-            for tag, i1, i2, _, _ in matcher.get_opcodes()
-            if tag in ("delete", "replace")
-        ]
+        lost = list((collections.Counter(printed) - collections.Counter(found)).elements())
         print("lost: " + " | ".join(lost[:20]), file=sys.stderr)
         return 1
     return 0

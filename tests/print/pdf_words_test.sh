@@ -36,10 +36,11 @@ read_back() { # NAME POPPLER_SHARE COMMAND ARGS...
     python3 "$here/pdf_words.py" "$out/$name.json" "$out/$name.pdfjs.txt" "$pdfjs_share" ||
         fail "$name: words lost in pdf.js"
     # The copies of the Devanagari font that carry other text for its glyphs stay few: a
-    # copy for each cluster would be hundreds.
+    # copy for each cluster would be hundreds (a Hindi report with its Hindi title page, notice
+    # and page captions needs about 45).
     local copies
     copies=$(pdffonts "$out/$name.pdf" | grep -c "Devanagari.*Identity-H" || true)
-    [ "$copies" -le 40 ] || fail "$name: $copies copies of the Devanagari font"
+    [ "$copies" -le 60 ] || fail "$name: $copies copies of the Devanagari font"
 }
 
 read_back report "$poppler_share" print --name "RAJESH KUMAR" --dob 14/05/1985 --select All --today 15/01/2025

@@ -102,5 +102,24 @@ TEST(PersonBlockTest, HindiPrintoutsCarryTheHindiCaptions) {
     }
 }
 
+// A device that does not measure (a text export, a test's printer) has endless room: the
+// name goes whole onto the person line.
+TEST(PersonBlockTest, ADeviceThatDoesNotMeasureGetsTheWholeName) {
+    class TextsOnly final : public PrintDevice {
+      public:
+        std::vector<std::string> texts;
+        void SetFont(const PrintFont&) override {}
+        void Print(int, std::string_view text) override { texts.emplace_back(text); }
+        void Decorate(Decoration, int) override {}
+        void EndLine() override {}
+        void NewPage() override {}
+        void EndDocument() override {}
+    } device;
+    PageWriter writer(device, Language::English, {}, {"RAM KUMAR", "15/08/1975"});
+    writer.PersonBlock();
+    EXPECT_EQ(device.texts,
+              (std::vector<std::string>{"Name:  RAM KUMAR", "Date of Birth:  15/08/1975"}));
+}
+
 } // namespace
 } // namespace ori9

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace ori9 {
@@ -183,6 +184,52 @@ TEST(PrintoutMargin, TheLayoutMeasuredWithThePdfFontsFitsItsRoom) {
             }
         }
         EXPECT_GT(items, 10) << printout.what;
+    }
+}
+
+// Every printout, both languages: 15 mm of paper on each side of everything printed, and
+// no text further right than the rule that frames its page.
+TEST(PrintoutMargin, EveryPrintoutKeeps15MillimetresAndStaysInsideItsFrame) {
+    constexpr double kFifteenMillimetres = 15 * 72 / 25.4;
+    std::vector<Printout> printouts = Printouts();
+    for (Printout& printout : PrintoutsOfTheTexts()) {
+        printouts.push_back(std::move(printout));
+    }
+    const TextMeasure measure = PdfTextMeasure();
+    for (const Printout& printout : printouts) {
+        RecordingDevice device(PdfTextMeasure());
+        printout.job(device);
+        const PageGeometry& page = device.geometry();
+        const double right = page.paperWidth() - kFifteenMillimetres;
+        for (std::size_t p = 0; p < device.pages().size(); ++p) {
+            double rightmostText = 0;
+            double ruleEnd = 0;
+            for (const RecordedLine& line : device.pages()[p].lines) {
+                EXPECT_LE(page.marginTop() + line.baseline,
+                          page.paperHeight() - kFifteenMillimetres)
+                    << printout.what << " page " << p + 1 << ": " << line.Text();
+                for (const RecordedItem& item : line.items) {
+                    const double left = page.marginLeft() + item.x;
+                    EXPECT_GE(left, kFifteenMillimetres - 0.01) << printout.what;
+                    if (item.decoration) {
+                        continue; // drawn inside the printable area by the device
+                    }
+                    const double end = left + measure(item.text, item.font);
+                    EXPECT_LE(end, right + 0.01)
+                        << printout.what << " page " << p + 1 << ": " << item.text;
+                    if (item.text.find("_____") == 0) {
+                        ruleEnd = std::max(ruleEnd, end);
+                    } else {
+                        rightmostText = std::max(rightmostText, end);
+                    }
+                }
+            }
+            if (ruleEnd > 0) {
+                // The rule reaches the margin, less than one underscore short of it.
+                EXPECT_GE(ruleEnd, right - 6) << printout.what << " page " << p + 1;
+                EXPECT_LE(rightmostText, ruleEnd + 6) << printout.what << " page " << p + 1;
+            }
+        }
     }
 }
 

@@ -86,7 +86,7 @@ TEST(GreetingLetterTest, EnglishColumnsAndSizes) {
     const char* t = faces::kTimes;
     ExpectItems(page, {
                           {"SHRI GANESH NUMEROLOGY", 12, t, 14, true},
-                          {std::string(84, '_'), 16, t, 10, true},
+                          {"____", 16, t, 10, true},
                           {"PHONE 123", 16, t, 10, true},
                           {"Registration No.   : 7", 14, t, 12, true},
                           {"Date:  10/03/2027", 65, t, 12, true},
@@ -99,30 +99,26 @@ TEST(GreetingLetterTest, EnglishColumnsAndSizes) {
                           {"Yours Sincerely,", 14, t, 12, true},
                           {"for  SHRI GANESH NUMEROLOGY", 14, t, 12, true},
                           {"Visit us for your yearly chart", 16, t, 10, true},
-                          {std::string(93, '_'), kRuleColumn, t, 9, true},
-                          {kFooterNotice, kRuleColumn, t, 9, true},
-                          {"Page - 1", kPageNumberColumn, t, 9, true},
+                          {"Open on all weekdays", 16, t, 10, true},
                       });
     // The registration line carries the number without a space before it.
     EXPECT_EQ(LineWith(page, "Registration")->items.at(0).text, "Registration No.   : 7");
     EXPECT_TRUE(device.ended());
 }
 
-TEST(GreetingLetterTest, HindiBodyIsBoldInTheHindiFontButTheSignatureIsTimes) {
-    RecordingDevice device;
+TEST(GreetingLetterTest, AHindiLetterIsHindiFromItsLabelsToItsSignature) {
     GreetingLetter letter = Letter();
     letter.letterDate = {29, 2, 2028};
+    letter.nameDevanagari = "राम कुमार";
+    RecordingDevice device;
     PrintGreetingLetters({letter}, kHead, Language::Hindi, kToday, device);
     const RecordedPage& page = device.pages().at(0);
     const RecordedLine* date = nullptr;
-    int bhashaLines = 0;
+    int bodyLines = 0;
     for (const RecordedLine& line : page.lines) {
         for (const RecordedItem& item : line.items) {
-            if (item.font.face == faces::kBhasha) {
-                ++bhashaLines;
-                EXPECT_TRUE(item.font.bold);
-                EXPECT_EQ(item.font.points, 14);
-                EXPECT_TRUE(item.column == 25 || item.column == 18) << item.text;
+            if (item.font.face == faces::kBhasha && item.font.points == 14) {
+                ++bodyLines;
                 EXPECT_EQ(item.text.find('\xEF'), std::string::npos) << "no stray glyphs";
                 if (item.text.find("2028") != std::string::npos ||
                     item.text.find("\xE0\xA5\xA8\xE0\xA5\xA6") != std::string::npos) {
@@ -131,13 +127,43 @@ TEST(GreetingLetterTest, HindiBodyIsBoldInTheHindiFontButTheSignatureIsTimes) {
             }
         }
     }
-    EXPECT_EQ(bhashaLines, 9);
+    EXPECT_GE(bodyLines, 11) << "salutation, subject, the two paragraphs, greeting, signature";
     EXPECT_NE(date, nullptr) << "the letter date is in the first body line";
+    const char* b = faces::kBhasha;
     ExpectItems(page, {
-                          {"Registration No.   : 7", 14, faces::kTimes, 12, true},
-                          {"for  SHRI GANESH NUMEROLOGY", 14, faces::kTimes, 12, true},
-                          {"Page - 1", kPageNumberColumn, faces::kTimes, 9, true},
+                          {"पंजीकरण संख्या   : 7", 14, b, 12, true},
+                          {"दिनांक :  10", 65, b, 12, true},
+                          {"राम कुमार", 15, b, 12, false},
+                          {"प्रिय महोदय / महोदया,", 15, b, 14, false},
+                          {"भवदीय,", 18, b, 14, true},
+                          {"कृते  SHRI GANESH NUMEROLOGY", 14, b, 14, true},
                       });
+    // Nothing in English but what the practice and the client typed.
+    for (const char* english :
+         {"Registration", "Date:", "for  ", "RAM KUMAR", "Page", "These predictions"}) {
+        EXPECT_EQ(LineWith(page, english), nullptr) << english;
+    }
+}
+
+TEST(GreetingLetterTest, AHindiLetterWithoutADevanagariNameGreetsTheNameAsStored) {
+    RecordingDevice device;
+    PrintGreetingLetters({Letter()}, kHead, Language::Hindi, kToday, device);
+    EXPECT_NE(LineWith(device.pages().at(0), "RAM KUMAR"), nullptr);
+}
+
+TEST(GreetingLetterTest, ALetterCarriesNoNoticeAndNoPageNumber) {
+    for (const Language language : {Language::English, Language::Hindi}) {
+        RecordingDevice device;
+        PrintGreetingLetters({Letter(), Letter()}, kHead, language, kToday, device);
+        ASSERT_EQ(device.pages().size(), 2u);
+        for (const RecordedPage& page : device.pages()) {
+            for (const char* footer : {"Page - ", "पृष्ठ", kFooterNotice, kFooterNoticeHindi}) {
+                EXPECT_EQ(LineWith(page, footer), nullptr) << footer;
+            }
+            // The practice's own footer lines close the letter.
+            EXPECT_EQ(page.lines.back().Text(), "Open on all weekdays");
+        }
+    }
 }
 
 TEST(GreetingLetterTest, EveryLetterHasAPageOfItsOwn) {
@@ -148,7 +174,7 @@ TEST(GreetingLetterTest, EveryLetterHasAPageOfItsOwn) {
     ASSERT_EQ(device.pages().size(), 3u);
     EXPECT_NE(LineWith(device.pages()[1], "SITA"), nullptr);
     for (const RecordedPage& page : device.pages()) {
-        EXPECT_NE(LineWith(page, "Page - 1"), nullptr);
+        EXPECT_NE(LineWith(page, "Dear Sir / Madam"), nullptr);
     }
 }
 
@@ -162,13 +188,16 @@ TEST(GreetingLetterTest, ALetterheadAndAnAddressInDevanagariArePrintedAsTyped) {
         PrintGreetingLetters({letter}, hindiHead, language, kToday, device);
         const RecordedPage& page = device.pages().at(0);
         const char* t = faces::kTimes;
-        ExpectItems(page, {
-                              {"श्री गणेश ज्योतिष", 12, t, 14, true},
-                              {"फ़ोन 123", 16, t, 10, true},
-                              {"for  श्री गणेश ज्योतिष", 14, t, 12, true},
-                              {"हर वर्ष की कुंडली", 16, t, 10, true},
-                              {"सोमवार से शनिवार", 16, t, 10, true},
-                          });
+        ExpectItems(
+            page, {
+                      {"श्री गणेश ज्योतिष", 12, t, 14, true},
+                      {"फ़ोन 123", 16, t, 10, true},
+                      {language == Language::English ? "for  श्री गणेश ज्योतिष" : "कृते  श्री गणेश ज्योतिष",
+                       14, language == Language::English ? t : faces::kBhasha,
+                       language == Language::English ? 12 : 14, true},
+                      {"हर वर्ष की कुंडली", 16, t, 10, true},
+                      {"सोमवार से शनिवार", 16, t, 10, true},
+                  });
         // Letterhead line and address alike: the whole line, every character as typed.
         int gandhiNagar = 0;
         for (const RecordedLine& line : page.lines) {

@@ -100,9 +100,10 @@ class PrintedReportTest : public ::testing::Test {
         return job;
     }
 
-    RecordingDevice Print(const PrintJob& job, const PrintPerson& person = Person()) {
+    RecordingDevice Print(const PrintJob& job, const PrintPerson& person = Person(),
+                          const LetterheadSource& letterhead = TheLetterhead()) {
         RecordingDevice device;
-        m_outcome = PrintReport(job, person, m_data, TheLetterhead(), device);
+        m_outcome = PrintReport(job, person, m_data, letterhead, device);
         EXPECT_TRUE(device.ended());
         return device;
     }
@@ -153,7 +154,9 @@ TEST_F(PrintedReportTest, LuckyAloneIsOnePageWithPersonBlockHeadingTextFillerAnd
         EXPECT_EQ(item.font.points, 10);
         EXPECT_TRUE(item.font.bold);
     }
-    EXPECT_EQ(lines[54].items.at(0).text, std::string(93, '_'));
+    // The rule runs from column 18 to the right margin.
+    EXPECT_EQ(lines[54].items.at(0).text.find_first_not_of('_'), std::string::npos);
+    EXPECT_GT(lines[54].items.at(0).text.size(), 93u);
     EXPECT_EQ(lines[54].items.at(0).column, 18);
     const RecordedLine& last = lines[55];
     ASSERT_TRUE(IsFooterLine(last));
@@ -193,14 +196,18 @@ TEST_F(PrintedReportTest, AllGivesATitlePageWithoutNumberAndLuckyOnPageOne) {
     EXPECT_TRUE(PageNumbers(title).empty());
     int decorations = 0;
     bool programNamed = false;
+    bool practiceNamed = false;
     for (const RecordedLine& line : title.lines) {
         for (const RecordedItem& item : line.items) {
             decorations += item.decoration.has_value();
             programNamed |= item.text.find("ORI-9 NUMEROLOGY 2.0") != std::string::npos;
+            practiceNamed |= item.text == "SHARMA NUMEROLOGY";
         }
     }
     EXPECT_EQ(decorations, 3); // two borders and the emblem
-    EXPECT_TRUE(programNamed);
+    // The practice's name stands where the program's would: the report is the practice's.
+    EXPECT_TRUE(practiceNamed);
+    EXPECT_FALSE(programNamed);
     EXPECT_EQ(PageNumbers(device.pages()[1]), std::vector<std::string>{"Page - 1"});
     EXPECT_EQ(device.pages()[1].lines[6].Text(), "PREDICTIONS  FOR  YOUR  LUCKY  NUMBER    23");
     // Every reading once, pages numbered on: lucky, alphabet, three general readings,
@@ -228,6 +235,8 @@ TEST_F(PrintedReportTest, TitlePageFollowsTheLayoutOfItsColoursAndColumns) {
     EXPECT_EQ(lines[6].items[0].font.colour, colours::kBlue);
     EXPECT_EQ(lines[10].items.at(0).decoration, Decoration::Emblem);
     EXPECT_EQ(lines[10].items[0].font.colour, colours::kMagenta);
+    // The emblem shows the client's own name number: 23 reduces to 5.
+    EXPECT_EQ(lines[10].items[0].text, "5");
     EXPECT_EQ(lines[13].items.at(0).text, " RAJESH ");
     EXPECT_EQ(lines[13].items[0].font.face, faces::kArial);
     EXPECT_EQ(lines[13].items[0].font.points, 16);
@@ -237,7 +246,9 @@ TEST_F(PrintedReportTest, TitlePageFollowsTheLayoutOfItsColoursAndColumns) {
     EXPECT_EQ(lines[14].items[0].column, 18);
     EXPECT_FALSE(lines[14].items[0].font.underline);
     EXPECT_EQ(lines[16].Text(), "Lucky Number : 23");
-    EXPECT_EQ(lines[16].items[1].column, 56);
+    // The values stand in one column right of the widest label.
+    EXPECT_GE(lines[16].items[1].column, 56);
+    EXPECT_EQ(lines[18].items[1].column, lines[16].items[1].column);
     EXPECT_EQ(lines[18].Text(), "Your Name According to Birth Number : Favourable");
     EXPECT_EQ(m_outcome.lastPage, 0);
 }
@@ -262,8 +273,8 @@ TEST_F(PrintedReportTest, TitlePageSaysThatABadTotalIsABadNumber) {
         ASSERT_FALSE(device.pages().empty());
         std::string numberRow;
         for (const RecordedLine& line : device.pages()[0].lines) {
-            if (line.items.size() == 2 &&
-                line.items[1].column == (c.language == Language::English ? 56 : 50)) {
+            const std::string label = c.language == Language::English ? "Lucky Number" : "नामांक";
+            if (line.items.size() == 2 && line.items[0].text == label) {
                 numberRow = line.items[1].text;
                 break;
             }
@@ -273,9 +284,9 @@ TEST_F(PrintedReportTest, TitlePageSaysThatABadTotalIsABadNumber) {
     }
 }
 
-TEST_F(PrintedReportTest, AHindiReadingIsBoldAtColumn20WithItsHeadingAt14Points) {
+TEST_F(PrintedReportTest, AHindiReadingBoldsItsSubHeadingsAtColumn20WithItsHeadingAt14Points) {
     const std::string key = LuckyKey(23, Language::Hindi);
-    m_folder.Write("LNH.TXT", key + "\nAapko\nSauBa\n" + key + "\n");
+    m_folder.Write("LNH.TXT", key + "\n Aapko\nSauBa\n" + key + "\n");
     const RecordingDevice device = Print(Named({ReportItem::Lucky}), Person(Language::Hindi));
     ASSERT_EQ(device.pages().size(), 1u);
     const auto& lines = device.pages()[0].lines;
@@ -287,27 +298,102 @@ TEST_F(PrintedReportTest, AHindiReadingIsBoldAtColumn20WithItsHeadingAt14Points)
     for (std::size_t i : {8u, 9u}) {
         const RecordedItem& text = lines[i].items.at(0);
         EXPECT_EQ(text.column, 20);
-        EXPECT_TRUE(text.font.bold);
+        // Sub-headings stand out: only a line that begins with a blank is bold.
+        EXPECT_EQ(text.font.bold, i == 8u) << "line 1 begins with a blank, line 2 does not";
         EXPECT_EQ(text.font.points, 12);
         EXPECT_EQ(text.font.face, faces::kBhasha);
     }
     EXPECT_EQ(lines[9].items[0].text, "शुभ");
     EXPECT_EQ(lines[10].items.size(), 0u);
     // The person block's captions are Hindi, the name and date as typed in English type;
-    // the footer stays in English type.
+    // the footer's page caption is Hindi.
     EXPECT_EQ(lines[3].items[0].text, "नाम:");
     EXPECT_EQ(lines[3].items[0].font.face, faces::kBhasha);
     EXPECT_EQ(lines[3].items[1].font.face, faces::kTimes);
-    EXPECT_EQ(lines.back().items[1].text, "Page - 1");
+    EXPECT_EQ(lines.back().items[1].text, "पृष्ठ - 1");
 }
 
-// The zodiac note adds three counted lines after the text: 8 + 38 + 3 = 49 still takes the
-// footer; at 50 and 51 the reading ends without one.
+// Every text of a printout, one per item.
+std::vector<std::string> Texts(const RecordingDevice& device) {
+    std::vector<std::string> texts;
+    for (const RecordedPage& page : device.pages()) {
+        for (const RecordedLine& line : page.lines) {
+            for (const RecordedItem& item : line.items) {
+                texts.push_back(item.text);
+            }
+        }
+    }
+    return texts;
+}
+
+bool HasText(const std::vector<std::string>& texts, std::string_view wanted) {
+    return std::any_of(texts.begin(), texts.end(), [wanted](const std::string& text) {
+        return text.find(wanted) != std::string::npos;
+    });
+}
+
+TEST_F(PrintedReportTest, AHindiReportCarriesNoEnglishTitleNoticeOrPageCaption) {
+    WriteLucky(3, Language::Hindi);
+    const PrintJob job = Named({ReportItem::Title, ReportItem::Lucky});
+    struct Case {
+        const char* what;
+        bool letterhead;
+    };
+    for (const Case c : {Case{"without a letterhead", false}, Case{"with a letterhead", true}}) {
+        const RecordingDevice device = c.letterhead
+                                           ? Print(job, Person(Language::Hindi))
+                                           : Print(job, Person(Language::Hindi), EmptyLetterhead());
+        const std::vector<std::string> texts = Texts(device);
+        for (const char* english : {"These predictions", "guidance", "ASTRO", "PREDICTIONS",
+                                    "Predictions Printed", "A Software", "Page - "}) {
+            EXPECT_FALSE(HasText(texts, english)) << c.what << ": " << english;
+        }
+        EXPECT_TRUE(HasText(texts, "भविष्यफल")) << c.what << ": the Hindi title";
+        EXPECT_TRUE(HasText(texts, kFooterNoticeHindi)) << c.what;
+        EXPECT_EQ(HasText(texts, "SHARMA NUMEROLOGY"), c.letterhead) << c.what;
+        EXPECT_EQ(HasText(texts, "ORI-9 NUMEROLOGY 2.0"), !c.letterhead) << c.what;
+    }
+}
+
+TEST_F(PrintedReportTest, TheEmblemCarriesTheNameNumberOrNoNumber) {
+    struct Case {
+        int luckyNumber;
+        std::string mark;
+    };
+    for (const Case& c : {Case{23, "5"}, Case{9, "9"}, Case{38, "2"}, Case{0, ""}}) {
+        PrintPerson person = Person();
+        person.luckyNumber = c.luckyNumber;
+        const RecordingDevice device = Print(Named({ReportItem::Title}), person);
+        int emblems = 0;
+        for (const RecordedLine& line : device.pages().at(0).lines) {
+            for (const RecordedItem& item : line.items) {
+                if (item.decoration == Decoration::Emblem) {
+                    ++emblems;
+                    EXPECT_EQ(item.text, c.mark) << c.luckyNumber;
+                }
+            }
+        }
+        EXPECT_EQ(emblems, 1);
+    }
+}
+
+TEST_F(PrintedReportTest, TheTitlePageShowsTheLetterheadOfThePractice) {
+    const RecordingDevice device = Print(Named({ReportItem::Title}));
+    const std::vector<std::string> texts = Texts(device);
+    for (const char* line : {"SHARMA NUMEROLOGY", "12 Mall Road", "Shimla"}) {
+        EXPECT_TRUE(HasText(texts, line)) << line;
+    }
+    EXPECT_FALSE(HasText(texts, "Predictions Printed Through"));
+}
+
+// The zodiac note adds its two empty lines and its own lines (two, wrapped between the
+// margins) after the text: 8 + 37 + 4 = 49 still takes the footer; at 50 and 51 the reading
+// ends without one.
 TEST_F(PrintedReportTest, AReadingEndingAtCounter50OrMoreGetsNoSectionFooter) {
     const struct {
         int textLines;
         bool footer;
-    } cases[] = {{38, true}, {39, false}, {40, false}};
+    } cases[] = {{37, true}, {38, false}, {39, false}};
     for (const auto& c : cases) {
         m_folder.Write("Mrn.TXT", Section(ZodiacKey(SunSignOf(14, 5), 'E'), c.textLines));
         const RecordingDevice device = Print(Named({ReportItem::Sun}));
@@ -315,8 +401,8 @@ TEST_F(PrintedReportTest, AReadingEndingAtCounter50OrMoreGetsNoSectionFooter) {
         const auto& lines = device.pages()[0].lines;
         EXPECT_EQ(PageNumbers(device.pages()[0]).size(), c.footer ? 1u : 0u) << c.textLines;
         const std::size_t note = 8 + static_cast<std::size_t>(c.textLines) + 2;
-        ASSERT_GT(lines.size(), note);
-        EXPECT_EQ(lines[note].Text(),
+        ASSERT_GT(lines.size(), note + 1);
+        EXPECT_EQ(lines[note].Text() + " " + lines[note + 1].Text(),
                   "N.B. The above predictions are given for your Zodiac Sign as per Varsel "
                   "Astrology.");
         EXPECT_TRUE(lines[note].items[0].font.bold);

@@ -4,9 +4,14 @@
 #include "shell/ui/about_box.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
+#include "support/temp_folder.h"
 #include "support/test_services.h"
+#include "support/tiny_png.h"
+
+#include "core/message_texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 
@@ -44,6 +49,58 @@ TEST_F(LetterheadEditorsTest, HeaderEditorSavesItsThreeLinesAndKeepsTheRest) {
     EXPECT_EQ(Stored(), expected);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_TRUE(fakes.messages.shown().empty());
+}
+
+TEST_F(LetterheadEditorsTest, HeaderEditorKeepsTheBrandNoticesSwitchesAndLogo) {
+    TempFolder folder;
+    folder.Write("logo.png", TinyPng());
+    {
+        LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Header);
+        editor.show();
+        EXPECT_TRUE(Child<QCheckBox>(editor, "Check1")->isChecked()) << "a notice by default";
+        EXPECT_FALSE(Child<QCheckBox>(editor, "Check2")->isChecked());
+        TypeInto(editor, "Text5", QStringLiteral("Readings \u2014 for reflection"));
+        TypeInto(editor, "Text6", QStringLiteral("ये फल परामर्श हैं।"));
+        QTest::keyClick(Child<QCheckBox>(editor, "Check1"), Qt::Key_Space);
+        QTest::keyClick(Child<QCheckBox>(editor, "Check2"), Qt::Key_Space);
+        TypeInto(editor, "logoEdit", QString::fromStdString((folder / "logo.png").string()));
+        Click(editor, "saveButton");
+        EXPECT_TRUE(fakes.messages.shown().empty());
+    }
+    Letterhead expected = kStart;
+    expected.noticeEnglish = "Readings \u2014 for reflection";
+    expected.noticeHindi = "ये फल परामर्श हैं।";
+    expected.noticeShown = false;
+    expected.contactOnPages = true;
+    expected.logo = TinyPng();
+    EXPECT_EQ(Stored(), expected);
+
+    // Saved again without a new file, the logo stays; "Print without a logo" takes it off.
+    LetterheadEditorWindow again(fakes.services(), LetterheadLines::Header);
+    again.show();
+    EXPECT_EQ(Child<QLineEdit>(again, "Text6")->text(), QStringLiteral("ये फल परामर्श हैं।"));
+    EXPECT_FALSE(Child<QCheckBox>(again, "Check1")->isChecked());
+    Click(again, "saveButton");
+    EXPECT_EQ(Stored(), expected);
+    LetterheadEditorWindow third(fakes.services(), LetterheadLines::Header);
+    third.show();
+    QTest::keyClick(Child<QCheckBox>(third, "Check3"), Qt::Key_Space);
+    Click(third, "saveButton");
+    expected.logo.clear();
+    EXPECT_EQ(Stored(), expected);
+}
+
+TEST_F(LetterheadEditorsTest, AFileThatIsNoPngImageIsRefusedAndNothingIsStored) {
+    TempFolder folder;
+    folder.Write("logo.png", "GIF89a not a png at all");
+    LetterheadEditorWindow editor(fakes.services(), LetterheadLines::Header);
+    editor.show();
+    TypeInto(editor, "Text1", "CHANGED");
+    TypeInto(editor, "logoEdit", QString::fromStdString((folder / "logo.png").string()));
+    Click(editor, "saveButton");
+    EXPECT_EQ(fakes.messages.texts(), QStringList{QString::fromLatin1(messages::kLogoNotPng)});
+    EXPECT_EQ(Stored(), kStart);
+    EXPECT_TRUE(editor.isVisible());
 }
 
 TEST_F(LetterheadEditorsTest, LinesTypedInDevanagariAreStoredAndShownAgainAsTyped) {

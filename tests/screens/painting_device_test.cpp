@@ -45,9 +45,9 @@ TEST_F(PaintingDeviceTest, ColumnsAndLinesCloseUpOnlyWhenThePaperIsTooSmall) {
         bool columnsScaled;
         bool linesScaled;
     } cases[] = {
-        {QPageSize::A4, true, true}, // 559 points across for 563, 794 down for 814
+        {QPageSize::A4, true, true}, // 510 points across for 563, 757 down for 853
         {QPageSize::A3, false, false},
-        {QPageSize::Legal, false, false},
+        {QPageSize::Legal, true, false}, // 527 points across between margins of 15 mm
         {QPageSize::A5, true, true},
     };
     for (const auto& c : cases) {
@@ -62,15 +62,15 @@ TEST_F(PaintingDeviceTest, ColumnsAndLinesCloseUpOnlyWhenThePaperIsTooSmall) {
         EXPECT_EQ(device.lineScale() < 1, c.linesScaled) << c.size;
         EXPECT_GT(device.columnScale(), 0.5);
         if (c.size == QPageSize::A4) {
-            EXPECT_NEAR(device.columnScale(), 0.99, 0.01);
-            EXPECT_NEAR(device.lineScale(), 0.975, 0.01);
+            EXPECT_NEAR(device.columnScale(), 0.906, 0.01);
+            EXPECT_NEAR(device.lineScale(), 0.887, 0.01);
         }
         device.EndDocument();
     }
 }
 
 TEST_F(PaintingDeviceTest, ThePdfHasThePagesTheRecordingDeviceCounts) {
-    RecordingDevice recorded;
+    RecordingDevice recorded(PdfTextMeasure()); // wrapped as the PDF wraps its lines
     WholeReport(recorded);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("report.pdf"));

@@ -9,6 +9,8 @@
 #include "support/stored_clients.h"
 #include "support/temp_folder.h"
 
+#include "support/tiny_png.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -465,6 +467,22 @@ TYPED_TEST(RegisterTest, ANewRegisterHasAnEmptyLetterheadAndKeepsItsChanges) {
     EXPECT_EQ(this->Open()->Read(), letterhead);
 }
 
+TYPED_TEST(RegisterTest, TheLetterheadKeepsThePracticesBrand) {
+    Letterhead letterhead{"SHARMA", "4 MG ROAD", "SHIMLA", "PHONE 98100 12345", "F1", "F2"};
+    letterhead.logo = TinyPng();
+    letterhead.noticeEnglish = "Readings \u2014 \u201Cfor reflection\u201D\u2026 \u20B9";
+    letterhead.noticeHindi = "ये फल परामर्श हैं।";
+    letterhead.noticeShown = false;
+    letterhead.contactOnPages = true;
+    this->m_register.WriteLetterhead(letterhead);
+    EXPECT_EQ(this->m_register.Read(), letterhead);
+    EXPECT_EQ(this->Open()->Read(), letterhead);
+    // The lines change without the brand: the brand stays.
+    letterhead.header = "VERMA";
+    this->m_register.WriteLetterhead(letterhead);
+    EXPECT_EQ(this->Open()->Read(), letterhead);
+}
+
 TYPED_TEST(RegisterTest, AddressesAndLetterheadLinesInDevanagariAreKeptExactly) {
     ClientRegister& reg = this->m_register;
     const ClientRecord typed{0,           "MOHAN DAS", {2, 10, 1969}, {13, 12, 2026}, "14 गांधी नगर",
@@ -633,6 +651,27 @@ TEST(ServerRegister, ARegisterOfTheFirstVersionGainsTheNewIndexAndKeepsEveryClie
                   .Text(0, 0)
                   .find("INCLUDE (ref_no, m_name"),
               std::string::npos);
+}
+
+TEST(ServerRegister, ARegisterOfTheThirdVersionGainsTheBrandAndKeepsItsLetterhead) {
+    PgCluster& cluster = SharedPgCluster();
+    const std::string database = cluster.NewDatabase();
+    const std::string address = cluster.SocketAddress(database);
+    const Letterhead lines{"SHARMA", "4 MG ROAD", "SHIMLA", "PHONE", "F1", "F2"};
+    {
+        PgRegister made(address);
+        made.WriteLetterhead(lines);
+    }
+    // The third version's letterhead had its six lines only.
+    cluster.AsSuperuser(database, "ALTER TABLE ori9_letterhead DROP COLUMN brand; UPDATE "
+                                  "ori9_schema SET version = 3");
+    PgRegister opened(address);
+    EXPECT_EQ(opened.Read(), lines);
+    Letterhead branded = lines;
+    branded.logo = TinyPng();
+    branded.noticeShown = false;
+    opened.WriteLetterhead(branded);
+    EXPECT_EQ(PgRegister(address).Read(), branded);
 }
 
 TEST(ServerRegister, AStatementPlannedForItsValuesLeavesTheConnectionAsItWas) {

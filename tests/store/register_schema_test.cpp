@@ -57,7 +57,7 @@ TEST(RegisterFileSchema, AFileOfTheFirstVersionEndsWithTheTablesOfANewOne) {
         "SECTION_KEY TEXT NOT NULL, TEXT_LINES TEXT NOT NULL, CHANGED TEXT NOT NULL, PRIMARY KEY "
         "(SECTION_FILE, SECTION_KEY))",
         "table head ON head: CREATE TABLE head (HEADER TEXT, H1 TEXT, H2 TEXT, H3 TEXT, F1 "
-        "TEXT, F2 TEXT)",
+        "TEXT, F2 TEXT, BRAND TEXT)",
         "table form ON form: CREATE TABLE form (id INTEGER PRIMARY KEY)"};
     for (const std::string& line : expected) {
         EXPECT_NE(std::find(schema.begin(), schema.end(), line), schema.end()) << line;

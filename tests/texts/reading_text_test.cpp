@@ -1,7 +1,9 @@
+#include "codecs/cp1252.h"
+#include "texts/display_text.h"
 #include "texts/reading_text.h"
 
-#include "core/message_texts.h"
 #include "codecs/bhasha.h"
+#include "core/message_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -72,19 +74,26 @@ INSTANTIATE_TEST_SUITE_P(
         PrepareCase{"NotUtf8", "abc\xff\xfe", Language::English, {}, messages::kReadingNotUtf8},
         PrepareCase{"NothingButBlanks", "  \n\n ", Language::English, {}, messages::kReadingEmpty},
         PrepareCase{"Nothing", "", Language::Hindi, {}, messages::kReadingEmpty},
-        PrepareCase{"DevanagariInEnglish",
-                    "Fine\nराम",
+        // What a practitioner types is kept in either language, character for character.
+        PrepareCase{"DevanagariInEnglish", "Fine\nराम", Language::English, {"Fine", "राम"}, ""},
+        PrepareCase{"LatinInHindi", "राम\nRam", Language::Hindi, {"राम", "Ram"}, ""},
+        PrepareCase{"EmDashInHindi", "राम \u2014 श्याम", Language::Hindi, {"राम \u2014 श्याम"}, ""},
+        PrepareCase{"QuotesEllipsisAndRupeeInHindi",
+                    " \u201Cशुभ\u201D \u2018दिन\u2019\u2026 \u20B9 500 \u2013 दान",
+                    Language::Hindi,
+                    {" \u201Cशुभ\u201D \u2018दिन\u2019\u2026 \u20B9 500 \u2013 दान"},
+                    ""},
+        PrepareCase{"RupeeInEnglish",
+                    "Fee \u2014 \u201C\u20B9 500\u201D\u2026",
                     Language::English,
-                    {},
-                    "Line 2 holds a character the English texts cannot keep"},
-        PrepareCase{
-            "LatinInHindi", "राम\nRam", Language::Hindi, {}, "Line 2 cannot be kept in Hindi"},
-        PrepareCase{"EmDashInHindi",
-                    "राम \u2014 श्याम",
+                    {"Fee \u2014 \u201C\u20B9 500\u201D\u2026"},
+                    ""},
+        PrepareCase{"Tab", "a\tb", Language::English, {}, "Line 1 holds a tab"},
+        PrepareCase{"OtherControlCharacter",
+                    "ok\nराम\x1E",
                     Language::Hindi,
                     {},
-                    "Line 1 cannot be kept in Hindi"},
-        PrepareCase{"Tab", "a\tb", Language::English, {}, "Line 1 holds a tab"}),
+                    "Line 2 holds a tab or another control character"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintedLineTest, ALineThatFitsIsNotBroken) {
@@ -120,6 +129,32 @@ TEST(PrintedLineTest, HindiIsMeasuredInFontBytes) {
         joined += (joined.empty() ? "" : " ") + piece;
     }
     EXPECT_EQ(joined, line);
+}
+
+// A line the shipped texts' bytes cannot show exactly comes back from the kept bytes as
+// typed, wherever it is shown; an emphasis line still begins with its blank.
+TEST(ReadingBytesTest, ALineTheBytesCannotShowComesBackAsTyped) {
+    const struct {
+        Language language;
+        std::string line;
+    } cases[] = {
+        {Language::Hindi, "राम \u2014 श्याम"},
+        {Language::Hindi, " \u201Cशुभ\u201D \u2026 \u20B9 500"},
+        {Language::Hindi, "भाव \u2013 संकेत"}, // the Hindi font would show "-"
+        {Language::Hindi, "Ram"},
+        {Language::English, "Fee \u2014 \u201C\u20B9 500\u201D\u2026"},
+        {Language::English, " राम"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> bytes = ReadingBytes({c.line}, c.language);
+        ASSERT_EQ(bytes.size(), 1u);
+        EXPECT_EQ(DisplayText(bytes[0], c.language), c.line);
+        EXPECT_EQ(bytes[0].front() == ' ', c.line.front() == ' ') << c.line;
+        // A screen indents the line and cuts it to its width: still the typed text.
+        EXPECT_EQ(DisplayText("   " + bytes[0], c.language), "   " + c.line);
+        const std::string cut = bytes[0].substr(0, bytes[0].size() - 1);
+        EXPECT_TRUE(IsUtf8(DisplayText(cut, c.language))) << c.line;
+    }
 }
 
 TEST(ReadingBytesTest, EnglishAsWindows1252AndHindiAsFontBytes) {

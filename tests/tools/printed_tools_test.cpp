@@ -37,7 +37,8 @@ TEST(PrintLuckyMonth, AMonthIsOnePageInEitherLanguage) {
         const RecordedPage& page = device.pages()[0];
         EXPECT_TRUE(HasLineContaining(page, "RAM KUMAR"));
         EXPECT_TRUE(HasLineContaining(page, "31/01/2027"));
-        EXPECT_TRUE(HasLineContaining(page, "Page - 1"));
+        EXPECT_TRUE(
+            HasLineContaining(page, language == Language::English ? "Page - 1" : "पृष्ठ - 1"));
         if (language == Language::English) {
             EXPECT_TRUE(HasLineContaining(page, "LUCKY DAYS - January 2027"));
         } else {

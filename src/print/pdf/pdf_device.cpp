@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace ori9 {
@@ -156,6 +157,50 @@ void PdfDevice::Print(int column, std::string_view text) {
 
 void PdfDevice::Decorate(Decoration decoration, int column) {
     m_line.push_back({column, {}, m_font, decoration});
+}
+
+void PdfDevice::DecorateWithMark(Decoration decoration, int column, std::string_view mark) {
+    m_line.push_back({column, std::string(mark), m_font, decoration});
+}
+
+namespace {
+
+struct PngReader {
+    std::string_view bytes;
+};
+
+cairo_status_t ReadPng(void* closure, unsigned char* data, unsigned int length) {
+    auto* reader = static_cast<PngReader*>(closure);
+    if (reader->bytes.size() < length) {
+        return CAIRO_STATUS_READ_ERROR;
+    }
+    std::memcpy(data, reader->bytes.data(), length);
+    reader->bytes.remove_prefix(length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+// The image is drawn at once, at the top of the line now being filled; a file that is no
+// PNG image leaves its room empty.
+void PdfDevice::PrintImage(int column, std::string_view png, double width, double height) {
+    OpenPage();
+    PngReader reader{png};
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        const int pixelsWide = cairo_image_surface_get_width(image);
+        const int pixelsHigh = cairo_image_surface_get_height(image);
+        if (pixelsWide > 0 && pixelsHigh > 0) {
+            cairo_save(m_cairo);
+            cairo_translate(m_cairo, m_geometry.marginLeft() + m_geometry.ColumnX(column, m_font),
+                            m_geometry.marginTop() + m_top);
+            cairo_scale(m_cairo, width / pixelsWide, height / pixelsHigh);
+            cairo_set_source_surface(m_cairo, image, 0, 0);
+            cairo_paint(m_cairo);
+            cairo_restore(m_cairo);
+        }
+    }
+    cairo_surface_destroy(image);
 }
 
 void PdfDevice::EndLine() {
@@ -371,7 +416,12 @@ void PdfDevice::DrawDecoration(const Item& item, double x, double top, double he
         SetColour(cr, item.font.colour);
         cairo_set_line_width(cr, r * 0.02);
         cairo_stroke(cr);
-        // The digit in the middle, in the serif face, centred in the inner ring.
+    }
+    if (*item.decoration == Decoration::Emblem && !item.text.empty()) {
+        const double cx = m_geometry.areaWidth() / 2;
+        const double cy = top + height / 2;
+        const double r = std::min(height, em * m_geometry.lineScale()) * 0.95 / 2;
+        // The mark in the middle, in the serif face, centred in the inner ring.
         PrintFont digitFont;
         digitFont.bold = true;
         PangoLayout* layout = LayoutFor(digitFont);
@@ -381,7 +431,7 @@ void PdfDevice::DrawDecoration(const Item& item, double x, double top, double he
         PangoLayout* digit = pango_layout_new(m_context);
         pango_layout_set_font_description(digit, description);
         pango_font_description_free(description);
-        pango_layout_set_text(digit, "9", 1);
+        pango_layout_set_text(digit, item.text.data(), static_cast<int>(item.text.size()));
         PangoRectangle logical;
         pango_layout_get_extents(digit, nullptr, &logical);
         cairo_move_to(cr, cx - logical.width / 2.0 / PANGO_SCALE,

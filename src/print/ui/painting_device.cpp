@@ -1,6 +1,7 @@
 #include "print/ui/painting_device.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -97,6 +98,25 @@ void PaintingDevice::Print(int column, std::string_view text) {
 
 void PaintingDevice::Decorate(Decoration decoration, int column) {
     m_line.push_back({column, 0, QString(), m_font, decoration});
+}
+
+void PaintingDevice::DecorateWithMark(Decoration decoration, int column, std::string_view mark) {
+    m_line.push_back({column, 0,
+                      QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())), m_font,
+                      decoration});
+}
+
+// The image is painted at once, at the top of the line now being filled.
+void PaintingDevice::PrintImage(int column, std::string_view png, double width, double height) {
+    OpenPage();
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                            static_cast<int>(png.size()), "PNG")) {
+        return;
+    }
+    const double x = m_geometry.ColumnX(column, *m_font) * m_pixelsPerPoint;
+    m_painter.drawImage(QRectF(x, m_top, width * m_pixelsPerPoint, height * m_pixelsPerPoint),
+                        image);
 }
 
 void PaintingDevice::EndLine() {
@@ -239,8 +259,11 @@ void PaintingDevice::PaintDecoration(const Item& item, double top, double height
         digit.setBold(true);
         m_painter.setFont(digit);
         m_painter.setPen(colour);
-        m_painter.drawText(QRectF(centre.x() - r * 0.22, centre.y() - r * 0.22, r * 0.44, r * 0.44),
-                           Qt::AlignCenter, QStringLiteral("9"));
+        if (!item.text.isEmpty()) {
+            m_painter.drawText(
+                QRectF(centre.x() - r * 0.22, centre.y() - r * 0.22, r * 0.44, r * 0.44),
+                Qt::AlignCenter, item.text);
+        }
     }
     m_painter.restore();
 }

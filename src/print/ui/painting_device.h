@@ -31,6 +31,8 @@ class PaintingDevice final : public PrintDevice {
     void SetFont(const PrintFont& font) override;
     void Print(int column, std::string_view text) override;
     void Decorate(Decoration decoration, int column) override;
+    void DecorateWithMark(Decoration decoration, int column, std::string_view mark) override;
+    void PrintImage(int column, std::string_view png, double width, double height) override;
     void EndLine() override;
     void NewPage() override;
     // Ends the painter: the printer or PDF writer finishes the document.

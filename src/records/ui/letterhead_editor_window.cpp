@@ -8,12 +8,18 @@
 #include "ui/fonts.h"
 #include "ui/widget_factory.h"
 
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace ori9 {
 
@@ -46,7 +52,9 @@ const EditorKind& KindOf(LetterheadLines lines) {
          {&Letterhead::h1, nullptr},
          {&Letterhead::h2, nullptr},
          // The fourth line is printed in the greeting letters and shown above the client list.
-         {&Letterhead::h3, "Fourth line (phone, e-mail) for letters"}},
+         {&Letterhead::h3, "Fourth line (phone, e-mail) for letters"},
+         {&Letterhead::noticeEnglish, "Notice under English pages (empty: the program's own)"},
+         {&Letterhead::noticeHindi, "Notice under Hindi pages (empty: the program's own)"}},
         true};
     static const EditorKind footer{
         "Form11", "Footer",    "Enter Two Lines of  Footer",
@@ -93,6 +101,9 @@ LetterheadEditorWindow::LetterheadEditorWindow(Services services, LetterheadLine
     for (QWidget* widget : shown) {
         layout->addWidget(widget);
     }
+    if (lines == LetterheadLines::Header) {
+        AddBrand(layout);
+    }
     auto* row = new QHBoxLayout;
     row->addWidget(m_saveButton);
     row->addWidget(m_mainMenuButton);
@@ -109,6 +120,42 @@ LetterheadEditorWindow::LetterheadEditorWindow(Services services, LetterheadLine
     Load();
 }
 
+void LetterheadEditorWindow::AddBrand(QVBoxLayout* layout) {
+    m_noticeShown = new QCheckBox(QStringLiteral("Print the notice under each page"));
+    m_noticeShown->setObjectName(QStringLiteral("Check1"));
+    m_contactOnPages = new QCheckBox(QStringLiteral("Print the fourth line on report pages too"));
+    m_contactOnPages->setObjectName(QStringLiteral("Check2"));
+    m_logoState = new QLabel;
+    m_logoState->setObjectName(QStringLiteral("logoLabel"));
+    m_logoEdit = new QLineEdit;
+    m_logoEdit->setObjectName(QStringLiteral("logoEdit"));
+    m_logoEdit->setPlaceholderText(QStringLiteral("a PNG file for title pages and letters"));
+    auto* browse = NamedButton(QStringLiteral("&Logo..."), "logoBrowseButton");
+    m_removeLogo = new QCheckBox(QStringLiteral("Print without a logo"));
+    m_removeLogo->setObjectName(QStringLiteral("Check3"));
+    layout->addWidget(m_noticeShown);
+    layout->addWidget(m_contactOnPages);
+    layout->addWidget(m_logoState);
+    auto* logoRow = new QHBoxLayout;
+    logoRow->addWidget(m_logoEdit);
+    logoRow->addWidget(browse);
+    layout->addLayout(logoRow);
+    layout->addWidget(m_removeLogo);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getOpenFileName(
+            this, QStringLiteral("Logo"), m_logoEdit->text(), QStringLiteral("PNG images (*.png)"));
+        if (!chosen.isEmpty()) {
+            m_logoEdit->setText(chosen);
+        }
+    });
+    ShowLogoState(false);
+}
+
+void LetterheadEditorWindow::ShowLogoState(bool kept) {
+    m_logoState->setText(kept ? QStringLiteral("A logo is kept; choose another file to change it")
+                              : QStringLiteral("No logo is kept"));
+}
+
 // The lines arrive from the register worker; the boxes and Save wait, disabled, until then.
 void LetterheadEditorWindow::Load() {
     SetWaiting(true);
@@ -122,6 +169,11 @@ void LetterheadEditorWindow::Load() {
             }
             for (const auto& [field, box] : self->m_boxes) {
                 box->setText(QString::fromStdString(letterhead.*field));
+            }
+            if (self->m_noticeShown) {
+                self->m_noticeShown->setChecked(letterhead.noticeShown);
+                self->m_contactOnPages->setChecked(letterhead.contactOnPages);
+                self->ShowLogoState(!letterhead.logo.empty());
             }
             self->SetWaiting(false);
         },
@@ -146,20 +198,52 @@ void LetterheadEditorWindow::Save() {
     if (!m_saveButton->isEnabled()) {
         return; // the lines are still being read, or the save is on its way
     }
+    // A new logo is read and checked here, so a file that is no PNG image keeps the editor.
+    std::optional<std::string> logo;
+    if (m_logoEdit && m_removeLogo->isChecked()) {
+        logo = std::string();
+    } else if (m_logoEdit && !m_logoEdit->text().isEmpty()) {
+        QFile file(m_logoEdit->text());
+        if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+            m_services.messages.Inform(Latin(messages::kLogoNotPng));
+            return;
+        }
+        if (file.size() > static_cast<qint64>(kLargestLogo)) {
+            m_services.messages.Inform(Latin(messages::kLogoTooLarge));
+            return;
+        }
+        const QByteArray bytes = file.readAll();
+        logo = std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (!PngSize(*logo)) {
+            m_services.messages.Inform(Latin(messages::kLogoNotPng));
+            return;
+        }
+    }
     m_saveButton->setEnabled(false);
     std::vector<std::pair<std::string Letterhead::*, std::string>> typed;
     for (const auto& [field, box] : m_boxes) {
         typed.emplace_back(field, box->text().toStdString()); // kept in any script
+    }
+    std::optional<std::pair<bool, bool>> switches;
+    if (m_noticeShown) {
+        switches.emplace(m_noticeShown->isChecked(), m_contactOnPages->isChecked());
     }
     QPointer<LetterheadEditorWindow> self(this);
     Messages& messages = m_services.messages;
     RegisterWorker& worker = m_services.clients;
     worker.Ask(
         this,
-        [typed = std::move(typed)](ClientRegister& reg) {
+        [typed = std::move(typed), switches, logo = std::move(logo)](ClientRegister& reg) {
             Letterhead letterhead = reg.Read();
             for (const auto& [field, line] : typed) {
                 letterhead.*field = line;
+            }
+            if (switches) {
+                letterhead.noticeShown = switches->first;
+                letterhead.contactOnPages = switches->second;
+            }
+            if (logo) {
+                letterhead.logo = *logo;
             }
             reg.WriteLetterhead(letterhead);
         },

@@ -257,13 +257,15 @@ void PgRegister::PrepareStatements() {
                          std::string("SELECT ") + kColumns +
                              " FROM ori9_clients WHERE ref_no = $1 ORDER BY id FOR UPDATE",
                          1);
-    m_connection.Prepare("read_head", "SELECT header, h1, h2, h3, f1, f2 FROM ori9_letterhead", 0);
+    m_connection.Prepare("read_head",
+                         "SELECT header, h1, h2, h3, f1, f2, brand FROM ori9_letterhead", 0);
     m_connection.Prepare(
         "put_head",
-        "INSERT INTO ori9_letterhead (id, header, h1, h2, h3, f1, f2) VALUES (1, $1, $2, $3, $4, "
-        "$5, $6) ON CONFLICT (id) DO UPDATE SET header = excluded.header, h1 = excluded.h1, "
-        "h2 = excluded.h2, h3 = excluded.h3, f1 = excluded.f1, f2 = excluded.f2",
-        6);
+        "INSERT INTO ori9_letterhead (id, header, h1, h2, h3, f1, f2, brand) VALUES (1, $1, $2, "
+        "$3, $4, $5, $6, $7) ON CONFLICT (id) DO UPDATE SET header = excluded.header, h1 = "
+        "excluded.h1, h2 = excluded.h2, h3 = excluded.h3, f1 = excluded.f1, f2 = excluded.f2, "
+        "brand = excluded.brand",
+        7);
     m_connection.Prepare("read_edits",
                          "SELECT section_file, section_key, text_lines, changed FROM "
                          "ori9_readings ORDER BY section_file COLLATE \"C\", section_key "
@@ -528,13 +530,15 @@ Letterhead PgRegister::Read() const {
     if (rows.Rows() == 0) {
         return {};
     }
-    return {rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2),
-            rows.Text(0, 3), rows.Text(0, 4), rows.Text(0, 5)};
+    Letterhead letterhead{rows.Text(0, 0), rows.Text(0, 1), rows.Text(0, 2),
+                          rows.Text(0, 3), rows.Text(0, 4), rows.Text(0, 5)};
+    ReadBrand(rows.Text(0, 6), letterhead);
+    return letterhead;
 }
 
 void PgRegister::PutLetterhead(const Letterhead& letterhead) {
     m_connection.Run("put_head", {letterhead.header, letterhead.h1, letterhead.h2, letterhead.h3,
-                                  letterhead.f1, letterhead.f2});
+                                  letterhead.f1, letterhead.f2, BrandText(letterhead)});
 }
 
 void PgRegister::WriteLetterhead(const Letterhead& letterhead) {

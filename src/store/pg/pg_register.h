@@ -23,7 +23,7 @@ class PgRegister final : public ClientRegister {
     // 2: the name index carries every column, so a name search reads the index alone.
     // 3: addresses and letterhead lines in any script (no table changes; the version keeps
     // the desks of an older program, which would write such texts back garbled, away).
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // The channel every change is announced on.
     static constexpr const char* kChannel = "ori9_clients";
 
