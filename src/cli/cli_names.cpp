@@ -125,6 +125,7 @@ void SuggestNamesCommand(const SuggestNamesRequest& request, const CliContext& c
                                ? CharacteristicsLines(*content, {reading.lkyTag, reading.bnoTag})
                                : std::vector<std::string>{};
         lines.empty() ? json.Null() : json.String(DisplayText(lines.front(), language));
+        json.StringList("edits", candidate.edits); // "KSH → X": what each change did
         json.Key("changed_words").BeginArray();
         for (const std::string& word : candidate.changedWords) {
             json.String(word);

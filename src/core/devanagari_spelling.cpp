@@ -1,6 +1,7 @@
 #include "core/devanagari_spelling.h"
 
 #include "core/message_texts.h"
+#include "core/name_spellings.h"
 
 #include <algorithm>
 #include <map>
@@ -486,6 +487,55 @@ std::optional<std::vector<Scored>> SpellInParts(const Text& word) {
     return std::nullopt;
 }
 
+// A word read as a common name is written the way that name usually is (सुनीता is read
+// SUNEETA by the letter, and written SUNITA): the name's usual spelling goes first.
+void PreferUsualSpelling(std::vector<Scored>& spellings) {
+    for (const Scored& spelling : spellings) {
+        const std::optional<std::string> usual =
+            NameSpellings::Shipped().UsualSpelling(spelling.text);
+        if (!usual) {
+            continue;
+        }
+        const int best = spellings.empty() ? 0 : spellings.front().score;
+        std::erase_if(spellings, [&usual](const Scored& s) { return s.text == *usual; });
+        for (Scored& other : spellings) {
+            ++other.score;
+        }
+        spellings.insert(spellings.begin(), Scored{*usual, best});
+        return;
+    }
+}
+
+std::vector<Scored> SpellWordByLetters(const Text& word) {
+    const std::vector<Syllable> syllables = SyllablesOf(word);
+    const std::vector<bool> usualReading = DroppedVowels(syllables, true);
+    std::vector<Scored> spellings = SpellWordByRule(syllables, usualReading);
+    const std::vector<bool> otherReading = DroppedVowels(syllables, false);
+    if (otherReading != usualReading) {
+        for (Scored& other : SpellWordByRule(syllables, otherReading)) {
+            spellings.push_back({other.text, other.score + 1});
+        }
+    }
+    // Every inner A sounded (नारायणन -> NARAYANAN): South Indian names keep them.
+    std::vector<bool> fullReading(usualReading.size(), false);
+    if (!usualReading.empty()) {
+        fullReading.back() = usualReading.back();
+    }
+    if (fullReading != usualReading) {
+        for (Scored& full : SpellWordByRule(syllables, fullReading)) {
+            spellings.push_back({full.text, full.score + 2});
+        }
+    }
+    // The same spelling keeps its best place.
+    std::stable_sort(spellings.begin(), spellings.end(),
+                     [](const Scored& a, const Scored& b) { return a.score < b.score; });
+    std::set<std::string> seen;
+    std::erase_if(spellings, [&seen](const Scored& s) {
+        return s.text.empty() || !seen.insert(s.text).second;
+    });
+    return spellings;
+}
+
 std::vector<Scored> SpellWord(const Text& word) {
     if (auto parts = SpellInParts(word)) {
         return *parts;
@@ -498,21 +548,8 @@ std::vector<Scored> SpellWord(const Text& word) {
         }
         return spellings;
     }
-    const std::vector<Syllable> syllables = SyllablesOf(word);
-    std::vector<Scored> spellings = SpellWordByRule(syllables, DroppedVowels(syllables, true));
-    const std::vector<bool> otherReading = DroppedVowels(syllables, false);
-    if (otherReading != DroppedVowels(syllables, true)) {
-        for (Scored& other : SpellWordByRule(syllables, otherReading)) {
-            spellings.push_back({other.text, other.score + 1});
-        }
-    }
-    // The same spelling keeps its best place.
-    std::stable_sort(spellings.begin(), spellings.end(),
-                     [](const Scored& a, const Scored& b) { return a.score < b.score; });
-    std::set<std::string> seen;
-    std::erase_if(spellings, [&seen](const Scored& s) {
-        return s.text.empty() || !seen.insert(s.text).second;
-    });
+    std::vector<Scored> spellings = SpellWordByLetters(word);
+    PreferUsualSpelling(spellings);
     return spellings;
 }
 

@@ -2,9 +2,11 @@
 
 #include "core/digits.h"
 #include "core/name_number.h"
+#include "core/name_spellings.h"
 #include "core/person.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -31,6 +33,9 @@ struct WordVariant {
     int changes = 0;
     int rank = 0;
     std::vector<std::size_t> marks; // offsets in `text` of the changed letters
+    std::vector<std::string> edits; // what each change did ("KSH → X")
+    bool known = true;              // written this way by real people (or not changed)
+    int total = 0;                  // the letter values of `text`
 };
 
 bool IsVowel(char c) {
@@ -55,7 +60,7 @@ bool IsEditable(std::string_view word) {
     return word.size() >= 2 && std::all_of(word.begin(), word.end(), IsLetter);
 }
 
-// The end of a word: a final H after A, and I or Y after a consonant or A.
+// The end of a word: a final H after A, and back.
 void AddWordEndSites(const std::string& w, std::vector<Site>& sites) {
     const std::size_t n = w.size();
     if (n < 2) {
@@ -69,8 +74,23 @@ void AddWordEndSites(const std::string& w, std::vector<Site>& sites) {
     if (last == 'H' && second == 'A' && n >= 3) {
         sites.push_back({n - 1, 1, "", kCommon});
     }
-    if ((last == 'I' || last == 'Y') && (second == 'A' || !IsVowel(second))) {
-        sites.push_back({n - 1, 1, last == 'I' ? "Y" : "I", kCommon});
+}
+
+// The natural substitutions of the spelling table (KSH - X, EE - I, MOHAMMED - MOHAMMAD, a
+// final Y - I, ...).
+void AddTableSites(const std::string& w, std::vector<Site>& sites) {
+    const std::size_t n = w.size();
+    for (const Substitution& substitution : NameSpellings::Shipped().Substitutions()) {
+        const std::string& from = substitution.from;
+        for (std::size_t found = w.find(from); found != std::string::npos;
+             found = w.find(from, found + 1)) {
+            const bool atEnd = found + from.size() == n;
+            if ((substitution.place == SubstitutionPlace::WordEnd && !atEnd) ||
+                (substitution.place == SubstitutionPlace::WholeWord && from.size() != n)) {
+                continue;
+            }
+            sites.push_back({found, from.size(), substitution.to, substitution.rank});
+        }
     }
 }
 
@@ -85,29 +105,21 @@ std::vector<Site> SitesOf(const std::string& w) {
         const char c = w[i];
         const char next = at(i + 1);
         const char prev = before(i);
-        // Long vowels, and back.
+        // Long vowels. An I or U opening a word stays single: nobody writes EERFAN.
         if (c == 'A' && prev != 'A' && next != 'A' && !IsVowel(next)) {
             sites.push_back({i, 1, "AA", kUsual});
         }
-        if (c == 'I' && !IsVowel(prev) && !IsVowel(next) && prev != 'Y') {
+        if (c == 'I' && i > 0 && !IsVowel(prev) && !IsVowel(next) && prev != 'Y') {
             sites.push_back({i, 1, "EE", kUsual});
             sites.push_back({i, 1, "II", kRare});
         }
-        if (c == 'U' && !IsVowel(prev) && !IsVowel(next)) {
+        if (c == 'U' && i > 0 && !IsVowel(prev) && !IsVowel(next)) {
             sites.push_back({i, 1, "OO", kUsual});
         }
-        if (next == c && (c == 'A' || c == 'I' || c == 'O') && at(i + 2) != c && prev != c) {
-            sites.push_back({i, 2, std::string(1, c == 'O' ? 'U' : c), kCommon});
-        }
-        if (c == 'E' && next == 'E' && prev != 'E' && at(i + 2) != 'E') {
-            sites.push_back({i, 2, "I", kCommon});
-        }
-        // A silent H after a consonant, and back.
-        if (TakesSilentH(c) && next != 'H' && next != c) {
+        // A silent H after a consonant that a vowel follows (AMITH, DHEV, KHANNA); never
+        // inside a cluster, where it would push letters apart (LAKHSHMI).
+        if (TakesSilentH(c) && (next == '\0' || IsVowel(next))) {
             sites.push_back({i, 1, std::string{c, 'H'}, kCommon});
-        }
-        if (TakesSilentH(c) && next == 'H') {
-            sites.push_back({i, 2, std::string(1, c), i + 2 == n ? kRare : kCommon});
         }
         // A doubled consonant between vowels or at the end, and back.
         if (Doubles(c) && IsVowel(prev) && (next == '\0' || IsVowel(next))) {
@@ -116,19 +128,45 @@ std::vector<Site> SitesOf(const std::string& w) {
         if (Doubles(c) && next == c && prev != c && at(i + 2) != c) {
             sites.push_back({i, 2, std::string(1, c), kRare});
         }
-        // V and W, F and PH sound alike.
-        if (c == 'V' || c == 'W') {
-            sites.push_back({i, 1, std::string(1, c == 'V' ? 'W' : 'V'), kRare});
-        }
-        if (c == 'F') {
-            sites.push_back({i, 1, "PH", kRare});
-        }
-        if (c == 'P' && next == 'H') {
-            sites.push_back({i, 2, "F", kRare});
-        }
     }
     AddWordEndSites(w, sites);
+    AddTableSites(w, sites);
     return sites;
+}
+
+// What a site does, as a reader of the suggestion sees it: "KSH → X", "T → TH", "A → AH".
+std::string EditOf(const std::string& word, const Site& site) {
+    std::string from = word.substr(site.at, site.length);
+    std::string to = site.with;
+    if ((from.empty() || to.empty()) && site.at > 0) {
+        from.insert(from.begin(), word[site.at - 1]);
+        to.insert(to.begin(), word[site.at - 1]);
+    }
+    return from + " \u2192 " + to;
+}
+
+bool HasTripleLetter(std::string_view text) {
+    for (std::size_t i = 2; i < text.size(); ++i) {
+        if (text[i] == text[i - 1] && text[i] == text[i - 2]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Spellings nobody writes: a letter three times, a doubled H, a word opening with a
+// doubled vowel other than AA (IIRFAN, EERFAN) that the name did not have.
+bool IsOddSpelling(const std::string& variant, const std::string& word) {
+    if (HasTripleLetter(variant) && !HasTripleLetter(word)) {
+        return true;
+    }
+    if (variant.find("HH") != std::string::npos && word.find("HH") == std::string::npos) {
+        return true; // KS -> KSH before an H: LAKSHHMI
+    }
+    const auto opensDoubled = [](const std::string& text) {
+        return text.size() >= 2 && IsVowel(text[0]) && text[0] == text[1] && text[0] != 'A';
+    };
+    return opensDoubled(variant) && !opensDoubled(word);
 }
 
 // The word with the chosen sites applied (sites in order of position).
@@ -143,6 +181,7 @@ WordVariant Apply(const std::string& word, const std::vector<const Site*>& chose
         if (site->with.empty() && !variant.text.empty()) {
             variant.marks.push_back(variant.text.size() - 1); // the letter before a dropped H
         }
+        variant.edits.push_back(EditOf(word, *site));
         variant.text += site->with;
         from = site->at + site->length;
         ++variant.changes;
@@ -155,7 +194,7 @@ WordVariant Apply(const std::string& word, const std::vector<const Site*>& chose
 // Every spelling of `word` made by up to kMaxNameChanges sites that do not overlap, the
 // fewest changes kept for a spelling reached in two ways.
 std::vector<WordVariant> VariantsOf(const std::string& word, bool editable) {
-    std::vector<WordVariant> variants{{word, 0, 0, {}}};
+    std::vector<WordVariant> variants{{word, 0, 0, {}, {}, true, ScanName(word).total}};
     if (!editable) {
         return variants;
     }
@@ -179,6 +218,16 @@ std::vector<WordVariant> VariantsOf(const std::string& word, bool editable) {
             }
             chosen.push_back(&site);
             WordVariant variant = Apply(word, chosen);
+            if (IsOddSpelling(variant.text, word)) {
+                chosen.pop_back();
+                continue;
+            }
+            const NameSpellings& spellings = NameSpellings::Shipped();
+            variant.known = spellings.IsKnown(variant.text);
+            // Of a common name's spellings, its usual one first (MOHAMMAD before MOHAMED).
+            const std::optional<std::string> usual = spellings.UsualSpelling(variant.text);
+            variant.rank += usual && *usual != variant.text ? 1 : 0;
+            variant.total = ScanName(variant.text).total;
             const auto found = index.find(variant.text);
             if (found == index.end()) {
                 index.emplace(variant.text, variants.size());
@@ -243,6 +292,16 @@ class Search {
     }
 
     void Keep() {
+        // The total first: most spellings are not favourable and need no name built.
+        int total = 0;
+        for (const WordVariant* word : m_chosen) {
+            total += word->total;
+        }
+        const int nameNumber = RepeatedDigitSum(total);
+        if (total <= 0 || IsBadNumber(total) ||
+            Relationship(m_birthNumber, nameNumber) != Verdict::Favourable) {
+            return;
+        }
         std::string name;
         NameCandidate candidate;
         int laterWordChanges = 0;
@@ -259,14 +318,10 @@ class Search {
             candidate.unusualness += word.rank;
             if (word.changes > 0) {
                 candidate.changedWords.push_back(word.text);
+                candidate.edits.insert(candidate.edits.end(), word.edits.begin(), word.edits.end());
+                candidate.unwrittenWords += word.known ? 0 : 1;
                 laterWordChanges += i > 0 ? word.changes : 0;
             }
-        }
-        const int total = ScanName(name).total;
-        const int nameNumber = RepeatedDigitSum(total);
-        if (total <= 0 || IsBadNumber(total) ||
-            Relationship(m_birthNumber, nameNumber) != Verdict::Favourable) {
-            return;
         }
         candidate.name = std::move(name);
         candidate.total = total;
@@ -303,6 +358,9 @@ std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
     std::sort(found.begin(), found.end(), [](const Ranked& a, const Ranked& b) {
         const NameCandidate& x = a.candidate;
         const NameCandidate& y = b.candidate;
+        if (x.unwrittenWords != y.unwrittenWords) {
+            return x.unwrittenWords < y.unwrittenWords;
+        }
         if (x.changes != y.changes) {
             return x.changes < y.changes;
         }

@@ -20,6 +20,8 @@ struct NameCandidate {
     std::vector<std::string> changedWords; // the words of `name` that differ from the given
     std::vector<std::size_t> changedAt;    // byte offsets in `name` of the letters changed
     int unusualness = 0;                   // how far from everyday spellings (0: usual)
+    int unwrittenWords = 0;                // changed words that are no spelling people write
+    std::vector<std::string> edits;        // each change as "KSH → X", first word first
 };
 
 inline constexpr std::size_t kDefaultCandidateLimit = 20;
@@ -32,15 +34,18 @@ struct NameCorrectionOptions {
 };
 
 // Spellings of the same name that a listener would not hear as different: a lengthened
-// vowel (A - AA, I - EE or II, U - OO), a silent H after T D B G K, a final H after A, a
-// doubled consonant between vowels or at the end of a word, I - Y at the end of a word,
-// V - W, F - PH, and the reverse of each. At most kMaxNameChanges edits; no word is added,
-// dropped or given an initial, and the surname keeps its spelling unless
-// `changeSurname`. Only spellings whose total is not a bad number and whose name number
-// is favourable to the birth number are kept (the name itself first when it qualifies).
-// Ranked by the number of changes, then the least unusual spelling, then changes in the
-// first name before later words, then alphabetically. Empty when the name is refused or
-// the birth number is not 1-9.
+// vowel (A - AA, I - EE or II, U - OO; not an I or U opening a word), a silent H after
+// T D B G K before a vowel, a final H after A, a doubled consonant between vowels or at
+// the end of a word, the reverse of each, and the natural substitutions of the spelling
+// table (KSH - X, EE - I, PH - F, V - W, MOHAMMED - MOHAMMAD, ...; see NameSpellings).
+// No spelling with a letter three times or opening with a doubled vowel other than AA
+// that the name did not have. At most kMaxNameChanges edits; no word is added, dropped or
+// given an initial, and the surname keeps its spelling unless `changeSurname`. Only
+// spellings whose total is not a bad number and whose name number is favourable to the
+// birth number are kept (the name itself first when it qualifies). Ranked by spellings
+// people really write first (fewest `unwrittenWords`), then the number of changes, then
+// the least unusual spelling, then changes in the first name before later words, then
+// alphabetically. Empty when the name is refused or the birth number is not 1-9.
 std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
                                         const NameCorrectionOptions& options);
 std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,

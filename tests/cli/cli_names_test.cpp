@@ -92,6 +92,29 @@ TEST(CliSuggestNames, SaysWhenOnlyTheSurnameCouldChange) {
     }
 }
 
+// Each spelling says what was changed; a Devanagari name is judged as its family spells it.
+TEST(CliSuggestNames, SaysWhichChangeMadeEachSpelling) {
+    const CliRun run = Cli(
+        {"suggest-names", "--name", "LAKSHMI NARAYANAN", "--dob", "29/02/1992", "--limit", "1"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("\"candidates\":[{\"name\":\"LAXMI NARAYANAN\",\"changes\":1,"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\"edits\":[\"KSH \u2192 X\"],\"changed_words\":[\"LAXMI\"]}]"),
+              std::string::npos)
+        << run.out;
+    // Spelt NARAYNAN the name read Neutral; as written, NARAYANAN, it is Un-Favourable.
+    const CliRun devanagari =
+        Cli({"suggest-names", "--name", "लक्ष्मी नारायणन", "--dob", "29/02/1992", "--limit", "1"});
+    ASSERT_EQ(devanagari.code, 0) << devanagari.err;
+    EXPECT_EQ(devanagari.out.rfind("{\"name\":\"LAKSHMI NARAYANAN\",\"spelling\":\"LAKSHMI "
+                                   "NARAYANAN\",",
+                                   0),
+              0u)
+        << devanagari.out;
+    EXPECT_NE(devanagari.out.find("\"verdict\":\"U\""), std::string::npos) << devanagari.out;
+}
+
 TEST(CliSpell, GivesTheRomanSpellingsOfADevanagariName) {
     const struct {
         const char* name;

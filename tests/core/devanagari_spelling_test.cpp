@@ -105,6 +105,29 @@ TEST(SpellName, GivesTheUsualAlternativesInOrder) {
     }
 }
 
+// Common names are spelt the way their families write them, not letter by letter:
+// सुनीता was SUNEETA first, नारायणन NARAYNAN (a different verdict from the client's own
+// NARAYANAN).
+TEST(SpellName, CommonNamesAreSpeltTheUsualWayFirst) {
+    const struct {
+        const char* name;
+        std::set<std::string> usual; // the first spelling is one of these
+    } cases[] = {
+        {"सुनीता देवी", {"SUNITA DEVI"}},
+        {"लक्ष्मी नारायणन", {"LAKSHMI NARAYANAN"}},
+        {"प्रिया वर्मा", {"PRIYA VERMA"}},
+        {"राजेश कुमार शर्मा", {"RAJESH KUMAR SHARMA"}},
+        {"मोहम्मद इरफ़ान ख़ान", {"MOHAMMAD IRFAN KHAN", "MOHAMMED IRFAN KHAN"}},
+        {"मोहम्मद इरफान खान", {"MOHAMMAD IRFAN KHAN", "MOHAMMED IRFAN KHAN"}},
+    };
+    for (const auto& c : cases) {
+        const Result<NameSpelling> spelling = SpellName(c.name);
+        ASSERT_TRUE(spelling.ok()) << c.name << ": " << spelling.reason();
+        EXPECT_TRUE(c.usual.contains(spelling.value().spellings.front()))
+            << c.name << " -> " << spelling.value().spellings.front();
+    }
+}
+
 TEST(SpellName, ComposedAndDecomposedNuktaSpellAlike) {
     // ज़ as one character (U+095B) and as ज + nukta (U+091C U+093C).
     const Result<NameSpelling> composed = SpellName("\u095Bाकिर");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <iomanip>
@@ -43,8 +44,14 @@ std::vector<std::string> FixtureNames() {
 // written for the other. Doubled consonants and a final H after a vowel are checked
 // separately.
 const std::pair<std::string, std::string> kSameSound[] = {
-    {"A", "AA"}, {"I", "EE"}, {"I", "II"}, {"U", "OO"}, {"T", "TH"}, {"D", "DH"},
-    {"B", "BH"}, {"G", "GH"}, {"K", "KH"}, {"I", "Y"},  {"V", "W"},  {"F", "PH"},
+    {"A", "AA"},  {"I", "EE"},   {"I", "II"},     {"U", "OO"},  {"T", "TH"},        {"D", "DH"},
+    {"B", "BH"},  {"G", "GH"},   {"K", "KH"},     {"I", "Y"},   {"V", "W"},         {"F", "PH"},
+    {"KSH", "X"}, {"KSH", "KS"}, {"SRI", "SHRI"}, {"EI", "AI"}, {"ENDRA", "INDER"},
+};
+
+// Whole words written several ways (the Arabic name Muhammad).
+const std::set<std::string> kOneName[] = {
+    {"MOHAMMAD", "MOHAMMED", "MOHAMED", "MUHAMMAD"},
 };
 
 // Every spelling one sound-keeping step from `word`, in either direction.
@@ -59,6 +66,11 @@ std::set<std::string> OneStep(const std::string& word) {
     for (const auto& [plain, other] : kSameSound) {
         replaceAll(plain, other);
         replaceAll(other, plain);
+    }
+    for (const std::set<std::string>& spellings : kOneName) {
+        if (spellings.contains(word)) {
+            next.insert(spellings.begin(), spellings.end());
+        }
     }
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char c = word[i];
@@ -111,7 +123,7 @@ bool NeedsCorrection(const std::string& name, int birthNumber) {
 void ExpectSoundCandidates(const std::string& name, int birthNumber, bool changeSurname) {
     const auto given = Words(name);
     const auto candidates = SuggestNames(name, birthNumber, {200, changeSurname});
-    int lastChanges = 0;
+    std::pair<int, int> lastOrder{0, 0}; // spellings people write first, then fewest changes
     std::set<std::string> listed;
     for (const NameCandidate& candidate : candidates) {
         SCOPED_TRACE(name + " -> " + candidate.name + " (birth number " +
@@ -122,9 +134,10 @@ void ExpectSoundCandidates(const std::string& name, int birthNumber, bool change
         EXPECT_EQ(reading.nameNumber, candidate.nameNumber);
         EXPECT_FALSE(IsBadNumber(candidate.total));
         EXPECT_EQ(Relationship(birthNumber, candidate.nameNumber), Verdict::Favourable);
-        EXPECT_GE(candidate.changes, lastChanges) << "fewest changes first";
+        const std::pair<int, int> order{candidate.unwrittenWords, candidate.changes};
+        EXPECT_GE(order, lastOrder) << "written spellings first, then fewest changes";
         EXPECT_LE(candidate.changes, kMaxNameChanges);
-        lastChanges = candidate.changes;
+        lastOrder = order;
         EXPECT_TRUE(listed.insert(candidate.name).second) << "listed twice";
 
         const auto words = Words(candidate.name);
@@ -164,6 +177,8 @@ TEST(SuggestNames, EveryCandidateIsASoundKeepingFavourableSpelling) {
     for (const int birthNumber : {3, 4, 6, 8}) {
         ExpectSoundCandidates("SUNITA DEVI SHARMA", birthNumber, true);
         ExpectSoundCandidates("PRIYA SINGH", birthNumber, true);
+        ExpectSoundCandidates("LAKSHMI NARAYANAN", birthNumber, true);
+        ExpectSoundCandidates("MOHAMMED IRFAN KHAN", birthNumber, true);
     }
 }
 
@@ -237,6 +252,118 @@ TEST(SuggestNames, NoInitialIsAddedAndNoSoundChangingLetterIsPushedIn) {
             EXPECT_EQ(candidate.name.find("EA"), std::string::npos) << candidate.name;
         }
     }
+}
+
+// The first `count` suggestions, by name.
+std::vector<std::string> FirstNames(const std::vector<NameCandidate>& candidates,
+                                    std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < candidates.size() && i < count; ++i) {
+        names.push_back(candidates[i].name);
+    }
+    return names;
+}
+
+struct UsualSpelling {
+    const char* name;
+    int birthNumber;
+    std::vector<std::string> expected; // each must be among the first five
+};
+
+// The spellings a client would adopt come before doubled and pushed-in letters: LAKSHMI
+// gave only LAAKHSHMEE, MOHAMMED never MOHAMMAD.
+TEST(SuggestNames, SpellingsPeopleWriteComeFirst) {
+    // LAKSHMI NARAYANAN born on the 29th: birth number 2. LAXMI and LAKSMI total 36 (9).
+    // MOHAMMAD and MOHAMED IRFAN KHAN total 60 (6).
+    const UsualSpelling cases[] = {
+        {"LAKSHMI NARAYANAN", 2, {"LAXMI NARAYANAN", "LAKSMI NARAYANAN"}},
+        {"MOHAMMED IRFAN KHAN", 3, {"MOHAMMAD IRFAN KHAN", "MOHAMED IRFAN KHAN"}},
+        {"MOHAMMED IRFAN KHAN", 7, {"MOHAMMAD IRFAN KHAN", "MOHAMED IRFAN KHAN"}},
+        {"MOHAMMED IRFAN KHAN", 9, {"MOHAMMAD IRFAN KHAN", "MOHAMED IRFAN KHAN"}},
+        {"MOHAMMED IRFAN KHAN", 6, {"MOHAMMAD IRFAN KHAN", "MOHAMED IRFAN KHAN"}},
+    };
+    for (const UsualSpelling& c : cases) {
+        for (const std::string& expected : c.expected) {
+            const NameReading reading = ReadName(expected);
+            ASSERT_FALSE(reading.bad) << expected;
+            ASSERT_EQ(Relationship(c.birthNumber, reading.nameNumber), Verdict::Favourable)
+                << expected << " for " << c.birthNumber;
+        }
+        for (const bool changeSurname : {false, true}) {
+            const auto first =
+                FirstNames(SuggestNames(c.name, c.birthNumber, {200, changeSurname}), 5);
+            for (const std::string& expected : c.expected) {
+                EXPECT_NE(std::find(first.begin(), first.end(), expected), first.end())
+                    << expected << " not among the first five for " << c.name << " / "
+                    << c.birthNumber << (changeSurname ? " (surname free)" : "");
+            }
+        }
+    }
+}
+
+TEST(SuggestNames, SaysWhichChangeWasMade) {
+    const auto candidates = SuggestNames("LAKSHMI NARAYANAN", 2);
+    const auto laxmi = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const auto& c) { return c.name == "LAXMI NARAYANAN"; });
+    ASSERT_NE(laxmi, candidates.end());
+    EXPECT_EQ(laxmi->edits, std::vector<std::string>{"KSH \u2192 X"});
+    EXPECT_EQ(laxmi->unwrittenWords, 0);
+    const auto ram = SuggestNames("RAM KUMAR", 5);
+    ASSERT_FALSE(ram.empty());
+    EXPECT_EQ(ram.front().edits, std::vector<std::string>{"A \u2192 AA"});
+}
+
+// A word of `given` spelt in a way nobody writes: a letter three times, a doubled H, an
+// opening doubled vowel other than AA that the name did not have, or an H pushed into a
+// consonant cluster so that its letters move apart (KH-SH).
+std::string OddSpelling(const std::string& word, const std::string& given) {
+    const auto vowel = [](char c) { return std::string("AEIOU").find(c) != std::string::npos; };
+    for (std::size_t i = 2; i < word.size(); ++i) {
+        if (word[i] == word[i - 1] && word[i] == word[i - 2]) {
+            return "a letter three times";
+        }
+    }
+    if (word.find("HH") != std::string::npos && given.find("HH") == std::string::npos) {
+        return "a doubled H";
+    }
+    if (word.size() >= 2 && word[0] == word[1] && vowel(word[0]) && word[0] != 'A' &&
+        given.rfind(word.substr(0, 2), 0) != 0) {
+        return "an opening doubled vowel";
+    }
+    for (std::size_t i = 0; i + 3 < word.size(); ++i) {
+        const bool pushedIn = !vowel(word[i]) && word[i + 1] == 'H' && !vowel(word[i + 2]) &&
+                              word[i + 2] != 'H' && word[i + 3] == 'H';
+        if (pushedIn && given.find(word.substr(i, 4)) == std::string::npos) {
+            return "letters moved apart";
+        }
+    }
+    return {};
+}
+
+TEST(SuggestNames, NoSpellingNobodyWrites) {
+    const char* const names[] = {
+        "LAKSHMI NARAYANAN",   "MOHAMMED IRFAN KHAN", "SUNITA DEVI SHARMA", "PRIYA VERMA",
+        "RAJESH KUMAR SHARMA", "AMIT KUMAR",          "DEEPAK SINGH",       "POOJA GUPTA",
+    };
+    for (const char* name : names) {
+        const auto given = Words(name);
+        for (int birthNumber = 1; birthNumber <= 9; ++birthNumber) {
+            for (const NameCandidate& candidate : SuggestNames(name, birthNumber, {200, true})) {
+                const auto words = Words(candidate.name);
+                ASSERT_EQ(words.size(), given.size());
+                for (std::size_t i = 0; i < words.size(); ++i) {
+                    EXPECT_EQ(OddSpelling(words[i], given[i]), "")
+                        << candidate.name << " for " << name << " / " << birthNumber;
+                }
+            }
+        }
+    }
+    // The checks themselves see the spellings that were offered before.
+    EXPECT_EQ(OddSpelling("LAAKHSHMEE", "LAKSHMI"), "letters moved apart");
+    EXPECT_EQ(OddSpelling("EERFAN", "IRFAN"), "an opening doubled vowel");
+    EXPECT_EQ(OddSpelling("IIRFAN", "IRFAN"), "an opening doubled vowel");
+    EXPECT_EQ(OddSpelling("KHAAAN", "KHAN"), "a letter three times");
+    EXPECT_EQ(OddSpelling("LAAKSHHMEE", "LAKSHMI"), "a doubled H");
 }
 
 TEST(SuggestNames, TheSurnameChangesOnlyWhenUnlocked) {
