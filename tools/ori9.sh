@@ -15,7 +15,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-liberation2
     xvfb xauth x11-apps xdotool openbox imagemagick poppler-utils desktop-file-utils
-    nodejs npm xdg-utils
+    xdg-utils
 )
 
 install_missing() {
@@ -24,12 +24,19 @@ install_missing() {
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done
+    # Node.js and npm (pdf.js runs on them) may come from Debian or from another source
+    # whose package conflicts with Debian's npm: installed only when the commands are missing.
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
     if ((${#missing[@]})); then
         echo "Installing: ${missing[*]}"
         apt-get update
         DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
     fi
-    # pdf.js, which the tests read Hindi PDFs with, at the version its lockfile names.
+}
+
+# pdf.js, which the tests read Hindi PDFs with, at the version its lockfile names.
+install_pdfjs() {
     [ -d tools/pdfjs/node_modules/pdfjs-dist ] || npm ci --prefix tools/pdfjs --no-audit --no-fund
 }
 
@@ -46,6 +53,7 @@ run)
     ;;
 test)
     install_missing
+    install_pdfjs
     build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     # The rules again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -57,7 +57,23 @@ MainScreen::MainScreen(Services services, QString startLanguage, QWidget* parent
 
 void MainScreen::BuildControls() {
     setFont(CaptionFont(9));
+    MakeNameFields();
+    MakeResultFields();
+    MakePeriodFields();
+    MakeButtons();
+    LayOut();
+    SetTabOrder();
+    ConnectControls();
+    NameControls();
+    // The screen sees every key first, and the four fields report when they are left.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+}
 
+// The name (and its Roman spelling when typed in Devanagari), the date of birth, the
+// language, and the letter table and what the verdict is read against.
+void MainScreen::MakeNameFields() {
     m_name = new UpperCaseLineEdit(this);
     m_name->setToolTip(
         Latin("Enter Name (name can be Firm's name, Trade mark, Partner's name also)"));
@@ -104,7 +120,10 @@ void MainScreen::BuildControls() {
         {QStringLiteral("Birth number"), QStringLiteral("Birth and destiny numbers")});
     m_destinyVerdict = new QLabel(this);
     m_destinyVerdict->setVisible(false);
+}
 
+// The numbers, the working, the verdict and the characteristics of the name.
+void MainScreen::MakeResultFields() {
     m_luckyNumber = new QLineEdit(this);
     m_luckyNumber->setReadOnly(true);
     m_luckyNumber->setToolTip(Latin("Lucky number is as per your Name"));
@@ -135,7 +154,10 @@ void MainScreen::BuildControls() {
     m_characteristics->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_characteristics->setTextElideMode(Qt::ElideNone);
     m_listTitle = Caption(QStringLiteral("Main Characteristics of Name"), nullptr, this);
+}
 
+// The periods of the predictions: years, a month, days.
+void MainScreen::MakePeriodFields() {
     m_yearly = new QCheckBox(QStringLiteral("Yearly   Predictions  From"), this);
     m_startYear = new QComboBox(this);
     m_endYear = new QComboBox(this);
@@ -156,7 +178,9 @@ void MainScreen::BuildControls() {
     m_daily = new QCheckBox(QStringLiteral("Daily -  Predictions   From"), this);
     m_dailyFrom = new QLineEdit(this);
     m_dailyTo = new QLineEdit(this);
+}
 
+void MainScreen::MakeButtons() {
     m_previewButton = Button(QStringLiteral("Prev&iew"), this);
     m_printButton = Button(QStringLiteral("P&rint"), this);
     m_saveButton = Button(QStringLiteral("Sa&ve"), this);
@@ -167,8 +191,15 @@ void MainScreen::BuildControls() {
     m_numberButton = Button(QStringLiteral("N&umber Matching"), this);
     m_babyButton = Button(QStringLiteral("B&aby Names"), this);
     m_exitButton = Button(QStringLiteral("E&xit"), this);
+}
 
-    // Person.
+// The buttons in the order of their grid and of Tab.
+QList<QPushButton*> MainScreen::Buttons() const {
+    return {m_previewButton,    m_printButton, m_saveButton,   m_newButton,  m_dailyGeneralButton,
+            m_dailyShareButton, m_matchButton, m_numberButton, m_babyButton, m_exitButton};
+}
+
+QGridLayout* MainScreen::PersonLayout() {
     auto* person = new QGridLayout;
     person->addWidget(Caption(QStringLiteral("Enter &Name"), m_name, this), 0, 0);
     person->addWidget(m_name, 0, 1, 1, 2);
@@ -178,7 +209,10 @@ void MainScreen::BuildControls() {
     person->addWidget(Caption(QStringLiteral("Format: DD/MM/YYYY"), nullptr, this), 1, 2);
     person->addWidget(Caption(QStringLiteral("&Language"), m_language, this), 2, 0);
     person->addWidget(m_language, 2, 1);
+    return person;
+}
 
+QGridLayout* MainScreen::ResultsLayout() {
     auto* results = new QGridLayout;
     QLabel* luckyLabel = Caption(QStringLiteral("Lucky No."), m_luckyNumber, this);
     QLabel* birthLabel = Caption(QStringLiteral("Birth No."), m_birthNumber, this);
@@ -203,7 +237,10 @@ void MainScreen::BuildControls() {
     m_resultWidgets = {luckyLabel,    birthLabel,     destinyLabel,      resultLabel,
                        m_luckyNumber, m_birthNumber,  m_destinyNumber,   m_result,
                        m_working,     workingCaption, m_characteristics, m_listTitle};
+    return results;
+}
 
+QGridLayout* MainScreen::PeriodsLayout() {
     auto* periods = new QGridLayout;
     periods->addWidget(m_yearly, 0, 0);
     periods->addWidget(m_startYear, 0, 1);
@@ -216,7 +253,15 @@ void MainScreen::BuildControls() {
     periods->addWidget(m_dailyFrom, 2, 1);
     periods->addWidget(Caption(QStringLiteral("to"), nullptr, this), 2, 2);
     periods->addWidget(m_dailyTo, 2, 3);
+    return periods;
+}
 
+// The person, the results and the periods on the left, the characteristics on the right,
+// the buttons below.
+void MainScreen::LayOut() {
+    QGridLayout* person = PersonLayout();
+    QGridLayout* results = ResultsLayout();
+    QGridLayout* periods = PeriodsLayout();
     auto* left = new QVBoxLayout;
     left->addLayout(person);
     left->addSpacing(8);
@@ -236,9 +281,7 @@ void MainScreen::BuildControls() {
     top->addLayout(right, 2);
 
     auto* buttons = new QGridLayout;
-    const QList<QPushButton*> all = {
-        m_previewButton,    m_printButton, m_saveButton,   m_newButton,  m_dailyGeneralButton,
-        m_dailyShareButton, m_matchButton, m_numberButton, m_babyButton, m_exitButton};
+    const QList<QPushButton*> all = Buttons();
     for (int i = 0; i < all.size(); ++i) {
         buttons->addWidget(all[i], i / 5, i % 5);
     }
@@ -253,7 +296,9 @@ void MainScreen::BuildControls() {
     page->addLayout(top, 1);
     page->addLayout(buttons);
     page->addWidget(notice);
+}
 
+void MainScreen::SetTabOrder() {
     // Tab walks what the operator fills in, in reading order, then the buttons; the boxes
     // that only show a result can still be clicked (to copy from) but Tab passes them by.
     for (QWidget* shown : {static_cast<QWidget*>(m_result), static_cast<QWidget*>(m_monthName),
@@ -264,14 +309,17 @@ void MainScreen::BuildControls() {
                                       m_verdictAgainst, m_yearly,     m_startYear, m_endYear,
                                       m_monthly,        m_startMonth, m_daily,     m_dailyFrom,
                                       m_dailyTo};
+    const QList<QPushButton*> buttons = Buttons();
     QWidget* previous = nullptr;
-    for (QWidget* next : tabOrder + QList<QWidget*>(all.begin(), all.end())) {
+    for (QWidget* next : tabOrder + QList<QWidget*>(buttons.begin(), buttons.end())) {
         if (previous) {
             setTabOrder(previous, next);
         }
         previous = next;
     }
+}
 
+void MainScreen::ConnectControls() {
     connect(m_letterTable, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_form.SetLetterTable(index == 1 ? LetterTable::Pythagorean : LetterTable::Chaldean);
         CheckN();
@@ -292,7 +340,9 @@ void MainScreen::BuildControls() {
         opener->setEnabled(false);
         opener->setToolTip(QStringLiteral("Not available in this version yet"));
     }
+}
 
+void MainScreen::NameControls() {
     // Object names, so tests and the screen registry find the fields and buttons.
     const std::pair<QWidget*, const char*> named[] = {
         {m_name, "Text1"},
@@ -330,11 +380,6 @@ void MainScreen::BuildControls() {
     };
     for (const auto& [widget, name] : named) {
         widget->setObjectName(QString::fromLatin1(name));
-    }
-
-    // The screen sees every key first, and the four fields report when they are left.
-    for (QWidget* child : findChildren<QWidget*>()) {
-        child->installEventFilter(this);
     }
 }
 

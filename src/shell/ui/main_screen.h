@@ -5,12 +5,14 @@
 #include "reports/main_form_state.h"
 #include "services/services.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <string>
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -108,6 +110,18 @@ class MainScreen : public QWidget, private MainFormView {
 
     QWidget* FieldWidget(FormField field) const;
     void BuildControls();
+    void MakeNameFields();
+    void MakeResultFields();
+    void MakePeriodFields();
+    void MakeButtons();
+    QList<QPushButton*> Buttons() const;
+    QGridLayout* PersonLayout();
+    QGridLayout* ResultsLayout();
+    QGridLayout* PeriodsLayout();
+    void LayOut();
+    void SetTabOrder();
+    void ConnectControls();
+    void NameControls();
     void Load(const QString& startLanguage);
     void FillCharacteristics();
     void ShowMonthName();
