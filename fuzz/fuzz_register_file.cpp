@@ -39,7 +39,7 @@ const std::string& Template() {
     static const std::string bytes = [] {
         const std::filesystem::path file = Folder() / "Template";
         {
-            ori9::ClientStore store(file, ori9::ClientStore::Opening::CreateWhenMissing, kRawKey);
+            ori9::ClientStore store(file, ori9::RegisterOpening::CreateWhenMissing, kRawKey);
             std::vector<ori9::ClientRecord> clients;
             for (int i = 1; i <= 40; ++i) {
                 clients.push_back(Client(i));
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(file);
     std::ofstream(file, std::ios::binary) << bytes;
     try {
-        ori9::ClientStore store(file, ori9::ClientStore::Opening::ExistingOnly, kRawKey);
+        ori9::ClientStore store(file, ori9::RegisterOpening::ExistingOnly, kRawKey);
         try {
             store.Find(ori9::ClientFilter::All());
             store.NextReferenceNumber();

@@ -22,7 +22,7 @@ ori9::ClientStore& Register() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "ori9-fuzz-XXXXXX").string();
         const std::filesystem::path folder = mkdtemp(pattern.data());
-        return ori9::ClientStore(folder / "Base", ori9::ClientStore::Opening::CreateWhenMissing,
+        return ori9::ClientStore(folder / "Base", ori9::RegisterOpening::CreateWhenMissing,
                                  kRawKey);
     }();
     return store;

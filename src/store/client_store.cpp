@@ -164,11 +164,12 @@ std::string FindSql(ClientFilter::Kind kind) {
 
 } // namespace
 
-ClientStore::ClientStore(const std::filesystem::path& file, Opening opening, std::string key)
+ClientStore::ClientStore(const std::filesystem::path& file, RegisterOpening opening,
+                         std::string key)
     : m_key(std::move(key)) {
     struct stat info {};
     if (stat(file.c_str(), &info) != 0) {
-        if (opening == Opening::ExistingOnly) {
+        if (opening == RegisterOpening::ExistingOnly) {
             const std::filesystem::path folder = file.parent_path();
             throw IoError(IoError::Kind::Missing, file,
                           "No client register in " +

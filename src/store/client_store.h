@@ -28,15 +28,13 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     // keeps an older program, which would write them back garbled, out of the store).
     static constexpr int kSchemaVersion = 6;
 
-    using Opening = RegisterOpening;
-
     // Opens the store with `key` (the built-in one unless the operator set a
     // passphrase). A missing file is created with an empty register and the sample
     // letterhead, made whole under a temporary name first so that no other process ever
     // sees half of it. An empty or cut-short file is reported as damaged, never taken
     // for a new register.
     explicit ClientStore(const std::filesystem::path& file,
-                         Opening opening = Opening::CreateWhenMissing,
+                         RegisterOpening opening = RegisterOpening::CreateWhenMissing,
                          std::string key = std::string(kClientStoreKey));
 
     const std::filesystem::path& file() const { return m_db.file(); }

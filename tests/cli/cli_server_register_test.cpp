@@ -471,7 +471,7 @@ TEST(CliServerMigrate, AFolderGoesIntoAnEmptyServerRegisterExactlyAndBack) {
     const TempFolder back;
     run = RunCliWith({"migrate", "--from", server, "--to", back.path().string()}, ShippedContext());
     ASSERT_EQ(run.code, 0) << run.err;
-    ClientStore copy(back / kClientStoreFileName, ClientStore::Opening::ExistingOnly);
+    ClientStore copy(back / kClientStoreFileName, RegisterOpening::ExistingOnly);
     EXPECT_EQ(Records(copy), expected);
     EXPECT_EQ(copy.Read(), kLetterhead);
     EXPECT_EQ(copy.ReadingEditList(), kEdits);
@@ -498,7 +498,7 @@ TEST(CliServerMigrate, IntoAFolderThatIsNotThereYet) {
         EXPECT_EQ(std::filesystem::status(each).permissions(), std::filesystem::perms::owner_all)
             << each;
     }
-    ClientStore copy(made / "monday" / kClientStoreFileName, ClientStore::Opening::ExistingOnly);
+    ClientStore copy(made / "monday" / kClientStoreFileName, RegisterOpening::ExistingOnly);
     EXPECT_EQ(Records(copy), SampleClients());
 }
 
@@ -579,7 +579,7 @@ TEST(CliServerMigrate, ARegisterThatHoldsClientsIsRefusedAndLeftAsItWas) {
         RunCliWith({"migrate", "--from", server, "--to", folder.path().string()}, ShippedContext());
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find("already holds"), std::string::npos) << run.err;
-    ClientStore file(folder / kClientStoreFileName, ClientStore::Opening::ExistingOnly);
+    ClientStore file(folder / kClientStoreFileName, RegisterOpening::ExistingOnly);
     EXPECT_EQ(Records(file), SampleClients());
     // Two folders, or two servers, is not a migration.
     EXPECT_EQ(RunCliWith({"migrate", "--from", server, "--to", server}, ShippedContext()).code, 1);
@@ -627,7 +627,7 @@ TEST(CliServerMigrate, SavesMadeIntoTheFolderDuringTheCopyAreKept) {
         ASSERT_EQ(save.Wait(), 0) << save.Err();
         saved.insert("SAVED " + std::to_string(i));
     }
-    ClientStore copied(folder / "Base", ClientStore::Opening::ExistingOnly);
+    ClientStore copied(folder / "Base", RegisterOpening::ExistingOnly);
     const auto clients = copied.Find(ClientFilter::All());
     EXPECT_EQ(clients.size(), 20010u);
     for (const StoredClient& client : clients) {

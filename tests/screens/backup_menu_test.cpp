@@ -55,7 +55,7 @@ unsigned Mode(const std::filesystem::path& path) {
 }
 
 std::vector<StoredClient> ClientsOf(const std::filesystem::path& registerFile) {
-    return ClientStore(registerFile, ClientStore::Opening::ExistingOnly).Find(ClientFilter::All());
+    return ClientStore(registerFile, RegisterOpening::ExistingOnly).Find(ClientFilter::All());
 }
 
 class BackupMenuTest : public ::testing::Test {

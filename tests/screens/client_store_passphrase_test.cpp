@@ -63,12 +63,12 @@ TEST(ClientStorePassphrase, TheFileMenuSetsAndRemovesThePassphrase) {
     test.passphrases.fresh = {{"one", "two"}, {"blue lotus", "blue lotus"}};
     window.Action("passphraseItem")->trigger();
     EXPECT_EQ(test.messages.texts().back(), QString::fromLatin1(messages::kPassphrasesDiffer));
-    EXPECT_NO_THROW(ClientStore(file, ClientStore::Opening::ExistingOnly));
+    EXPECT_NO_THROW(ClientStore(file, RegisterOpening::ExistingOnly));
 
     window.Action("passphraseItem")->trigger();
     EXPECT_EQ(test.messages.texts().back(), QString::fromLatin1(messages::kPassphraseSet));
-    EXPECT_THROW(ClientStore(file, ClientStore::Opening::ExistingOnly), IoError);
-    EXPECT_EQ(ClientStore(file, ClientStore::Opening::ExistingOnly, "blue lotus")
+    EXPECT_THROW(ClientStore(file, RegisterOpening::ExistingOnly), IoError);
+    EXPECT_EQ(ClientStore(file, RegisterOpening::ExistingOnly, "blue lotus")
                   .Find(ClientFilter::All())
                   .size(),
               1u);
@@ -78,12 +78,12 @@ TEST(ClientStorePassphrase, TheFileMenuSetsAndRemovesThePassphrase) {
     // Both boxes empty, and No: the passphrase stays; then Yes removes it.
     test.passphrases.fresh = {{"", ""}, {"", ""}};
     window.Action("passphraseItem")->trigger();
-    EXPECT_THROW(ClientStore(file, ClientStore::Opening::ExistingOnly), IoError);
+    EXPECT_THROW(ClientStore(file, RegisterOpening::ExistingOnly), IoError);
     test.messages.Script(Messages::Answer::Yes);
     window.Action("passphraseItem")->trigger();
     EXPECT_EQ(test.messages.texts().back(), QString::fromLatin1(messages::kPassphraseRemoved));
-    EXPECT_EQ(
-        ClientStore(file, ClientStore::Opening::ExistingOnly).Find(ClientFilter::All()).size(), 2u);
+    EXPECT_EQ(ClientStore(file, RegisterOpening::ExistingOnly).Find(ClientFilter::All()).size(),
+              2u);
 }
 
 // Another program changes the passphrase while this one has the register open: the save is
@@ -95,7 +95,7 @@ TEST(ClientStorePassphrase, APassphraseChangedByAnotherProgramIsAskedForAndTheRe
     MainWindow window(test.services());
     const std::filesystem::path file = test.stores.clients->Describe();
     test.stores.clients->Append(Client(1, "SITA"));
-    ClientStore(file, ClientStore::Opening::ExistingOnly).ChangeKey("blue lotus");
+    ClientStore(file, RegisterOpening::ExistingOnly).ChangeKey("blue lotus");
 
     test.passphrases.current = {"wrong", "blue lotus"};
     QString refused;
@@ -115,7 +115,7 @@ TEST(ClientStorePassphrase, APassphraseChangedByAnotherProgramIsAskedForAndTheRe
         nullptr, [](ClientRegister& reg) { return reg.AppendWithNextNumber(Client(0, "GITA")); },
         [](const StoredClient&) {}, [&refused](const QString& why) { refused = why; });
     test.clients.Drain();
-    EXPECT_EQ(ClientStore(file, ClientStore::Opening::ExistingOnly, "blue lotus")
+    EXPECT_EQ(ClientStore(file, RegisterOpening::ExistingOnly, "blue lotus")
                   .Find(ClientFilter::All())
                   .size(),
               2u);

@@ -21,7 +21,7 @@
 namespace ori9 {
 namespace {
 
-constexpr auto kCreate = ClientStore::Opening::CreateWhenMissing;
+constexpr auto kCreate = RegisterOpening::CreateWhenMissing;
 
 struct FileBackend {
     TempFolder folder;
@@ -694,13 +694,13 @@ TEST(ServerRegister, AnEmptyDatabaseOpenedForReadingIsReportedAndLeftEmpty) {
     PgCluster& cluster = SharedPgCluster();
     const std::string address = cluster.SocketAddress(cluster.NewDatabase());
     try {
-        PgRegister reading(address, ClientStore::Opening::ExistingOnly);
+        PgRegister reading(address, RegisterOpening::ExistingOnly);
         FAIL() << "opened";
     } catch (const IoError& error) {
         EXPECT_EQ(error.kind(), IoError::Kind::Missing);
     }
-    PgRegister made(address, ClientStore::Opening::CreateWhenMissing);
-    EXPECT_NO_THROW(PgRegister(address, ClientStore::Opening::ExistingOnly));
+    PgRegister made(address, RegisterOpening::CreateWhenMissing);
+    EXPECT_NO_THROW(PgRegister(address, RegisterOpening::ExistingOnly));
 }
 
 TEST(ServerRegister, AnAddressHoldingAPasswordIsRefusedWithoutRepeatingIt) {

@@ -25,7 +25,7 @@ TEST(FileRegisterChanges, TheWatchNoticesCommitsOfEveryConnection) {
     ASSERT_NE(watch, nullptr);
     EXPECT_FALSE(watch->WaitForChange(150ms));
 
-    ClientStore otherDesk(file, ClientStore::Opening::ExistingOnly);
+    ClientStore otherDesk(file, RegisterOpening::ExistingOnly);
     otherDesk.AppendWithNextNumber(Record("SITA"));
     EXPECT_TRUE(watch->WaitForChange(3s));
     EXPECT_FALSE(watch->WaitForChange(150ms)); // told once

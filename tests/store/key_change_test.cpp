@@ -30,13 +30,13 @@ std::string Message(const std::function<void()>& action) {
 }
 
 std::size_t CountWithKey(const std::filesystem::path& file, const std::string& key) {
-    ClientStore store(file, ClientStore::Opening::ExistingOnly, key);
+    ClientStore store(file, RegisterOpening::ExistingOnly, key);
     return store.Find(ClientFilter::All()).size();
 }
 
 bool OpensWithKey(const std::filesystem::path& file, const std::string& key) {
     try {
-        ClientStore store(file, ClientStore::Opening::ExistingOnly, key);
+        ClientStore store(file, RegisterOpening::ExistingOnly, key);
         return true;
     } catch (const IoError&) {
         return false;
@@ -74,7 +74,7 @@ TEST(KeyChange, AProgramThatHasTheRegisterOpenIsRefusedItsSaveAfterAnotherChange
     EXPECT_NE(refused.find("Nothing was written"), std::string::npos) << refused;
     EXPECT_EQ(CountWithKey(file, kNewKey), 1u);
     // Opened again with the new passphrase, the same program saves.
-    ClientStore reopened(file, ClientStore::Opening::ExistingOnly, kNewKey);
+    ClientStore reopened(file, RegisterOpening::ExistingOnly, kNewKey);
     reopened.Append(Client(2, "SITA"));
     EXPECT_EQ(CountWithKey(file, kNewKey), 2u);
 }
@@ -107,7 +107,7 @@ TEST(KeyChange, ASaveIntoARegisterReplacedAtItsPathGoesIntoTheNewFile) {
     std::filesystem::rename(folder / "restored", file);
     const StoredClient saved = desk.AppendWithNextNumber(Client(0, "SITA"));
     EXPECT_EQ(saved.record.refNo, 4);
-    ClientStore after(file, ClientStore::Opening::ExistingOnly);
+    ClientStore after(file, RegisterOpening::ExistingOnly);
     EXPECT_EQ(Names(after.Find(ClientFilter::All())),
               (std::vector<std::string>{"CLIENT 1", "CLIENT 2", "CLIENT 3", "SITA"}));
 }
@@ -203,7 +203,7 @@ TEST(KeyChange, AChangeKilledInTheMiddleLeavesTheRegisterWholeAndNoCopy) {
 
     const bool changed = OpensWithKey(file, kNewKey);
     const std::string key = changed ? kNewKey : std::string(kClientStoreKey);
-    ClientStore store(file, ClientStore::Opening::ExistingOnly, key);
+    ClientStore store(file, RegisterOpening::ExistingOnly, key);
     EXPECT_EQ(store.IntegrityCheck(), "ok");
     EXPECT_EQ(store.Find(ClientFilter::All()).size(), 30000u);
     store.Append(Client(30001, "AFTER"));

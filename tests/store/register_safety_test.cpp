@@ -53,7 +53,7 @@ TEST(RegisterSafety, ReadingNeverMakesARegisterAndAnEmptyFileIsDamageNotANewOne)
     TempFolder folder;
     IoError::Kind kind{};
     const std::string missing =
-        Message([&] { ClientStore(folder / "Base", ClientStore::Opening::ExistingOnly); }, kind);
+        Message([&] { ClientStore(folder / "Base", RegisterOpening::ExistingOnly); }, kind);
     EXPECT_EQ(missing, "No client register in " + folder.path().string());
     EXPECT_EQ(kind, IoError::Kind::Missing);
     EXPECT_FALSE(std::filesystem::exists(folder / "Base"));
@@ -139,11 +139,11 @@ TEST(RegisterSafety, APassphraseReplacesTheBuiltInKeyAndBackupsKeepIt) {
         IoError::Kind kind{};
         Message([&] { ClientStore store(folder / opened); }, kind);
         EXPECT_EQ(kind, IoError::Kind::WrongKey) << opened;
-        ClientStore store(folder / opened, ClientStore::Opening::ExistingOnly, "correct horse");
+        ClientStore store(folder / opened, RegisterOpening::ExistingOnly, "correct horse");
         EXPECT_EQ(store.Find(ClientFilter::All()).size(), 2u) << opened;
     }
     {
-        ClientStore store(file, ClientStore::Opening::ExistingOnly, "correct horse");
+        ClientStore store(file, RegisterOpening::ExistingOnly, "correct horse");
         store.ChangeKey(std::string(kClientStoreKey));
     }
     ClientStore plain(file);
@@ -230,8 +230,8 @@ TEST(RegisterSafety, ARegisterThatMayNotBeOpenedSaysWhy) {
         std::string said = "opened";
         if (setgid(kNobody) == 0 && setuid(kNobody) == 0) {
             IoError::Kind kind{};
-            said = Message([&] { ClientStore(mine / "Base", ClientStore::Opening::ExistingOnly); },
-                           kind);
+            said =
+                Message([&] { ClientStore(mine / "Base", RegisterOpening::ExistingOnly); }, kind);
         }
         const ssize_t written = write(ends[1], said.data(), said.size());
         _exit(written < 0 ? 1 : 0);
