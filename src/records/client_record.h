@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/date.h"
+#include "core/language.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ struct ClientRecord {
     // M_NAME_DEVANAGARI: the name as typed in Devanagari (UTF-8), M_NAME then holding the
     // Roman spelling chosen for it; empty for a name typed in Roman letters.
     std::string nameDevanagari{};
+    // The card's own fields, UTF-8 as typed, in any script.
+    std::string phone{};                   // PHONE: as typed ("+91 98100 12345")
+    std::string email{};                   // EMAIL
+    Language language{Language::English}; // LANG: of the client's letters and reports
+    std::string notes{};                   // NOTES: the practitioner's own, never printed
 
     friend bool operator==(const ClientRecord&, const ClientRecord&) = default;
 };
