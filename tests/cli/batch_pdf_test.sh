@@ -61,8 +61,8 @@ fonts_once "$out/pdfs/0007-RAM-KUMAR.pdf"
 } >"$out/twelve.csv"
 for jobs in 1 4; do
     "$cli" batch --clients "$out/twelve.csv" --select All --lang Hindi --today 01/01/2026 \
-        --jobs "$jobs" --out "$out/jobs$jobs" >"$out/jobs$jobs.json" 2>/dev/null ||
-        fail "--jobs $jobs failed"
+        --jobs "$jobs" --out "$out/jobs$jobs" >"$out/jobs$jobs.json" 2>"$out/jobs$jobs.err" ||
+        fail "--jobs $jobs failed: $(tail -5 "$out/jobs$jobs.err")"
     for file in "$out/jobs$jobs"/*.pdf; do
         fonts_once "$file"
         pdftotext -layout "$file" "${file%.pdf}.txt"

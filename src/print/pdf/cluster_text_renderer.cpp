@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -632,17 +633,20 @@ GType TextRendererType() {
 
 // One document at a time draws through the shared font copies, or embeds them: a batch
 // prints on several threads, and a copy's FreeType face serves one of them at a time.
-std::mutex& ClusterTextRenderer::FontCopiesLock() {
-    static std::mutex lock;
+std::shared_mutex& ClusterTextRenderer::FontCopiesLock() {
+    static std::shared_mutex lock;
     return lock;
 }
 
 ClusterTextRenderer::ClusterTextRenderer() : m_fonts(std::make_unique<FontCopies>()) {}
 
-ClusterTextRenderer::~ClusterTextRenderer() = default;
+ClusterTextRenderer::~ClusterTextRenderer() {
+    const std::lock_guard<std::shared_mutex> lock(FontCopiesLock());
+    m_fonts.reset();
+}
 
 void ClusterTextRenderer::Show(cairo_t* cairo, PangoLayout* layout) {
-    const std::lock_guard<std::mutex> lock(FontCopiesLock());
+    const std::lock_guard<std::shared_mutex> lock(FontCopiesLock());
     auto* renderer = static_cast<TextRenderer*>(g_object_new(TextRendererType(), nullptr));
     renderer->cairo = cairo;
     renderer->fonts = m_fonts.get();

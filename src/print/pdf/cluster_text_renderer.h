@@ -10,7 +10,7 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
+#include <shared_mutex>
 
 typedef struct _cairo cairo_t;
 typedef struct _PangoLayout PangoLayout;
@@ -29,8 +29,11 @@ class ClusterTextRenderer {
     // Draws the layout with its top left corner at the current point, as
     // pango_cairo_show_layout does (underlines included).
     void Show(cairo_t* cairo, PangoLayout* layout);
-    // Held while a document that drew through the copies writes its fonts.
-    static std::mutex& FontCopiesLock();
+    // Held alone while a document draws through the font copies, shows a page or writes
+    // its fonts, and shared while any document measures or draws text otherwise: on the
+    // threads of a batch, what the copies do to the fonts' faces and caches races with
+    // Pango measuring text in the same fonts on another thread.
+    static std::shared_mutex& FontCopiesLock();
 
   private:
     std::unique_ptr<FontCopies> m_fonts;

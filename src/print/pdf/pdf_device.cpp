@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <numbers>
+#include <shared_mutex>
 
 namespace ori9 {
 
@@ -58,15 +60,17 @@ cairo_status_t WriteToSink(void* closure, const unsigned char* data, unsigned in
 } // namespace
 
 std::function<double(std::string_view, const PrintFont&)> PdfTextMeasure() {
-    // The fonts are looked up at the first measure, not before: most commands never wrap.
-    auto device = std::make_shared<std::unique_ptr<PdfDevice>>();
-    return [device](std::string_view text, const PrintFont& font) {
-        if (!*device) {
-            *device = std::make_unique<PdfDevice>(
+    // A device of its own on each thread: a batch measures on several threads at once, and
+    // a Pango context serves one thread. The fonts are looked up at a thread's first
+    // measure, not before: most commands never wrap.
+    return [](std::string_view text, const PrintFont& font) {
+        thread_local std::unique_ptr<PdfDevice> device;
+        if (!device) {
+            device = std::make_unique<PdfDevice>(
                 [](const unsigned char*, unsigned int) { return true; });
         }
-        (*device)->SetFont(font);
-        return (*device)->TextWidth(text);
+        device->SetFont(font);
+        return device->TextWidth(text);
     };
 }
 
@@ -100,6 +104,7 @@ PdfDevice::~PdfDevice() {
         g_object_unref(layout);
     }
     g_object_unref(m_context);
+    const std::lock_guard<std::shared_mutex> lock(ClusterTextRenderer::FontCopiesLock());
     cairo_destroy(m_cairo);
     cairo_surface_destroy(m_surface);
 }
@@ -141,6 +146,7 @@ void PdfDevice::SetFont(const PrintFont& font) {
 }
 
 double PdfDevice::TextWidth(std::string_view text) const {
+    const std::shared_lock<std::shared_mutex> lock(ClusterTextRenderer::FontCopiesLock());
     PangoLayout* layout = LayoutWith(m_font, text);
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
@@ -252,6 +258,7 @@ void PdfDevice::ShowLayout(PangoLayout* layout, std::string_view text) {
     if (HasDevanagari(text)) {
         m_clusterText.Show(m_cairo, layout);
     } else {
+        const std::shared_lock<std::shared_mutex> lock(ClusterTextRenderer::FontCopiesLock());
         pango_cairo_show_layout(m_cairo, layout);
     }
 }
@@ -264,6 +271,8 @@ void PdfDevice::OpenPage() {
         return;
     }
     if (m_pagesStarted > 0) {
+        // Showing a page draws what was recorded on it again, through the font copies.
+        const std::lock_guard<std::shared_mutex> lock(ClusterTextRenderer::FontCopiesLock());
         cairo_show_page(m_cairo);
     }
     ++m_pagesStarted;
@@ -321,7 +330,7 @@ void PdfDevice::EndDocument() {
     WriteOutlineAndInfo();
     // The last page is shown even when it is blank (a new page asked for twice), as the
     // layout counts it; Cairo would drop it.
-    const std::lock_guard<std::mutex> lock(ClusterTextRenderer::FontCopiesLock());
+    const std::lock_guard<std::shared_mutex> lock(ClusterTextRenderer::FontCopiesLock());
     if (m_pagesStarted > 0) {
         cairo_show_page(m_cairo);
     }
