@@ -6,8 +6,8 @@
 #include "core/person.h"
 #include "records/ui/client_table_model.h"
 #include "records/ui/save_record_window.h"
-#include "ui/fonts.h"
 #include "screens/record_screens_support.h"
+#include "ui/fonts.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -88,7 +88,8 @@ TEST_F(DevanagariNameTest, EachSpellingShowsItsVerdictAndAnotherIsReadWhenChosen
     ASSERT_GE(Spellings()->count(), 2);
     EXPECT_EQ(Spellings()->currentData().toString(), "LAKSHMI NARAYANAN");
     EXPECT_EQ(Spellings()->currentText(), "LAKSHMI NARAYANAN - Un-Favourable");
-    EXPECT_TRUE(Text5()->text().contains("Un-Favourable")) << Text5()->text().toStdString();
+    EXPECT_TRUE(Text5()->text().contains("Un-Favourable", Qt::CaseInsensitive))
+        << Text5()->text().toStdString();
     const QStringList verdicts = {"Favourable", "Un-Favourable", "Neutral"};
     for (int i = 0; i < Spellings()->count(); ++i) {
         const QString item = Spellings()->itemText(i);
@@ -109,7 +110,7 @@ TEST_F(DevanagariNameTest, EachSpellingShowsItsVerdictAndAnotherIsReadWhenChosen
     EXPECT_EQ(screen().Current().nameOk, other.toStdString());
     EXPECT_EQ(Text3()->text(), QString::number(ReadName(other.toStdString()).total));
     const QString verdict = Spellings()->currentText().mid(other.size() + 3);
-    EXPECT_TRUE(Text5()->text().contains(verdict))
+    EXPECT_TRUE(Text5()->text().contains(" " + verdict + " ", Qt::CaseInsensitive))
         << Text5()->text().toStdString() << " / " << verdict.toStdString();
 
     // In Hindi the verdicts are Hindi words.

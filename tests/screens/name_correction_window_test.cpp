@@ -232,7 +232,8 @@ TEST_F(NameCorrectionTest, TheChosenSpellingSaysWhichChangeWasMadeInTheScreensLa
         TypeAndLeave(Text1(), "LAKSHMI NARAYANAN");
         TypeAndLeave(Text2(), "29/02/1992");
         Combo1()->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(Combo1(), c.language); // typing picks the item
+        // English is the first item, Hindi the last.
+        QTest::keyClick(Combo1(), QString(c.language) == "English" ? Qt::Key_Home : Qt::Key_End);
         ASSERT_EQ(Combo1()->currentText(), c.language);
         Text1()->setFocus(Qt::TabFocusReason);
         NameCorrectionWindow* correction = OpenFromToolsMenu();

@@ -10,6 +10,7 @@
 #include "ui/upper_case_line_edit.h"
 #include "ui/widget_factory.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -534,6 +535,10 @@ void MainScreen::ShowSpellingVerdicts(int birthNumber) {
         }
         m_spelling->setItemText(i, text);
     }
+    // The list opens wide enough for every spelling with its verdict, however narrow the box.
+    m_spelling->view()->setMinimumWidth(m_spelling->view()->sizeHintForColumn(0) + 24);
+    m_spelling->setToolTip(QStringLiteral("The Roman spelling of the name that is counted: ") +
+                           m_spelling->currentText());
 }
 
 void MainScreen::FocusName() {
