@@ -10,6 +10,7 @@
 #include "ui/share_dialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,6 +212,12 @@ TEST(BirthdayLettersShareTest, SendOpensTheShareDialogWithTheClientsAddressAndPh
     auto* share = Child<QPushButton>(window, "shareButton");
     auto* grid = Child<QTableView>(window, "DataGrid1");
     ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_LE(window.width(), 800);
+    EXPECT_LE(window.height(), 600);
+    const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        window.grab().save(QDir(folder).filePath(QStringLiteral("birthday-letters-send.png")));
+    }
 
     QTest::mouseClick(share, Qt::LeftButton);
     EXPECT_EQ(fakes.messages.texts(), QStringList{messages::kNoRecordToShare});
