@@ -349,14 +349,12 @@ bool Switch(const std::string& field, const std::string& value) {
     return value == "on";
 }
 
-// The logo file, checked: a PNG image of at most 1 MB.
+// The logo file, checked: a PNG image of at most 1 MB (an SVG drawing is told how to
+// become one).
 std::string LogoOf(const std::string& file) {
     std::string bytes = ReadInputFile(file);
-    if (bytes.size() > kLargestLogo) {
-        throw Refusal{messages::kLogoTooLarge};
-    }
-    if (!PngSize(bytes)) {
-        throw Refusal{messages::kLogoNotPng};
+    if (const Result<ImageSize> checked = CheckLogo(bytes); !checked.ok()) {
+        throw Refusal{checked.reason()};
     }
     return bytes;
 }

@@ -101,6 +101,7 @@ inline constexpr const char* kPassphraseRemoved = "The passphrase is removed.";
 // Birthday greetings.
 inline constexpr const char* kNoRecordToPrintAll = "No Record to print";
 inline constexpr const char* kNoRecordToPrintSelect = "No Record to Print";
+inline constexpr const char* kNoRecordToShare = "Select the client whose letter is to be sent";
 inline constexpr const char* kChooseBirthMonth = "Please choose a month from 1 to 12";
 inline constexpr const char* kBatchNoSection = "Tick at least one section to print.";
 inline constexpr const char* kNoPrinterSaveLetters =
@@ -142,6 +143,9 @@ inline constexpr const char* kResetReading =
 // A register that cannot be read or stops answering.
 inline constexpr const char* kLetterheadUnreadable = "The letterhead cannot be read: ";
 inline constexpr const char* kLogoNotPng = "The logo must be a PNG image";
+inline constexpr const char* kLogoIsSvg =
+    "The logo is an SVG drawing; printouts take a PNG image. Export the drawing as PNG "
+    "(600 pixels high or more, e.g. in Inkscape: File > Export) and choose that file";
 inline constexpr const char* kLogoTooLarge =
     "The logo is larger than 1 MB; please use a smaller image";
 inline constexpr const char* kPrintWithoutLetterhead =

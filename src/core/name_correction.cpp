@@ -319,6 +319,7 @@ class Search {
             if (word.changes > 0) {
                 candidate.changedWords.push_back(word.text);
                 candidate.edits.insert(candidate.edits.end(), word.edits.begin(), word.edits.end());
+                candidate.editWords.insert(candidate.editWords.end(), word.edits.size(), i);
                 candidate.unwrittenWords += word.known ? 0 : 1;
                 laterWordChanges += i > 0 ? word.changes : 0;
             }
@@ -387,6 +388,39 @@ std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
 
 std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber, std::size_t limit) {
     return SuggestNames(name, birthNumber, NameCorrectionOptions{limit, false});
+}
+
+std::vector<std::string> ChangesByWord(std::string_view givenName, const NameCandidate& candidate,
+                                       Language language) {
+    const bool english = language == Language::English;
+    if (candidate.edits.empty()) {
+        return {english ? "The name as given" : "दिया गया नाम, कोई बदलाव नहीं"};
+    }
+    const std::vector<std::string> words = SplitWords(givenName);
+    const auto wordOf = [&candidate](std::size_t edit) {
+        return edit < candidate.editWords.size() ? candidate.editWords[edit] : 0;
+    };
+    std::vector<std::string> lines;
+    for (std::size_t e = 0; e < candidate.edits.size();) {
+        // The edits of one word together: "KSH → X, I → EE in LAKSHMI".
+        const std::size_t word = wordOf(e);
+        std::string edits;
+        for (; e < candidate.edits.size() && wordOf(e) == word; ++e) {
+            edits += (edits.empty() ? "" : ", ") + candidate.edits[e];
+        }
+        const std::string named = word < words.size() ? words[word] : std::string();
+        lines.push_back(english ? edits + " in " + named : named + " में " + edits);
+    }
+    return lines;
+}
+
+std::string ChangesText(std::string_view givenName, const NameCandidate& candidate,
+                        Language language) {
+    std::string text;
+    for (const std::string& line : ChangesByWord(givenName, candidate, language)) {
+        text += (text.empty() ? "" : "; ") + line;
+    }
+    return text;
 }
 
 } // namespace ori9

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language.h"
 #include "core/relationship.h"
 
 #include <cstddef>
@@ -22,6 +23,7 @@ struct NameCandidate {
     int unusualness = 0;                   // how far from everyday spellings (0: usual)
     int unwrittenWords = 0;                // changed words that are no spelling people write
     std::vector<std::string> edits;        // each change as "KSH → X", first word first
+    std::vector<std::size_t> editWords;    // for each of `edits`, the index of its word
 };
 
 inline constexpr std::size_t kDefaultCandidateLimit = 20;
@@ -50,5 +52,15 @@ std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
                                         const NameCorrectionOptions& options);
 std::vector<NameCandidate> SuggestNames(std::string_view name, int birthNumber,
                                         std::size_t limit = kDefaultCandidateLimit);
+
+// What was changed in the name as given to spell `candidate`, word by word, in `language`
+// (UTF-8; the letters and the arrow are the same in both): "KSH → X in LAKSHMI; A → AA in
+// NARAYANAN", "LAKSHMI में KSH → X"; "The name as given" ("दिया गया नाम, कोई बदलाव
+// नहीं") for a candidate without a change.
+std::string ChangesText(std::string_view givenName, const NameCandidate& candidate,
+                        Language language);
+// The same, a line for each word changed (one line for a candidate without a change).
+std::vector<std::string> ChangesByWord(std::string_view givenName, const NameCandidate& candidate,
+                                       Language language);
 
 } // namespace ori9

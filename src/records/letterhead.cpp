@@ -1,5 +1,7 @@
 #include "records/letterhead.h"
 
+#include "core/message_texts.h"
+
 #include <algorithm>
 
 namespace ori9 {
@@ -134,6 +136,35 @@ std::optional<ImageSize> PngSize(std::string_view bytes) {
         return std::nullopt;
     }
     return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+namespace {
+
+// An SVG drawing: XML text (after a byte-order mark, blanks, a prologue or comments) whose
+// first element is <svg>.
+bool IsSvgDrawing(std::string_view bytes) {
+    const std::string_view head = bytes.substr(0, 4096);
+    std::size_t at = head.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    at = head.find_first_not_of(" \t\r\n", at);
+    if (at == std::string_view::npos || head[at] != '<') {
+        return false;
+    }
+    const std::size_t svg = head.find("<svg", at);
+    return svg != std::string_view::npos &&
+           (svg + 4 == head.size() ||
+            std::string_view(" \t\r\n>").find(head[svg + 4]) != std::string_view::npos);
+}
+
+} // namespace
+
+Result<ImageSize> CheckLogo(std::string_view bytes) {
+    if (bytes.size() > kLargestLogo) {
+        return Refused{messages::kLogoTooLarge};
+    }
+    if (const std::optional<ImageSize> size = PngSize(bytes)) {
+        return *size;
+    }
+    return Refused{IsSvgDrawing(bytes) ? messages::kLogoIsSvg : messages::kLogoNotPng};
 }
 
 } // namespace ori9

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/result.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -70,5 +72,10 @@ std::optional<ImageSize> PngSize(std::string_view bytes);
 
 // The largest logo the letterhead keeps, in bytes.
 inline constexpr std::size_t kLargestLogo = 1024 * 1024;
+
+// The bytes of a logo file checked for the letterhead: a PNG image of at most
+// kLargestLogo bytes. An SVG drawing is refused with the way to turn it into one (the
+// printouts draw PNG images only); anything else is told it is no PNG image.
+Result<ImageSize> CheckLogo(std::string_view bytes);
 
 } // namespace ori9

@@ -59,9 +59,9 @@ void PrintGivenName(PageWriter& w, const std::string& name, int birthNumber, boo
     w.EmptyLines(1);
 }
 
-// One row per spelling, its working wrapped below it.
-void PrintCandidates(PageWriter& w, const std::vector<NameCandidate>& candidates,
-                     Language language) {
+// One row per spelling, what was changed and its working wrapped below it.
+void PrintCandidates(PageWriter& w, const std::string& name,
+                     const std::vector<NameCandidate>& candidates, Language language) {
     const bool english = language == Language::English;
     w.SetBold(true);
     w.UseLanguageFont();
@@ -83,6 +83,19 @@ void PrintCandidates(PageWriter& w, const std::vector<NameCandidate>& candidates
         w.Print(kVerdictColumn, ShortVerdictWord(candidate.verdict, language));
         w.EndLine();
         w.AfterTextLine();
+        // "KSH → X in LAKSHMI", or its Hindi wording, a line for each word changed: typed
+        // text, whose arrow and Roman letters the face's fallbacks show on a Hindi page.
+        for (const std::string& line : ChangesByWord(name, candidate, language)) {
+            if (english) {
+                UseLatin(w, kBasePoints - 1);
+            } else {
+                w.UseLanguageFont(kBasePoints - 1);
+            }
+            w.PrintTyped(kWorkingColumn, line);
+            w.EndLine();
+            w.UseLanguageFont();
+            w.AfterTextLine();
+        }
         UseLatin(w, kBasePoints - 2);
         for (const std::string& piece : w.Wrap(kWorkingColumn, WorkingOf(candidate.name).text)) {
             UseLatin(w, kBasePoints - 2);
@@ -104,7 +117,7 @@ void PrintNameCorrection(const std::string& name, const Date& birth, int birthNu
     w.SetPage(1);
     w.PersonBlock();
     PrintGivenName(w, name, birthNumber, language == Language::English);
-    PrintCandidates(w, candidates, language);
+    PrintCandidates(w, name, candidates, language);
     w.EndListing();
 }
 

@@ -32,6 +32,7 @@ ShareDialog::ShareDialog(const Services& services, SharedPrintout printout,
     m_address = new QLineEdit(this);
     m_address->setObjectName(QStringLiteral("mailAddress"));
     m_address->setPlaceholderText(QStringLiteral("name@example.com"));
+    m_address->setText(m_printout.address.trimmed());
     m_subject = new QLineEdit(
         QString::fromStdString(MailSubject(m_printout.language, m_printout.client.toStdString())),
         this);
@@ -39,6 +40,7 @@ ShareDialog::ShareDialog(const Services& services, SharedPrintout printout,
     m_phone = new QLineEdit(this);
     m_phone->setObjectName(QStringLiteral("phoneNumber"));
     m_phone->setPlaceholderText(QStringLiteral("+91 98765 43210"));
+    m_phone->setText(m_printout.phone.trimmed());
     m_sendMail = NamedButton(QStringLiteral("Send by &e-mail"), "sendMailButton", this);
     m_whatsApp = NamedButton(QStringLiteral("&WhatsApp"), "whatsAppButton", this);
     m_close = NamedButton(QStringLiteral("&Close"), "closeButton", this);

@@ -19,12 +19,15 @@ class QPushButton;
 
 namespace ori9 {
 
-// What a screen shares: the printout, its file name, and the client it is for.
+// What a screen shares: the printout, its file name, and the client it is for (the
+// dialog opens with the client's address and phone filled in).
 struct SharedPrintout {
     Printouts::Routine routine;
     QString fileName; // "RAM KUMAR - Predictions.pdf"
     Language language = Language::English;
-    QString client; // names the subject: "Your numerology report - RAM KUMAR"
+    QString client;    // names the subject: "Your numerology report - RAM KUMAR"
+    QString address{}; // the client's e-mail address, when the record keeps one
+    QString phone{};   // the client's phone number (WhatsApp), when the record keeps one
 };
 
 // The folder the shared PDFs are written into: ori9-share in the temporary folder, the

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "core/message_texts.h"
 
 #include "support/tiny_png.h"
 
@@ -226,6 +227,11 @@ TEST_F(CliClients, TheLetterheadTakesALogoANoticeAndItsSwitches) {
     const CliRun gif = Run({"letterhead", "--logo", notPng.string()});
     EXPECT_EQ(gif.code, 2);
     EXPECT_EQ(gif.err, "The logo must be a PNG image\n");
+    const auto svg = m_folder / "logo.svg";
+    std::ofstream(svg, std::ios::binary) << "<?xml version=\"1.0\"?>\n<svg width=\"8\"/>";
+    const CliRun drawing = Run({"letterhead", "--logo", svg.string()});
+    EXPECT_EQ(drawing.code, 2);
+    EXPECT_EQ(drawing.err, std::string(messages::kLogoIsSvg) + "\n");
     EXPECT_EQ(Run({"letterhead", "--set", "NOTICE=maybe"}).code, 1);
     EXPECT_EQ(nlohmann::json::parse(Run({"letterhead"}).out)["LOGO_BYTES"], TinyPng().size())
         << "a refused change changes nothing";

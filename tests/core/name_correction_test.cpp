@@ -313,6 +313,40 @@ TEST(SuggestNames, SaysWhichChangeWasMade) {
     EXPECT_EQ(ram.front().edits, std::vector<std::string>{"A \u2192 AA"});
 }
 
+// The changes read as a sentence of the screen's language, word by word, the given word named.
+TEST(SuggestNames, ChangesTextNamesEachEditAndItsWord) {
+    const auto laxmi = SuggestNames("LAKSHMI NARAYANAN", 2);
+    const auto found = std::find_if(laxmi.begin(), laxmi.end(),
+                                    [](const auto& c) { return c.name == "LAXMI NARAYANAN"; });
+    ASSERT_NE(found, laxmi.end());
+    EXPECT_EQ(found->editWords, std::vector<std::size_t>{0});
+
+    NameCandidate asGiven;
+    asGiven.name = "PRIYA VERMA";
+    NameCandidate twoWords;
+    twoWords.name = "LAXMEE NAARAYANAN";
+    twoWords.edits = {"KSH \u2192 X", "I \u2192 EE", "A \u2192 AA"};
+    twoWords.editWords = {0, 0, 1};
+    struct Case {
+        const char* given;
+        NameCandidate candidate;
+        Language language;
+        std::string expected;
+    } cases[] = {
+        {"LAKSHMI NARAYANAN", *found, Language::English, "KSH \u2192 X in LAKSHMI"},
+        {"LAKSHMI NARAYANAN", *found, Language::Hindi, "LAKSHMI में KSH \u2192 X"},
+        {"LAKSHMI NARAYANAN", twoWords, Language::English,
+         "KSH \u2192 X, I \u2192 EE in LAKSHMI; A \u2192 AA in NARAYANAN"},
+        {"LAKSHMI NARAYANAN", twoWords, Language::Hindi,
+         "LAKSHMI में KSH \u2192 X, I \u2192 EE; NARAYANAN में A \u2192 AA"},
+        {"PRIYA VERMA", asGiven, Language::English, "The name as given"},
+        {"PRIYA VERMA", asGiven, Language::Hindi, "दिया गया नाम, कोई बदलाव नहीं"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChangesText(c.given, c.candidate, c.language), c.expected) << c.candidate.name;
+    }
+}
+
 // A word of `given` spelt in a way nobody writes: a letter three times, a doubled H, an
 // opening doubled vowel other than AA that the name did not have, or an H pushed into a
 // consonant cluster so that its letters move apart (KH-SH).

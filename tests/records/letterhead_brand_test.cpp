@@ -1,3 +1,4 @@
+#include "core/message_texts.h"
 #include "records/letterhead.h"
 #include "support/tiny_png.h"
 
@@ -48,6 +49,35 @@ TEST(LetterheadBrand, APngImageTellsItsSize) {
     EXPECT_FALSE(PngSize("GIF89a\x04\x00\x02\x00 and more bytes than a header"));
     EXPECT_FALSE(PngSize(TinyPng().substr(0, 20)));
     EXPECT_FALSE(PngSize(""));
+}
+
+// A logo is a PNG image of at most 1 MB; an SVG drawing (with or without its prologue,
+// comments or a byte-order mark) is told how to become one.
+TEST(LetterheadBrand, ALogoIsAPngImageAndAnSvgDrawingIsToldHowToBecomeOne) {
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\"/>";
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* refusal; // nullptr: taken
+    } cases[] = {
+        {"png", TinyPng(), nullptr},
+        {"svg", svg, messages::kLogoIsSvg},
+        {"svg with prologue and comment",
+         "\xEF\xBB\xBF\n<?xml version=\"1.0\"?>\n<!-- drawn -->\n<svg>\n</svg>",
+         messages::kLogoIsSvg},
+        {"xml that is no svg", "<?xml version=\"1.0\"?><svgx/>", messages::kLogoNotPng},
+        {"text naming svg", "a <svg> drawing", messages::kLogoNotPng},
+        {"gif", "GIF89a and more", messages::kLogoNotPng},
+        {"empty", "", messages::kLogoNotPng},
+        {"too large", TinyPng() + std::string(kLargestLogo, '\0'), messages::kLogoTooLarge},
+    };
+    for (const auto& c : cases) {
+        const Result<ImageSize> checked = CheckLogo(c.bytes);
+        EXPECT_EQ(checked.ok(), c.refusal == nullptr) << c.what;
+        if (c.refusal) {
+            EXPECT_EQ(checked.reason(), c.refusal) << c.what;
+        }
+    }
 }
 
 } // namespace

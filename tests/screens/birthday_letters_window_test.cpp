@@ -1,12 +1,16 @@
+#include "core/message_texts.h"
 #include "print/page_writer.h"
 #include "records/ui/birthday_letters_window.h"
 #include "store/client_store.h"
+#include "support/fake_register.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "support/test_services.h"
 #include "support/widgets.h"
+#include "ui/share_dialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +191,61 @@ TEST_F(BirthdayLettersWindowTest, HindiLettersFollowTheMainScreensLanguage) {
         }
     }
     EXPECT_TRUE(bhasha);
+}
+
+// "Send..." opens the share dialog for the selected client's letter, with the e-mail address
+// and phone number the record keeps (none for a record without them); without a selection
+// it says to select a client.
+TEST(BirthdayLettersShareTest, SendOpensTheShareDialogWithTheClientsAddressAndPhone) {
+    EnsureQtApp();
+    FakeRegister reg;
+    ClientRecord ram{1, "RAM", {29, 2, 1980}, {1, 1, 2026}, "12 MALL ROAD", "", "DELHI"};
+    ram.phone = "+91 98100 12345";
+    ram.email = "ram@example.com";
+    reg.AppendAll({ram, {2, "SITA", {15, 8, 1975}, {1, 1, 2026}, "3 PARK STREET", "", "AGRA"}});
+    RegisterWorker worker{SourceFor([&reg]() -> ClientRegister* { return &reg; }),
+                          RegisterWorker::Threading::Inline};
+    TestServices fakes;
+    BirthdayLettersWindow window(fakes.services(worker), reg, [] { return Language::Hindi; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* share = Child<QPushButton>(window, "shareButton");
+    auto* grid = Child<QTableView>(window, "DataGrid1");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_LE(window.width(), 800);
+    EXPECT_LE(window.height(), 600);
+    const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        window.grab().save(QDir(folder).filePath(QStringLiteral("birthday-letters-send.png")));
+    }
+
+    QTest::mouseClick(share, Qt::LeftButton);
+    EXPECT_EQ(fakes.messages.texts(), QStringList{messages::kNoRecordToShare});
+    EXPECT_EQ(window.findChild<ShareDialog*>(), nullptr);
+
+    const struct {
+        const char* name;
+        QString address, phone;
+    } cases[] = {{"RAM", QStringLiteral("ram@example.com"), QStringLiteral("+91 98100 12345")},
+                 {"SITA", QString(), QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int row = 0;
+        while (row < 2 && !grid->model()->index(row, 1).data().toString().startsWith(c.name)) {
+            ++row;
+        }
+        ASSERT_LT(row, 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 1)).center());
+        QTest::mouseClick(share, Qt::LeftButton);
+        auto* dialog = window.findChild<ShareDialog*>(QStringLiteral("ShareDialog"));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(Child<QLineEdit>(*dialog, "mailAddress")->text(), c.address);
+        EXPECT_EQ(Child<QLineEdit>(*dialog, "phoneNumber")->text(), c.phone);
+        EXPECT_EQ(Child<QLineEdit>(*dialog, "mailSubject")->text(),
+                  QString::fromUtf8("आपकी अंक ज्योतिष रिपोर्ट - ") + c.name);
+        delete dialog;
+    }
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 // the name, the chosen one counted, and both kept when the client is saved.
 #include "main_screen_fixture.h"
 
+#include "core/hindi_text.h"
+#include "core/person.h"
 #include "records/ui/client_table_model.h"
 #include "records/ui/save_record_window.h"
 #include "screens/record_screens_support.h"
+#include "ui/fonts.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -36,7 +39,7 @@ class DevanagariNameTest : public MainScreenTest {
     QStringList SpellingItems() {
         QStringList items;
         for (int i = 0; i < Spellings()->count(); ++i) {
-            items << Spellings()->itemText(i);
+            items << Spellings()->itemData(i).toString(); // the spelling, without its verdict
         }
         return items;
     }
@@ -48,7 +51,7 @@ TEST_F(DevanagariNameTest, TypedNameIsCountedInItsUsualSpelling) {
     EXPECT_EQ(Text1()->text(), QStringLiteral("राम कुमार"));
     ASSERT_TRUE(Spellings()->isVisible());
     ASSERT_GE(Spellings()->count(), 2);
-    EXPECT_EQ(Spellings()->currentText(), "RAM KUMAR");
+    EXPECT_EQ(Spellings()->currentData().toString(), "RAM KUMAR");
     EXPECT_EQ(Text3()->text(), "22");
     const CurrentPerson person = screen().Current();
     EXPECT_TRUE(person.accepted);
@@ -64,7 +67,7 @@ TEST_F(DevanagariNameTest, TypedNameIsCountedInItsUsualSpelling) {
     // Another spelling chosen with the keyboard is the one counted.
     Spellings()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Spellings(), Qt::Key_Down);
-    const QString other = Spellings()->currentText();
+    const QString other = Spellings()->currentData().toString();
     ASSERT_NE(other, "RAM KUMAR");
     EXPECT_EQ(screen().Current().nameOk, other.toStdString());
     EXPECT_EQ(Text3()->text(), QString::number(ReadName(other.toStdString()).total));
@@ -74,6 +77,59 @@ TEST_F(DevanagariNameTest, TypedNameIsCountedInItsUsualSpelling) {
     TypeAndLeave(Text1(), "SITA");
     EXPECT_FALSE(Spellings()->isVisible());
     EXPECT_EQ(screen().Current().nameDevanagari, "");
+}
+
+// The chooser offers each usual spelling with its verdict against the birth number, in the
+// screen's language; choosing another spelling reads the numbers again. LAKSHMI NARAYANAN,
+// the usual spelling, is Un-Favourable to the birth number 2 (29/02/1992).
+TEST_F(DevanagariNameTest, EachSpellingShowsItsVerdictAndAnotherIsReadWhenChosen) {
+    EnterPerson(QStringLiteral("लक्ष्मी नारायणन"), "29/02/1992");
+    ASSERT_TRUE(Spellings()->isVisible());
+    ASSERT_GE(Spellings()->count(), 2);
+    EXPECT_EQ(Spellings()->currentData().toString(), "LAKSHMI NARAYANAN");
+    EXPECT_EQ(Spellings()->currentText(), "LAKSHMI NARAYANAN - Un-Favourable");
+    EXPECT_TRUE(Text5()->text().contains("Un-Favourable", Qt::CaseInsensitive))
+        << Text5()->text().toStdString();
+    const QStringList verdicts = {"Favourable", "Un-Favourable", "Neutral"};
+    for (int i = 0; i < Spellings()->count(); ++i) {
+        const QString item = Spellings()->itemText(i);
+        const QString spelling = Spellings()->itemData(i).toString();
+        ASSERT_TRUE(item.startsWith(spelling + " - ")) << item.toStdString();
+        EXPECT_TRUE(verdicts.contains(item.mid(spelling.size() + 3))) << item.toStdString();
+    }
+    const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        window->grab().save(QDir(folder).filePath(QStringLiteral("devanagari-verdicts.png")));
+    }
+
+    // The next spelling, chosen with the keyboard: its numbers and its verdict are read.
+    Spellings()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Spellings(), Qt::Key_Down);
+    const QString other = Spellings()->currentData().toString();
+    ASSERT_NE(other, "LAKSHMI NARAYANAN");
+    EXPECT_EQ(screen().Current().nameOk, other.toStdString());
+    EXPECT_EQ(Text3()->text(), QString::number(ReadName(other.toStdString()).total));
+    const QString verdict = Spellings()->currentText().mid(other.size() + 3);
+    EXPECT_TRUE(Text5()->text().contains(" " + verdict + " ", Qt::CaseInsensitive))
+        << Text5()->text().toStdString() << " / " << verdict.toStdString();
+
+    // In Hindi the verdicts are Hindi words.
+    Combo1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Combo1(), "Hindi");
+    ASSERT_EQ(Combo1()->currentText(), "Hindi");
+    Text1()->setFocus(Qt::TabFocusReason);
+    const QStringList hindi = {Shown(HindiText("शुभ"), Language::Hindi),
+                               Shown(HindiText("अशुभ"), Language::Hindi),
+                               Shown(HindiText("सम"), Language::Hindi)};
+    for (int i = 0; i < Spellings()->count(); ++i) {
+        const QString item = Spellings()->itemText(i);
+        const QString spelling = Spellings()->itemData(i).toString();
+        EXPECT_TRUE(hindi.contains(item.mid(spelling.size() + 3))) << item.toStdString();
+    }
+    EXPECT_EQ(screen().Current().nameOk, other.toStdString()); // the chosen spelling stays
+    if (!folder.isEmpty()) {
+        window->grab().save(QDir(folder).filePath(QStringLiteral("devanagari-verdicts-hindi.png")));
+    }
 }
 
 TEST_F(DevanagariNameTest, PastedNameGetsItsSpellings) {

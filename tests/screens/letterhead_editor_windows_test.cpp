@@ -101,6 +101,14 @@ TEST_F(LetterheadEditorsTest, AFileThatIsNoPngImageIsRefusedAndNothingIsStored) 
     EXPECT_EQ(fakes.messages.texts(), QStringList{QString::fromLatin1(messages::kLogoNotPng)});
     EXPECT_EQ(Stored(), kStart);
     EXPECT_TRUE(editor.isVisible());
+
+    // An SVG drawing is told how to become a PNG image.
+    fakes.messages.Clear();
+    folder.Write("logo.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>");
+    TypeInto(editor, "logoEdit", QString::fromStdString((folder / "logo.svg").string()));
+    Click(editor, "saveButton");
+    EXPECT_EQ(fakes.messages.texts(), QStringList{QString::fromLatin1(messages::kLogoIsSvg)});
+    EXPECT_EQ(Stored(), kStart);
 }
 
 TEST_F(LetterheadEditorsTest, LinesTypedInDevanagariAreStoredAndShownAgainAsTyped) {

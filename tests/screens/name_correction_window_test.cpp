@@ -70,7 +70,7 @@ TEST_F(NameCorrectionTest, DoubleClickPutsTheSpellingOnTheMainScreen) {
     const QString spelling = item->text(0);
     EXPECT_NE(spelling, "AMIT KUMAR");
     EXPECT_TRUE(spelling.endsWith(" KUMAR")) << spelling.toStdString();
-    const QString total = item->text(2);
+    const QString total = item->text(3);
 
     // A double-click, as the window system delivers it: press, release, double-click, release.
     const QPoint at = list->visualItemRect(item).center();
@@ -100,7 +100,8 @@ TEST_F(NameCorrectionTest, UseThisSpellingPutsTheChosenSpellingOnTheMainScreen) 
     QTreeWidgetItem* first = list->topLevelItem(0);
     EXPECT_EQ(first->text(0), "AMITH KUMAR");
     EXPECT_EQ(first->text(1), "1");
-    EXPECT_EQ(first->text(2), "30");
+    EXPECT_EQ(first->text(2), "T \u2192 TH");
+    EXPECT_EQ(first->text(3), "30");
     EXPECT_TRUE(first->data(0, Qt::UserRole + 1).toString().contains("<u>"));
     EXPECT_EQ(first->toolTip(0), "Changed: AMITH");
 
@@ -182,8 +183,8 @@ TEST_F(NameCorrectionTest, InHindiTheColumnsTheVerdictsAndTheSheetAreHindi) {
     ASSERT_NE(correction, nullptr);
 
     auto* list = Child<QTreeWidget>(*correction, "candidateList");
-    const std::pair<int, const char*> heads[] = {
-        {0, "वर्तनी"}, {1, "बदलाव"}, {2, "योग"}, {3, "नामांक"}, {4, "फल"}};
+    const std::pair<int, const char*> heads[] = {{0, "वर्तनी"}, {1, "बदलाव"}, {2, "क्या बदला"},
+                                                 {3, "योग"},   {4, "नामांक"}, {5, "फल"}};
     for (const auto& [column, hindi] : heads) {
         EXPECT_EQ(list->headerItem()->text(column), Shown(HindiText(hindi), Language::Hindi))
             << hindi;
@@ -213,6 +214,55 @@ TEST_F(NameCorrectionTest, InHindiTheColumnsTheVerdictsAndTheSheetAreHindi) {
     EXPECT_EQ(printed.find("Favourable"), std::string::npos);      // the verdicts are Hindi too
     EXPECT_NE(printed.find("R 2 + A 1 + M 4"), std::string::npos); // the working stays Latin
     correction->close();
+}
+
+// Each spelling says which change made it, and the line under the list says it for the
+// spelling clicked, in the main screen's language: LAKSHMI NARAYANAN (birth number 2) is
+// corrected by writing KSH as X.
+TEST_F(NameCorrectionTest, TheChosenSpellingSaysWhichChangeWasMadeInTheScreensLanguage) {
+    const struct {
+        const char* language;
+        QString label;
+    } cases[] = {
+        {"English", QStringLiteral("LAXMI NARAYANAN: KSH \u2192 X in LAKSHMI")},
+        {"Hindi", QStringLiteral("LAXMI NARAYANAN: LAKSHMI में KSH \u2192 X")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        TypeAndLeave(Text1(), "LAKSHMI NARAYANAN");
+        TypeAndLeave(Text2(), "29/02/1992");
+        Combo1()->setFocus(Qt::TabFocusReason);
+        // English is the first item, Hindi the last.
+        QTest::keyClick(Combo1(), QString(c.language) == "English" ? Qt::Key_Home : Qt::Key_End);
+        ASSERT_EQ(Combo1()->currentText(), c.language);
+        Text1()->setFocus(Qt::TabFocusReason);
+        NameCorrectionWindow* correction = OpenFromToolsMenu();
+        ASSERT_NE(correction, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(correction));
+        auto* list = Child<QTreeWidget>(*correction, "candidateList");
+        QTreeWidgetItem* laxmi = nullptr;
+        for (int i = 0; i < list->topLevelItemCount() && !laxmi; ++i) {
+            laxmi = list->topLevelItem(i)->text(0) == "LAXMI NARAYANAN" ? list->topLevelItem(i)
+                                                                        : nullptr;
+        }
+        ASSERT_NE(laxmi, nullptr);
+        EXPECT_EQ(laxmi->text(2), QStringLiteral("KSH \u2192 X"));
+        list->scrollToItem(laxmi);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(laxmi).center());
+        ASSERT_EQ(list->currentItem(), laxmi);
+        auto* label = Child<QLabel>(*correction, "changeLabel");
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_EQ(label->text(), c.label);
+        const QString folder = qEnvironmentVariable("ORI9_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            correction->grab().save(QDir(folder).filePath(
+                QStringLiteral("name-correction-changes-%1.png").arg(c.language)));
+        }
+        EXPECT_LE(correction->width(), 800);
+        EXPECT_LE(correction->height(), 600);
+        delete correction;
+    }
 }
 
 TEST_F(NameCorrectionTest, CtrlMAndEscGoBackToTheMainScreen) {

@@ -7,6 +7,7 @@
 #include "store/client_register.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
+#include "ui/share_dialog.h"
 #include "ui/widget_factory.h"
 
 #include <QComboBox>
@@ -84,10 +85,13 @@ BirthdayLettersWindow::BirthdayLettersWindow(Services services, const Letterhead
 
     m_printAll = CaptionButton(Latin("Print All"), "printAllButton", this);
     m_printSelect = CaptionButton(Latin("Print Select"), "printSelectButton", this);
+    m_share = CaptionButton(Latin("Send..."), "shareButton", this);
+    m_share->setToolTip(
+        QStringLiteral("Send the selected client's letter by e-mail or WhatsApp, as a PDF"));
     m_exit = CaptionButton(Latin("Exit"), "exitButton", this);
     m_printAll->setEnabled(false);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {m_printAll, m_printSelect, m_exit}) {
+    for (QPushButton* button : {m_printAll, m_printSelect, m_share, m_exit}) {
         buttons->addWidget(button);
     }
     page->addLayout(buttons);
@@ -138,6 +142,7 @@ void BirthdayLettersWindow::ConnectControls() {
     });
     connect(m_printAll, &QPushButton::clicked, this, &BirthdayLettersWindow::PrintAll);
     connect(m_printSelect, &QPushButton::clicked, this, &BirthdayLettersWindow::PrintSelect);
+    connect(m_share, &QPushButton::clicked, this, &BirthdayLettersWindow::ShareSelect);
     connect(m_exit, &QPushButton::clicked, this, &BirthdayLettersWindow::close);
     m_month->installEventFilter(this);
 }
@@ -236,15 +241,50 @@ void BirthdayLettersWindow::EndPrinting() {
     ShowBusy();
 }
 
-void BirthdayLettersWindow::PrintSelect() {
+std::optional<StoredClient> BirthdayLettersWindow::SelectedClient() const {
     const QModelIndex current = m_grid->currentIndex();
-    const std::optional<StoredClient> client =
+    std::optional<StoredClient> client =
         current.isValid() ? m_model->clientAt(current.row()) : std::nullopt;
-    if (!client || client->record.name.empty()) {
+    if (client && client->record.name.empty()) {
+        return std::nullopt;
+    }
+    return client;
+}
+
+void BirthdayLettersWindow::PrintSelect() {
+    const std::optional<StoredClient> client = SelectedClient();
+    if (!client) {
         m_services.messages.Inform(Latin(messages::kNoRecordToPrintSelect));
         return;
     }
     PrintLetters({GreetingLetterFor(client->record, m_services.clock.Today())});
+}
+
+// The selected client's letter, in the language it would be printed in, to the share
+// dialog with the address and phone number of the record.
+void BirthdayLettersWindow::ShareSelect() {
+    const std::optional<StoredClient> client = SelectedClient();
+    if (!client) {
+        m_services.messages.Inform(Latin(messages::kNoRecordToShare));
+        return;
+    }
+    const ClientRecord& record = client->record;
+    const Language language = m_language();
+    const Date today = m_services.clock.Today();
+    const LetterheadSource& letterhead = m_letterhead;
+    SharedPrintout printout{
+        [letter = GreetingLetterFor(record, today), &letterhead, language,
+         today](PrintDevice& device) {
+            PrintGreetingLetters({letter}, letterhead.Read(), language, today, device);
+        },
+        PrintoutFileName(Shown(record.name, Language::English), QStringLiteral("Birthday letter")),
+        language,
+        Shown(record.name, Language::English),
+        QString::fromStdString(record.email),
+        QString::fromStdString(record.phone)};
+    auto* dialog = new ShareDialog(m_services, std::move(printout), ShareFolder(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void BirthdayLettersWindow::PrintLetters(const std::vector<GreetingLetter>& letters) {

@@ -4,6 +4,7 @@
 #include "records/greeting_letter.h"
 #include "records/letterhead.h"
 #include "services/services.h"
+#include "store/client_list.h"
 
 #include <QDialog>
 
@@ -23,6 +24,8 @@ class ClientTableModel;
 // " Query by Date of Birth": lists the clients born in a chosen month and prints their
 // birthday greeting letters on the letterhead, for all of them or for the one selected.
 // Letters go to the default printer; when there is none they can be saved as one PDF.
+// "Send..." hands the selected client's letter to the mail program or WhatsApp, with the
+// e-mail address and phone number the record keeps.
 class BirthdayLettersWindow : public QDialog {
     Q_OBJECT
   public:
@@ -33,6 +36,7 @@ class BirthdayLettersWindow : public QDialog {
 
     void PrintAll();
     void PrintSelect();
+    void ShareSelect();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +49,7 @@ class BirthdayLettersWindow : public QDialog {
     void ShowBusy();
     void EndPrinting();
     std::optional<int> MonthInBox() const;
+    std::optional<StoredClient> SelectedClient() const;
     void PrintLetters(const std::vector<GreetingLetter>& letters);
 
     Services m_services;
@@ -57,6 +62,7 @@ class BirthdayLettersWindow : public QDialog {
     QComboBox* m_confirm = nullptr; // Combo2: "YES" / "NO"
     QPushButton* m_printAll = nullptr;
     QPushButton* m_printSelect = nullptr;
+    QPushButton* m_share = nullptr; // shareButton
     QPushButton* m_exit = nullptr;
     // "Print All" went through the whole list and no client has been selected since.
     bool m_pastEnd = false;

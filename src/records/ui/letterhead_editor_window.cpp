@@ -214,8 +214,8 @@ void LetterheadEditorWindow::Save() {
         }
         const QByteArray bytes = file.readAll();
         logo = std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        if (!PngSize(*logo)) {
-            m_services.messages.Inform(Latin(messages::kLogoNotPng));
+        if (const Result<ImageSize> checked = CheckLogo(*logo); !checked.ok()) {
+            m_services.messages.Inform(QString::fromStdString(checked.reason()));
             return;
         }
     }

@@ -28,9 +28,10 @@ namespace ori9 {
 
 namespace {
 
-enum Column { kSpelling, kChanges, kTotal, kLucky, kVerdict, kCharacteristic, kColumns };
+enum Column { kSpelling, kChanges, kEdits, kTotal, kLucky, kVerdict, kCharacteristic, kColumns };
 
-constexpr int kMarkedRole = Qt::UserRole + 1; // the spelling as rich text, changes marked
+constexpr int kMarkedRole = Qt::UserRole + 1;  // the spelling as rich text, changes marked
+constexpr int kChangesRole = Qt::UserRole + 2; // what was changed, in the screen's language
 
 // The spelling with its changed letters in bold, underlined and coloured.
 QString MarkedSpelling(const NameCandidate& candidate) {
@@ -91,52 +92,63 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
     setWindowTitle(QStringLiteral("Name Correction"));
     resize(780, 480); // within the 800 x 600 screen the program is made for
 
-    personLabel = new QLabel(this);
-    personLabel->setObjectName(QStringLiteral("personLabel"));
-    personLabel->setFont(CaptionFont(10, true));
-    personLabel->setWordWrap(true);
+    m_personLabel = new QLabel(this);
+    m_personLabel->setObjectName(QStringLiteral("personLabel"));
+    m_personLabel->setFont(CaptionFont(10, true));
+    m_personLabel->setWordWrap(true);
 
     BuildCandidateList();
+    m_changeLabel = new QLabel(this);
+    m_changeLabel->setObjectName(QStringLiteral("changeLabel"));
+    m_changeLabel->setWordWrap(true);
+    m_changeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Hindi words with the letters and arrows between them: the Devanagari face shows both.
+    m_changeLabel->setFont(
+        m_person.language == Language::English ? CaptionFont(10) : TextFont(m_person.language, 12));
 
     // The surname is the family's: it changes only when the numerologist says so.
-    surnameCheck = new QCheckBox(QStringLiteral("Change the &surname too"), this);
-    surnameCheck->setObjectName(QStringLiteral("surnameCheck"));
-    connect(surnameCheck, &QCheckBox::toggled, this, [this] { Fill(); });
+    m_surnameCheck = new QCheckBox(QStringLiteral("Change the &surname too"), this);
+    m_surnameCheck->setObjectName(QStringLiteral("surnameCheck"));
+    connect(m_surnameCheck, &QCheckBox::toggled, this, [this] { Fill(); });
 
-    useButton = NamedButton(QStringLiteral("&Use this spelling"), "useButton", this);
-    useButton->setEnabled(false);
-    connect(useButton, &QPushButton::clicked, this,
-            [this] { ChooseItem(candidateList->currentItem()); });
-    connect(candidateList, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { useButton->setEnabled(item != nullptr); });
+    m_useButton = NamedButton(QStringLiteral("&Use this spelling"), "useButton", this);
+    m_useButton->setEnabled(false);
+    connect(m_useButton, &QPushButton::clicked, this,
+            [this] { ChooseItem(m_candidateList->currentItem()); });
+    connect(m_candidateList, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        m_useButton->setEnabled(item != nullptr);
+        ShowChanges(item);
+    });
 
-    closeButton = NamedButton(QStringLiteral("&Close"), "closeButton", this);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    m_closeButton = NamedButton(QStringLiteral("&Close"), "closeButton", this);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     // Ctrl+M goes back to the main screen (Esc too, as in every dialog).
     auto* keys = new ControlKeys(this);
-    keys->Add(Qt::Key_M, [this] { closeButton->click(); });
+    keys->Add(Qt::Key_M, [this] { m_closeButton->click(); });
 
     // The sheet for the client: the spellings with their working, on paper, in the preview
     // or as a PDF.
-    printButton = NamedButton(QStringLiteral("&Print"), "printButton", this);
-    previewButton = NamedButton(QStringLiteral("Pre&view"), "previewButton", this);
-    pdfButton = NamedButton(QStringLiteral("Save as P&DF"), "pdfButton", this);
+    m_printButton = NamedButton(QStringLiteral("&Print"), "printButton", this);
+    m_previewButton = NamedButton(QStringLiteral("Pre&view"), "previewButton", this);
+    m_pdfButton = NamedButton(QStringLiteral("Save as P&DF"), "pdfButton", this);
     ConnectPrintoutButtons(
-        this, m_services, printButton, previewButton, pdfButton, [this] { return Sheet(); },
+        this, m_services, m_printButton, m_previewButton, m_pdfButton, [this] { return Sheet(); },
         [this] {
             return PrintoutFileName(Shown(m_person.nameOk, Language::English),
                                     QStringLiteral("Name correction"));
         });
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(surnameCheck);
+    buttons->addWidget(m_surnameCheck);
     buttons->addStretch();
-    for (QPushButton* button : {useButton, printButton, previewButton, pdfButton, closeButton}) {
+    for (QPushButton* button :
+         {m_useButton, m_printButton, m_previewButton, m_pdfButton, m_closeButton}) {
         buttons->addWidget(button);
     }
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(personLabel);
-    layout->addWidget(candidateList, 1);
+    layout->addWidget(m_personLabel);
+    layout->addWidget(m_candidateList, 1);
+    layout->addWidget(m_changeLabel);
     layout->addLayout(buttons);
 
     keys->Install();
@@ -145,35 +157,38 @@ NameCorrectionWindow::NameCorrectionWindow(Services services, CurrentPerson pers
 
 // The spellings found, a row each with its working; a double click chooses one.
 void NameCorrectionWindow::BuildCandidateList() {
-    candidateList = new QTreeWidget(this);
-    candidateList->setObjectName(QStringLiteral("candidateList"));
-    candidateList->setColumnCount(kColumns);
-    candidateList->setHeaderLabels({QStringLiteral("Spelling"), QStringLiteral("Changes"),
-                                    QStringLiteral("Total"), QStringLiteral("Name No."),
-                                    QStringLiteral("Verdict"), QStringLiteral("Characteristics")});
+    m_candidateList = new QTreeWidget(this);
+    m_candidateList->setObjectName(QStringLiteral("candidateList"));
+    m_candidateList->setColumnCount(kColumns);
+    m_candidateList->setHeaderLabels({QStringLiteral("Spelling"), QStringLiteral("Changes"),
+                                      QStringLiteral("What changed"), QStringLiteral("Total"),
+                                      QStringLiteral("Name No."), QStringLiteral("Verdict"),
+                                      QStringLiteral("Characteristics")});
     if (m_person.language != Language::English) {
         // The column heads follow the main screen's language, as the verdicts below do.
-        const char* const heads[] = {"वर्तनी", "बदलाव", "योग", "नामांक", "फल", "मुख्य विशेषता"};
+        const char* const heads[] = {"वर्तनी", "बदलाव", "क्या बदला",  "योग",
+                                     "नामांक", "फल",    "मुख्य विशेषता"};
         for (int column = 0; column < kColumns; ++column) {
-            candidateList->headerItem()->setText(column,
-                                                 Shown(HindiText(heads[column]), Language::Hindi));
+            m_candidateList->headerItem()->setText(
+                column, Shown(HindiText(heads[column]), Language::Hindi));
         }
-        candidateList->header()->setFont(TextFont(Language::Hindi, 13, true));
+        m_candidateList->header()->setFont(TextFont(Language::Hindi, 13, true));
     }
-    candidateList->setRootIsDecorated(false);
-    candidateList->setUniformRowHeights(true);
-    candidateList->setFont(TextFont(Language::English, 11));
-    candidateList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    candidateList->header()->setStretchLastSection(true);
-    candidateList->setToolTip(
+    m_candidateList->setRootIsDecorated(false);
+    m_candidateList->setUniformRowHeights(true);
+    m_candidateList->setFont(TextFont(Language::English, 11));
+    m_candidateList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_candidateList->header()->setStretchLastSection(true);
+    m_candidateList->setToolTip(
         QStringLiteral("Double-click a spelling to check it on the main screen"));
-    candidateList->setItemDelegateForColumn(kSpelling, new MarkedSpellingDelegate(candidateList));
-    connect(candidateList, &QTreeWidget::itemDoubleClicked, this,
+    m_candidateList->setItemDelegateForColumn(kSpelling,
+                                              new MarkedSpellingDelegate(m_candidateList));
+    connect(m_candidateList, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { ChooseItem(item); });
 }
 
 NameCorrectionOptions NameCorrectionWindow::Options() const {
-    return {kDefaultCandidateLimit, surnameCheck->isChecked()};
+    return {kDefaultCandidateLimit, m_surnameCheck->isChecked()};
 }
 
 Printouts::Routine NameCorrectionWindow::Sheet() const {
@@ -187,12 +202,13 @@ Printouts::Routine NameCorrectionWindow::Sheet() const {
 }
 
 void NameCorrectionWindow::Fill() {
-    candidateList->clear();
-    useButton->setEnabled(false);
+    m_candidateList->clear();
+    m_useButton->setEnabled(false);
+    m_changeLabel->clear();
     const Language language = m_person.language;
     const NameReading given = ReadName(m_person.nameOk);
     if (!m_person.accepted || !given.accepted || m_person.birthNumber < 1) {
-        personLabel->setText(QStringLiteral(
+        m_personLabel->setText(QStringLiteral(
             "Check a name and a date of birth on the main screen first: the spellings are "
             "worked out for them."));
         return;
@@ -207,16 +223,16 @@ void NameCorrectionWindow::Fill() {
          SuggestNames(m_person.nameOk, m_person.birthNumber, Options())) {
         AddCandidate(candidate, content, textFont);
     }
-    if (candidateList->topLevelItemCount() == 0) {
-        personLabel->setText(
-            personLabel->text() +
-            (surnameCheck->isChecked()
+    if (m_candidateList->topLevelItemCount() == 0) {
+        m_personLabel->setText(
+            m_personLabel->text() +
+            (m_surnameCheck->isChecked()
                  ? QStringLiteral("\nNo spelling that sounds the same corrects this name.")
                  : QStringLiteral("\nNo spelling that sounds the same corrects this name with "
                                   "the surname kept. Tick \"Change the surname too\" to let "
                                   "the surname change as well.")));
     } else {
-        candidateList->setCurrentItem(candidateList->topLevelItem(0));
+        m_candidateList->setCurrentItem(m_candidateList->topLevelItem(0));
     }
 }
 
@@ -224,7 +240,7 @@ void NameCorrectionWindow::Fill() {
 void NameCorrectionWindow::ShowPerson(const NameReading& given) {
     const Language language = m_person.language;
     const Verdict verdict = Relationship(m_person.birthNumber, given.nameNumber);
-    personLabel->setText(
+    m_personLabel->setText(
         QStringLiteral("%1, born %2 (Birth No. %3): total %4, Name No. %5 - %6%7")
             .arg(Shown(m_person.nameOk, Language::English),
                  QString::fromStdString(FormatDate(m_person.dateOfBirth)))
@@ -235,10 +251,10 @@ void NameCorrectionWindow::ShowPerson(const NameReading& given) {
     // The verdict word in the main screen's language (a Hindi word needs the Hindi face).
     const QString word = Shown(ShortVerdictWord(verdict, language), language);
     if (language == Language::English) {
-        personLabel->setText(personLabel->text().arg(word));
+        m_personLabel->setText(m_personLabel->text().arg(word));
     } else {
-        personLabel->setTextFormat(Qt::RichText);
-        personLabel->setText(personLabel->text().toHtmlEscaped().arg(
+        m_personLabel->setTextFormat(Qt::RichText);
+        m_personLabel->setText(m_personLabel->text().toHtmlEscaped().arg(
             QStringLiteral("<span style=\"font-family:'%1'; font-size:14pt\">%2</span>")
                 .arg(TextFont(language, 14).family(), word.toHtmlEscaped())));
     }
@@ -250,7 +266,7 @@ void NameCorrectionWindow::AddCandidate(const NameCandidate& candidate,
                                         const std::optional<std::string>& characteristics,
                                         const QFont& textFont) {
     const Language language = m_person.language;
-    auto* item = new QTreeWidgetItem(candidateList);
+    auto* item = new QTreeWidgetItem(m_candidateList);
     item->setText(kSpelling, Shown(candidate.name, Language::English));
     item->setData(kSpelling, Qt::UserRole, QString::fromStdString(candidate.name));
     item->setData(kSpelling, kMarkedRole, MarkedSpelling(candidate));
@@ -262,6 +278,13 @@ void NameCorrectionWindow::AddCandidate(const NameCandidate& candidate,
                                     ? QStringLiteral("The name as given")
                                     : QStringLiteral("Changed: ") + changed.join(", "));
     item->setText(kChanges, QString::number(candidate.changes));
+    QStringList edits;
+    for (const std::string& edit : candidate.edits) {
+        edits << QString::fromStdString(edit);
+    }
+    item->setText(kEdits, edits.join(QStringLiteral(", ")));
+    item->setData(kSpelling, kChangesRole,
+                  QString::fromStdString(ChangesText(m_person.nameOk, candidate, language)));
     item->setText(kTotal, QString::number(candidate.total));
     item->setText(kLucky, QString::number(candidate.nameNumber));
     item->setText(kVerdict, Shown(ShortVerdictWord(candidate.verdict, language), language));
@@ -274,6 +297,16 @@ void NameCorrectionWindow::AddCandidate(const NameCandidate& candidate,
             item->setFont(kCharacteristic, textFont);
         }
     }
+}
+
+// "LAXMI NARAYANAN: KSH → X in LAKSHMI" under the list, for the spelling chosen in it.
+void NameCorrectionWindow::ShowChanges(QTreeWidgetItem* item) {
+    if (!item) {
+        m_changeLabel->clear();
+        return;
+    }
+    m_changeLabel->setText(item->text(kSpelling) + QStringLiteral(": ") +
+                           item->data(kSpelling, kChangesRole).toString());
 }
 
 void NameCorrectionWindow::ChooseItem(QTreeWidgetItem* item) {

@@ -22,9 +22,10 @@ namespace ori9 {
 
 // "Name Correction": spellings of the person's name that sound the same, whose total is not
 // a bad number and whose lucky number is favourable to the birth number, fewest changes
-// first, the changed letters marked. The surname keeps its spelling unless the box below
-// the list is ticked. "Use this spelling" (or a double-click) hands the chosen spelling,
-// with the date of birth, to `choose`.
+// first, the changed letters marked, each with the changes made ("KSH → X"); below the list,
+// what was changed for the chosen spelling, in the main screen's language. The surname keeps its
+// spelling unless the box below the list is ticked. "Use this spelling" (or a double-click) hands
+// the chosen spelling, with the date of birth, to `choose`.
 class NameCorrectionWindow : public QDialog {
     Q_OBJECT
   public:
@@ -42,19 +43,21 @@ class NameCorrectionWindow : public QDialog {
     NameCorrectionOptions Options() const;
     Printouts::Routine Sheet() const; // the sheet of the spellings, for any printout
     void ChooseItem(QTreeWidgetItem* item);
+    void ShowChanges(QTreeWidgetItem* item);
 
     Services m_services;
     CurrentPerson m_person;
     Choose m_choose;
 
-    QLabel* personLabel = nullptr;
-    QTreeWidget* candidateList = nullptr;
-    QCheckBox* surnameCheck = nullptr;
-    QPushButton* useButton = nullptr;
-    QPushButton* printButton = nullptr;
-    QPushButton* previewButton = nullptr;
-    QPushButton* pdfButton = nullptr;
-    QPushButton* closeButton = nullptr;
+    QLabel* m_personLabel = nullptr;
+    QTreeWidget* m_candidateList = nullptr;
+    QLabel* m_changeLabel = nullptr; // changeLabel: what was changed for the chosen spelling
+    QCheckBox* m_surnameCheck = nullptr;
+    QPushButton* m_useButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_previewButton = nullptr;
+    QPushButton* m_pdfButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };
 
 } // namespace ori9

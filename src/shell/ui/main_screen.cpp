@@ -2,12 +2,15 @@
 
 #include "core/devanagari_spelling.h"
 #include "core/message_texts.h"
+#include "core/person.h"
+#include "core/relationship.h"
 #include "records/client_record.h"
 #include "records/client_validation.h"
 #include "ui/fonts.h"
 #include "ui/upper_case_line_edit.h"
 #include "ui/widget_factory.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -495,23 +498,47 @@ bool MainScreen::NameIsDevanagari() const {
 // `spellingToKeep`, chosen); hides it for a Roman name.
 void MainScreen::UpdateSpellings(const QString& spellingToKeep) {
     const QSignalBlocker quiet(m_spelling);
-    const QString chosen = spellingToKeep.isEmpty() ? m_spelling->currentText() : spellingToKeep;
+    const QString chosen =
+        spellingToKeep.isEmpty() ? m_spelling->currentData().toString() : spellingToKeep;
     m_spelling->clear();
     if (!NameIsDevanagari()) {
         m_spelling->setVisible(false);
         return;
     }
     const Result<NameSpelling> spelling = SpellName(m_name->text().toStdString());
+    // Each item shows its spelling (with its verdict once a date is read); the spelling
+    // itself is the item's data.
     for (const std::string& text :
          spelling.ok() ? spelling.value().spellings : std::vector<std::string>{}) {
-        m_spelling->addItem(QString::fromStdString(text));
+        m_spelling->addItem(QString::fromStdString(text), QString::fromStdString(text));
     }
-    if (!spellingToKeep.isEmpty() && m_spelling->findText(spellingToKeep) < 0) {
-        m_spelling->addItem(spellingToKeep); // a spelling the family chose themselves
+    if (!spellingToKeep.isEmpty() && m_spelling->findData(spellingToKeep) < 0) {
+        m_spelling->addItem(spellingToKeep, spellingToKeep); // a spelling the family chose
     }
-    const int keep = m_spelling->findText(chosen);
+    const int keep = m_spelling->findData(chosen);
     m_spelling->setCurrentIndex(keep >= 0 && !spellingToKeep.isEmpty() ? keep : 0);
     m_spelling->setVisible(true);
+}
+
+// Each spelling of a Devanagari name with its verdict against `birthNumber`, in the
+// reading's language ("LAKSHMI NARAYANAN - Un-Favourable"), so the operator sees what
+// another usual spelling would give; the spelling alone for no birth number (0).
+void MainScreen::ShowSpellingVerdicts(int birthNumber) {
+    for (int i = 0; i < m_spelling->count(); ++i) {
+        const QString spelling = m_spelling->itemData(i).toString();
+        const NameReading reading = ReadName(spelling.toStdString(), m_form.Table());
+        QString text = spelling;
+        if (birthNumber > 0 && reading.accepted) {
+            const Verdict verdict = Relationship(birthNumber, reading.nameNumber);
+            text +=
+                QStringLiteral(" - ") + Shown(ShortVerdictWord(verdict, language()), language());
+        }
+        m_spelling->setItemText(i, text);
+    }
+    // The list opens wide enough for every spelling with its verdict, however narrow the box.
+    m_spelling->view()->setMinimumWidth(m_spelling->view()->sizeHintForColumn(0) + 24);
+    m_spelling->setToolTip(QStringLiteral("The Roman spelling of the name that is counted: ") +
+                           m_spelling->currentText());
 }
 
 void MainScreen::FocusName() {

@@ -136,6 +136,7 @@ class MainScreen : public QWidget, private MainFormView {
     void SetResultFont();
     void ShowDestinyVerdict();
     void UpdateSpellings(const QString& spellingToKeep = QString());
+    void ShowSpellingVerdicts(int birthNumber);
     bool NameIsDevanagari() const;
 
     Services m_services;

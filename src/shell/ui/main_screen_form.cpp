@@ -31,7 +31,7 @@ FormEntries MainScreen::Entries() const {
     FormEntries entries;
     entries.name = m_name->text().toStdString();
     if (m_spelling->currentIndex() >= 0) {
-        entries.spelling = m_spelling->currentText().toStdString();
+        entries.spelling = m_spelling->currentData().toString().toStdString();
     }
     entries.date = m_birthDate->text().toStdString();
     entries.language = m_language->currentText().toStdString();
@@ -127,6 +127,7 @@ void MainScreen::ShowReading() {
         check();
     }
     FillCharacteristics();
+    ShowSpellingVerdicts(m_form.Accepted() ? m_form.BirthNumber() : 0);
 }
 
 void MainScreen::ClearReading() {
@@ -135,6 +136,7 @@ void MainScreen::ClearReading() {
     }
     m_characteristics->clear();
     m_working->clear();
+    ShowSpellingVerdicts(0);
 }
 
 void MainScreen::check() {
