@@ -1,10 +1,11 @@
 #include "cli/cli_stores.h"
 
 #include "cli/cli_errors.h"
+#include "cli/letterhead_copy.h"
 #include "cli/register_access.h"
 #include "records/register_address.h"
 #include "records/store_location.h"
-#include "store/pg/pg_connection.h"
+#include "store/register_opening.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
 
@@ -69,7 +70,7 @@ std::unique_ptr<ClientRegister> OpenClients(const StorePaths& paths, std::ostrea
 std::unique_ptr<ClientRegister> OpenClientFile(const StorePaths& paths, std::ostream& err,
                                                const CliContext& context, const std::string& what) {
     if (paths.base.empty()) {
-        throw Refusal{"The client register on " + PgAddress(paths.address).Describe() +
+        throw Refusal{"The client register on " + DescribeServerAddress(paths.address) +
                       " is kept by its server: " + what +
                       " works on a register file only (copy the server register into a folder "
                       "with ori9-cli migrate --from ADDRESS --to DIR)"};
@@ -95,7 +96,33 @@ std::unique_ptr<ClientRegister> OpenStoreToPrint(const CliArgs& args, const CliC
 }
 
 Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, std::ostream& err) {
-    return OpenStoreToPrint(args, context, err)->Read();
+    const StorePaths paths = ResolveStores(args, context);
+    // A register file that opens with the program's own key, as most do: its letterhead is
+    // kept beside it (letterhead_copy.h) and read from there while the file is unchanged.
+    const bool ownKey = !paths.base.empty() && !(context.passphrase && !context.passphrase->empty());
+    if (!ownKey) {
+        return OpenStoreToPrint(args, context, err)->Read();
+    }
+    if (auto kept = KeptLetterhead(paths.base)) {
+        if (!paths.note.empty()) {
+            err << paths.note << "\n";
+        }
+        return *kept;
+    }
+    const auto before = StampOf(paths.base);
+    bool asked = false;
+    CliContext watched = context;
+    if (context.askPassphrase) {
+        watched.askPassphrase = [&asked, &context](const std::string& prompt) {
+            asked = true;
+            return context.askPassphrase(prompt);
+        };
+    }
+    const Letterhead letterhead = OpenStoreToPrint(args, watched, err)->Read();
+    if (before && !asked) {
+        KeepLetterhead(paths.base, *before, letterhead);
+    }
+    return letterhead;
 }
 
 } // namespace ori9
