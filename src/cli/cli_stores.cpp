@@ -95,19 +95,34 @@ std::unique_ptr<ClientRegister> OpenStoreToPrint(const CliArgs& args, const CliC
                                          : RegisterOpening::CreateWhenMissing);
 }
 
+bool OwnKeyOnly(const CliContext& context) {
+    const auto environment = PassphraseFromEnvironment();
+    return !(context.passphrase && !context.passphrase->empty()) && !environment;
+}
+
 Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, std::ostream& err) {
     const StorePaths paths = ResolveStores(args, context);
+    // The register opened already for its edited readings (--store DIR) is read once.
+    const auto* open = dynamic_cast<const ClientRegister*>(context.readingEdits.get());
+    if (open != nullptr && !paths.base.empty()) {
+        const Letterhead letterhead = open->Read();
+        if (OwnKeyOnly(context)) {
+            if (const auto stamp = StampOf(paths.base)) {
+                KeepLetterhead(paths.base, *stamp, {letterhead, !open->ReadingEditList().empty()});
+            }
+        }
+        return letterhead;
+    }
     // A register file that opens with the program's own key, as most do: its letterhead is
     // kept beside it (letterhead_copy.h) and read from there while the file is unchanged.
-    const bool ownKey = !paths.base.empty() && !(context.passphrase && !context.passphrase->empty());
-    if (!ownKey) {
+    if (paths.base.empty() || !OwnKeyOnly(context)) {
         return OpenStoreToPrint(args, context, err)->Read();
     }
     if (auto kept = KeptLetterhead(paths.base)) {
         if (!paths.note.empty()) {
             err << paths.note << "\n";
         }
-        return *kept;
+        return kept->letterhead;
     }
     const auto before = StampOf(paths.base);
     bool asked = false;
@@ -118,9 +133,10 @@ Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, st
             return context.askPassphrase(prompt);
         };
     }
-    const Letterhead letterhead = OpenStoreToPrint(args, watched, err)->Read();
+    const auto store = OpenStoreToPrint(args, watched, err);
+    const Letterhead letterhead = store->Read();
     if (before && !asked) {
-        KeepLetterhead(paths.base, *before, letterhead);
+        KeepLetterhead(paths.base, *before, {letterhead, !store->ReadingEditList().empty()});
     }
     return letterhead;
 }

@@ -17,7 +17,7 @@ namespace ori9 {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "ORI-9 letterhead copy 1\n";
+constexpr std::string_view kFirstLine = "ORI-9 letterhead copy 2\n";
 constexpr std::string_view kLastLine = "end\n";
 // A register changed less than this long ago is not copied (see the header).
 constexpr long long kSettledNs = 2'000'000'000;
@@ -81,7 +81,7 @@ std::optional<RegisterFileStamp> StampOf(const std::filesystem::path& registerFi
                              Nanoseconds(info.st_ctim)};
 }
 
-std::optional<Letterhead> KeptLetterhead(const std::filesystem::path& registerFile) {
+std::optional<LetterheadCopy> KeptLetterhead(const std::filesystem::path& registerFile) {
     const auto now = StampOf(registerFile);
     if (!now) {
         return std::nullopt;
@@ -103,7 +103,13 @@ std::optional<Letterhead> KeptLetterhead(const std::filesystem::path& registerFi
             return std::nullopt;
         }
     }
-    Letterhead letterhead;
+    LetterheadCopy copy;
+    long long edited = 0;
+    if (!TakeNumber(in, edited) || (edited != 0 && edited != 1)) {
+        return std::nullopt;
+    }
+    copy.editedReadings = edited == 1;
+    Letterhead& letterhead = copy.letterhead;
     std::string brand;
     for (std::string* field : {&letterhead.header, &letterhead.h1, &letterhead.h2, &letterhead.h3,
                                &letterhead.f1, &letterhead.f2, &brand}) {
@@ -115,11 +121,12 @@ std::optional<Letterhead> KeptLetterhead(const std::filesystem::path& registerFi
         return std::nullopt;
     }
     ReadBrand(brand, letterhead);
-    return letterhead;
+    return copy;
 }
 
 void KeepLetterhead(const std::filesystem::path& registerFile, const RegisterFileStamp& readAt,
-                    const Letterhead& letterhead) {
+                    const LetterheadCopy& copy) {
+    const Letterhead& letterhead = copy.letterhead;
     const auto now = StampOf(registerFile);
     timespec clock{};
     clock_gettime(CLOCK_REALTIME, &clock);
@@ -131,6 +138,7 @@ void KeepLetterhead(const std::filesystem::path& registerFile, const RegisterFil
         out += std::to_string(number);
         out += '\n';
     }
+    out += copy.editedReadings ? "1\n" : "0\n";
     for (const std::string* field : {&letterhead.header, &letterhead.h1, &letterhead.h2,
                                      &letterhead.h3, &letterhead.f1, &letterhead.f2}) {
         PutField(out, *field);

@@ -30,15 +30,22 @@ struct RegisterFileStamp {
 };
 std::optional<RegisterFileStamp> StampOf(const std::filesystem::path& registerFile);
 
-// The kept letterhead of `registerFile`, when there is one for the file as it is now; a copy
-// of the file as it was before is removed.
-std::optional<Letterhead> KeptLetterhead(const std::filesystem::path& registerFile);
+// What the copy keeps: the letterhead, and whether the register holds edited readings (a
+// print of a register without any needs nothing else of it).
+struct LetterheadCopy {
+    Letterhead letterhead;
+    bool editedReadings = true;
+};
 
-// Keeps `letterhead`, read from `registerFile` under the program's own key while the file
-// stood at `readAt`, unless the file changed since or changed too lately to tell. Nothing is
-// told when it cannot be written (a folder the user may only read): the next print reads
-// the register.
+// The kept copy of `registerFile`, when there is one for the file as it is now; a copy of
+// the file as it was before is removed.
+std::optional<LetterheadCopy> KeptLetterhead(const std::filesystem::path& registerFile);
+
+// Keeps `copy`, read from `registerFile` under the program's own key while the file stood
+// at `readAt`, unless the file changed since or changed too lately to tell. Nothing is told
+// when it cannot be written (a folder the user may only read): the next print reads the
+// register.
 void KeepLetterhead(const std::filesystem::path& registerFile, const RegisterFileStamp& readAt,
-                    const Letterhead& letterhead);
+                    const LetterheadCopy& copy);
 
 } // namespace ori9

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -96,6 +97,26 @@ TEST_F(LetterheadCopy, ARegisterChangedSinceIsReadAgain) {
     printed = Printed();
     EXPECT_NE(printed.find("GUPTA NUMEROLOGY"), std::string::npos);
     EXPECT_EQ(printed.find("VERMA"), std::string::npos);
+}
+
+TEST_F(LetterheadCopy, AnEditedReadingIsPrintedBeforeAndAfterTheCopyIsMade) {
+    SetHeader("SHARMA NUMEROLOGY");
+    m_folder.Write("reading.txt", "My own reading of three.\n");
+    const CliRun set = Run({"texts", "set", "Gn1.TXT", "GN13E", "--from",
+                            (m_folder / "reading.txt").string()});
+    ASSERT_EQ(set.code, 0) << set.err;
+    Settle();
+    const std::vector<std::string> print = {"print", "--name",   "RAM",  "--dob",
+                                            "03/01/1990", "--select", "Gen1", "--layout"};
+    for (int run = 0; run < 2; ++run) { // the second run has the copy
+        const CliRun printed = Run(print);
+        ASSERT_EQ(printed.code, 0) << printed.err;
+        const std::vector<std::string> texts = LayoutTexts(nlohmann::json::parse(printed.out));
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("My own reading of three.") != std::string::npos;
+        })) << run;
+        EXPECT_TRUE(std::filesystem::exists(Copy()));
+    }
 }
 
 TEST_F(LetterheadCopy, ARegisterWithAPassphraseIsNeverCopied) {
