@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -27,11 +28,18 @@ std::string Contents(const std::filesystem::path& file) {
 
 class LetterheadCopy : public testing::Test {
   protected:
+    // With a passphrase as ori9-cli is given one: ORI9_PASSPHRASE (the edited readings are
+    // read with it too).
     CliRun Run(std::vector<std::string> args, std::optional<std::string> passphrase = {}) {
         args.insert(args.end(), {"--store", m_folder.path().string()});
         CliContext context = ShippedContext();
-        context.passphrase = std::move(passphrase);
-        return RunCliWith(args, context);
+        context.passphrase = passphrase;
+        if (passphrase) {
+            setenv("ORI9_PASSPHRASE", passphrase->c_str(), 1);
+        }
+        CliRun run = RunCliWith(args, context);
+        unsetenv("ORI9_PASSPHRASE");
+        return run;
     }
     void SetHeader(const std::string& header) {
         const CliRun run = Run({"letterhead", "--set", "HEADER=" + header});
