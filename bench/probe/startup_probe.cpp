@@ -5,44 +5,19 @@
 // it as a whole process.
 //   ori9-startup-probe program|empty|widgets [idle]
 #include "app/program.h"
+#include "probe/first_frame_exit.h"
 #include "probe/same_widgets_window.h"
+#include "store/private_process.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kIdleAfterMs = 1500;
-
-// Ends the process once the first paint of a window is over: the queued call runs after
-// the whole frame (the window and every child) has been drawn and flushed.
-class FirstFrameExit : public QObject {
-  public:
-    explicit FirstFrameExit(int afterMs) : m_afterMs(afterMs) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            const auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget != nullptr && widget->isWindow()) {
-                m_seen = true;
-                QTimer::singleShot(m_afterMs, [] { _exit(0); });
-            }
-        }
-        return false;
-    }
-
-  private:
-    int m_afterMs;
-    bool m_seen = false;
-};
 
 } // namespace
 
@@ -55,8 +30,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool program = std::strcmp(argv[1], "program") == 0;
+    if (program) {
+        ori9::KeepProcessPrivate(); // as the program's own main() does
+    }
     QApplication app(argc, argv);
-    FirstFrameExit exitOnFirstFrame(argc == 3 ? kIdleAfterMs : 0);
+    ori9::FirstFrameExit exitOnFirstFrame(argc == 3 ? kIdleAfterMs : 0);
     app.installEventFilter(&exitOnFirstFrame);
     if (program) {
         return ori9::RunProgram(app);

@@ -1,8 +1,7 @@
 // ori9-cli: the command-line front to the numerology rules.
 #include "cli/cli.h"
 #include "cli/register_access.h"
-#include "print/pdf/pdf_device.h"
-#include "print/pdf/pdf_file_writer.h"
+#include "print/pdf/pdf_writer_module.h"
 #include "print/recording_device.h"
 #include "store/private_process.h"
 #include "store/store_files.h"
@@ -68,7 +67,7 @@ std::optional<std::string> ReadSecretLine(const std::string& prompt, bool termin
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // --layout shows the lines as the PDF breaks them.
-    ori9::RecordingDevice::SetDefaultMeasure(ori9::PdfTextMeasure());
+    ori9::RecordingDevice::SetDefaultMeasure(ori9::PdfTextMeasureOnDemand());
     const std::filesystem::path program = ProgramPath(argv[0]);
     ori9::KeepProcessPrivate();
     ori9::CliContext context{ori9::ShippedFolder(program, ori9::kShippedDataName),
@@ -78,6 +77,6 @@ int main(int argc, char** argv) {
     context.passphrase = ori9::PassphraseFromEnvironment();
     context.askPassphrase = [](const std::string& prompt) { return ReadSecretLine(prompt, true); };
     context.readSecret = [](const std::string& prompt) { return ReadSecretLine(prompt, false); };
-    context.writePdf = ori9::WritePdfFile;
+    context.writePdf = ori9::WritePdfFileOnDemand;
     return ori9::RunCli(args, std::cout, std::cerr, context);
 }

@@ -2,8 +2,11 @@
 
 #include "cli/cli_readings.h"
 #include "cli/cli_stores.h"
+#include "cli/letterhead_copy.h"
 #include "core/file_kind.h"
 #include "core/safe_file_writer.h"
+#include "records/register_address.h"
+#include "store/store_files.h"
 
 namespace ori9 {
 
@@ -34,6 +37,14 @@ CommandHandler WithStoredEdits(CommandHandler handler) {
         if (!store) {
             handler(args, context, output);
             return;
+        }
+        // A register whose kept letterhead says it holds no edited readings is not opened.
+        if (!IsServerAddress(*store) && OwnKeyOnly(context)) {
+            const auto kept = KeptLetterhead(std::filesystem::path(*store) / kClientStoreFileName);
+            if (kept && !kept->editedReadings) {
+                handler(args, context, output);
+                return;
+            }
         }
         CliContext withEdits = context;
         withEdits.readingEdits = StoredReadingEdits(*store);

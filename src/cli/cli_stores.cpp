@@ -1,10 +1,11 @@
 #include "cli/cli_stores.h"
 
 #include "cli/cli_errors.h"
+#include "cli/letterhead_copy.h"
 #include "cli/register_access.h"
 #include "records/register_address.h"
 #include "records/store_location.h"
-#include "store/pg/pg_connection.h"
+#include "store/register_opening.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
 
@@ -69,7 +70,7 @@ std::unique_ptr<ClientRegister> OpenClients(const StorePaths& paths, std::ostrea
 std::unique_ptr<ClientRegister> OpenClientFile(const StorePaths& paths, std::ostream& err,
                                                const CliContext& context, const std::string& what) {
     if (paths.base.empty()) {
-        throw Refusal{"The client register on " + PgAddress(paths.address).Describe() +
+        throw Refusal{"The client register on " + DescribeServerAddress(paths.address) +
                       " is kept by its server: " + what +
                       " works on a register file only (copy the server register into a folder "
                       "with ori9-cli migrate --from ADDRESS --to DIR)"};
@@ -94,8 +95,50 @@ std::unique_ptr<ClientRegister> OpenStoreToPrint(const CliArgs& args, const CliC
                                          : RegisterOpening::CreateWhenMissing);
 }
 
+bool OwnKeyOnly(const CliContext& context) {
+    const auto environment = PassphraseFromEnvironment();
+    return !(context.passphrase && !context.passphrase->empty()) && !environment;
+}
+
 Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, std::ostream& err) {
-    return OpenStoreToPrint(args, context, err)->Read();
+    const StorePaths paths = ResolveStores(args, context);
+    // The register opened already for its edited readings (--store DIR) is read once.
+    const auto* open = dynamic_cast<const ClientRegister*>(context.readingEdits.get());
+    if (open != nullptr && !paths.base.empty()) {
+        const Letterhead letterhead = open->Read();
+        if (OwnKeyOnly(context)) {
+            if (const auto stamp = StampOf(paths.base)) {
+                KeepLetterhead(paths.base, *stamp, {letterhead, !open->ReadingEditList().empty()});
+            }
+        }
+        return letterhead;
+    }
+    // A register file that opens with the program's own key, as most do: its letterhead is
+    // kept beside it (letterhead_copy.h) and read from there while the file is unchanged.
+    if (paths.base.empty() || !OwnKeyOnly(context)) {
+        return OpenStoreToPrint(args, context, err)->Read();
+    }
+    if (auto kept = KeptLetterhead(paths.base)) {
+        if (!paths.note.empty()) {
+            err << paths.note << "\n";
+        }
+        return kept->letterhead;
+    }
+    const auto before = StampOf(paths.base);
+    bool asked = false;
+    CliContext watched = context;
+    if (context.askPassphrase) {
+        watched.askPassphrase = [&asked, &context](const std::string& prompt) {
+            asked = true;
+            return context.askPassphrase(prompt);
+        };
+    }
+    const auto store = OpenStoreToPrint(args, watched, err);
+    const Letterhead letterhead = store->Read();
+    if (before && !asked) {
+        KeepLetterhead(paths.base, *before, {letterhead, !store->ReadingEditList().empty()});
+    }
+    return letterhead;
 }
 
 } // namespace ori9

@@ -57,6 +57,10 @@ std::unique_ptr<ClientRegister> OpenStoreToPrint(const CliArgs& args, const CliC
 // so that a store that cannot be opened leaves no file behind.
 Letterhead PrintingLetterhead(const CliArgs& args, const CliContext& context, std::ostream& err);
 
+// Whether a register file can only be opened with the program's own key here: no passphrase
+// is given (ORI9_PASSPHRASE) to this command.
+bool OwnKeyOnly(const CliContext& context);
+
 // A letterhead read once, for a whole print job.
 class FixedLetterhead final : public LetterheadSource {
   public:

@@ -14,8 +14,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The register files (store/store_files.h) and the files made beside them: journals, the
 // note of the latest backup, a copy being migrated and a rebuilt store.
 constexpr std::array<std::string_view, 2> kRegisterFiles = {"Base", "Baby"};
-constexpr std::array<std::string_view, 6> kRegisterCompanions = {"",     "-journal",     "-wal",
-                                                                 "-shm", ".last-backup", ".part"};
+constexpr std::array<std::string_view, 7> kRegisterCompanions = {
+    "", "-journal", "-wal", "-shm", ".last-backup", ".part", ".letterhead"};
 
 // Files of other programs a backup must not replace either, by their first bytes.
 constexpr std::array<std::string_view, 7> kForeignMagics = {"PK\x03\x04",

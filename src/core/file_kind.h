@@ -30,8 +30,8 @@ inline constexpr std::size_t kFileKindHeadSize = 4096;
 std::string_view FileKindNoun(FileKind kind);
 
 // Whether a file named `name` belongs to a client register, whatever its folder: the
-// register files themselves (Base, Baby), their journals, the note of the latest backup and
-// the temporary files made beside them. None of them is ever written as a printout or an
+// register files themselves (Base, Baby), their journals, the note of the latest backup, the
+// kept copy of the letterhead and the temporary files made beside them. None of them is ever written as a printout or an
 // export.
 bool IsRegisterFileName(std::string_view name);
 

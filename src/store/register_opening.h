@@ -22,4 +22,8 @@ OpenRegister(const std::string& location,
              RegisterOpening opening = RegisterOpening::CreateWhenMissing,
              std::string key = std::string(kClientStoreKey));
 
+// A server address for messages (user, host, port, database, TLS mode; never a password).
+// Throws IoError (Failed) for an address the client library cannot read.
+std::string DescribeServerAddress(const std::string& address);
+
 } // namespace ori9

@@ -16,7 +16,9 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/ori9-cli share/ori9-numerology/data share/ori9-numerology/Data/Baby \
+for file in bin/ori9-cli lib/ori9-numerology/ori9-pdf-writer.so \
+    lib/ori9-numerology/ori9-server-register.so \
+    share/ori9-numerology/data share/ori9-numerology/Data/Baby \
     share/applications/ori9-numerology.desktop \
     share/icons/hicolor/scalable/apps/ori9-numerology.svg; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
@@ -34,6 +36,19 @@ grep -qF 'PREDICTIONS FOR YOUR LUCKY NUMBER' <<<"$report" ||
 lines=$(grep -o '","' <<<"$report" | wc -l)
 [ "$lines" -ge 6 ] || fail "the report has only $lines lines"
 [ -z "$(ls -A "$elsewhere")" ] || fail "the installed ori9-cli wrote into the working folder"
+
+# The PDF writer and the server register are loaded from the installed modules.
+printed=$(mktemp -d)
+trap 'rm -rf "$prefix" "$elsewhere" "$printed"' EXIT
+"$prefix/bin/ori9-cli" letterhead --set "HEADER=SHARMA" --store "$printed" >/dev/null ||
+    fail "the installed ori9-cli cannot make a register"
+"$prefix/bin/ori9-cli" print --name RAM --dob 11/11/1999 --select Lucky --store "$printed" \
+    --pdf "$printed/report.pdf" >/dev/null || fail "the installed ori9-cli wrote no PDF"
+head -c 5 "$printed/report.pdf" | grep -qF '%PDF-' || fail "the installed ori9-cli wrote no PDF"
+nowhere="postgresql://ori9@127.0.0.1:1/none?connect_timeout=2"
+server=$("$prefix/bin/ori9-cli" clients list --store "$nowhere" 2>&1 >/dev/null || true)
+grep -qF 'cannot be reached' <<<"$server" ||
+    fail "the installed server register did not load: $server"
 
 desktop-file-validate "$prefix/share/applications/ori9-numerology.desktop" ||
     fail "the menu entry does not validate"

@@ -1,6 +1,6 @@
 #include "print/ui/pdf_file.h"
 
-#include "print/pdf/pdf_file_writer.h"
+#include "print/pdf/pdf_writer_module.h"
 #include "print/ui/painting_device.h"
 
 #include <QMarginsF>
@@ -41,7 +41,7 @@ bool PaintPrintout(QPagedPaintDevice& pages, const PrintRoutine& routine) {
 }
 
 void WritePdf(const std::filesystem::path& file, const PrintRoutine& routine) {
-    WritePdfFile(file, routine);
+    WritePdfFileOnDemand(file, routine);
 }
 
 } // namespace ori9
