@@ -1,5 +1,6 @@
 #include "store/pg/pg_register.h"
 
+#include "core/language.h"
 #include "core/message_texts.h"
 #include "store/pg/server_schema_step.h"
 #include "store/stored_text.h"
@@ -14,10 +15,20 @@ namespace ori9 {
 namespace {
 
 constexpr const char* kColumns =
-    "id, ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari";
+    "id, ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari, phone, email, "
+    "lang, notes";
+
+// The same for the searches: the notes are not in the name index, so they are read from the
+// table only for the clients that have some, and a search can read the index alone.
+constexpr const char* kSearchColumns =
+    "id, ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari, phone, email, "
+    "lang, CASE WHEN noted THEN (SELECT n.notes FROM ori9_clients n WHERE n.id = "
+    "ori9_clients.id) ELSE '' END";
 
 constexpr const char* kInsertColumns =
-    "ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari";
+    "ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari, phone, email, lang, "
+    "notes";
+constexpr int kInsertParams = 12;
 
 // Held by whoever makes the tables, so that two desks opening a new database at once
 // make them once. A lock of the session, taken before the transaction that looks again:
@@ -41,7 +52,11 @@ std::vector<PgParam> RecordParams(const ClientRecord& record) {
             record.add1,
             record.add2,
             record.add3,
-            record.nameDevanagari.empty() ? PgParam() : PgParam(record.nameDevanagari)};
+            record.nameDevanagari.empty() ? PgParam() : PgParam(record.nameDevanagari),
+            record.phone,
+            record.email,
+            LanguageText(record.language),
+            record.notes};
 }
 
 // An element of an array literal: quoted, with its quotes and backslashes escaped.
@@ -74,11 +89,15 @@ StoredClient RowClient(const PgResult& rows, int row) {
     client.record.add2 = rows.Text(row, 6);
     client.record.add3 = rows.Text(row, 7);
     client.record.nameDevanagari = rows.IsNull(row, 8) ? std::string() : rows.Text(row, 8);
+    client.record.phone = rows.Text(row, 9);
+    client.record.email = rows.Text(row, 10);
+    client.record.language = LanguageFromText(rows.Text(row, 11));
+    client.record.notes = rows.Text(row, 12);
     return client;
 }
 
 std::string Select(const std::string& condition) {
-    return std::string("SELECT ") + kColumns + " FROM ori9_clients WHERE " + condition +
+    return std::string("SELECT ") + kSearchColumns + " FROM ori9_clients WHERE " + condition +
            " AND id > $1 ORDER BY id LIMIT $2";
 }
 
@@ -222,19 +241,22 @@ void PgRegister::PrepareStatements() {
     m_connection.KeepPlans();
     m_connection.Prepare("insert",
                          std::string("INSERT INTO ori9_clients (") + kInsertColumns +
-                             ") VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
-                         8);
+                             ") VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) "
+                             "RETURNING id",
+                         kInsertParams);
     m_connection.Prepare("insert_at",
                          std::string("INSERT INTO ori9_clients (") + kInsertColumns +
-                             ", id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING id",
-                         9);
+                             ", id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, "
+                             "$13) RETURNING id",
+                         kInsertParams + 1);
     m_connection.Prepare(
         "insert_many",
         std::string("INSERT INTO ori9_clients (") + kInsertColumns +
-            ") SELECT r, n, d, p, a1, a2, a3, dv FROM unnest($1::bigint[], $2::text[], "
-            "$3::text[], $4::text[], $5::text[], $6::text[], $7::text[], $8::text[]) WITH "
-            "ORDINALITY AS t(r, n, d, p, a1, a2, a3, dv, o) ORDER BY o",
-        8);
+            ") SELECT r, n, d, p, a1, a2, a3, dv, ph, em, la, nt FROM unnest($1::bigint[], "
+            "$2::text[], $3::text[], $4::text[], $5::text[], $6::text[], $7::text[], $8::text[], "
+            "$9::text[], $10::text[], $11::text[], $12::text[]) WITH ORDINALITY AS t(r, n, d, p, "
+            "a1, a2, a3, dv, ph, em, la, nt, o) ORDER BY o",
+        kInsertParams);
     m_connection.Prepare("exists", "SELECT 1 FROM ori9_clients WHERE id = $1", 1);
     m_connection.Prepare("last_ref", "SELECT ref_no FROM ori9_clients ORDER BY id DESC LIMIT 1", 0);
     m_connection.Prepare("all_refs", "SELECT ref_no FROM ori9_clients", 0);
@@ -366,7 +388,7 @@ void PgRegister::InsertMany(const std::vector<ClientRecord>& records) {
     }
     for (std::size_t start = 0; start < records.size(); start += kRowsPerStatement) {
         const std::size_t end = std::min(records.size(), start + kRowsPerStatement);
-        std::vector<std::string> arrays(8, "{");
+        std::vector<std::string> arrays(kInsertParams, "{");
         for (std::size_t i = start; i < end; ++i) {
             const std::vector<PgParam> params = RecordParams(records[i]);
             for (std::size_t column = 0; column < params.size(); ++column) {

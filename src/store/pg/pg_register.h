@@ -23,7 +23,10 @@ class PgRegister final : public ClientRegister {
     // 2: the name index carries every column, so a name search reads the index alone.
     // 3: addresses and letterhead lines in any script (no table changes; the version keeps
     // the desks of an older program, which would write such texts back garbled, away).
-    static constexpr int kSchemaVersion = 4;
+    // 4: the practice's brand beside the letterhead.
+    // 5: the client card (phone, e-mail, language, notes), consultations with their
+    // payments, receipts and handed documents, and family links.
+    static constexpr int kSchemaVersion = 5;
     // The channel every change is announced on.
     static constexpr const char* kChannel = "ori9_clients";
 
