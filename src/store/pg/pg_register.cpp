@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/message_texts.h"
+#include "store/pg/pg_rows.h"
 #include "store/pg/server_schema_step.h"
 #include "store/stored_text.h"
 
@@ -59,43 +60,6 @@ std::vector<PgParam> RecordParams(const ClientRecord& record) {
             record.notes};
 }
 
-// An element of an array literal: quoted, with its quotes and backslashes escaped.
-void AppendArrayText(std::string& array, const PgParam& value) {
-    if (array.size() > 1) {
-        array += ',';
-    }
-    if (!value) {
-        array += "NULL";
-        return;
-    }
-    array += '"';
-    for (const char c : *value) {
-        if (c == '"' || c == '\\') {
-            array += '\\';
-        }
-        array += c;
-    }
-    array += '"';
-}
-
-StoredClient RowClient(const PgResult& rows, int row) {
-    StoredClient client;
-    client.id = rows.Int64(row, 0);
-    client.record.refNo = rows.Int64(row, 1);
-    client.record.name = FromStoredText(rows.Text(row, 2));
-    client.record.dob = ReadIsoDate(rows.Text(row, 3)).value_or(Date{});
-    client.record.prdDate = ReadIsoDate(rows.Text(row, 4)).value_or(Date{});
-    client.record.add1 = rows.Text(row, 5);
-    client.record.add2 = rows.Text(row, 6);
-    client.record.add3 = rows.Text(row, 7);
-    client.record.nameDevanagari = rows.IsNull(row, 8) ? std::string() : rows.Text(row, 8);
-    client.record.phone = rows.Text(row, 9);
-    client.record.email = rows.Text(row, 10);
-    client.record.language = LanguageFromText(rows.Text(row, 11));
-    client.record.notes = rows.Text(row, 12);
-    return client;
-}
-
 std::string Select(const std::string& condition) {
     return std::string("SELECT ") + kSearchColumns + " FROM ori9_clients WHERE " + condition +
            " AND id > $1 ORDER BY id LIMIT $2";
@@ -116,8 +80,39 @@ const std::string kNamePrefix = "upper($3::text COLLATE \"C\")";
 // common prefix fills at once, or the few matches of a rare prefix found through the key's
 // index and sorted. Which is quicker depends on the prefix, so the server plans these
 // for the prefix each time.
+// A name starts with the prefix, or the name in Devanagari does ($4: the prefix as UTF-8,
+// NULL when it is not).
+const std::string kDevanagariPrefix = "upper($4::text COLLATE \"C\")";
 const std::string kRefPage = Select("starts_with(ref_key, " + kRefPrefix + ")");
-const std::string kNamePage = Select("starts_with(name_key, " + kNamePrefix + ")");
+const std::string kNamePage =
+    Select("(starts_with(name_key, " + kNamePrefix + ") OR starts_with(devanagari_key, " +
+           kDevanagariPrefix + "))");
+
+// Whether `text` is UTF-8 (a name prefix typed in Roman letters is Windows-1252 bytes).
+bool IsUtf8(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80         ? 1
+                                   : (c >> 5) == 6  ? 2
+                                   : (c >> 4) == 14 ? 3
+                                   : (c >> 3) == 30 ? 4
+                                                    : 0;
+        if (length == 0 || i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        if (length > 1 && c < 0xC2 && length == 2) {
+            return false; // an overlong form
+        }
+        i += length;
+    }
+    return true;
+}
 
 class PgChanges final : public RegisterChanges {
   public:
@@ -260,12 +255,24 @@ void PgRegister::PrepareStatements() {
     m_connection.Prepare("exists", "SELECT 1 FROM ori9_clients WHERE id = $1", 1);
     m_connection.Prepare("last_ref", "SELECT ref_no FROM ori9_clients ORDER BY id DESC LIMIT 1", 0);
     m_connection.Prepare("all_refs", "SELECT ref_no FROM ori9_clients", 0);
+    m_connection.Prepare("ids", "SELECT id FROM ori9_clients ORDER BY id", 0);
     m_connection.Prepare("find_all", Select("true"), 2);
     const std::string ref = kRefPrefix;
     const std::string name = kNamePrefix;
     m_connection.Prepare("find_ref", Select(PrefixOf("ref_key", ref)), 3);
 
-    m_connection.Prepare("find_name", Select(PrefixOf("name_key", name)), 3);
+    m_connection.Prepare("find_name",
+                         Select("((" + PrefixOf("name_key", name) + ") OR (" +
+                                PrefixOf("devanagari_key", kDevanagariPrefix) + "))"),
+                         4);
+    m_connection.Prepare("find_phone", Select("strpos(phone_key, $3) > 0"), 3);
+    m_connection.Prepare("by_id",
+                         std::string("SELECT ") + kColumns + " FROM ori9_clients WHERE id = $1", 1);
+    m_connection.Prepare("update",
+                         "UPDATE ori9_clients SET m_name = $2, d_o_b = $3, prd_date = $4, add1 = "
+                         "$5, add2 = $6, add3 = $7, m_name_devanagari = $8, phone = $9, email = "
+                         "$10, lang = $11, notes = $12 WHERE id = $1 RETURNING ref_no",
+                         kInsertParams);
 
     m_connection.Prepare("find_month", Select("substr(d_o_b, 6, 2) = $3"), 3);
     m_connection.Prepare("find_same",
@@ -275,6 +282,7 @@ void PgRegister::PrepareStatements() {
                          2);
     m_connection.Prepare(
         "delete", std::string("DELETE FROM ori9_clients WHERE id = $1 RETURNING ") + kColumns, 1);
+    m_connection.Prepare("lock_client", "SELECT 1 FROM ori9_clients WHERE id = $1 FOR UPDATE", 1);
     m_connection.Prepare("with_ref",
                          std::string("SELECT ") + kColumns +
                              " FROM ori9_clients WHERE ref_no = $1 ORDER BY id FOR UPDATE",
@@ -313,6 +321,8 @@ void PgRegister::PrepareStatements() {
                          "SELECT ref_no, count(*) FROM ori9_clients GROUP BY ref_no HAVING "
                          "count(*) > 1 ORDER BY ref_no",
                          0);
+    PrepareConsultationStatements();
+    PrepareFamilyStatements();
     m_connection.Prepare("held",
                          "SELECT (SELECT count(*) FROM ori9_clients) + (SELECT count(*) FROM "
                          "ori9_readings)",
@@ -392,7 +402,7 @@ void PgRegister::InsertMany(const std::vector<ClientRecord>& records) {
         for (std::size_t i = start; i < end; ++i) {
             const std::vector<PgParam> params = RecordParams(records[i]);
             for (std::size_t column = 0; column < params.size(); ++column) {
-                AppendArrayText(arrays[column], params[column]);
+                AppendPgArrayElement(arrays[column], params[column]);
             }
         }
         std::vector<PgParam> params;
@@ -472,6 +482,7 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         query = "find_name";
         page = limit < 0 ? nullptr : &kNamePage;
         params.emplace_back(ToStoredText(filter.text));
+        params.emplace_back(IsUtf8(filter.text) ? PgParam(filter.text) : PgParam());
         break;
     case ClientFilter::Kind::BirthMonth: {
         char month[16];
@@ -481,14 +492,16 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         break;
     }
     case ClientFilter::Kind::PhoneDigits:
-        NotYet();
+        query = "find_phone";
+        params.emplace_back(filter.text);
+        break;
     }
     const PgResult rows =
         page ? m_connection.RunPlannedForValues(*page, params) : m_connection.Run(query, params);
     std::vector<StoredClient> clients;
     clients.reserve(static_cast<std::size_t>(rows.Rows()));
     for (int row = 0; row < rows.Rows(); ++row) {
-        clients.push_back(RowClient(rows, row));
+        clients.push_back(PgClientRow(rows, row));
     }
     return clients;
 }
@@ -497,7 +510,7 @@ std::optional<StoredClient> PgRegister::One(const PgResult& result) const {
     if (result.Rows() == 0) {
         return std::nullopt;
     }
-    return RowClient(result, 0);
+    return PgClientRow(result, 0);
 }
 
 std::optional<StoredClient> PgRegister::FindSame(const std::string& name, const Date& dob) {
@@ -505,10 +518,45 @@ std::optional<StoredClient> PgRegister::FindSame(const std::string& name, const 
     return One(m_connection.Run("find_same", {ToStoredText(name), IsoDate(dob)}));
 }
 
+StoredClient PgRegister::Update(long long id, const ClientRecord& record) {
+    const std::lock_guard lock(m_mutex);
+    RefuseUnkeptClient(record, Describe());
+    PgTransaction transaction(m_connection);
+    std::vector<PgParam> params = RecordParams(record);
+    params.front() = std::to_string(id); // the number stays as stored
+    const PgResult changed = m_connection.Run("update", params);
+    if (changed.Rows() == 0) {
+        Refuse("There is no client " + std::to_string(id) + " in the register.");
+    }
+    StoredClient stored{id, record};
+    stored.record.refNo = changed.Int64(0, 0);
+    Announce();
+    transaction.Commit();
+    return stored;
+}
+
+std::optional<StoredClient> PgRegister::FindById(long long id) {
+    const std::lock_guard lock(m_mutex);
+    return One(m_connection.Run("by_id", {std::to_string(id)}));
+}
+
+std::optional<StoredClient> PgRegister::DeleteLocked(long long id) {
+    const PgResult locked = m_connection.Run("lock_client", {std::to_string(id)});
+    if (locked.Rows() == 0) {
+        return std::nullopt;
+    }
+    auto belongings = std::make_shared<ClientBelongings>(BelongingsOf(id));
+    auto client = One(m_connection.Run("delete", {std::to_string(id)}));
+    if (client) {
+        client->deletedWith = std::move(belongings);
+    }
+    return client;
+}
+
 std::optional<StoredClient> PgRegister::Delete(long long id) {
     const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
-    auto client = One(m_connection.Run("delete", {std::to_string(id)}));
+    auto client = DeleteLocked(id);
     if (client) {
         Announce();
     }
@@ -522,10 +570,10 @@ std::vector<StoredClient> PgRegister::DeleteByRef(long long refNo) {
     const PgResult rows = m_connection.Run("with_ref", {std::to_string(refNo)});
     std::vector<StoredClient> holders;
     for (int row = 0; row < rows.Rows(); ++row) {
-        holders.push_back(RowClient(rows, row));
+        holders.push_back(PgClientRow(rows, row));
     }
     if (holders.size() == 1) {
-        m_connection.Run("delete", {std::to_string(holders.front().id)});
+        holders.front() = DeleteLocked(holders.front().id).value_or(holders.front());
         Announce();
     }
     transaction.Commit();
@@ -537,6 +585,9 @@ StoredClient PgRegister::Restore(const StoredClient& client) {
     PgTransaction transaction(m_connection);
     const bool taken = m_connection.Run("exists", {std::to_string(client.id)}).Rows() > 0;
     StoredClient stored = Insert(client.record, taken ? std::nullopt : std::optional(client.id));
+    if (client.deletedWith) {
+        PutBack(*client.deletedWith, client.id, stored.id);
+    }
     Announce();
     transaction.Commit();
     return stored;
@@ -721,6 +772,17 @@ void PgRegister::FillEmpty(const RegisterContents& contents) {
                           " already holds clients or edited readings; nothing was copied");
     }
     InsertMany(contents.clients);
+    if (!contents.clients.empty()) {
+        // The register held no client: its ids are the new clients', in their order.
+        const PgResult stored = m_connection.Run("ids", {});
+        std::vector<long long> ids;
+        ids.reserve(static_cast<std::size_t>(stored.Rows()));
+        for (int row = 0; row < stored.Rows(); ++row) {
+            ids.push_back(stored.Int64(row, 0));
+        }
+        FillConsultations(contents, ids);
+    }
+    Announce();
     PutLetterhead(contents.letterhead);
     for (const ReadingEdit& edit : contents.edits) {
         PutReadingEdit(edit);
