@@ -17,10 +17,10 @@ constexpr const char* kNameIndex =
     "CREATE INDEX ori9_clients_name ON ori9_clients (name_key, id) INCLUDE (ref_no, m_name, "
     "d_o_b, prd_date, add1, add2, add3, m_name_devanagari, phone, email, lang, noted)";
 
-// The name in Devanagari, for the searches by its start.
+// The name in Devanagari in byte order, for the searches by its start.
 constexpr const char* kDevanagariIndex =
-    "CREATE INDEX ori9_clients_devanagari ON ori9_clients (devanagari_key, id) WHERE "
-    "devanagari_key IS NOT NULL";
+    "CREATE INDEX ori9_clients_devanagari ON ori9_clients ((m_name_devanagari COLLATE \"C\"), "
+    "id) WHERE m_name_devanagari IS NOT NULL";
 
 // The birthdays of a range of days: the month and day of the date of birth ("08-05").
 constexpr const char* kBirthdayIndex =
@@ -51,8 +51,6 @@ void CreateClients(PgConnection& connection) {
                        "notes text NOT NULL DEFAULT '', "
                        "phone_key text COLLATE \"C\" GENERATED ALWAYS AS "
                        "(regexp_replace(phone, '[^0-9]', '', 'g')) STORED, "
-                       "devanagari_key text COLLATE \"C\" GENERATED ALWAYS AS "
-                       "(upper(m_name_devanagari COLLATE \"C\")) STORED, "
                        "noted boolean GENERATED ALWAYS AS (notes <> '') STORED)");
     connection.Execute(kNameIndex);
     connection.Execute("CREATE INDEX ori9_clients_ref ON ori9_clients (ref_key, id)");
@@ -82,8 +80,6 @@ void AddTheCard(PgConnection& connection) {
         "ADD COLUMN IF NOT EXISTS notes text NOT NULL DEFAULT '', "
         "ADD COLUMN IF NOT EXISTS phone_key text COLLATE \"C\" GENERATED ALWAYS AS "
         "(regexp_replace(phone, '[^0-9]', '', 'g')) STORED, "
-        "ADD COLUMN IF NOT EXISTS devanagari_key text COLLATE \"C\" GENERATED ALWAYS AS "
-        "(upper(m_name_devanagari COLLATE \"C\")) STORED, "
         "ADD COLUMN IF NOT EXISTS noted boolean GENERATED ALWAYS AS (notes <> '') STORED",
         PgConnection::Patience::Long);
     connection.Execute("DROP INDEX IF EXISTS ori9_clients_name");

@@ -1,5 +1,6 @@
 #include "store/pg/pg_register.h"
 
+#include "core/devanagari_spelling.h"
 #include "core/language.h"
 #include "core/message_texts.h"
 #include "store/pg/pg_rows.h"
@@ -80,39 +81,13 @@ const std::string kNamePrefix = "upper($3::text COLLATE \"C\")";
 // common prefix fills at once, or the few matches of a rare prefix found through the key's
 // index and sorted. Which is quicker depends on the prefix, so the server plans these
 // for the prefix each time.
-// A name starts with the prefix, or the name in Devanagari does ($4: the prefix as UTF-8,
-// NULL when it is not).
-const std::string kDevanagariPrefix = "upper($4::text COLLATE \"C\")";
 const std::string kRefPage = Select("starts_with(ref_key, " + kRefPrefix + ")");
-const std::string kNamePage =
-    Select("(starts_with(name_key, " + kNamePrefix + ") OR starts_with(devanagari_key, " +
-           kDevanagariPrefix + "))");
+const std::string kNamePage = Select("starts_with(name_key, " + kNamePrefix + ")");
 
-// Whether `text` is UTF-8 (a name prefix typed in Roman letters is Windows-1252 bytes).
-bool IsUtf8(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80         ? 1
-                                   : (c >> 5) == 6  ? 2
-                                   : (c >> 4) == 14 ? 3
-                                   : (c >> 3) == 30 ? 4
-                                                    : 0;
-        if (length == 0 || i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        if (length > 1 && c < 0xC2 && length == 2) {
-            return false; // an overlong form
-        }
-        i += length;
-    }
-    return true;
-}
+// A prefix typed in Devanagari is looked for among the names in Devanagari only, as typed
+// (no name in M_NAME holds a Devanagari letter).
+const std::string kDevanagariName = "(m_name_devanagari COLLATE \"C\")";
+const std::string kDevanagariPrefix = "($3::text COLLATE \"C\")";
 
 class PgChanges final : public RegisterChanges {
   public:
@@ -261,17 +236,19 @@ void PgRegister::PrepareStatements() {
     const std::string name = kNamePrefix;
     m_connection.Prepare("find_ref", Select(PrefixOf("ref_key", ref)), 3);
 
-    m_connection.Prepare("find_name",
-                         Select("((" + PrefixOf("name_key", name) + ") OR (" +
-                                PrefixOf("devanagari_key", kDevanagariPrefix) + "))"),
-                         4);
+    m_connection.Prepare("find_name", Select(PrefixOf("name_key", name)), 3);
+    m_connection.Prepare("find_devanagari", Select(PrefixOf(kDevanagariName, kDevanagariPrefix)),
+                         3);
     m_connection.Prepare("find_phone", Select("strpos(phone_key, $3) > 0"), 3);
     m_connection.Prepare("by_id",
                          std::string("SELECT ") + kColumns + " FROM ori9_clients WHERE id = $1", 1);
+    m_connection.Prepare(
+        "by_id_locked",
+        std::string("SELECT ") + kColumns + " FROM ori9_clients WHERE id = $1 FOR UPDATE", 1);
     m_connection.Prepare("update",
                          "UPDATE ori9_clients SET m_name = $2, d_o_b = $3, prd_date = $4, add1 = "
                          "$5, add2 = $6, add3 = $7, m_name_devanagari = $8, phone = $9, email = "
-                         "$10, lang = $11, notes = $12 WHERE id = $1 RETURNING ref_no",
+                         "$10, lang = $11, notes = $12 WHERE id = $1",
                          kInsertParams);
 
     m_connection.Prepare("find_month", Select("substr(d_o_b, 6, 2) = $3"), 3);
@@ -479,10 +456,14 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         if (filter.text.empty()) {
             break; // every name starts with nothing
         }
+        if (HasDevanagari(filter.text)) {
+            query = "find_devanagari";
+            params.emplace_back(filter.text);
+            break;
+        }
         query = "find_name";
         page = limit < 0 ? nullptr : &kNamePage;
         params.emplace_back(ToStoredText(filter.text));
-        params.emplace_back(IsUtf8(filter.text) ? PgParam(filter.text) : PgParam());
         break;
     case ClientFilter::Kind::BirthMonth: {
         char month[16];
@@ -520,16 +501,18 @@ std::optional<StoredClient> PgRegister::FindSame(const std::string& name, const 
 
 StoredClient PgRegister::Update(long long id, const ClientRecord& record) {
     const std::lock_guard lock(m_mutex);
-    RefuseUnkeptClient(record, Describe());
     PgTransaction transaction(m_connection);
-    std::vector<PgParam> params = RecordParams(record);
-    params.front() = std::to_string(id); // the number stays as stored
-    const PgResult changed = m_connection.Run("update", params);
-    if (changed.Rows() == 0) {
-        Refuse("There is no client " + std::to_string(id) + " in the register.");
+    const auto before = One(m_connection.Run("by_id_locked", {std::to_string(id)}));
+    if (!before) {
+        Refuse("There is no client " + std::to_string(id) + " in " + Describe() +
+               " to change (another desk may have deleted it).");
     }
     StoredClient stored{id, record};
-    stored.record.refNo = changed.Int64(0, 0);
+    stored.record.refNo = before->record.refNo; // the number stays as stored
+    RefuseUnkeptClient(stored.record, Describe());
+    std::vector<PgParam> params = RecordParams(stored.record);
+    params.front() = std::to_string(id);
+    m_connection.Run("update", params);
     Announce();
     transaction.Commit();
     return stored;

@@ -190,14 +190,16 @@ void PgRegister::Refuse(const std::string& message) const {
 
 void PgRegister::RefuseUnknownClient(long long id) {
     if (m_connection.Run("client_known", {Id(id)}).Rows() == 0) {
-        Refuse("There is no client " + Id(id) + " in the register.");
+        Refuse("There is no client " + Id(id) + " in " + Describe() +
+               " (another desk may have deleted it); nothing was stored.");
     }
 }
 
 Consultation PgRegister::ConsultationLocked(long long id, bool forUpdate) {
     const PgResult rows = m_connection.Run(forUpdate ? "c_find_locked" : "c_find", {Id(id)});
     if (rows.Rows() == 0) {
-        Refuse("There is no consultation " + Id(id) + " in the register.");
+        Refuse("There is no consultation " + Id(id) + " in " + Describe() +
+               "; nothing was stored.");
     }
     return PgConsultationRow(rows, 0);
 }
@@ -218,11 +220,11 @@ Consultation PgRegister::InsertConsultation(const Consultation& consultation,
 
 Consultation PgRegister::AddConsultation(const Consultation& consultation) {
     const std::lock_guard lock(m_mutex);
+    if (const auto fault = ConsultationFault(consultation)) {
+        Refuse(*fault + " Nothing was stored.");
+    }
     PgTransaction transaction(m_connection);
     RefuseUnknownClient(consultation.clientId);
-    if (const auto fault = ConsultationFault(consultation)) {
-        Refuse(*fault);
-    }
     Consultation stored = InsertConsultation(consultation, std::nullopt);
     if (stored.paid > 0) {
         m_connection.Run("p_insert",
@@ -244,7 +246,7 @@ Consultation PgRegister::UpdateConsultation(const Consultation& consultation) {
     changed.fee = consultation.fee;
     changed.followUp = consultation.followUp;
     if (const auto fault = ConsultationFault(changed)) {
-        Refuse(*fault);
+        Refuse(*fault + " Nothing was stored.");
     }
     m_connection.Run("c_update", {Id(changed.id), IsoDate(changed.date), changed.note,
                                   changed.adoptedName, DateParam(changed.adoptedOn),
@@ -260,7 +262,7 @@ Consultation PgRegister::AddPayment(const Payment& payment) {
     // Held until the payment is stored: two desks paying at once add up, never past the fee.
     Consultation stored = ConsultationLocked(payment.consultationId, true);
     if (const auto fault = PaymentFault(stored, payment.amount)) {
-        Refuse(*fault);
+        Refuse(*fault + " Nothing was stored.");
     }
     m_connection.Run("p_insert", {Id(payment.consultationId), IsoDate(payment.date),
                                   std::to_string(payment.amount)});
@@ -304,6 +306,10 @@ FeeReceipt PgRegister::IssueReceipt(long long consultationId, const Date& date) 
     const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
     const Consultation stored = ConsultationLocked(consultationId, true);
+    if (stored.paid <= 0) {
+        Refuse("Nothing has been paid on consultation " + Id(consultationId) +
+               ": there is nothing to give a receipt for.");
+    }
     const long long number = m_connection.Run("r_take", {}).Int64(0, 0);
     const FeeReceipt receipt{number, consultationId, date, stored.paid};
     m_connection.Run("r_insert", {Id(receipt.number), Id(consultationId), IsoDate(date),
@@ -489,12 +495,15 @@ void PgRegister::FillConsultations(const RegisterContents& contents,
     // A client or consultation is named by its place in the contents; the register, empty
     // before, gives them ids in that order.
     const auto clientId = [&](long long index) {
-        return Id(ids.at(static_cast<std::size_t>(index)));
+        if (index < 0 || static_cast<std::size_t>(index) >= ids.size()) {
+            Refuse("The copy names a client it does not hold; nothing was copied");
+        }
+        return Id(ids[static_cast<std::size_t>(index)]);
     };
     std::vector<std::vector<PgParam>> rows;
     for (Consultation consultation : contents.consultations) {
         if (const auto fault = ConsultationFault(consultation)) {
-            Refuse(*fault);
+            Refuse(*fault + " Nothing was copied.");
         }
         rows.push_back(ConsultationParams(consultation));
         rows.back()[0] = clientId(consultation.clientId);
@@ -508,7 +517,10 @@ void PgRegister::FillConsultations(const RegisterContents& contents,
         }
     }
     const auto consultationId = [&](long long index) {
-        return Id(consultationIds.at(static_cast<std::size_t>(index)));
+        if (index < 0 || static_cast<std::size_t>(index) >= consultationIds.size()) {
+            Refuse("The copy names a consultation it does not hold; nothing was copied");
+        }
+        return Id(consultationIds[static_cast<std::size_t>(index)]);
     };
     rows.clear();
     for (const Payment& payment : contents.payments) {
@@ -524,7 +536,7 @@ void PgRegister::FillConsultations(const RegisterContents& contents,
     }
     m_connection.Run("r_given_at_least", {Id(lastNumber)});
     for (HandedDocument document : contents.documents) {
-        document.clientId = ids.at(static_cast<std::size_t>(document.clientId));
+        document.clientId = std::stoll(clientId(document.clientId));
         InsertDocument(document, std::nullopt);
     }
     for (const FamilyLink& link : contents.links) {

@@ -43,13 +43,14 @@ void PgRegister::Link(const FamilyLink& link) {
     RefuseUnknownClient(link.clientId);
     RefuseUnknownClient(link.relativeId);
     if (link.clientId == link.relativeId) {
-        Refuse("A client cannot be linked to itself.");
+        Refuse("A client cannot be linked to itself; nothing was stored.");
     }
     const PgResult stored = m_connection.Run("f_insert", {std::to_string(link.clientId),
                                                           std::to_string(link.relativeId),
                                                           RelationWord(link.relation)});
     if (stored.Rows() == 0) {
-        Refuse("The two clients are already linked.");
+        Refuse("The two clients are already linked; nothing was stored (unlink them first to "
+               "link them otherwise).");
     }
     Announce();
     transaction.Commit();
