@@ -51,7 +51,14 @@ TEST(RegisterFileSchema, AFileOfTheFirstVersionEndsWithTheTablesOfANewOne) {
     // Every kind's tables are there, with the later columns and indexes.
     const std::vector<std::string> expected{
         "index data_name ON data: CREATE INDEX data_name ON data (M_NAME COLLATE NOCASE, "
-        "REF_NO, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI)",
+        "REF_NO, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI, PHONE, EMAIL, LANG, NOTES)",
+        "index data_birthday ON data: CREATE INDEX data_birthday ON data (substr(D_O_B, 6, 5))",
+        "index consultations_follow_up ON consultations: CREATE INDEX consultations_follow_up ON "
+        "consultations (FOLLOW_UP) WHERE FOLLOW_UP IS NOT NULL",
+        "index consultations_unpaid ON consultations: CREATE INDEX consultations_unpaid ON "
+        "consultations (CLIENT_ID, FEE, PAID) WHERE FEE > PAID",
+        "index family_pair ON family: CREATE UNIQUE INDEX family_pair ON family "
+        "(min(CLIENT_ID, RELATIVE_ID), max(CLIENT_ID, RELATIVE_ID))",
         "index data_ref ON data: CREATE INDEX data_ref ON data (REF_NO)",
         "table readings ON readings: CREATE TABLE readings (SECTION_FILE TEXT NOT NULL, "
         "SECTION_KEY TEXT NOT NULL, TEXT_LINES TEXT NOT NULL, CHANGED TEXT NOT NULL, PRIMARY KEY "
@@ -67,7 +74,16 @@ TEST(RegisterFileSchema, AFileOfTheFirstVersionEndsWithTheTablesOfANewOne) {
         return line.starts_with("table data ON data:");
     });
     ASSERT_NE(data, schema.end());
-    EXPECT_TRUE(data->ends_with(", M_NAME_DEVANAGARI TEXT)")) << *data;
+    EXPECT_TRUE(data->ends_with(", M_NAME_DEVANAGARI TEXT, PHONE TEXT, EMAIL TEXT, LANG TEXT, "
+                                "NOTES TEXT, PHONE_DIGITS TEXT)"))
+        << *data;
+    for (const char* table : {"table payments ON payments:", "table receipts ON receipts:",
+                              "table counters ON counters:", "table documents ON documents:"}) {
+        EXPECT_NE(std::find_if(schema.begin(), schema.end(),
+                               [&](const std::string& line) { return line.starts_with(table); }),
+                  schema.end())
+            << table;
+    }
 }
 
 // Every table column and index of a server register, in name order.
