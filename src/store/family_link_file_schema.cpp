@@ -4,9 +4,9 @@ namespace ori9 {
 
 namespace {
 
-// Version 7 (made only where missing, as every step of this version): the family links, one row per link (CLIENT_ID is the RELATION of
-// RELATIVE_ID), read from either end by its own index. One link at most between two
-// clients, whichever way it was made, and never a client with itself.
+// Version 7 (made only where missing, as every step of this version): the family links, one row per
+// link (CLIENT_ID is the RELATION of RELATIVE_ID), read from either end by its own index. One link
+// at most between two clients, whichever way it was made, and never a client with itself.
 void CreateFamilyLinks(Database& db) {
     db.Execute("CREATE TABLE IF NOT EXISTS family ("
                "id INTEGER PRIMARY KEY AUTOINCREMENT, "
