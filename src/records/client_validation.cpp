@@ -26,7 +26,8 @@ bool IsControl(char32_t cp) {
 }
 
 bool MayBeBlank(ClientField field) {
-    return field == ClientField::Address2 || field == ClientField::DevanagariName;
+    return field != ClientField::Name && field != ClientField::Address1 &&
+           field != ClientField::Address3;
 }
 
 } // namespace
@@ -37,6 +38,12 @@ std::size_t LongestText(ClientField field) {
         return kLongestClientName;
     case ClientField::DevanagariName:
         return kLongestDevanagariName;
+    case ClientField::Phone:
+        return kLongestPhone;
+    case ClientField::Email:
+        return kLongestEmail;
+    case ClientField::Notes:
+        return kLongestNotes;
     case ClientField::Address1:
     case ClientField::Address2:
     case ClientField::Address3:
@@ -55,6 +62,12 @@ const char* ClientFieldColumn(ClientField field) {
         return "ADD2";
     case ClientField::Address3:
         return "ADD3";
+    case ClientField::Phone:
+        return "PHONE";
+    case ClientField::Email:
+        return "EMAIL";
+    case ClientField::Notes:
+        return "NOTES";
     case ClientField::DevanagariName:
         break;
     }
@@ -72,7 +85,8 @@ FieldProblem CheckClientText(ClientField field, std::string_view utf8) {
         if (!cp) {
             return FieldProblem::NotText;
         }
-        if (IsControl(*cp)) {
+        const bool lineBreak = field == ClientField::Notes && (*cp == '\n' || *cp == '\r');
+        if (IsControl(*cp) && !lineBreak) {
             return FieldProblem::ControlCharacter;
         }
         tooLong = tooLong || ++characters > LongestText(field);
@@ -91,6 +105,12 @@ FieldProblem CheckClientField(const ClientRecord& record, ClientField field) {
         return CheckClientText(field, record.add2);
     case ClientField::Address3:
         return CheckClientText(field, record.add3);
+    case ClientField::Phone:
+        return CheckClientText(field, record.phone);
+    case ClientField::Email:
+        return CheckClientText(field, record.email);
+    case ClientField::Notes:
+        return CheckClientText(field, record.notes);
     case ClientField::DevanagariName:
         break;
     }
@@ -116,7 +136,8 @@ std::string FieldProblemText(ClientField field, FieldProblem problem) {
 
 Result<> CheckClient(const ClientRecord& record) {
     for (const ClientField field : {ClientField::Name, ClientField::Address1, ClientField::Address2,
-                                    ClientField::Address3, ClientField::DevanagariName}) {
+                                    ClientField::Address3, ClientField::DevanagariName,
+                                    ClientField::Phone, ClientField::Email, ClientField::Notes}) {
         if (const FieldProblem problem = CheckClientField(record, field);
             problem != FieldProblem::None) {
             return Refused{FieldProblemText(field, problem)};
@@ -125,7 +146,8 @@ Result<> CheckClient(const ClientRecord& record) {
     std::string converted;
     const std::size_t bytes = AsUtf8(record.name, converted).size() + record.add1.size() +
                               record.add2.size() + record.add3.size() +
-                              record.nameDevanagari.size();
+                              record.nameDevanagari.size() + record.phone.size() +
+                              record.email.size();
     if (bytes > kLongestClientTexts) {
         return Refused{"the name and address are too long together (more than " +
                        std::to_string(kLongestClientTexts) + " bytes of text)"};

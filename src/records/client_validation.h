@@ -13,7 +13,16 @@
 namespace ori9 {
 
 // The text fields of a client.
-enum class ClientField { Name, Address1, Address2, Address3, DevanagariName };
+enum class ClientField {
+    Name,
+    Address1,
+    Address2,
+    Address3,
+    DevanagariName,
+    Phone,
+    Email,
+    Notes, // the only field that may hold line breaks
+};
 
 // The longest name, in characters: what the main screen's name box holds.
 inline constexpr std::size_t kLongestClientName = 120;
@@ -21,7 +30,11 @@ inline constexpr std::size_t kLongestClientName = 120;
 inline constexpr std::size_t kLongestAddressLine = 100;
 // The longest name typed in Devanagari, in characters: what the main screen takes.
 inline constexpr std::size_t kLongestDevanagariName = 300;
-// Every text of one client together, in bytes of UTF-8: with room to spare, what a
+// The longest phone, e-mail address and private notes, in characters.
+inline constexpr std::size_t kLongestPhone = 40;
+inline constexpr std::size_t kLongestEmail = 254;
+inline constexpr std::size_t kLongestNotes = 4000;
+// Every text of one client but the notes together, in bytes of UTF-8: with room to spare, what a
 // register server keeps in one row of its name index. Only texts in scripts of four-byte
 // characters can reach it before the fields reach their own limits.
 inline constexpr std::size_t kLongestClientTexts = 2000;

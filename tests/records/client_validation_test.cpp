@@ -1,5 +1,5 @@
-#include "records/client_validation.h"
 #include "codecs/cp1252.h"
+#include "records/client_validation.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +87,19 @@ TEST(ClientValidation, AnyPrintableTextIsKeptAndEveryControlCharacterRefused) {
              return text;
          }(),
          FieldProblem::TooLong},
+        {"no phone, e-mail or notes", ClientField::Phone, "", FieldProblem::None},
+        {"empty e-mail", ClientField::Email, "", FieldProblem::None},
+        {"empty notes", ClientField::Notes, "", FieldProblem::None},
+        {"a phone as typed", ClientField::Phone, "+91 (98100) 12345 ext. 2", FieldProblem::None},
+        {"a tab in the phone", ClientField::Phone, "98100\t12345", FieldProblem::ControlCharacter},
+        {"a phone of 41", ClientField::Phone, std::string(41, '9'), FieldProblem::TooLong},
+        {"a line break in the e-mail", ClientField::Email, "a@b.in\n",
+         FieldProblem::ControlCharacter},
+        {"notes over several lines", ClientField::Notes, "\xE0\xA4\x85 first\r\nsecond\nthird",
+         FieldProblem::None},
+        {"an escape in the notes", ClientField::Notes, "A\x1B[2J", FieldProblem::ControlCharacter},
+        {"a tab in the notes", ClientField::Notes, "A\tB", FieldProblem::ControlCharacter},
+        {"notes of 4001", ClientField::Notes, std::string(4001, 'N'), FieldProblem::TooLong},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(CheckClientText(c.field, c.utf8), c.expected) << c.what;
