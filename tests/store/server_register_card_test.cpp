@@ -257,5 +257,46 @@ TEST(ServerRegisterCard, NotesLongerThanAnIndexRowAreKeptAndFound) {
     EXPECT_EQ(reg.Find(ClientFilter::All())[0].record.notes, record.notes);
 }
 
+struct BirthdayCase {
+    Date from;
+    Date to;
+    std::vector<std::pair<std::string, Date>> expected; // by date, then stored order
+};
+
+TEST(ServerRegisterCard, BirthdaysOfARangeFallOnTheirDayInEachYearOfIt) {
+    PgRegister reg(NewRegister());
+    reg.Append(Client(1, "LEAP", {29, 2, 1992}));
+    reg.Append(Client(2, "END OF FEB", {28, 2, 1990}));
+    reg.Append(Client(3, "NEW YEAR", {1, 1, 1985}));
+    reg.Append(Client(4, "OLD YEAR", {31, 12, 1980}));
+    reg.Append(Client(5, "AUGUST", {5, 8, 1975}));
+    const std::vector<BirthdayCase> cases = {
+        // Born on 29/02: on 28/02 in a year without one, beside those born that day.
+        {{28, 2, 2027}, {28, 2, 2027}, {{"LEAP", {28, 2, 2027}}, {"END OF FEB", {28, 2, 2027}}}},
+        {{27, 2, 2027}, {1, 3, 2027}, {{"LEAP", {28, 2, 2027}}, {"END OF FEB", {28, 2, 2027}}}},
+        {{28, 2, 2028}, {28, 2, 2028}, {{"END OF FEB", {28, 2, 2028}}}},
+        {{29, 2, 2028}, {1, 3, 2028}, {{"LEAP", {29, 2, 2028}}}},
+        // Across the year's end.
+        {{30, 12, 2026}, {2, 1, 2027}, {{"OLD YEAR", {31, 12, 2026}}, {"NEW YEAR", {1, 1, 2027}}}},
+        // Over more than a year: each birthday as often as it falls.
+        {{1, 8, 2026},
+         {10, 8, 2027},
+         {{"AUGUST", {5, 8, 2026}},
+          {"OLD YEAR", {31, 12, 2026}},
+          {"NEW YEAR", {1, 1, 2027}},
+          {"LEAP", {28, 2, 2027}},
+          {"END OF FEB", {28, 2, 2027}},
+          {"AUGUST", {5, 8, 2027}}}},
+        {{6, 8, 2026}, {4, 8, 2026}, {}},
+    };
+    for (const BirthdayCase& c : cases) {
+        std::vector<std::pair<std::string, Date>> found;
+        for (const DueList::Birthday& birthday : reg.Due(c.from, c.to).birthdays) {
+            found.emplace_back(birthday.client.record.name, birthday.date);
+        }
+        EXPECT_EQ(found, c.expected) << c.from.day << "/" << c.from.month << "/" << c.from.year;
+    }
+}
+
 } // namespace
 } // namespace ori9
