@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -530,11 +531,15 @@ TEST(CliServerMigrate, CardsConsultationsAndFamiliesGoToTheServerAndBack) {
         PgRegister reg(server);
         EXPECT_EQ(ReadContents(reg), before);
         const std::vector<StoredClient> clients = reg.Find(ClientFilter::All());
-        const std::vector<Relative> relatives = reg.RelativesOf(clients[1].id);
-        ASSERT_EQ(relatives.size(), 2u);
-        EXPECT_EQ(relatives[0].client.record.name, "O'NEIL");
-        EXPECT_EQ(relatives[0].relation, Relation::Child);
-        EXPECT_EQ(relatives[1].relation, Relation::Spouse);
+        // The links read both ways (SITA is O'NEIL's parent, O'NEIL her child).
+        std::map<std::string, Relation> relatives;
+        for (const Relative& relative : reg.RelativesOf(clients[1].id)) {
+            relatives[relative.client.record.name] = relative.relation;
+        }
+        EXPECT_EQ(relatives, (std::map<std::string, Relation>{{"O'NEIL", Relation::Child},
+                                                              {"RAM KUMAR", Relation::Spouse}}));
+        ASSERT_EQ(reg.RelativesOf(clients[2].id).size(), 1u);
+        EXPECT_EQ(reg.RelativesOf(clients[2].id)[0].relation, Relation::Parent);
         const long long owed = reg.ConsultationsOf(clients[1].id)[0].Owed();
         EXPECT_EQ(owed, 210050 - 150000);
         EXPECT_EQ(reg.IssueReceipt(reg.ConsultationsOf(clients[1].id)[0].id, {11, 3, 2026}).number,
