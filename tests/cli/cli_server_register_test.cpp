@@ -3,6 +3,7 @@
 // the server cannot be used. The many-desk and kill cases run the real ori9-cli processes.
 #include "store/client_store.h"
 #include "store/pg/pg_register.h"
+#include "store/register_contents.h"
 #include "store/sqlite_db.h"
 #include "store/store_files.h"
 #include "support/child_program.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -475,6 +477,81 @@ TEST(CliServerMigrate, AFolderGoesIntoAnEmptyServerRegisterExactlyAndBack) {
     EXPECT_EQ(Records(copy), expected);
     EXPECT_EQ(copy.Read(), kLetterhead);
     EXPECT_EQ(copy.ReadingEditList(), kEdits);
+    EXPECT_EQ(copy.IntegrityCheck(), "ok");
+}
+
+// The client cards, consultations with their payments and receipts, handed documents and
+// family links go to the server and back as they were; receipt numbers go on from the last.
+TEST(CliServerMigrate, CardsConsultationsAndFamiliesGoToTheServerAndBack) {
+    const TempFolder folder;
+    RegisterContents before;
+    {
+        ClientStore file(folder / kClientStoreFileName);
+        std::vector<StoredClient> clients;
+        for (ClientRecord record : SampleClients()) {
+            record.phone = "+91 98100 " + std::to_string(record.refNo);
+            record.email = "client@example.in";
+            record.language = record.refNo == 3 ? Language::Hindi : Language::English;
+            record.notes = "\u092a\u0938\u0902\u0926: mornings; \"quoted\" \\ back";
+            clients.push_back(file.Append(record));
+        }
+        // A client deleted on the way: the ids that follow are not in a row.
+        file.Delete(file.Append(SampleClients()[0]).id);
+        const Consultation first = file.AddConsultation({0,
+                                                         clients[1].id,
+                                                         {2, 3, 2026},
+                                                         "asked \u0935\u093f\u0935\u093e\u0939",
+                                                         "SEETA",
+                                                         Date{2, 3, 2026},
+                                                         210050,
+                                                         100000,
+                                                         Date{2, 4, 2026}});
+        file.AddPayment({first.id, {9, 3, 2026}, 50000});
+        file.IssueReceipt(first.id, {9, 3, 2026});
+        const Consultation second =
+            file.AddConsultation({0, clients[0].id, {5, 3, 2026}, "", "", {}, 0, 0});
+        file.AddConsultation({0, clients[1].id, {1, 1, 2026}, "earlier", "", {}, 5000, 5000});
+        file.IssueReceipt(first.id, {10, 3, 2026});
+        file.RecordHandedDocument(
+            {0, clients[1].id, "Personal report", {2, 3, 2026}, Language::Hindi, true});
+        file.Link({clients[2].id, clients[1].id, Relation::Child});
+        file.Link({clients[0].id, clients[1].id, Relation::Spouse});
+        EXPECT_EQ(second.fee, 0);
+        before = ReadContents(file);
+    }
+    ASSERT_EQ(before.consultations.size(), 3u);
+    ASSERT_EQ(before.receipts.size(), 2u);
+    ASSERT_EQ(before.links.size(), 2u);
+
+    const std::string server = NewRegister();
+    CliRun run =
+        RunCliWith({"migrate", "--from", folder.path().string(), "--to", server}, ShippedContext());
+    ASSERT_EQ(run.code, 0) << run.err;
+    {
+        PgRegister reg(server);
+        EXPECT_EQ(ReadContents(reg), before);
+        const std::vector<StoredClient> clients = reg.Find(ClientFilter::All());
+        // The links read both ways (SITA is O'NEIL's parent, O'NEIL her child).
+        std::map<std::string, Relation> relatives;
+        for (const Relative& relative : reg.RelativesOf(clients[1].id)) {
+            relatives[relative.client.record.name] = relative.relation;
+        }
+        EXPECT_EQ(relatives, (std::map<std::string, Relation>{{"O'NEIL", Relation::Child},
+                                                              {"RAM KUMAR", Relation::Spouse}}));
+        ASSERT_EQ(reg.RelativesOf(clients[2].id).size(), 1u);
+        EXPECT_EQ(reg.RelativesOf(clients[2].id)[0].relation, Relation::Parent);
+        const long long owed = reg.ConsultationsOf(clients[1].id)[0].Owed();
+        EXPECT_EQ(owed, 210050 - 150000);
+        EXPECT_EQ(reg.IssueReceipt(reg.ConsultationsOf(clients[1].id)[0].id, {11, 3, 2026}).number,
+                  3);
+    }
+    before = ReadContents(*std::make_unique<PgRegister>(server));
+
+    const TempFolder back;
+    run = RunCliWith({"migrate", "--from", server, "--to", back.path().string()}, ShippedContext());
+    ASSERT_EQ(run.code, 0) << run.err;
+    ClientStore copy(back / kClientStoreFileName, RegisterOpening::ExistingOnly);
+    EXPECT_EQ(ReadContents(copy), before);
     EXPECT_EQ(copy.IntegrityCheck(), "ok");
 }
 

@@ -715,7 +715,13 @@ ClientStoreCheck PgRegister::Check() {
     // The server keeps its own pages sound; what this register can check is that its
     // tables are there and every row reads.
     try {
-        m_connection.Execute("SELECT count(*), sum(length(m_name)) FROM ori9_clients");
+        m_connection.Execute("SELECT count(*), sum(length(m_name)), sum(length(notes)) FROM "
+                             "ori9_clients");
+        m_connection.Execute("SELECT (SELECT count(*) FROM ori9_consultations), (SELECT "
+                             "count(*) FROM ori9_payments), (SELECT count(*) FROM "
+                             "ori9_receipts), (SELECT count(*) FROM ori9_documents), (SELECT "
+                             "count(*) FROM ori9_family), (SELECT last_given FROM "
+                             "ori9_receipt_numbers)");
         m_connection.Run("read_head", {});
         m_connection.Run("read_edits", {});
         check.integrity = "ok";

@@ -386,9 +386,9 @@ DueList PgRegister::Due(const Date& from, const Date& to) {
     } else {
         ranges = {monthDay(from), "12-31", "01-01", monthDay(to)};
     }
-    for (PgParam& bound : ranges) {
-        if (*bound == "02-28") {
-            bound = "02-29";
+    for (const std::size_t last : {1, 3}) {
+        if (*ranges[last] == "02-28") {
+            ranges[last] = "02-29";
         }
     }
     std::map<std::pair<int, int>, std::vector<StoredClient>> byDay; // in stored order
