@@ -115,6 +115,12 @@ constexpr long long kMostCacheKiB = 64 * 1024;
 // they hold too few does it turn to the index.
 constexpr long long kSearchWindow = 4096;
 
+// The most clients a search through the name index keeps to hand out in stored order (about
+// 2 MiB of clients): a search that finds more keeps their ids alone.
+constexpr std::size_t kMostKeptSearchRows = 16384;
+// The page cache (KiB) while such a search reads its clients by their ids.
+constexpr long long kStreamCacheKiB = 2048;
+
 // REF_NO in any of kRefRangeSlots ranges, bound from ?4 on (an unused range is bound empty).
 std::string RefRangesCondition() {
     std::string condition = "(";
@@ -490,6 +496,42 @@ std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
     return records.size();
 }
 
+namespace {
+
+// An import of at least this many clients, and of at least as many as the register held,
+// builds the search indexes once at its end instead of adding each client to them.
+constexpr std::size_t kImportRowsForIndexRebuild = 10000;
+
+struct IndexStatement {
+    std::string name;
+    std::string sql;
+};
+
+// The search indexes of the clients (every index of the table but those that keep a rule,
+// UNIQUE), removed, with the statements that make them again. Inside the import's own
+// transaction: a refused or killed import leaves them as they were.
+std::vector<IndexStatement> DropSearchIndexes(Database& db) {
+    std::vector<IndexStatement> indexes;
+    {
+        Statement listed = db.Prepare("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                      "AND tbl_name = 'data' AND sql IS NOT NULL AND sql NOT "
+                                      "LIKE 'CREATE UNIQUE%' ORDER BY name");
+        while (listed.Step()) {
+            indexes.push_back({listed.Text(0), listed.Text(1)});
+        }
+    }
+    for (const IndexStatement& index : indexes) {
+        std::string quoted = "\"";
+        for (const char c : index.name) {
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        }
+        db.Execute(("DROP INDEX " + quoted + "\"").c_str());
+    }
+    return indexes;
+}
+
+} // namespace
+
 std::size_t ClientStore::Import(ClientImport& import) {
     // A long import changes pages all over the name index: the most cache it may have keeps
     // them from being written out and read back while it runs.
@@ -511,13 +553,25 @@ std::size_t ClientStore::Import(ClientImport& import) {
         held.push_back(m_allRefs.Int64(0));
     }
     m_allRefs.Reset();
+    const std::size_t heldBefore = held.size();
     import.Begin(std::move(held));
+    // An import as large as the register: the clients go into the table in stored order
+    // alone, and the indexes (the name index in name order, which the clients reach in no
+    // order at all) are sorted once at the end. Added client by client, a name index larger
+    // than the cache would have its pages written out and read back throughout.
+    std::optional<std::vector<IndexStatement>> rebuilt;
     std::size_t stored = 0;
     for (std::vector<ClientRecord> batch = import.Next(); !batch.empty(); batch = import.Next()) {
+        if (!rebuilt && stored >= kImportRowsForIndexRebuild && stored >= heldBefore) {
+            rebuilt = DropSearchIndexes(m_db);
+        }
         for (const ClientRecord& record : batch) {
             Insert(record, std::nullopt);
         }
         stored += batch.size();
+    }
+    for (const IndexStatement& index : rebuilt.value_or(std::vector<IndexStatement>())) {
+        m_db.Execute(index.sql.c_str());
     }
     transaction.Commit();
     return stored;
@@ -656,13 +710,49 @@ void ClientStore::VisitFound(const ClientFilter& filter, long long afterId,
         return;
     }
     // The name index gives its clients in name order: all are read before the first is
-    // handed out.
+    // handed out. Up to kMostKeptSearchRows they are kept and put into stored order; a
+    // search that finds more keeps only their ids, and reads each client again by its id,
+    // in stored order, as it is handed out.
     RowsInStoredOrder rows;
+    std::vector<long long> ids; // once the search found too many to keep
     while (query.Step()) {
-        rows.Keep(query);
+        if (ids.empty() && rows.size() < kMostKeptSearchRows) {
+            rows.Keep(query);
+            continue;
+        }
+        if (ids.empty()) {
+            ids = rows.Ids();
+            rows = RowsInStoredOrder();
+        }
+        ids.push_back(query.Int64(0));
     }
     query.Reset();
-    rows.Visit(client, visit);
+    if (ids.empty()) {
+        rows.Visit(client, visit);
+        return;
+    }
+    std::sort(ids.begin(), ids.end());
+    // The clients are read in stored order, each page of the register once: a small cache
+    // serves, and the pages of many clients read once do not stay in memory afterwards.
+    SetPageCache(kStreamCacheKiB);
+    struct SizeAgain {
+        ClientStore& store;
+        ~SizeAgain() {
+            try {
+                store.SizePageCache();
+            } catch (const IoError&) {
+                // The small cache then stays until the store is opened again.
+            }
+        }
+    } sizeAgain{*this};
+    const ResetWhenDone resetById{m_byId};
+    for (const long long id : ids) {
+        m_byId.Reset().Bind(1, id);
+        if (m_byId.Step()) { // a client deleted meanwhile is left out
+            ReadClientRow(m_byId, client);
+            visit(client);
+        }
+    }
 }
 
 std::vector<std::string> ClientStore::SearchPlan(ClientFilter::Kind kind) {
