@@ -116,10 +116,11 @@ constexpr long long kMostCacheKiB = 64 * 1024;
 constexpr long long kSearchWindow = 4096;
 
 // The most clients a search through the name index keeps to hand out in stored order (about
-// 2 MiB of clients): a search that finds more keeps their ids alone.
+// 2 MiB of clients): a search that finds more keeps their ids, and the clients of a part of
+// them at a time.
 constexpr std::size_t kMostKeptSearchRows = 16384;
-// The page cache (KiB) while such a search reads its clients by their ids.
-constexpr long long kStreamCacheKiB = 2048;
+// The most parts in which such a search hands out what it found.
+constexpr std::size_t kSearchParts = 8;
 
 // REF_NO in any of kRefRangeSlots ranges, bound from ?4 on (an unused range is bound empty).
 std::string RefRangesCondition() {
@@ -709,49 +710,41 @@ void ClientStore::VisitFound(const ClientFilter& filter, long long afterId,
         }
         return;
     }
-    // The name index gives its clients in name order: all are read before the first is
-    // handed out. Up to kMostKeptSearchRows they are kept and put into stored order; a
-    // search that finds more keeps only their ids, and reads each client again by its id,
-    // in stored order, as it is handed out.
+    // The name index gives its clients in name order, side by side: cheaper to read than
+    // their rows of the register, but all are read before the first is handed out. Up to
+    // kMostKeptSearchRows they are kept and put into stored order. Of a search that finds
+    // more only the ids are kept, and the index is read again for one part of them at a
+    // time (the next ids in stored order), each part put into stored order and handed out.
     RowsInStoredOrder rows;
-    std::vector<long long> ids; // once the search found too many to keep
+    std::vector<long long> ids;
     while (query.Step()) {
-        if (ids.empty() && rows.size() < kMostKeptSearchRows) {
-            rows.Keep(query);
-            continue;
-        }
-        if (ids.empty()) {
-            ids = rows.Ids();
-            rows = RowsInStoredOrder();
-        }
         ids.push_back(query.Int64(0));
+        if (ids.size() <= kMostKeptSearchRows) {
+            rows.Keep(query);
+        }
     }
     query.Reset();
-    if (ids.empty()) {
+    if (ids.size() <= kMostKeptSearchRows) {
         rows.Visit(client, visit);
         return;
     }
+    rows = RowsInStoredOrder();
     std::sort(ids.begin(), ids.end());
-    // The clients are read in stored order, each page of the register once: a small cache
-    // serves, and the pages of many clients read once do not stay in memory afterwards.
-    SetPageCache(kStreamCacheKiB);
-    struct SizeAgain {
-        ClientStore& store;
-        ~SizeAgain() {
-            try {
-                store.SizePageCache();
-            } catch (const IoError&) {
-                // The small cache then stays until the store is opened again.
+    // At most kSearchParts parts: a search that finds nearly every client reads the index
+    // a few times, never once per kMostKeptSearchRows.
+    const std::size_t part =
+        std::max(kMostKeptSearchRows, (ids.size() + kSearchParts - 1) / kSearchParts);
+    for (std::size_t first = 0; first < ids.size(); first += part) {
+        const long long last = ids[std::min(first + part, ids.size()) - 1];
+        BindSearch(query, filter, ids[first] - 1, -1);
+        RowsInStoredOrder kept;
+        while (query.Step()) {
+            if (query.Int64(0) <= last) {
+                kept.Keep(query);
             }
         }
-    } sizeAgain{*this};
-    const ResetWhenDone resetById{m_byId};
-    for (const long long id : ids) {
-        m_byId.Reset().Bind(1, id);
-        if (m_byId.Step()) { // a client deleted meanwhile is left out
-            ReadClientRow(m_byId, client);
-            visit(client);
-        }
+        query.Reset(); // no read is left open while the clients are handed out
+        kept.Visit(client, visit);
     }
 }
 
