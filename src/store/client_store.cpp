@@ -565,6 +565,9 @@ std::size_t ClientStore::Import(ClientImport& import) {
     for (std::vector<ClientRecord> batch = import.Next(); !batch.empty(); batch = import.Next()) {
         if (!rebuilt && stored >= kImportRowsForIndexRebuild && stored >= heldBefore) {
             rebuilt = DropSearchIndexes(m_db);
+            // The clients are only appended now, and the sort at the end has memory of its
+            // own: the least cache serves.
+            SetPageCache(kLeastCacheKiB);
         }
         for (const ClientRecord& record : batch) {
             Insert(record, std::nullopt);
