@@ -83,15 +83,6 @@ void RowsInStoredOrder::Visit(StoredClient& client, const ClientVisitor& visit) 
     }
 }
 
-std::vector<long long> RowsInStoredOrder::Ids() const {
-    std::vector<long long> ids;
-    ids.reserve(m_rows.size());
-    for (const Row& row : m_rows) {
-        ids.push_back(row.id);
-    }
-    return ids;
-}
-
 void RowsInStoredOrder::SortById() {
     std::sort(m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
 }

@@ -37,8 +37,6 @@ class RowsInStoredOrder {
     // Puts the rows in stored order and reads each into `client` in turn, calling `visit`.
     void Visit(StoredClient& client, const ClientVisitor& visit);
     std::size_t size() const { return m_rows.size(); }
-    // The ids of the rows kept, in the order kept.
-    std::vector<long long> Ids() const;
 
   private:
     struct Row {
