@@ -11,6 +11,7 @@
 #   listing  every client whose name starts with RAJU (about 10,000)
 #   nothing  a name that no client has
 #   ref      one reference number
+# and it tells the peak memory of listing every client whose name starts with RA.
 # with hyperfine when it is installed, else with RUNS plain runs of each (median wall
 # time, the two commands taking turns).
 set -euo pipefail
@@ -57,6 +58,11 @@ declare -A commands=(
     [ref]="$cli clients list --ref 654321 --store $store"
 )
 echo "listing finds $($cli clients list --name RAJU --store "$store" | grep -o '"ref_no"' | wc -l) clients"
+# The peak memory of a listing that finds many clients (RA: about one in sixteen) against
+# opening the register: the clients are handed out without the register keeping them all.
+for words in "clients list --name RA" "clients next-ref"; do
+    /usr/bin/time -f "$words: peak %M KiB" "$cli" $words --store "$store" 2>&1 >/dev/null | tail -n 1
+done
 
 if command -v hyperfine >/dev/null; then
     for name in listing nothing ref; do

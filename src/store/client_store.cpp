@@ -116,6 +116,13 @@ constexpr long long kMostCacheKiB = 64 * 1024;
 // they hold too few does it turn to the index.
 constexpr long long kSearchWindow = 4096;
 
+// The most clients a search through the name index keeps to hand out in stored order (about
+// 2 MiB of clients): a search that finds more keeps their ids, and the clients of a part of
+// them at a time.
+constexpr std::size_t kMostKeptSearchRows = 16384;
+// The most parts in which such a search hands out what it found.
+constexpr std::size_t kSearchParts = 8;
+
 // REF_NO in any of kRefRangeSlots ranges, bound from ?4 on (an unused range is bound empty).
 std::string RefRangesCondition() {
     std::string condition = "(";
@@ -532,6 +539,42 @@ std::size_t ClientStore::AppendAll(const std::vector<ClientRecord>& records) {
     return records.size();
 }
 
+namespace {
+
+// An import of at least this many clients, and of at least as many as the register held,
+// builds the search indexes once at its end instead of adding each client to them.
+constexpr std::size_t kImportRowsForIndexRebuild = 10000;
+
+struct IndexStatement {
+    std::string name;
+    std::string sql;
+};
+
+// The search indexes of the clients (every index of the table but those that keep a rule,
+// UNIQUE), removed, with the statements that make them again. Inside the import's own
+// transaction: a refused or killed import leaves them as they were.
+std::vector<IndexStatement> DropSearchIndexes(Database& db) {
+    std::vector<IndexStatement> indexes;
+    {
+        Statement listed = db.Prepare("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                      "AND tbl_name = 'data' AND sql IS NOT NULL AND sql NOT "
+                                      "LIKE 'CREATE UNIQUE%' ORDER BY name");
+        while (listed.Step()) {
+            indexes.push_back({listed.Text(0), listed.Text(1)});
+        }
+    }
+    for (const IndexStatement& index : indexes) {
+        std::string quoted = "\"";
+        for (const char c : index.name) {
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        }
+        db.Execute(("DROP INDEX " + quoted + "\"").c_str());
+    }
+    return indexes;
+}
+
+} // namespace
+
 std::size_t ClientStore::Import(ClientImport& import) {
     // A long import changes pages all over the name index: the most cache it may have keeps
     // them from being written out and read back while it runs.
@@ -553,13 +596,28 @@ std::size_t ClientStore::Import(ClientImport& import) {
         held.push_back(m_allRefs.Int64(0));
     }
     m_allRefs.Reset();
+    const std::size_t heldBefore = held.size();
     import.Begin(std::move(held));
+    // An import as large as the register: the clients go into the table in stored order
+    // alone, and the indexes (the name index in name order, which the clients reach in no
+    // order at all) are sorted once at the end. Added client by client, a name index larger
+    // than the cache would have its pages written out and read back throughout.
+    std::optional<std::vector<IndexStatement>> rebuilt;
     std::size_t stored = 0;
     for (std::vector<ClientRecord> batch = import.Next(); !batch.empty(); batch = import.Next()) {
+        if (!rebuilt && stored >= kImportRowsForIndexRebuild && stored >= heldBefore) {
+            rebuilt = DropSearchIndexes(m_db);
+            // The clients are only appended now, and the sort at the end has memory of its
+            // own: the least cache serves.
+            SetPageCache(kLeastCacheKiB);
+        }
         for (const ClientRecord& record : batch) {
             Insert(record, std::nullopt);
         }
         stored += batch.size();
+    }
+    for (const IndexStatement& index : rebuilt.value_or(std::vector<IndexStatement>())) {
+        m_db.Execute(index.sql.c_str());
     }
     transaction.Commit();
     return stored;
@@ -716,14 +774,42 @@ void ClientStore::VisitFound(const ClientFilter& filter, long long afterId,
         }
         return;
     }
-    // The name index gives its clients in name order: all are read before the first is
-    // handed out.
+    // The name index gives its clients in name order, side by side: cheaper to read than
+    // their rows of the register, but all are read before the first is handed out. Up to
+    // kMostKeptSearchRows they are kept and put into stored order. Of a search that finds
+    // more only the ids are kept, and the index is read again for one part of them at a
+    // time (the next ids in stored order), each part put into stored order and handed out.
     RowsInStoredOrder rows;
+    std::vector<long long> ids;
     while (query.Step()) {
-        rows.Keep(query);
+        ids.push_back(query.Int64(0));
+        if (ids.size() <= kMostKeptSearchRows) {
+            rows.Keep(query);
+        }
     }
     query.Reset();
-    rows.Visit(client, visit);
+    if (ids.size() <= kMostKeptSearchRows) {
+        rows.Visit(client, visit);
+        return;
+    }
+    rows = RowsInStoredOrder();
+    std::sort(ids.begin(), ids.end());
+    // At most kSearchParts parts: a search that finds nearly every client reads the index
+    // a few times, never once per kMostKeptSearchRows.
+    const std::size_t part =
+        std::max(kMostKeptSearchRows, (ids.size() + kSearchParts - 1) / kSearchParts);
+    for (std::size_t first = 0; first < ids.size(); first += part) {
+        const long long last = ids[std::min(first + part, ids.size()) - 1];
+        BindSearch(query, filter, ids[first] - 1, -1);
+        RowsInStoredOrder kept;
+        while (query.Step()) {
+            if (query.Int64(0) <= last) {
+                kept.Keep(query);
+            }
+        }
+        query.Reset(); // no read is left open while the clients are handed out
+        kept.Visit(client, visit);
+    }
 }
 
 std::vector<std::string> ClientStore::SearchPlan(ClientFilter::Kind kind) {

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -427,6 +428,49 @@ PgResult PgConnection::Run(const std::string& name, const std::vector<PgParam>& 
                                       static_cast<int>(values.size()), values.data(), nullptr,
                                       nullptr, 0) == 1,
                   name);
+}
+
+void PgConnection::RunRows(const std::string& name, const std::vector<PgParam>& parameters,
+                           const std::function<void(const PgResult&)>& row) {
+    EnsureConnected();
+    pg_conn* connection = m_connection.get();
+    const std::vector<const char*> values = ParameterValues(parameters);
+    if (PQsendQueryPrepared(connection, name.c_str(), static_cast<int>(values.size()),
+                            values.data(), nullptr, nullptr, 0) != 1 ||
+        PQsetSingleRowMode(connection) != 1) {
+        Fail(name);
+    }
+    Flush(name);
+    // Every result is read to the end of the answer, so that the connection is ready for
+    // the next statement however the rows were taken.
+    std::exception_ptr stopped;
+    PgResult failed;
+    for (;;) {
+        AwaitInput(name);
+        PgResult result(PQgetResult(connection));
+        if (!result.Raw()) {
+            break;
+        }
+        const ExecStatusType status = PQresultStatus(result.Raw());
+        if (status == PGRES_SINGLE_TUPLE) {
+            if (stopped) {
+                continue;
+            }
+            try {
+                row(result);
+            } catch (...) {
+                stopped = std::current_exception();
+            }
+        } else if (status != PGRES_TUPLES_OK && !failed.Raw()) {
+            failed = std::move(result);
+        }
+    }
+    if (stopped) {
+        std::rethrow_exception(stopped);
+    }
+    if (failed.Raw()) {
+        Fail(name, failed.Raw());
+    }
 }
 
 void PgConnection::KeepPlans() {

@@ -111,6 +111,12 @@ class PgConnection {
     PgResult Execute(const std::string& sql, Patience patience = Patience::Usual);
     void Prepare(const std::string& name, const std::string& sql, int parameters);
     PgResult Run(const std::string& name, const std::vector<PgParam>& parameters);
+    // Runs a prepared statement and hands its rows to `row` one at a time, as they arrive
+    // (each a result of one row): a long answer is never held whole. `row` must not use the
+    // connection. When `row` throws, the rest of the answer is read and dropped, and the
+    // exception goes on.
+    void RunRows(const std::string& name, const std::vector<PgParam>& parameters,
+                 const std::function<void(const PgResult&)>& row);
     // From now on the server plans each prepared statement once and keeps that plan:
     // planning a short search costs the server more than running it.
     void KeepPlans();

@@ -234,7 +234,14 @@ void PgRegister::PrepareStatements() {
     m_connection.Prepare("find_all", Select("true"), 2);
     const std::string ref = kRefPrefix;
     const std::string name = kNamePrefix;
-    m_connection.Prepare("find_ref", Select(PrefixOf("ref_key", ref)), 3);
+    // The numbers of a prefix are few (one number, or its tens, hundreds, ...): the one plan
+    // finds them through the number's index and sorts them, never walking every client in
+    // stored order to pick them out (the subquery keeps the order out of its plan).
+    m_connection.Prepare("find_ref",
+                         std::string("SELECT * FROM (SELECT ") + kColumns +
+                             " FROM ori9_clients WHERE " + PrefixOf("ref_key", ref) +
+                             " AND id > $1 OFFSET 0) AS found ORDER BY id LIMIT $2",
+                         3);
 
     m_connection.Prepare("find_name", Select(PrefixOf("name_key", name)), 3);
     m_connection.Prepare("find_devanagari", Select(PrefixOf(kDevanagariName, kDevanagariPrefix)),
@@ -434,13 +441,12 @@ void PgRegister::AnalyzeAfter(std::size_t rows) {
     }
 }
 
-std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long afterId,
-                                           long long limit) {
-    const std::lock_guard lock(m_mutex);
-    std::vector<PgParam> params{std::to_string(afterId),
-                                limit < 0 ? PgParam() : PgParam(std::to_string(limit))};
-    const char* query = "find_all";
-    const std::string* page = nullptr; // a page of a prefix, planned for the prefix
+PgRegister::FoundQuery PgRegister::FindQuery(const ClientFilter& filter, long long afterId,
+                                             long long limit) {
+    FoundQuery found{
+        "find_all",
+        nullptr,
+        {std::to_string(afterId), limit < 0 ? PgParam() : PgParam(std::to_string(limit))}};
     switch (filter.kind) {
     case ClientFilter::Kind::All:
         break;
@@ -448,37 +454,52 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         if (filter.text.empty()) {
             break; // every number starts with nothing
         }
-        query = "find_ref";
-        page = limit < 0 ? nullptr : &kRefPage;
-        params.emplace_back(ToStoredText(filter.text));
+        found.prepared = "find_ref";
+        found.page = limit < 0 ? nullptr : &kRefPage;
+        found.params.emplace_back(ToStoredText(filter.text));
         break;
     case ClientFilter::Kind::NamePrefix:
         if (filter.text.empty()) {
             break; // every name starts with nothing
         }
         if (HasDevanagari(filter.text)) {
-            query = "find_devanagari";
-            params.emplace_back(filter.text);
+            found.prepared = "find_devanagari";
+            found.params.emplace_back(filter.text);
             break;
         }
-        query = "find_name";
-        page = limit < 0 ? nullptr : &kNamePage;
-        params.emplace_back(ToStoredText(filter.text));
+        found.prepared = "find_name";
+        found.page = limit < 0 ? nullptr : &kNamePage;
+        found.params.emplace_back(ToStoredText(filter.text));
         break;
     case ClientFilter::Kind::BirthMonth: {
         char month[16];
         std::snprintf(month, sizeof month, "%02d", filter.month);
-        query = "find_month";
-        params.emplace_back(month);
+        found.prepared = "find_month";
+        found.params.emplace_back(month);
         break;
     }
     case ClientFilter::Kind::PhoneDigits:
-        query = "find_phone";
-        params.emplace_back(filter.text);
+        found.prepared = "find_phone";
+        found.params.emplace_back(filter.text);
         break;
     }
-    const PgResult rows =
-        page ? m_connection.RunPlannedForValues(*page, params) : m_connection.Run(query, params);
+    return found;
+}
+
+void PgRegister::ForEachFound(const ClientFilter& filter, const ClientVisitor& visit) {
+    const std::lock_guard lock(m_mutex);
+    const FoundQuery found = FindQuery(filter, 0, -1);
+    // The rows come from the server one at a time, each handed on as it arrives.
+    m_connection.RunRows(found.prepared, found.params,
+                         [&visit](const PgResult& row) { visit(PgClientRow(row, 0)); });
+}
+
+std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long afterId,
+                                           long long limit) {
+    const std::lock_guard lock(m_mutex);
+    const FoundQuery found = FindQuery(filter, afterId, limit);
+    const PgResult rows = found.page ? m_connection.RunPlannedForValues(*found.page, found.params)
+                                     : m_connection.Run(found.prepared, found.params);
     std::vector<StoredClient> clients;
     clients.reserve(static_cast<std::size_t>(rows.Rows()));
     for (int row = 0; row < rows.Rows(); ++row) {

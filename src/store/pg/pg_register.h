@@ -47,6 +47,9 @@ class PgRegister final : public ClientRegister {
 
     std::vector<StoredClient> Find(const ClientFilter& filter, long long afterId = 0,
                                    long long limit = -1) override;
+    // The clients in stored order as the server sends them, none kept: `visit` must not use
+    // the register.
+    void ForEachFound(const ClientFilter& filter, const ClientVisitor& visit) override;
     std::optional<StoredClient> FindSame(const std::string& name, const Date& dob) override;
 
     std::optional<StoredClient> Delete(long long id) override;
@@ -101,6 +104,13 @@ class PgRegister final : public ClientRegister {
     void PrepareConsultationStatements();
     void PrepareFamilyStatements();
     void InsertMany(const std::vector<ClientRecord>& records);
+    // The statement of a Find: a prepared one, or a page of a prefix planned for the prefix.
+    struct FoundQuery {
+        const char* prepared;
+        const std::string* page;
+        std::vector<PgParam> params;
+    };
+    static FoundQuery FindQuery(const ClientFilter& filter, long long afterId, long long limit);
     void AnalyzeAfter(std::size_t rows);
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> One(const PgResult& result) const;
