@@ -695,6 +695,41 @@ std::optional<StoredClient> ClientStore::ReadOne(Statement& statement) {
     return client;
 }
 
+std::optional<StoredClient> ClientStore::FindById(long long id) {
+    m_byId.Reset().Bind(1, id);
+    return ReadOne(m_byId);
+}
+
+StoredClient ClientStore::Update(long long id, const ClientRecord& record) {
+    Transaction transaction = BeginWriting();
+    m_byId.Reset().Bind(1, id);
+    const std::optional<StoredClient> stored = ReadOne(m_byId);
+    if (!stored) {
+        throw IoError(IoError::Kind::Failed, file().string(),
+                      "There is no client " + std::to_string(id) + " in " + file().string() +
+                          " to change (another desk may have deleted it).");
+    }
+    ClientRecord changed = record;
+    changed.refNo = stored->record.refNo;
+    RefuseUnkeptClient(changed, file().string());
+    Statement update = m_db.Prepare(
+        "UPDATE data SET M_NAME = ?2, D_O_B = ?3, PRD_DATE = ?4, ADD1 = ?5, ADD2 = ?6, "
+        "ADD3 = ?7, M_NAME_DEVANAGARI = ?8 WHERE id = ?1");
+    update.Bind(1, id)
+        .Bind(2, ToStoredText(changed.name))
+        .Bind(3, IsoDate(changed.dob))
+        .Bind(4, IsoDate(changed.prdDate))
+        .Bind(5, changed.add1)
+        .Bind(6, changed.add2)
+        .Bind(7, changed.add3);
+    if (!changed.nameDevanagari.empty()) {
+        update.Bind(8, changed.nameDevanagari);
+    }
+    update.Step();
+    transaction.Commit();
+    return {id, changed};
+}
+
 std::optional<StoredClient> ClientStore::Delete(long long id) {
     Transaction transaction = BeginWriting();
     m_byId.Reset().Bind(1, id);

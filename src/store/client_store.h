@@ -54,6 +54,9 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     // Appends every record in one transaction: all are stored or none.
     std::size_t AppendAll(const std::vector<ClientRecord>& records) override;
     std::size_t Import(ClientImport& import) override;
+    // Changes a stored client, keeping its REF_NO and place.
+    StoredClient Update(long long id, const ClientRecord& record) override;
+    std::optional<StoredClient> FindById(long long id) override;
 
     // The clients the filter lets through, in stored order, after the place `afterId`,
     // at most `limit` of them (negative: all). Paging keeps a long list cheap to show.
@@ -78,6 +81,25 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     // Puts a deleted client back at its old place in the stored order (or at the end
     // when that place has been taken).
     StoredClient Restore(const StoredClient& client) override;
+
+    // Consultations, payments, receipts and handed documents
+    // (store/client_store_consultations.cpp).
+    Consultation AddConsultation(const Consultation& consultation) override;
+    Consultation UpdateConsultation(const Consultation& consultation) override;
+    Consultation AddPayment(const Payment& payment) override;
+    std::optional<Consultation> FindConsultation(long long id) override;
+    std::vector<Consultation> ConsultationsOf(long long clientId) override;
+    std::vector<Payment> PaymentsOf(long long consultationId) override;
+    FeeReceipt IssueReceipt(long long consultationId, const Date& date) override;
+    std::vector<FeeReceipt> ReceiptsOf(long long consultationId) override;
+    HandedDocument RecordHandedDocument(const HandedDocument& document) override;
+    std::vector<HandedDocument> DocumentsOf(long long clientId) override;
+    DueList Due(const Date& from, const Date& to) override;
+
+    // Family links (store/client_store_family.cpp).
+    void Link(const FamilyLink& link) override;
+    bool Unlink(long long clientId, long long relativeId) override;
+    std::vector<Relative> RelativesOf(long long clientId) override;
 
     // The letterhead record; empty lines when the table holds none or cannot be read.
     Letterhead Read() const override;

@@ -458,6 +458,8 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         params.emplace_back(month);
         break;
     }
+    case ClientFilter::Kind::PhoneDigits:
+        NotYet();
     }
     const PgResult rows =
         page ? m_connection.RunPlannedForValues(*page, params) : m_connection.Run(query, params);

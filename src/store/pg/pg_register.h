@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io_error.h"
 #include "store/client_register.h"
 #include "store/pg/pg_connection.h"
 
@@ -50,6 +51,24 @@ class PgRegister final : public ClientRegister {
     std::vector<StoredClient> DeleteByRef(long long refNo) override;
     StoredClient Restore(const StoredClient& client) override;
 
+    // Not yet kept on a server register: each refuses with an IoError (Failed).
+    StoredClient Update(long long, const ClientRecord&) override { NotYet(); }
+    std::optional<StoredClient> FindById(long long) override { NotYet(); }
+    Consultation AddConsultation(const Consultation&) override { NotYet(); }
+    Consultation UpdateConsultation(const Consultation&) override { NotYet(); }
+    Consultation AddPayment(const Payment&) override { NotYet(); }
+    std::optional<Consultation> FindConsultation(long long) override { NotYet(); }
+    std::vector<Consultation> ConsultationsOf(long long) override { NotYet(); }
+    std::vector<Payment> PaymentsOf(long long) override { NotYet(); }
+    FeeReceipt IssueReceipt(long long, const Date&) override { NotYet(); }
+    std::vector<FeeReceipt> ReceiptsOf(long long) override { NotYet(); }
+    HandedDocument RecordHandedDocument(const HandedDocument&) override { NotYet(); }
+    std::vector<HandedDocument> DocumentsOf(long long) override { NotYet(); }
+    DueList Due(const Date&, const Date&) override { NotYet(); }
+    void Link(const FamilyLink&) override { NotYet(); }
+    bool Unlink(long long, long long) override { NotYet(); }
+    std::vector<Relative> RelativesOf(long long) override { NotYet(); }
+
     Letterhead Read() const override;
     void WriteLetterhead(const Letterhead& letterhead) override;
 
@@ -72,6 +91,11 @@ class PgRegister final : public ClientRegister {
     void FillEmpty(const RegisterContents& contents) override;
 
   private:
+    [[noreturn]] void NotYet() const {
+        throw IoError(IoError::Kind::Failed, Describe(),
+                      "Client cards, consultations and family links are not yet kept on a "
+                      "server register (" + Describe() + ").");
+    }
     void CreateSchema(RegisterOpening opening);
     void MakeSchema();
     void UpgradeSchema(int from);
