@@ -10,6 +10,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
 #include "cli/json.h"
+#include "cli/register_bundle.h"
 #include "cli/store_safety_commands.h"
 #include "codecs/cp1252.h"
 #include "core/message_texts.h"
@@ -23,6 +24,7 @@
 #include "records/store_location.h"
 #include "store/baby_store.h"
 #include "store/client_store.h"
+#include "store/register_contents.h"
 #include "store/store_files.h"
 
 #include <filesystem>
@@ -121,6 +123,16 @@ void CheckOrRefuse(const ClientRecord& record) {
     if (const Result<> check = CheckClient(record); !check.ok()) {
         throw Refusal{check.reason()};
     }
+}
+
+// How much a bundle carried.
+void WriteBundleCounts(JsonWriter& json, const RegisterContents& contents) {
+    json.Field("count", static_cast<long long>(contents.clients.size()))
+        .Field("consultations", static_cast<long long>(contents.consultations.size()))
+        .Field("payments", static_cast<long long>(contents.payments.size()))
+        .Field("receipts", static_cast<long long>(contents.receipts.size()))
+        .Field("documents", static_cast<long long>(contents.documents.size()))
+        .Field("family", static_cast<long long>(contents.links.size()));
 }
 
 std::string OnePositional(const CliArgs& args, const char* what) {
@@ -356,8 +368,31 @@ void RunClientsDelete(const CliArgs& args, const CliContext& context, JsonWriter
                   true};
 }
 
+namespace {
+
+// The whole register with the clients' cards, as one JSON file (register_bundle.h).
+void ExportBundle(const std::string& file, const CliArgs& args, const CliContext& context,
+                  JsonWriter& json, std::ostream& err) {
+    const StorePaths paths = ResolveStores(args, context);
+    CheckWriteTarget(file, FileKind::RegisterBundle, StoreFilesOf(paths));
+    const auto store = OpenClients(paths, err, context);
+    const RegisterContents contents = ReadContents(*store);
+    WriteFileSafely(file, FileKind::RegisterBundle, RegisterBundleText(contents),
+                    StoreFilesOf(paths));
+    WriteBundleCounts(json, contents);
+}
+
+} // namespace
+
 void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
+    if (const auto bundle = args.Value("--json")) {
+        if (!args.positional().empty()) {
+            throw UsageError{"clients export takes one FILE, or --json FILE"};
+        }
+        ExportBundle(*bundle, args, context, json, err);
+        return;
+    }
     const std::string file = OnePositional(args, "export");
     const StorePaths paths = ResolveStores(args, context);
     CheckWriteTarget(file, FileKind::Csv, StoreFilesOf(paths)); // before the register opens
@@ -454,6 +489,23 @@ class NumberedImport final : public ClientImport {
 // transaction, so that a refusal, however late, leaves the register as it was.
 void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
+    if (const auto bundle = args.Value("--json")) {
+        if (!args.positional().empty() || args.Has("--renumber")) {
+            throw UsageError{"clients import takes one FILE, or --json FILE alone"};
+        }
+        // Every entry is checked before the register is opened; the register is filled in
+        // one transaction, and only when it holds no client yet.
+        RegisterContents contents = ReadRegisterBundle(ReadInputFile(*bundle));
+        const auto store = OpenClients(ResolveStores(args, context), err, context, kCreate);
+        if (!store->Find(ClientFilter::All(), 0, 1).empty()) {
+            throw Refusal{"The register already holds clients: a bundle is imported only into a "
+                          "register without clients, and nothing was imported"};
+        }
+        contents.letterhead = store->Read();
+        store->FillEmpty(contents);
+        WriteBundleCounts(json, contents);
+        return;
+    }
     const std::string file = OnePositional(args, "import");
     const Date today = TodayOption(args, context);
     const bool renumber = args.Has("--renumber");
@@ -683,14 +735,17 @@ std::vector<CliCommand> ClientCommands() {
          0,
          WithNotes(RunClientsDelete)},
         {"clients export",
-         "write the register into a CSV file",
-         {kStoreOption},
+         "write the clients into a CSV file, or the whole register with consultations, "
+         "receipts, documents and families into a JSON file (--json)",
+         {{"--json", 1, "FILE", "the register bundle, in place of the CSV FILE"}, kStoreOption},
          "FILE",
          1,
          WithNotes(RunClientsExport)},
         {"clients import",
-         "add every client of a CSV file, or none",
+         "add every client of a CSV file, or none; or fill an empty register with a bundle "
+         "(--json)",
          {{"--renumber", kFlag, "", "new numbers for rows whose REF_NO a client holds"},
+          {"--json", 1, "FILE", "a register bundle, into a register without clients"},
           kTodayOption,
           kStoreOption},
          "FILE",
