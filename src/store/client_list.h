@@ -50,8 +50,9 @@ using ClientVisitor = std::function<void(const StoredClient&)>;
 // Which clients a list shows. The operator's text is matched literally as a prefix:
 // quotes, %, _, *, [ and backslashes are ordinary characters.
 struct ClientFilter {
-    // NamePrefix matches the start of the name or of the name in Devanagari; PhoneDigits
-    // matches clients whose phone, read as its digits alone, contains the digits given.
+    // NamePrefix matches the start of the name or, for a text in Devanagari, of the name in
+    // Devanagari; PhoneDigits matches clients whose phone, read as its digits alone,
+    // contains the digits given (no digits: every client).
     enum class Kind { All, RefPrefix, NamePrefix, BirthMonth, PhoneDigits };
     Kind kind = Kind::All;
     std::string text; // the prefix (bytes as typed) for RefPrefix and NamePrefix; digits

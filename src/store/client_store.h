@@ -25,8 +25,10 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI;
     // 4: indexes on the name and the number for the searches; 5: addresses and letterhead
     // lines in any script (no table changes: the texts were UTF-8 already, and the version
-    // keeps an older program, which would write them back garbled, out of the store).
-    static constexpr int kSchemaVersion = 6;
+    // keeps an older program, which would write them back garbled, out of the store);
+    // 6: the practice's brand; 7: the client card's fields, consultations, payments,
+    // receipts, handed documents and family links.
+    static constexpr int kSchemaVersion = 7;
 
     // Opens the store with `key` (the built-in one unless the operator set a
     // passphrase). A missing file is created with an empty register and the sample
@@ -176,6 +178,19 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     void PutReadingEdit(const ReadingEdit& edit);
     void ForgetEditCache() const { m_editCache.reset(); }
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
+    // The card's kinds (client_store_consultations.cpp, client_store_family.cpp), each in
+    // the transaction of its caller.
+    IoError Refused(const std::string& message) const;
+    void RefuseUnknownClient(long long clientId);
+    Consultation ReadConsultation(long long id); // refused when there is none
+    void PutConsultation(const Consultation& consultation, bool withId);
+    void PutPayment(const Payment& payment);
+    void PutReceipt(const FeeReceipt& receipt);
+    long long PutDocument(const HandedDocument& document, bool withId);
+    void PutLink(const FamilyLink& link);
+    std::vector<FamilyLink> LinksOf(long long clientId);
+    std::shared_ptr<const ClientBelongings> TakeBelongings(long long clientId);
+    void PutBelongings(const ClientBelongings& with, long long oldId, long long newId);
     std::optional<StoredClient> ReadOne(Statement& statement);
     Statement& BindList(const ClientFilter& filter, long long afterId, long long limit);
     Statement& BindSearch(Statement& query, const ClientFilter& filter, long long afterId,
@@ -197,6 +212,8 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     Statement m_windowName;
     Statement m_lastId;
     Statement m_findMonth;
+    Statement m_findPhone;
+    Statement m_findDevanagari;
     Statement m_byId;
     Statement m_withRef;
     Statement m_allRefs;

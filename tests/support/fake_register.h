@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/devanagari_spelling.h"
 #include "core/io_error.h"
 #include "records/money.h"
 #include "store/client_register.h"
@@ -287,6 +288,10 @@ class FakeRegister final : public ClientRegister {
         Gate();
         const std::lock_guard lock(m_mutex);
         const Consultation& stored = ConsultationLocked(consultationId);
+        if (stored.paid <= 0) {
+            throw Refused("Nothing has been paid on consultation " +
+                          std::to_string(consultationId) + ".");
+        }
         FeeReceipt receipt{++m_lastReceipt, consultationId, date, stored.paid};
         m_receipts.push_back(receipt);
         return receipt;
@@ -334,8 +339,7 @@ class FakeRegister final : public ClientRegister {
                 const bool leapDay = dob.day == 29 && dob.month == 2;
                 const bool fallsOn =
                     (dob.day == day.day && dob.month == day.month) ||
-                    (leapDay && day.day == 28 && day.month == 2 &&
-                     !IsCalendarDate(Date{29, 2, day.year}));
+                    (leapDay && day.day == 28 && day.month == 2 && !IsLeapYear(day.year));
                 if (fallsOn) {
                     due.birthdays.push_back({client, day});
                 }
@@ -616,9 +620,8 @@ class FakeRegister final : public ClientRegister {
         case ClientFilter::Kind::RefPrefix:
             return std::to_string(record.refNo).rfind(filter.text, 0) == 0;
         case ClientFilter::Kind::NamePrefix:
-            return record.name.rfind(filter.text, 0) == 0 ||
-                   (!record.nameDevanagari.empty() &&
-                    record.nameDevanagari.rfind(filter.text, 0) == 0);
+            return HasDevanagari(filter.text) ? record.nameDevanagari.rfind(filter.text, 0) == 0
+                                              : record.name.rfind(filter.text, 0) == 0;
         case ClientFilter::Kind::PhoneDigits: {
             std::string digits;
             for (const char c : record.phone) {
