@@ -19,6 +19,7 @@ void RunClientsCheck(const CliArgs& args, const CliContext& context, JsonWriter&
             .EndObject();
     }
     json.EndArray();
+    json.Field("orphans", check.orphans);
     if (check.integrity != "ok") {
         throw Refusal{"The client register " + store->Describe() +
                       " is damaged: " + check.integrity.substr(0, check.integrity.find('\n'))};

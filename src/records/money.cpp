@@ -10,7 +10,9 @@ namespace {
 // of many amounts far from overflowing.
 constexpr Paise kLargestAmount = 100'000'000'000'000LL * 100;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -84,12 +86,11 @@ std::optional<Paise> ReadRupees(std::string_view text) {
 
 std::string RupeesText(Paise amount) {
     const bool negative = amount < 0;
-    const unsigned long long magnitude =
-        negative ? 0ULL - static_cast<unsigned long long>(amount)
-                 : static_cast<unsigned long long>(amount);
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(amount)
+                                                  : static_cast<unsigned long long>(amount);
     const unsigned long long paise = magnitude % 100;
-    return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." +
-           (paise < 10 ? "0" : "") + std::to_string(paise);
+    return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + (paise < 10 ? "0" : "") +
+           std::to_string(paise);
 }
 
 std::optional<std::string> ConsultationFault(const Consultation& consultation) {

@@ -1,5 +1,6 @@
 #include "store/file_schema_step.h"
 
+#include <set>
 #include <string>
 
 namespace ori9 {
@@ -43,17 +44,26 @@ void AddSearchIndexes(Database& db) {
 // English), and PHONE_DIGITS, the phone's digits alone, which a phone search looks in.
 // The name index is made again to carry them, so a name search still reads it alone. A
 // name in Devanagari is found by its own index, and the birthdays of a few days by the
-// month and day of the birth ("mm-dd" of the stored "yyyy-mm-dd").
+// month and day of the birth ("mm-dd" of the stored "yyyy-mm-dd"). Made only where
+// missing, so that the step may run again over a store that has them.
 void AddCardFields(Database& db) {
-    for (const char* column : {"PHONE", "EMAIL", "LANG", "NOTES", "PHONE_DIGITS"}) {
-        db.Execute(("ALTER TABLE data ADD COLUMN " + std::string(column) + " TEXT").c_str());
+    std::set<std::string> present;
+    Statement columns = db.Prepare("PRAGMA table_info(data)");
+    while (columns.Step()) {
+        present.insert(columns.Text(1));
     }
-    db.Execute("DROP INDEX data_name");
+    columns.Reset();
+    for (const std::string column : {"PHONE", "EMAIL", "LANG", "NOTES", "PHONE_DIGITS"}) {
+        if (!present.contains(column)) {
+            db.Execute(("ALTER TABLE data ADD COLUMN " + column + " TEXT").c_str());
+        }
+    }
+    db.Execute("DROP INDEX IF EXISTS data_name");
     db.Execute("CREATE INDEX data_name ON data (M_NAME COLLATE NOCASE, REF_NO, D_O_B, "
                "PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI, PHONE, EMAIL, LANG, NOTES)");
-    db.Execute("CREATE INDEX data_devanagari ON data (M_NAME_DEVANAGARI) "
+    db.Execute("CREATE INDEX IF NOT EXISTS data_devanagari ON data (M_NAME_DEVANAGARI) "
                "WHERE M_NAME_DEVANAGARI IS NOT NULL");
-    db.Execute("CREATE INDEX data_birthday ON data (substr(D_O_B, 6, 5))");
+    db.Execute("CREATE INDEX IF NOT EXISTS data_birthday ON data (substr(D_O_B, 6, 5))");
 }
 
 } // namespace

@@ -26,8 +26,8 @@ struct ClientBelongings {
     std::vector<FamilyLink> links;
 
     bool empty() const {
-        return consultations.empty() && payments.empty() && receipts.empty() &&
-               documents.empty() && links.empty();
+        return consultations.empty() && payments.empty() && receipts.empty() && documents.empty() &&
+               links.empty();
     }
     friend bool operator==(const ClientBelongings&, const ClientBelongings&) = default;
 };

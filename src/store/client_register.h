@@ -30,6 +30,9 @@ struct ClientStoreCheck {
         long long clients = 0; // how many clients hold it
     };
     std::vector<SharedNumber> sharedNumbers;
+    // Rows that point at what is not there: consultations, documents and family links of
+    // a client that is gone, payments and receipts of a consultation that is gone.
+    long long orphans = 0;
 };
 
 // Tells a screen that another desk changed the register. Used on a thread of its own: the

@@ -253,10 +253,10 @@ void ClientStore::PrepareStatements() {
         "M_NAME_DEVANAGARI, PHONE, EMAIL, LANG, NOTES, PHONE_DIGITS) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?9, ?10, ?11, ?12, ?13, ?14)";
     m_insert = m_db.Prepare(insert);
-    m_insertAt = m_db.Prepare(
-        "INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, id, "
-        "M_NAME_DEVANAGARI, PHONE, EMAIL, LANG, NOTES, PHONE_DIGITS) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
+    m_insertAt =
+        m_db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, id, "
+                     "M_NAME_DEVANAGARI, PHONE, EMAIL, LANG, NOTES, PHONE_DIGITS) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
     m_exists = m_db.Prepare("SELECT 1 FROM data WHERE id = ?1");
     m_lastRef = m_db.Prepare("SELECT REF_NO FROM data ORDER BY id DESC LIMIT 1");
     m_findAll = m_db.Prepare(FindSql(ClientFilter::Kind::All));
@@ -482,6 +482,14 @@ ClientStoreCheck ClientStore::Check() {
         while (shared.Step()) {
             check.sharedNumbers.push_back({shared.Int64(0), shared.Int64(1)});
         }
+        Statement orphans = m_db.Prepare(
+            "SELECT (SELECT count(*) FROM consultations WHERE CLIENT_ID NOT IN (SELECT id FROM "
+            "data)) + (SELECT count(*) FROM documents WHERE CLIENT_ID NOT IN (SELECT id FROM "
+            "data)) + (SELECT count(*) FROM family WHERE CLIENT_ID NOT IN (SELECT id FROM data) "
+            "OR RELATIVE_ID NOT IN (SELECT id FROM data)) + (SELECT count(*) FROM payments "
+            "WHERE CONSULTATION_ID NOT IN (SELECT id FROM consultations)) + (SELECT count(*) "
+            "FROM receipts WHERE CONSULTATION_ID NOT IN (SELECT id FROM consultations))");
+        check.orphans = orphans.Step() ? orphans.Int64(0) : 0;
     } catch (const IoError&) {
         // A file too damaged to list its numbers has said so in its integrity result.
     }
@@ -618,8 +626,10 @@ Statement& ClientStore::BindList(const ClientFilter& filter, long long afterId, 
     // Every client (an empty prefix or no digits too), those of a month, of a phone, or
     // with a name in Devanagari.
     if (filter.kind == ClientFilter::Kind::BirthMonth) {
-        return m_findMonth.Reset().Bind(1, afterId).Bind(2, limit).Bind(
-            3, static_cast<long long>(filter.month));
+        return m_findMonth.Reset()
+            .Bind(1, afterId)
+            .Bind(2, limit)
+            .Bind(3, static_cast<long long>(filter.month));
     }
     if (filter.kind == ClientFilter::Kind::PhoneDigits && !filter.text.empty()) {
         return m_findPhone.Reset().Bind(1, afterId).Bind(2, limit).Bind(3, filter.text);

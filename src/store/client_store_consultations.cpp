@@ -51,7 +51,9 @@ std::string ClientColumnsOf(const std::string& alias) {
 }
 
 // "mm-dd" of a date, as substr(D_O_B, 6, 5) reads it from the stored "yyyy-mm-dd".
-std::string MonthDay(const Date& date) { return IsoDate(date).substr(5); }
+std::string MonthDay(const Date& date) {
+    return IsoDate(date).substr(5);
+}
 
 } // namespace
 
@@ -64,8 +66,8 @@ void ClientStore::RefuseUnknownClient(long long clientId) {
     const bool known = m_exists.Step();
     m_exists.Reset();
     if (!known) {
-        throw Refused("There is no client " + std::to_string(clientId) + " in " +
-                      file().string() + " (another desk may have deleted it); nothing was stored.");
+        throw Refused("There is no client " + std::to_string(clientId) + " in " + file().string() +
+                      " (another desk may have deleted it); nothing was stored.");
     }
 }
 
@@ -74,8 +76,8 @@ Consultation ClientStore::ReadConsultation(long long id) {
                                    " FROM consultations WHERE id = ?1");
     query.Bind(1, id);
     if (!query.Step()) {
-        throw Refused("There is no consultation " + std::to_string(id) + " in " +
-                      file().string() + "; nothing was stored.");
+        throw Refused("There is no consultation " + std::to_string(id) + " in " + file().string() +
+                      "; nothing was stored.");
     }
     return RowConsultation(query);
 }
@@ -103,8 +105,8 @@ void ClientStore::PutConsultation(const Consultation& consultation, bool withId)
 }
 
 void ClientStore::PutPayment(const Payment& payment) {
-    Statement insert = m_db.Prepare(
-        "INSERT INTO payments (CONSULTATION_ID, P_DATE, AMOUNT) VALUES (?1, ?2, ?3)");
+    Statement insert =
+        m_db.Prepare("INSERT INTO payments (CONSULTATION_ID, P_DATE, AMOUNT) VALUES (?1, ?2, ?3)");
     insert.Bind(1, payment.consultationId).Bind(2, IsoDate(payment.date)).Bind(3, payment.amount);
     insert.Step();
 }
@@ -118,8 +120,8 @@ void ClientStore::PutReceipt(const FeeReceipt& receipt) {
         .Bind(4, receipt.amount);
     insert.Step();
     // A receipt copied or put back keeps its number; no later one is given it again.
-    Statement counter = m_db.Prepare(
-        "UPDATE counters SET LAST = max(LAST, ?1) WHERE NAME = 'receipt'");
+    Statement counter =
+        m_db.Prepare("UPDATE counters SET LAST = max(LAST, ?1) WHERE NAME = 'receipt'");
     counter.Bind(1, receipt.number);
     counter.Step();
 }
@@ -321,11 +323,11 @@ DueList ClientStore::Due(const Date& from, const Date& to) {
                          return a.date < b.date || (a.date == b.date && a.client.id < b.client.id);
                      });
     // Follow-ups: from their index, by date.
-    Statement followUps = m_db.Prepare(
-        "SELECT " + ClientColumnsOf("d") +
-        ", c.id, c.FOLLOW_UP FROM consultations c INDEXED BY consultations_follow_up "
-        "JOIN data d ON d.id = c.CLIENT_ID WHERE c.FOLLOW_UP BETWEEN ?1 AND ?2 "
-        "ORDER BY c.FOLLOW_UP, d.id, c.id");
+    Statement followUps =
+        m_db.Prepare("SELECT " + ClientColumnsOf("d") +
+                     ", c.id, c.FOLLOW_UP FROM consultations c INDEXED BY consultations_follow_up "
+                     "JOIN data d ON d.id = c.CLIENT_ID WHERE c.FOLLOW_UP BETWEEN ?1 AND ?2 "
+                     "ORDER BY c.FOLLOW_UP, d.id, c.id");
     followUps.Bind(1, IsoDate(from)).Bind(2, IsoDate(to));
     constexpr int kAfterClient = 2 + kClientTextColumns;
     while (followUps.Step()) {
@@ -334,11 +336,11 @@ DueList ClientStore::Due(const Date& from, const Date& to) {
                                  followUps.Int64(kAfterClient)});
     }
     // What is owed: only the consultations not paid in full are in their index.
-    Statement unpaid = m_db.Prepare(
-        "SELECT " + ClientColumnsOf("d") +
-        ", u.owed FROM (SELECT CLIENT_ID, sum(FEE - PAID) AS owed FROM consultations "
-        "INDEXED BY consultations_unpaid WHERE FEE > PAID GROUP BY CLIENT_ID) u "
-        "JOIN data d ON d.id = u.CLIENT_ID ORDER BY d.id");
+    Statement unpaid =
+        m_db.Prepare("SELECT " + ClientColumnsOf("d") +
+                     ", u.owed FROM (SELECT CLIENT_ID, sum(FEE - PAID) AS owed FROM consultations "
+                     "INDEXED BY consultations_unpaid WHERE FEE > PAID GROUP BY CLIENT_ID) u "
+                     "JOIN data d ON d.id = u.CLIENT_ID ORDER BY d.id");
     while (unpaid.Step()) {
         due.unpaid.push_back({RowClient(unpaid), unpaid.Int64(kAfterClient)});
     }
@@ -361,14 +363,13 @@ std::shared_ptr<const ClientBelongings> ClientStore::TakeBelongings(long long cl
     with->documents = DocumentsOf(clientId);
     std::reverse(with->documents.begin(), with->documents.end());
     with->links = LinksOf(clientId);
-    for (const char* sql :
-         {"DELETE FROM payments WHERE CONSULTATION_ID IN "
-          "(SELECT id FROM consultations WHERE CLIENT_ID = ?1)",
-          "DELETE FROM receipts WHERE CONSULTATION_ID IN "
-          "(SELECT id FROM consultations WHERE CLIENT_ID = ?1)",
-          "DELETE FROM consultations WHERE CLIENT_ID = ?1",
-          "DELETE FROM documents WHERE CLIENT_ID = ?1",
-          "DELETE FROM family WHERE CLIENT_ID = ?1 OR RELATIVE_ID = ?1"}) {
+    for (const char* sql : {"DELETE FROM payments WHERE CONSULTATION_ID IN "
+                            "(SELECT id FROM consultations WHERE CLIENT_ID = ?1)",
+                            "DELETE FROM receipts WHERE CONSULTATION_ID IN "
+                            "(SELECT id FROM consultations WHERE CLIENT_ID = ?1)",
+                            "DELETE FROM consultations WHERE CLIENT_ID = ?1",
+                            "DELETE FROM documents WHERE CLIENT_ID = ?1",
+                            "DELETE FROM family WHERE CLIENT_ID = ?1 OR RELATIVE_ID = ?1"}) {
         Statement statement = m_db.Prepare(sql);
         statement.Bind(1, clientId);
         statement.Step();

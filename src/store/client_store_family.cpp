@@ -47,9 +47,9 @@ void ClientStore::Link(const FamilyLink& link) {
 
 bool ClientStore::Unlink(long long clientId, long long relativeId) {
     Transaction transaction = BeginWriting();
-    Statement drop = m_db.Prepare(
-        "DELETE FROM family WHERE min(CLIENT_ID, RELATIVE_ID) = min(?1, ?2) AND "
-        "max(CLIENT_ID, RELATIVE_ID) = max(?1, ?2)");
+    Statement drop =
+        m_db.Prepare("DELETE FROM family WHERE min(CLIENT_ID, RELATIVE_ID) = min(?1, ?2) AND "
+                     "max(CLIENT_ID, RELATIVE_ID) = max(?1, ?2)");
     drop.Bind(1, clientId).Bind(2, relativeId);
     drop.Step();
     const bool dropped = m_db.Changes() > 0;

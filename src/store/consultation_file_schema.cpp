@@ -4,17 +4,17 @@ namespace ori9 {
 
 namespace {
 
-// Version 7: the consultations of the clients, the payments made on them, the fee receipts
-// given and the documents handed over. CLIENT_ID is the client's id in `data` and
-// CONSULTATION_ID a consultation's id; a client's delete removes its rows (and its undo
-// puts them back), so no row points at a client that is gone. Amounts are whole paise.
-// Dates are "yyyy-mm-dd". The receipt numbers come from `counters`, taken under the write
-// lock, never given twice, not even after the receipt's client was deleted.
-// The indexes serve the card (a client's consultations, a consultation's payments and
-// receipts, a client's documents) and the list of who is due: follow-ups by date, and the
-// consultations still owed, with what the sum of the debts needs.
+// Version 7 (made only where missing, as every step of this version): the consultations of the
+// clients, the payments made on them, the fee receipts given and the documents handed over.
+// CLIENT_ID is the client's id in `data` and CONSULTATION_ID a consultation's id; a client's delete
+// removes its rows (and its undo puts them back), so no row points at a client that is gone.
+// Amounts are whole paise. Dates are "yyyy-mm-dd". The receipt numbers come from `counters`, taken
+// under the write lock, never given twice, not even after the receipt's client was deleted. The
+// indexes serve the card (a client's consultations, a consultation's payments and receipts, a
+// client's documents) and the list of who is due: follow-ups by date, and the consultations still
+// owed, with what the sum of the debts needs.
 void CreateConsultations(Database& db) {
-    db.Execute("CREATE TABLE consultations ("
+    db.Execute("CREATE TABLE IF NOT EXISTS consultations ("
                "id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "CLIENT_ID INTEGER NOT NULL, "
                "C_DATE TEXT NOT NULL, "
@@ -24,33 +24,36 @@ void CreateConsultations(Database& db) {
                "FEE INTEGER NOT NULL CHECK (FEE >= 0), "
                "PAID INTEGER NOT NULL CHECK (PAID >= 0 AND PAID <= FEE), "
                "FOLLOW_UP TEXT)");
-    db.Execute("CREATE INDEX consultations_client ON consultations (CLIENT_ID, C_DATE)");
-    db.Execute("CREATE INDEX consultations_follow_up ON consultations (FOLLOW_UP) "
+    db.Execute(
+        "CREATE INDEX IF NOT EXISTS consultations_client ON consultations (CLIENT_ID, C_DATE)");
+    db.Execute("CREATE INDEX IF NOT EXISTS consultations_follow_up ON consultations (FOLLOW_UP) "
                "WHERE FOLLOW_UP IS NOT NULL");
-    db.Execute("CREATE INDEX consultations_unpaid ON consultations (CLIENT_ID, FEE, PAID) "
-               "WHERE FEE > PAID");
-    db.Execute("CREATE TABLE payments ("
+    db.Execute(
+        "CREATE INDEX IF NOT EXISTS consultations_unpaid ON consultations (CLIENT_ID, FEE, PAID) "
+        "WHERE FEE > PAID");
+    db.Execute("CREATE TABLE IF NOT EXISTS payments ("
                "id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "CONSULTATION_ID INTEGER NOT NULL, "
                "P_DATE TEXT NOT NULL, "
                "AMOUNT INTEGER NOT NULL CHECK (AMOUNT > 0))");
-    db.Execute("CREATE INDEX payments_consultation ON payments (CONSULTATION_ID)");
-    db.Execute("CREATE TABLE receipts ("
+    db.Execute("CREATE INDEX IF NOT EXISTS payments_consultation ON payments (CONSULTATION_ID)");
+    db.Execute("CREATE TABLE IF NOT EXISTS receipts ("
                "NUMBER INTEGER PRIMARY KEY, "
                "CONSULTATION_ID INTEGER NOT NULL, "
                "R_DATE TEXT NOT NULL, "
                "AMOUNT INTEGER NOT NULL CHECK (AMOUNT >= 0))");
-    db.Execute("CREATE INDEX receipts_consultation ON receipts (CONSULTATION_ID)");
-    db.Execute("CREATE TABLE counters (NAME TEXT PRIMARY KEY, LAST INTEGER NOT NULL)");
-    db.Execute("INSERT INTO counters (NAME, LAST) VALUES ('receipt', 0)");
-    db.Execute("CREATE TABLE documents ("
+    db.Execute("CREATE INDEX IF NOT EXISTS receipts_consultation ON receipts (CONSULTATION_ID)");
+    db.Execute(
+        "CREATE TABLE IF NOT EXISTS counters (NAME TEXT PRIMARY KEY, LAST INTEGER NOT NULL)");
+    db.Execute("INSERT OR IGNORE INTO counters (NAME, LAST) VALUES ('receipt', 0)");
+    db.Execute("CREATE TABLE IF NOT EXISTS documents ("
                "id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "CLIENT_ID INTEGER NOT NULL, "
                "WHAT TEXT NOT NULL, "
                "D_DATE TEXT NOT NULL, "
                "LANG TEXT NOT NULL, "
                "PDF INTEGER NOT NULL)");
-    db.Execute("CREATE INDEX documents_client ON documents (CLIENT_ID)");
+    db.Execute("CREATE INDEX IF NOT EXISTS documents_client ON documents (CLIENT_ID)");
 }
 
 } // namespace

@@ -4,20 +4,20 @@ namespace ori9 {
 
 namespace {
 
-// Version 7: the family links, one row per link (CLIENT_ID is the RELATION of
-// RELATIVE_ID), read from either end by its own index. One link at most between two
-// clients, whichever way it was made, and never a client with itself.
+// Version 7 (made only where missing, as every step of this version): the family links, one row per
+// link (CLIENT_ID is the RELATION of RELATIVE_ID), read from either end by its own index. One link
+// at most between two clients, whichever way it was made, and never a client with itself.
 void CreateFamilyLinks(Database& db) {
-    db.Execute("CREATE TABLE family ("
+    db.Execute("CREATE TABLE IF NOT EXISTS family ("
                "id INTEGER PRIMARY KEY AUTOINCREMENT, "
                "CLIENT_ID INTEGER NOT NULL, "
                "RELATIVE_ID INTEGER NOT NULL, "
                "RELATION TEXT NOT NULL, "
                "CHECK (CLIENT_ID <> RELATIVE_ID))");
-    db.Execute("CREATE UNIQUE INDEX family_pair ON family "
+    db.Execute("CREATE UNIQUE INDEX IF NOT EXISTS family_pair ON family "
                "(min(CLIENT_ID, RELATIVE_ID), max(CLIENT_ID, RELATIVE_ID))");
-    db.Execute("CREATE INDEX family_client ON family (CLIENT_ID)");
-    db.Execute("CREATE INDEX family_relative ON family (RELATIVE_ID)");
+    db.Execute("CREATE INDEX IF NOT EXISTS family_client ON family (CLIENT_ID)");
+    db.Execute("CREATE INDEX IF NOT EXISTS family_relative ON family (RELATIVE_ID)");
 }
 
 } // namespace

@@ -245,7 +245,8 @@ TEST_F(CliRegisterSafety, TheCheckListsSharedNumbersAndAddedClientsTakeTheNextFr
                   0);
     }
     EXPECT_EQ(Cli({"clients", "check"}).out,
-              "{\"integrity\":\"ok\",\"shared_numbers\":[{\"ref_no\":4,\"clients\":2}]}\n");
+              "{\"integrity\":\"ok\",\"shared_numbers\":[{\"ref_no\":4,\"clients\":2}],"
+              "\"orphans\":0}\n");
     const Outcome added =
         Cli({"clients", "add", "--name", "D", "--dob", "05/08/1975", "--add1", "X", "--add3", "Y"});
     ASSERT_EQ(added.code, 0) << added.err;

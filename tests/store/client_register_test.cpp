@@ -17,6 +17,7 @@
 #include <functional>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 namespace ori9 {
 namespace {
@@ -561,12 +562,471 @@ TYPED_TEST(RegisterTest, TheCheckListsNumbersHeldTwice) {
     EXPECT_EQ(check.sharedNumbers[1].clients, 2);
 }
 
+// The client card, consultations and family links ------------------------------------
+
+ClientRecord CardClient(long long refNo, std::string name, Date dob = {5, 8, 1975}) {
+    ClientRecord record = Client(refNo, std::move(name), dob);
+    record.phone = "+91 98100-12345";
+    record.email = "ram@example.in";
+    record.language = Language::Hindi;
+    record.notes = "पहली बार आए \u2014 \"notes\" 100%";
+    return record;
+}
+
+TYPED_TEST(RegisterTest, AnEditedClientKeepsItsNumberAndItsPlace) {
+    ClientRegister& reg = this->m_register;
+    const StoredClient first = reg.Append(Client(7, "RAM KUMAR"));
+    const StoredClient second = reg.Append(Client(8, "SITA"));
+    ClientRecord edited = CardClient(999, "RAM KUMAR SHARMA", {6, 8, 1975});
+    edited.nameDevanagari = "राम कुमार शर्मा";
+    edited.add1 = "14 गांधी नगर";
+    const StoredClient stored = reg.Update(first.id, edited);
+    ClientRecord expected = edited;
+    expected.refNo = 7; // the number is kept, whatever the record carries
+    EXPECT_EQ(stored, (StoredClient{first.id, expected}));
+    EXPECT_EQ(reg.FindById(first.id), stored);
+    EXPECT_EQ(this->Open()->Find(ClientFilter::All()),
+              (std::vector<StoredClient>{stored, second})); // another desk, same order
+    // Fields emptied again read as empty, the language as English.
+    EXPECT_EQ(reg.Update(first.id, Client(0, "RAM")).record, Client(7, "RAM"));
+    EXPECT_EQ(this->Open()->FindById(first.id)->record, Client(7, "RAM"));
+
+    // Refused as an Append is, and an unknown client: nothing changes.
+    ClientRecord blank = Client(7, "RAM");
+    blank.add1.clear();
+    EXPECT_THROW(reg.Update(first.id, blank), IoError);
+    try {
+        reg.Update(second.id + 100, Client(1, "NOBODY"));
+        FAIL() << "an unknown client was changed";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.kind(), IoError::Kind::Failed);
+        EXPECT_NE(std::string(error.what()).find("no client"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(reg.FindById(first.id)->record, Client(7, "RAM"));
+    EXPECT_FALSE(reg.FindById(second.id + 100));
+}
+
+TYPED_TEST(RegisterTest, ClientsAreFoundByPhoneDigitsAndByTheStartOfEitherName) {
+    ClientRegister& reg = this->m_register;
+    const auto add = [&](long long ref, const char* name, const char* devanagari,
+                         const char* phone) {
+        ClientRecord record = Client(ref, name);
+        record.nameDevanagari = devanagari;
+        record.phone = phone;
+        reg.Append(record);
+    };
+    add(1, "RAM KUMAR", "राम कुमार", "+91 98100-12345");
+    add(2, "RAMESH", "रमेश", "(011) 2345 6789");
+    add(3, "SITA", "", "");
+    add(4, "RADHA", "राधा", "98100 99999");
+    struct Case {
+        ClientFilter filter;
+        std::vector<long long> refs;
+    };
+    const std::vector<Case> cases = {
+        {ClientFilter::PhoneDigits("98100"), {1, 4}},
+        {ClientFilter::PhoneDigits("98-100 1"), {1}}, // only the digits count
+        {ClientFilter::PhoneDigits("2345"), {1, 2}},  // anywhere in the number
+        {ClientFilter::PhoneDigits("0112345"), {2}},
+        {ClientFilter::PhoneDigits("777"), {}},
+        {ClientFilter::NamePrefix("रा"), {1, 4}},
+        {ClientFilter::NamePrefix("राम"), {1}},
+        {ClientFilter::NamePrefix("र"), {1, 2, 4}},
+        {ClientFilter::NamePrefix("कुमार"), {}}, // the start only
+        {ClientFilter::NamePrefix("RA"), {1, 2, 4}},
+        {ClientFilter::NamePrefix("ram"), {1, 2}},
+        {ClientFilter::RefPrefix("3"), {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter.text);
+        EXPECT_EQ(Refs(reg.Find(c.filter)), c.refs);
+        EXPECT_EQ(
+            Refs(reg.Find(c.filter, 0, 1)),
+            std::vector<long long>(c.refs.begin(), c.refs.begin() + (c.refs.empty() ? 0 : 1)));
+        std::vector<long long> visited;
+        reg.ForEachFound(
+            c.filter, [&](const StoredClient& client) { visited.push_back(client.record.refNo); });
+        EXPECT_EQ(visited, c.refs);
+    }
+}
+
+TYPED_TEST(RegisterTest, AmountsAreNeverNegativeAndNothingIsPaidBeyondTheFee) {
+    ClientRegister& reg = this->m_register;
+    const long long client = reg.Append(Client(1, "RAM")).id;
+    const Consultation visit{0,
+                             client,
+                             {10, 12, 2026},
+                             "Asked about the shop; advised 5",
+                             "RAAM",
+                             Date{10, 12, 2026},
+                             150050,
+                             50000,
+                             Date{10, 1, 2027}};
+    struct Refused {
+        const char* what;
+        std::function<void()> store;
+    };
+    const auto with = [&](Paise fee, Paise paid) {
+        Consultation c = visit;
+        c.fee = fee;
+        c.paid = paid;
+        return c;
+    };
+    const std::vector<Refused> refusals = {
+        {"a negative fee", [&] { reg.AddConsultation(with(-1, 0)); }},
+        {"a negative payment", [&] { reg.AddConsultation(with(100, -1)); }},
+        {"more paid than the fee", [&] { reg.AddConsultation(with(100, 101)); }},
+        {"an unknown client",
+         [&] {
+             Consultation c = visit;
+             c.clientId = client + 100;
+             reg.AddConsultation(c);
+         }},
+        {"a payment on no consultation",
+         [&] {
+             reg.AddPayment({12345, {1, 1, 2027}, 100});
+         }},
+    };
+    for (const Refused& refused : refusals) {
+        EXPECT_THROW(refused.store(), IoError) << refused.what;
+    }
+    EXPECT_TRUE(reg.ConsultationsOf(client).empty());
+
+    const Consultation stored = reg.AddConsultation(visit);
+    EXPECT_GT(stored.id, 0);
+    Consultation expected = visit;
+    expected.id = stored.id;
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(stored.Owed(), 100050);
+    const std::vector<Refused> payments = {
+        {"a payment of nothing",
+         [&] {
+             reg.AddPayment({stored.id, {1, 1, 2027}, 0});
+         }},
+        {"a negative payment",
+         [&] {
+             reg.AddPayment({stored.id, {1, 1, 2027}, -5});
+         }},
+        {"more than is owed",
+         [&] {
+             reg.AddPayment({stored.id, {1, 1, 2027}, 100051});
+         }},
+        {"a fee below what was paid",
+         [&] {
+             Consultation lower = stored;
+             lower.fee = 49999;
+             reg.UpdateConsultation(lower);
+         }},
+    };
+    for (const Refused& refused : payments) {
+        EXPECT_THROW(refused.store(), IoError) << refused.what;
+    }
+    EXPECT_EQ(reg.FindConsultation(stored.id), stored); // nothing refused was stored
+
+    // A later payment; another desk sees it at once.
+    const Consultation paid = reg.AddPayment({stored.id, {2, 1, 2027}, 100050});
+    EXPECT_EQ(paid.paid, 150050);
+    EXPECT_EQ(paid.Owed(), 0);
+    auto other = this->Open();
+    EXPECT_EQ(other->FindConsultation(stored.id), paid);
+    EXPECT_EQ(other->PaymentsOf(stored.id),
+              (std::vector<Payment>{{stored.id, {10, 12, 2026}, 50000},
+                                    {stored.id, {2, 1, 2027}, 100050}}));
+    // The card's fields change; the payments stay.
+    Consultation changed = paid;
+    changed.note = "फिर से आए";
+    changed.fee = 200000;
+    changed.followUp.reset();
+    changed.paid = 0; // not changed this way
+    const Consultation updated = reg.UpdateConsultation(changed);
+    EXPECT_EQ(updated.paid, 150050);
+    EXPECT_EQ(updated.Owed(), 49950);
+    EXPECT_EQ(reg.FindConsultation(stored.id), updated);
+    EXPECT_FALSE(updated.followUp);
+    // Newest first.
+    const Consultation later = reg.AddConsultation(with(0, 0));
+    Consultation newest = visit;
+    newest.date = {11, 12, 2026};
+    newest.fee = newest.paid = 0;
+    const Consultation newer = reg.AddConsultation(newest);
+    EXPECT_EQ(reg.ConsultationsOf(client), (std::vector<Consultation>{newer, later, updated}));
+
+    // Documents handed over: newest first, any script.
+    const HandedDocument report = reg.RecordHandedDocument(
+        {0, client, "Personal report", {10, 12, 2026}, Language::Hindi, true});
+    const HandedDocument letter = reg.RecordHandedDocument(
+        {0, client, "जन्मदिन पत्र", {12, 12, 2026}, Language::English, false});
+    EXPECT_NE(report.id, letter.id);
+    EXPECT_EQ(other->DocumentsOf(client), (std::vector<HandedDocument>{letter, report}));
+    EXPECT_THROW(
+        reg.RecordHandedDocument({0, client + 100, "X", {1, 1, 2027}, Language::English, false}),
+        IoError);
+}
+
+TYPED_TEST(RegisterTest, ReceiptNumbersAreNeverSharedByDesksIssuingAtOnce) {
+    ClientRegister& reg = this->m_register;
+    const long long client = reg.Append(Client(1, "RAM")).id;
+    const Consultation paid =
+        reg.AddConsultation({0, client, {10, 12, 2026}, "", "", {}, 100000, 60000, {}});
+    const Consultation unpaid =
+        reg.AddConsultation({0, client, {10, 12, 2026}, "", "", {}, 100000, 0, {}});
+    EXPECT_THROW(reg.IssueReceipt(unpaid.id, {10, 12, 2026}), IoError);
+    EXPECT_THROW(reg.IssueReceipt(unpaid.id + 100, {10, 12, 2026}), IoError);
+
+    constexpr int kDesks = 2;
+    constexpr int kEach = 20;
+    std::vector<std::vector<long long>> numbers(kDesks);
+    std::vector<std::string> failures(kDesks);
+    std::vector<std::thread> desks;
+    for (int desk = 0; desk < kDesks; ++desk) {
+        desks.emplace_back([&, desk] {
+            try {
+                auto own = this->Open();
+                for (int i = 0; i < kEach; ++i) {
+                    const FeeReceipt receipt = own->IssueReceipt(paid.id, {11, 12, 2026});
+                    EXPECT_EQ(receipt.amount, 60000);
+                    numbers[static_cast<std::size_t>(desk)].push_back(receipt.number);
+                }
+            } catch (const std::exception& error) {
+                failures[static_cast<std::size_t>(desk)] = error.what();
+            }
+        });
+    }
+    for (std::thread& desk : desks) {
+        desk.join();
+    }
+    std::vector<long long> all;
+    for (int desk = 0; desk < kDesks; ++desk) {
+        EXPECT_EQ(failures[static_cast<std::size_t>(desk)], "");
+        const auto& own = numbers[static_cast<std::size_t>(desk)];
+        EXPECT_TRUE(std::is_sorted(own.begin(), own.end())); // each desk's keep rising
+        all.insert(all.end(), own.begin(), own.end());
+    }
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()); // none given twice
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(kDesks * kEach));
+    EXPECT_EQ(all.back() - all.front(), kDesks * kEach - 1); // and none skipped
+    const std::vector<FeeReceipt> kept = reg.ReceiptsOf(paid.id);
+    ASSERT_EQ(kept.size(), all.size());
+    EXPECT_EQ(kept.back().number, all.back());
+
+    // A deleted client's numbers are not given again, and come back with its undo.
+    const auto deleted = reg.Delete(client);
+    ASSERT_TRUE(deleted);
+    const long long other = reg.Append(Client(2, "SITA")).id;
+    const Consultation next =
+        reg.AddConsultation({0, other, {12, 12, 2026}, "", "", {}, 500, 500, {}});
+    EXPECT_EQ(reg.IssueReceipt(next.id, {12, 12, 2026}).number, all.back() + 1);
+    reg.Restore(*deleted);
+    EXPECT_EQ(reg.ReceiptsOf(paid.id), kept);
+    EXPECT_EQ(reg.IssueReceipt(next.id, {12, 12, 2026}).number, all.back() + 2);
+}
+
+TYPED_TEST(RegisterTest, AFamilyLinkReadsBothWaysAndIsRefusedWhenItCannotBe) {
+    ClientRegister& reg = this->m_register;
+    const StoredClient father = reg.Append(Client(1, "MOHAN"));
+    const StoredClient son = reg.Append(Client(2, "ROHAN"));
+    const StoredClient wife = reg.Append(Client(3, "SITA"));
+    const StoredClient daughter = reg.Append(Client(4, "GITA"));
+    reg.Link({son.id, father.id, Relation::Child}); // Rohan is Mohan's child
+    reg.Link({father.id, wife.id, Relation::Spouse});
+    reg.Link({wife.id, daughter.id, Relation::Parent}); // Sita is Gita's parent
+    reg.Link({daughter.id, son.id, Relation::Sibling});
+    const auto relations = [&](ClientRegister& from, long long id) {
+        std::vector<std::pair<std::string, Relation>> seen;
+        for (const Relative& relative : from.RelativesOf(id)) {
+            seen.emplace_back(relative.client.record.name, relative.relation);
+        }
+        return seen;
+    };
+    using Seen = std::vector<std::pair<std::string, Relation>>;
+    auto other = this->Open();
+    EXPECT_EQ(relations(*other, father.id),
+              (Seen{{"ROHAN", Relation::Child}, {"SITA", Relation::Spouse}}));
+    EXPECT_EQ(relations(*other, son.id),
+              (Seen{{"MOHAN", Relation::Parent}, {"GITA", Relation::Sibling}}));
+    EXPECT_EQ(relations(*other, wife.id),
+              (Seen{{"MOHAN", Relation::Spouse}, {"GITA", Relation::Child}}));
+    EXPECT_EQ(relations(*other, daughter.id),
+              (Seen{{"SITA", Relation::Parent}, {"ROHAN", Relation::Sibling}}));
+
+    const std::vector<std::pair<const char*, FamilyLink>> refused = {
+        {"a client with itself", {son.id, son.id, Relation::Sibling}},
+        {"a pair linked already", {son.id, father.id, Relation::Sibling}},
+        {"a pair linked already, the other way", {father.id, son.id, Relation::Parent}},
+        {"an unknown client", {son.id, daughter.id + 100, Relation::Spouse}},
+        {"an unknown relative", {daughter.id + 100, son.id, Relation::Spouse}},
+    };
+    for (const auto& [what, link] : refused) {
+        EXPECT_THROW(reg.Link(link), IoError) << what;
+    }
+    EXPECT_EQ(relations(reg, son.id),
+              (Seen{{"MOHAN", Relation::Parent}, {"GITA", Relation::Sibling}}));
+
+    // Unlinked from either end.
+    EXPECT_TRUE(reg.Unlink(father.id, son.id));
+    EXPECT_FALSE(reg.Unlink(son.id, father.id));
+    EXPECT_EQ(relations(*other, son.id), (Seen{{"GITA", Relation::Sibling}}));
+    reg.Link({father.id, son.id, Relation::Parent});
+    EXPECT_EQ(relations(reg, son.id),
+              (Seen{{"GITA", Relation::Sibling}, {"MOHAN", Relation::Parent}}));
+}
+
+TYPED_TEST(RegisterTest, ADeleteTakesTheClientsOwnDataAndItsUndoPutsItAllBack) {
+    ClientRegister& reg = this->m_register;
+    const StoredClient ram = reg.Append(CardClient(1, "RAM"));
+    const StoredClient father = reg.Append(Client(2, "MOHAN"));
+    const StoredClient wife = reg.Append(Client(3, "SITA"));
+    reg.Link({ram.id, father.id, Relation::Child});
+    reg.Link({wife.id, ram.id, Relation::Spouse});
+    const Consultation first = reg.AddConsultation({0,
+                                                    ram.id,
+                                                    {1, 12, 2026},
+                                                    "first",
+                                                    "RAAM",
+                                                    Date{1, 12, 2026},
+                                                    1000,
+                                                    400,
+                                                    Date{1, 1, 2027}});
+    reg.AddPayment({first.id, {5, 12, 2026}, 100});
+    const FeeReceipt receipt = reg.IssueReceipt(first.id, {5, 12, 2026});
+    const Consultation second =
+        reg.AddConsultation({0, ram.id, {8, 12, 2026}, "second", "", {}, 700, 0, {}});
+    const HandedDocument document = reg.RecordHandedDocument(
+        {0, ram.id, "Personal report", {1, 12, 2026}, Language::English, true});
+    const Consultation fathers =
+        reg.AddConsultation({0, father.id, {2, 12, 2026}, "his", "", {}, 300, 0, {}});
+
+    const auto before = [&] {
+        return std::make_tuple(reg.FindById(ram.id), reg.ConsultationsOf(ram.id),
+                               reg.PaymentsOf(first.id), reg.ReceiptsOf(first.id),
+                               reg.DocumentsOf(ram.id), reg.RelativesOf(ram.id).size(),
+                               reg.RelativesOf(father.id).size(), reg.RelativesOf(wife.id).size());
+    };
+    const auto held = before();
+    const std::optional<StoredClient> deleted = reg.Delete(ram.id);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(*deleted, reg.Restore(*deleted) /* the client as stored */);
+    EXPECT_EQ(before(), held);
+
+    // Deleted again: its data is gone, other clients' stays.
+    const std::optional<StoredClient> again = reg.Delete(ram.id);
+    ASSERT_TRUE(again && again->deletedWith);
+    EXPECT_FALSE(reg.FindConsultation(first.id));
+    EXPECT_FALSE(reg.FindConsultation(second.id));
+    EXPECT_TRUE(reg.ConsultationsOf(ram.id).empty());
+    EXPECT_TRUE(reg.PaymentsOf(first.id).empty());
+    EXPECT_TRUE(reg.ReceiptsOf(first.id).empty());
+    EXPECT_TRUE(reg.DocumentsOf(ram.id).empty());
+    EXPECT_TRUE(reg.RelativesOf(father.id).empty());
+    EXPECT_TRUE(reg.RelativesOf(wife.id).empty());
+    EXPECT_EQ(reg.ConsultationsOf(father.id), std::vector<Consultation>{fathers});
+    EXPECT_EQ(reg.Due({1, 1, 2027}, {1, 1, 2027}).followUps.size(), 0u);
+    // A relative deleted meanwhile is not linked again; the rest comes back whole, under the
+    // same ids and the same receipt number.
+    ASSERT_TRUE(reg.Delete(wife.id));
+    const StoredClient restored = this->Open()->Restore(*again);
+    EXPECT_EQ(restored, ram);
+    EXPECT_EQ(reg.ConsultationsOf(ram.id),
+              (std::vector<Consultation>{second, reg.FindConsultation(first.id).value()}));
+    EXPECT_EQ(reg.FindConsultation(first.id)->paid, 500);
+    EXPECT_EQ(reg.ReceiptsOf(first.id), std::vector<FeeReceipt>{receipt});
+    EXPECT_EQ(reg.DocumentsOf(ram.id), std::vector<HandedDocument>{document});
+    ASSERT_EQ(reg.RelativesOf(ram.id).size(), 1u);
+    EXPECT_EQ(reg.RelativesOf(ram.id)[0].relation, Relation::Parent);
+    EXPECT_EQ(reg.RelativesOf(father.id)[0].relation, Relation::Child);
+
+    // A delete by number takes the same with it.
+    const std::vector<StoredClient> byRef = reg.DeleteByRef(1);
+    ASSERT_EQ(byRef.size(), 1u);
+    ASSERT_TRUE(byRef[0].deletedWith);
+    EXPECT_EQ(byRef[0].deletedWith->consultations.size(), 2u);
+    EXPECT_FALSE(reg.FindConsultation(first.id));
+}
+
+TYPED_TEST(RegisterTest, DueListsBirthdaysFollowUpsAndWhatIsOwed) {
+    ClientRegister& reg = this->m_register;
+    const StoredClient yearEnd = reg.Append(Client(1, "DECEMBER", {31, 12, 1980}));
+    const StoredClient newYear = reg.Append(Client(2, "JANUARY", {1, 1, 1990}));
+    const StoredClient leapDay = reg.Append(Client(3, "LEAP", {29, 2, 1988}));
+    const StoredClient dayBefore = reg.Append(Client(4, "EVE", {28, 2, 1970}));
+    const StoredClient summer = reg.Append(Client(5, "JUNE", {15, 6, 1975}));
+    const StoredClient alsoNewYear = reg.Append(Client(6, "ALSO", {1, 1, 2001}));
+    using Day = std::pair<std::string, Date>;
+    const auto birthdays = [&](const Date& from, const Date& to) {
+        std::vector<Day> days;
+        for (const DueList::Birthday& birthday : this->Open()->Due(from, to).birthdays) {
+            days.emplace_back(birthday.client.record.name, birthday.date);
+        }
+        return days;
+    };
+    // Across the year's end, by date, then in stored order.
+    EXPECT_EQ(birthdays({28, 12, 2026}, {3, 1, 2027}),
+              (std::vector<Day>{{"DECEMBER", {31, 12, 2026}},
+                                {"JANUARY", {1, 1, 2027}},
+                                {"ALSO", {1, 1, 2027}}}));
+    // 29/02 falls on 28/02 in a year without it, and on itself in a leap year.
+    EXPECT_EQ(birthdays({27, 2, 2027}, {1, 3, 2027}),
+              (std::vector<Day>{{"LEAP", {28, 2, 2027}}, {"EVE", {28, 2, 2027}}}));
+    EXPECT_EQ(birthdays({27, 2, 2028}, {1, 3, 2028}),
+              (std::vector<Day>{{"EVE", {28, 2, 2028}}, {"LEAP", {29, 2, 2028}}}));
+    EXPECT_EQ(birthdays({1, 3, 2027}, {14, 6, 2027}), std::vector<Day>{});
+    EXPECT_EQ(birthdays({15, 6, 2027}, {15, 6, 2027}), (std::vector<Day>{{"JUNE", {15, 6, 2027}}}));
+    EXPECT_EQ(birthdays({2, 1, 2027}, {1, 1, 2027}), std::vector<Day>{}); // no days at all
+
+    const auto consult = [&](const StoredClient& client, Paise fee, Paise paid,
+                             std::optional<Date> followUp) {
+        return reg.AddConsultation({0, client.id, {1, 12, 2026}, "", "", {}, fee, paid, followUp});
+    };
+    const Consultation a = consult(summer, 1000, 1000, Date{20, 12, 2026});
+    const Consultation b = consult(yearEnd, 1000, 250, Date{18, 12, 2026});
+    consult(yearEnd, 500, 0, std::nullopt);
+    consult(newYear, 300, 300, Date{25, 12, 2026}); // after the range
+    consult(leapDay, 100, 100, Date{17, 12, 2026}); // before it
+    const Consultation c = consult(dayBefore, 200, 0, Date{20, 12, 2026});
+    const DueList due = this->Open()->Due({18, 12, 2026}, {24, 12, 2026});
+    std::vector<std::tuple<std::string, Date, long long>> followUps;
+    for (const DueList::FollowUp& f : due.followUps) {
+        followUps.emplace_back(f.client.record.name, f.date, f.consultationId);
+    }
+    EXPECT_EQ(followUps, (std::vector<std::tuple<std::string, Date, long long>>{
+                             {"DECEMBER", {18, 12, 2026}, b.id},
+                             {"EVE", {20, 12, 2026}, c.id},
+                             {"JUNE", {20, 12, 2026}, a.id}}));
+    // Owed over every consultation, whatever its date, in stored order.
+    std::vector<std::pair<std::string, Paise>> unpaid;
+    for (const DueList::Unpaid& u : due.unpaid) {
+        unpaid.emplace_back(u.client.record.name, u.owed);
+    }
+    EXPECT_EQ(unpaid,
+              (std::vector<std::pair<std::string, Paise>>{{"DECEMBER", 1250}, {"EVE", 200}}));
+    reg.AddPayment({c.id, {21, 12, 2026}, 200});
+    EXPECT_EQ(reg.Due({18, 12, 2026}, {18, 12, 2026}).unpaid.size(), 1u);
+    EXPECT_EQ(due.unpaid[0].client, yearEnd); // the whole client, for its card
+}
+
 // Something of every kind of data a register keeps. A new kind adds its own here, so that
 // the copy below (migrate, the backup of a server register) is shown to carry it.
 RegisterContents SomethingOfEveryKind() {
     RegisterContents contents;
     contents.clients = {Client(4, "RAM KUMAR"), Client(9, "SITA DEVI", {31, 1, 1980}),
                         Client(4, "MOHAN")};
+    contents.clients[1].phone = "+91 98100 12345";
+    contents.clients[1].email = "sita@example.in";
+    contents.clients[1].language = Language::Hindi;
+    contents.clients[1].notes = "पहली बार";
+    contents.clients[1].nameDevanagari = "सीता देवी";
+    // Clients and consultations by their index; ids are the register's own.
+    contents.consultations = {
+        {0, 0, {1, 12, 2026}, "first", "RAAM", Date{1, 12, 2026}, 150000, 50000, Date{1, 1, 2027}},
+        {0, 0, {9, 12, 2026}, "second", "", {}, 20000, 0, {}},
+        {0, 1, {3, 12, 2026}, "सलाह", "", {}, 10000, 10000, {}}};
+    contents.payments = {
+        {0, {1, 12, 2026}, 20000}, {0, {5, 12, 2026}, 30000}, {2, {3, 12, 2026}, 10000}};
+    contents.receipts = {{7, 0, {5, 12, 2026}, 50000}, {12, 2, {3, 12, 2026}, 10000}};
+    contents.documents = {{0, 1, "Personal report", {3, 12, 2026}, Language::Hindi, true},
+                          {0, 1, "Birthday letter", {4, 12, 2026}, Language::English, false}};
+    contents.links = {{1, 0, Relation::Spouse}, {2, 0, Relation::Child}};
     contents.letterhead = {"SHRI NUMEROLOGY", "12 MALL ROAD", "AGRA", "PHONE 1", "F1", "F2"};
     contents.edits = {{"Gn1.TXT", "GN13E", {"Edited", "", "lines"}, "2026-01-02 03:04:05"},
                       {"Gn1.TXT", "GN14E", {"Other"}, "2026-02-03 04:05:06"}};
@@ -588,6 +1048,10 @@ TYPED_TEST(RegisterTest, EveryKindOfDataIsCopiedWholeIntoAnEmptyRegisterOfEither
         // A register that holds anything is refused, and left as it was.
         EXPECT_THROW(target->FillEmpty(held), IoError);
         EXPECT_EQ(ReadContents(*target), held);
+        // Receipt numbers go on from the highest one copied.
+        const long long consultation =
+            target->ConsultationsOf(target->Find(ClientFilter::All())[1].id).at(0).id;
+        EXPECT_EQ(target->IssueReceipt(consultation, {6, 12, 2026}).number, 13);
     }
 }
 

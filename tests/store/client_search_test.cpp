@@ -424,7 +424,8 @@ TEST(ClientSearchMigration, AVersionThreeStoreKeepsEveryClientAndGainsTheIndexes
         // The undone delete of a client from before still finds its old place free.
         EXPECT_EQ(store.Restore({2, Client(5, "KAMLA")}).id, 2);
     }
-    EXPECT_EQ(IndexNames(file), (std::vector<std::string>{"data_name", "data_ref"}));
+    EXPECT_EQ(IndexNames(file), (std::vector<std::string>{"data_birthday", "data_devanagari",
+                                                          "data_name", "data_ref"}));
     {
         Database db = Database::Open(file, kClientStoreKey, Database::Mode::ReadOnly);
         EXPECT_EQ(db.UserVersion(), ClientStore::kSchemaVersion);

@@ -268,9 +268,10 @@ class FakeRegister final : public ClientRegister {
                 found.push_back(consultation);
             }
         }
-        std::stable_sort(found.begin(), found.end(), [](const Consultation& a, const Consultation& b) {
-            return b.date < a.date || (a.date == b.date && a.id > b.id);
-        });
+        std::stable_sort(found.begin(), found.end(),
+                         [](const Consultation& a, const Consultation& b) {
+                             return b.date < a.date || (a.date == b.date && a.id > b.id);
+                         });
         return found;
     }
     std::vector<Payment> PaymentsOf(long long consultationId) override {
@@ -325,8 +326,9 @@ class FakeRegister final : public ClientRegister {
                 found.push_back(it->second);
             }
         }
-        std::stable_sort(found.begin(), found.end(),
-                         [](const HandedDocument& a, const HandedDocument& b) { return b.date < a.date; });
+        std::stable_sort(
+            found.begin(), found.end(),
+            [](const HandedDocument& a, const HandedDocument& b) { return b.date < a.date; });
         return found;
     }
     DueList Due(const Date& from, const Date& to) override {
