@@ -80,9 +80,10 @@ TEST_F(CliClients, AddStoresTheNextNumberAndTodayAndListsInStoredOrder) {
     EXPECT_EQ(none.err, "No client register in " + m_folder.string() + "\n");
     const CliRun first = Add("RAM", "05/08/1975");
     ASSERT_EQ(first.code, 0) << first.err;
-    EXPECT_EQ(first.out, "{\"ref_no\":1,\"name\":\"RAM\",\"dob\":\"05/08/1975\","
-                         "\"prd_date\":\"13/12/2026\",\"add1\":\"12 MALL ROAD\",\"add2\":\"\","
-                         "\"add3\":\"DELHI\"}\n");
+    EXPECT_EQ(first.out, "{\"ref_no\":1,\"name\":\"RAM\",\"name_devanagari\":\"\","
+                         "\"dob\":\"05/08/1975\",\"prd_date\":\"13/12/2026\","
+                         "\"add1\":\"12 MALL ROAD\",\"add2\":\"\",\"add3\":\"DELHI\","
+                         "\"phone\":\"\",\"email\":\"\",\"lang\":\"English\",\"notes\":\"\"}\n");
     Add("SITA", "01/11/1980");
     Add("RAJ", "31/08/1990");
     EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":4}\n");
@@ -92,9 +93,10 @@ TEST_F(CliClients, AddStoresTheNextNumberAndTodayAndListsInStoredOrder) {
               (std::vector<std::string>{"RAM", "RAJ"}));
     EXPECT_EQ(Run({"clients", "list", "--name", "'"}).out, "{\"clients\":[]}\n");
     EXPECT_EQ(Run({"clients", "delete", "--ref", "3"}).out,
-              "{\"deleted\":true,\"ref_no\":3,\"name\":\"RAJ\",\"dob\":\"31/08/1990\","
-              "\"prd_date\":\"13/12/2026\",\"add1\":\"12 MALL ROAD\",\"add2\":\"\","
-              "\"add3\":\"DELHI\"}\n");
+              "{\"deleted\":true,\"ref_no\":3,\"name\":\"RAJ\",\"name_devanagari\":\"\","
+              "\"dob\":\"31/08/1990\",\"prd_date\":\"13/12/2026\",\"add1\":\"12 MALL ROAD\","
+              "\"add2\":\"\",\"add3\":\"DELHI\","
+              "\"phone\":\"\",\"email\":\"\",\"lang\":\"English\",\"notes\":\"\"}\n");
     EXPECT_EQ(Run({"clients", "delete", "--ref", "3"}).out, "{\"deleted\":false}\n");
     EXPECT_EQ(Run({"clients", "next-ref"}).out, "{\"ref_no\":3}\n");
 }
