@@ -1,5 +1,7 @@
 #include "store/file_schema_step.h"
 
+#include <string>
+
 namespace ori9 {
 
 namespace {
@@ -37,11 +39,28 @@ void AddSearchIndexes(Database& db) {
     db.Execute("CREATE INDEX data_ref ON data (REF_NO)");
 }
 
+// Version 7: the client card's own fields (NULL where a client has none; LANG NULL for
+// English), and PHONE_DIGITS, the phone's digits alone, which a phone search looks in.
+// The name index is made again to carry them, so a name search still reads it alone. A
+// name in Devanagari is found by its own index, and the birthdays of a few days by the
+// month and day of the birth ("mm-dd" of the stored "yyyy-mm-dd").
+void AddCardFields(Database& db) {
+    for (const char* column : {"PHONE", "EMAIL", "LANG", "NOTES", "PHONE_DIGITS"}) {
+        db.Execute(("ALTER TABLE data ADD COLUMN " + std::string(column) + " TEXT").c_str());
+    }
+    db.Execute("DROP INDEX data_name");
+    db.Execute("CREATE INDEX data_name ON data (M_NAME COLLATE NOCASE, REF_NO, D_O_B, "
+               "PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI, PHONE, EMAIL, LANG, NOTES)");
+    db.Execute("CREATE INDEX data_devanagari ON data (M_NAME_DEVANAGARI) "
+               "WHERE M_NAME_DEVANAGARI IS NOT NULL");
+    db.Execute("CREATE INDEX data_birthday ON data (substr(D_O_B, 6, 5))");
+}
+
 } // namespace
 
 // Version 5 changed no table: addresses in any script were UTF-8 already.
 std::vector<FileSchemaStep> ClientFileSchema() {
-    return {{1, CreateClients}, {3, AddDevanagariNames}, {4, AddSearchIndexes}};
+    return {{1, CreateClients}, {3, AddDevanagariNames}, {4, AddSearchIndexes}, {7, AddCardFields}};
 }
 
 } // namespace ori9

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "store/client_list.h"
+#include "store/consultation_book.h"
+#include "store/family_link_store.h"
 #include "store/letterhead_store.h"
 #include "store/reading_edit_store.h"
 #include "store/register_contents.h"
@@ -43,13 +45,20 @@ class RegisterChanges {
 
 // The client register, wherever it is kept (the encrypted file of one desk, or a database
 // server shared by several). It keeps one part for each kind of data, each with its own
-// interface: the clients, the letterhead and the practitioner's edited readings. Every
+// interface: the clients, their consultations and family links, the letterhead and the
+// practitioner's edited readings. Every
 // failure to reach or use the register is an IoError whose message names the register
 // (never a password).
-class ClientRegister : public ClientList, public LetterheadStore, public ReadingEditStore {
+class ClientRegister : public ClientList,
+                       public ConsultationBook,
+                       public FamilyLinkStore,
+                       public LetterheadStore,
+                       public ReadingEditStore {
   public:
     // The register's part for each kind of data.
     ClientList& Clients() { return *this; }
+    ConsultationBook& Consultations() { return *this; }
+    FamilyLinkStore& Family() { return *this; }
     LetterheadStore& LetterheadLines() { return *this; }
     ReadingEditStore& EditedReadings() { return *this; }
 

@@ -41,6 +41,10 @@ void ReadClientRow(long long id, long long refNo, const ClientRowTexts& texts,
     record.add2.assign(texts[4]);
     record.add3.assign(texts[5]);
     record.nameDevanagari.assign(texts[6]); // UTF-8 as typed; NULL reads as empty
+    record.phone.assign(texts[7]);
+    record.email.assign(texts[8]);
+    record.language = texts[9] == "Hindi" ? Language::Hindi : Language::English; // NULL: English
+    record.notes.assign(texts[10]);
 }
 
 namespace {

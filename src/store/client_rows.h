@@ -15,10 +15,11 @@
 namespace ori9 {
 
 inline constexpr const char* kClientColumns =
-    "id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI";
+    "id, REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, M_NAME_DEVANAGARI, PHONE, EMAIL, "
+    "LANG, NOTES";
 
 // The texts of a row, from M_NAME on, as the register holds them (UTF-8).
-inline constexpr int kClientTextColumns = 7;
+inline constexpr int kClientTextColumns = 11;
 using ClientRowTexts = std::array<std::string_view, kClientTextColumns>;
 
 // Reads a row into `client`, reusing the room its texts already have: a long list reads

@@ -3,6 +3,7 @@
 #include "store/file_schema_step.h"
 #include "store/stored_text.h"
 
+#include "core/devanagari_spelling.h"
 #include "core/message_texts.h"
 #include "core/safe_file_writer.h"
 #include "store/leftover_copies.h"
@@ -156,10 +157,41 @@ std::string SearchSql(ClientFilter::Kind kind, bool window) {
 
 // The query of Find for the other filters: ?1 after this id, ?2 at most this many, ?3 the
 // month.
+// The phone digits: ?3 the digits. A name in Devanagari: ?3 and ?4 the range of the
+// names that start with the prefix (in byte order, as the index keeps them).
 std::string FindSql(ClientFilter::Kind kind) {
-    return kind == ClientFilter::Kind::BirthMonth
-               ? Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3")
-               : Select("1");
+    switch (kind) {
+    case ClientFilter::Kind::BirthMonth:
+        return Select("CAST(substr(D_O_B, 6, 2) AS INTEGER) = ?3");
+    case ClientFilter::Kind::PhoneDigits:
+        return Select("instr(PHONE_DIGITS, ?3) > 0");
+    case ClientFilter::Kind::NamePrefix:
+        return std::string("SELECT ") + kClientColumns +
+               " FROM data INDEXED BY data_devanagari WHERE M_NAME_DEVANAGARI >= ?3 AND "
+               "M_NAME_DEVANAGARI < ?4 AND id > ?1 ORDER BY id LIMIT ?2";
+    case ClientFilter::Kind::All:
+    case ClientFilter::Kind::RefPrefix:
+        break;
+    }
+    return Select("1");
+}
+
+// Binds a client's Devanagari name and card fields from ?9 on (M_NAME_DEVANAGARI, PHONE,
+// EMAIL, LANG, NOTES, PHONE_DIGITS); an empty one, and English, stay unbound: NULL.
+void BindCardFields(Statement& statement, const ClientRecord& record) {
+    const auto bindText = [&statement](int index, const std::string& text) {
+        if (!text.empty()) {
+            statement.Bind(index, text);
+        }
+    };
+    bindText(9, record.nameDevanagari);
+    bindText(10, record.phone);
+    bindText(11, record.email);
+    if (record.language == Language::Hindi) {
+        statement.Bind(12, LanguageText(Language::Hindi));
+    }
+    bindText(13, record.notes);
+    bindText(14, ClientFilter::PhoneDigits(record.phone).text);
 }
 
 } // namespace
@@ -218,15 +250,19 @@ void ClientStore::SetPageCache(long long kib) {
 void ClientStore::PrepareStatements() {
     const std::string insert =
         "INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, "
-        "M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?9)";
+        "M_NAME_DEVANAGARI, PHONE, EMAIL, LANG, NOTES, PHONE_DIGITS) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?9, ?10, ?11, ?12, ?13, ?14)";
     m_insert = m_db.Prepare(insert);
-    m_insertAt =
-        m_db.Prepare("INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, id, "
-                     "M_NAME_DEVANAGARI) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    m_insertAt = m_db.Prepare(
+        "INSERT INTO data (REF_NO, M_NAME, D_O_B, PRD_DATE, ADD1, ADD2, ADD3, id, "
+        "M_NAME_DEVANAGARI, PHONE, EMAIL, LANG, NOTES, PHONE_DIGITS) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)");
     m_exists = m_db.Prepare("SELECT 1 FROM data WHERE id = ?1");
     m_lastRef = m_db.Prepare("SELECT REF_NO FROM data ORDER BY id DESC LIMIT 1");
     m_findAll = m_db.Prepare(FindSql(ClientFilter::Kind::All));
     m_findMonth = m_db.Prepare(FindSql(ClientFilter::Kind::BirthMonth));
+    m_findPhone = m_db.Prepare(FindSql(ClientFilter::Kind::PhoneDigits));
+    m_findDevanagari = m_db.Prepare(FindSql(ClientFilter::Kind::NamePrefix));
     m_findRef = m_db.Prepare(SearchSql(ClientFilter::Kind::RefPrefix, false));
     m_windowRef = m_db.Prepare(SearchSql(ClientFilter::Kind::RefPrefix, true));
     m_findName = m_db.Prepare(SearchSql(ClientFilter::Kind::NamePrefix, false));
@@ -466,9 +502,7 @@ StoredClient ClientStore::Insert(const ClientRecord& record, std::optional<long 
     if (id) {
         insert.Bind(8, *id);
     }
-    if (!record.nameDevanagari.empty()) {
-        insert.Bind(9, record.nameDevanagari); // unbound stays NULL (Reset clears the binds)
-    }
+    BindCardFields(insert, record); // ?9 on
     insert.Step();
     insert.Reset();
     return {m_db.LastInsertRowid(), record};
@@ -562,10 +596,16 @@ struct ResetWhenDone {
     ~ResetWhenDone() { query.Reset(); }
 };
 
+// A name typed in Devanagari is looked for among the names in Devanagari only: no name
+// in M_NAME holds a Devanagari letter.
+bool IsDevanagariSearch(const ClientFilter& filter) {
+    return filter.kind == ClientFilter::Kind::NamePrefix && HasDevanagari(filter.text);
+}
+
 bool IsSearch(const ClientFilter& filter) {
     return (filter.kind == ClientFilter::Kind::NamePrefix ||
             filter.kind == ClientFilter::Kind::RefPrefix) &&
-           !filter.text.empty();
+           !filter.text.empty() && !IsDevanagariSearch(filter);
 }
 
 bool NoNameStartsWith(const std::string& prefix) {
@@ -575,14 +615,25 @@ bool NoNameStartsWith(const std::string& prefix) {
 } // namespace
 
 Statement& ClientStore::BindList(const ClientFilter& filter, long long afterId, long long limit) {
-    // Every client (an empty prefix too), or those of a month.
-    const bool byMonth = filter.kind == ClientFilter::Kind::BirthMonth;
-    Statement& query = byMonth ? m_findMonth : m_findAll;
-    query.Reset().Bind(1, afterId).Bind(2, limit);
-    if (byMonth) {
-        query.Bind(3, static_cast<long long>(filter.month));
+    // Every client (an empty prefix or no digits too), those of a month, of a phone, or
+    // with a name in Devanagari.
+    if (filter.kind == ClientFilter::Kind::BirthMonth) {
+        return m_findMonth.Reset().Bind(1, afterId).Bind(2, limit).Bind(
+            3, static_cast<long long>(filter.month));
     }
-    return query;
+    if (filter.kind == ClientFilter::Kind::PhoneDigits && !filter.text.empty()) {
+        return m_findPhone.Reset().Bind(1, afterId).Bind(2, limit).Bind(3, filter.text);
+    }
+    if (IsDevanagariSearch(filter)) {
+        // No UTF-8 text holds the byte 0xFF: every name that starts with the prefix sorts
+        // before the prefix followed by it.
+        return m_findDevanagari.Reset()
+            .Bind(1, afterId)
+            .Bind(2, limit)
+            .Bind(3, filter.text)
+            .Bind(4, filter.text + '\xFF');
+    }
+    return m_findAll.Reset().Bind(1, afterId).Bind(2, limit);
 }
 
 Statement& ClientStore::BindSearch(Statement& query, const ClientFilter& filter, long long afterId,
@@ -695,11 +746,46 @@ std::optional<StoredClient> ClientStore::ReadOne(Statement& statement) {
     return client;
 }
 
+std::optional<StoredClient> ClientStore::FindById(long long id) {
+    m_byId.Reset().Bind(1, id);
+    return ReadOne(m_byId);
+}
+
+StoredClient ClientStore::Update(long long id, const ClientRecord& record) {
+    Transaction transaction = BeginWriting();
+    m_byId.Reset().Bind(1, id);
+    const std::optional<StoredClient> stored = ReadOne(m_byId);
+    if (!stored) {
+        throw IoError(IoError::Kind::Failed, file().string(),
+                      "There is no client " + std::to_string(id) + " in " + file().string() +
+                          " to change (another desk may have deleted it).");
+    }
+    ClientRecord changed = record;
+    changed.refNo = stored->record.refNo;
+    RefuseUnkeptClient(changed, file().string());
+    Statement update = m_db.Prepare(
+        "UPDATE data SET M_NAME = ?2, D_O_B = ?3, PRD_DATE = ?4, ADD1 = ?5, ADD2 = ?6, "
+        "ADD3 = ?7, M_NAME_DEVANAGARI = ?9, PHONE = ?10, EMAIL = ?11, LANG = ?12, NOTES = ?13, "
+        "PHONE_DIGITS = ?14 WHERE id = ?1");
+    update.Bind(1, id)
+        .Bind(2, ToStoredText(changed.name))
+        .Bind(3, IsoDate(changed.dob))
+        .Bind(4, IsoDate(changed.prdDate))
+        .Bind(5, changed.add1)
+        .Bind(6, changed.add2)
+        .Bind(7, changed.add3);
+    BindCardFields(update, changed);
+    update.Step();
+    transaction.Commit();
+    return {id, changed};
+}
+
 std::optional<StoredClient> ClientStore::Delete(long long id) {
     Transaction transaction = BeginWriting();
     m_byId.Reset().Bind(1, id);
-    const auto client = ReadOne(m_byId);
+    auto client = ReadOne(m_byId);
     if (client) {
+        client->deletedWith = TakeBelongings(id);
         m_delete.Reset().Bind(1, id).Step();
         m_delete.Reset();
     }
@@ -710,8 +796,9 @@ std::optional<StoredClient> ClientStore::Delete(long long id) {
 std::vector<StoredClient> ClientStore::DeleteByRef(long long refNo) {
     Transaction transaction = BeginWriting();
     m_withRef.Reset().Bind(1, refNo);
-    const std::vector<StoredClient> holders = ReadAll(m_withRef);
+    std::vector<StoredClient> holders = ReadAll(m_withRef);
     if (holders.size() == 1) {
+        holders.front().deletedWith = TakeBelongings(holders.front().id);
         m_delete.Reset().Bind(1, holders.front().id).Step();
         m_delete.Reset();
     }
@@ -725,6 +812,9 @@ StoredClient ClientStore::Restore(const StoredClient& client) {
     const bool taken = m_exists.Step();
     m_exists.Reset();
     StoredClient stored = Insert(client.record, taken ? std::nullopt : std::optional(client.id));
+    if (client.deletedWith) {
+        PutBelongings(*client.deletedWith, client.id, stored.id);
+    }
     transaction.Commit();
     return stored;
 }

@@ -25,8 +25,10 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     // 1: register, letterhead and form; 2: edited readings; 3: M_NAME_DEVANAGARI;
     // 4: indexes on the name and the number for the searches; 5: addresses and letterhead
     // lines in any script (no table changes: the texts were UTF-8 already, and the version
-    // keeps an older program, which would write them back garbled, out of the store).
-    static constexpr int kSchemaVersion = 6;
+    // keeps an older program, which would write them back garbled, out of the store);
+    // 6: the practice's brand; 7: the client card's fields, consultations, payments,
+    // receipts, handed documents and family links.
+    static constexpr int kSchemaVersion = 7;
 
     // Opens the store with `key` (the built-in one unless the operator set a
     // passphrase). A missing file is created with an empty register and the sample
@@ -54,6 +56,9 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     // Appends every record in one transaction: all are stored or none.
     std::size_t AppendAll(const std::vector<ClientRecord>& records) override;
     std::size_t Import(ClientImport& import) override;
+    // Changes a stored client, keeping its REF_NO and place.
+    StoredClient Update(long long id, const ClientRecord& record) override;
+    std::optional<StoredClient> FindById(long long id) override;
 
     // The clients the filter lets through, in stored order, after the place `afterId`,
     // at most `limit` of them (negative: all). Paging keeps a long list cheap to show.
@@ -78,6 +83,25 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     // Puts a deleted client back at its old place in the stored order (or at the end
     // when that place has been taken).
     StoredClient Restore(const StoredClient& client) override;
+
+    // Consultations, payments, receipts and handed documents
+    // (store/client_store_consultations.cpp).
+    Consultation AddConsultation(const Consultation& consultation) override;
+    Consultation UpdateConsultation(const Consultation& consultation) override;
+    Consultation AddPayment(const Payment& payment) override;
+    std::optional<Consultation> FindConsultation(long long id) override;
+    std::vector<Consultation> ConsultationsOf(long long clientId) override;
+    std::vector<Payment> PaymentsOf(long long consultationId) override;
+    FeeReceipt IssueReceipt(long long consultationId, const Date& date) override;
+    std::vector<FeeReceipt> ReceiptsOf(long long consultationId) override;
+    HandedDocument RecordHandedDocument(const HandedDocument& document) override;
+    std::vector<HandedDocument> DocumentsOf(long long clientId) override;
+    DueList Due(const Date& from, const Date& to) override;
+
+    // Family links (store/client_store_family.cpp).
+    void Link(const FamilyLink& link) override;
+    bool Unlink(long long clientId, long long relativeId) override;
+    std::vector<Relative> RelativesOf(long long clientId) override;
 
     // The letterhead record; empty lines when the table holds none or cannot be read.
     Letterhead Read() const override;
@@ -154,6 +178,19 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     void PutReadingEdit(const ReadingEdit& edit);
     void ForgetEditCache() const { m_editCache.reset(); }
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
+    // The card's kinds (client_store_consultations.cpp, client_store_family.cpp), each in
+    // the transaction of its caller.
+    IoError Refused(const std::string& message) const;
+    void RefuseUnknownClient(long long clientId);
+    Consultation ReadConsultation(long long id); // refused when there is none
+    void PutConsultation(const Consultation& consultation, bool withId);
+    void PutPayment(const Payment& payment);
+    void PutReceipt(const FeeReceipt& receipt);
+    long long PutDocument(const HandedDocument& document, bool withId);
+    void PutLink(const FamilyLink& link);
+    std::vector<FamilyLink> LinksOf(long long clientId);
+    std::shared_ptr<const ClientBelongings> TakeBelongings(long long clientId);
+    void PutBelongings(const ClientBelongings& with, long long oldId, long long newId);
     std::optional<StoredClient> ReadOne(Statement& statement);
     Statement& BindList(const ClientFilter& filter, long long afterId, long long limit);
     Statement& BindSearch(Statement& query, const ClientFilter& filter, long long afterId,
@@ -175,6 +212,8 @@ class ClientStore final : public ClientRegister, public RegisterPassphrase, publ
     Statement m_windowName;
     Statement m_lastId;
     Statement m_findMonth;
+    Statement m_findPhone;
+    Statement m_findDevanagari;
     Statement m_byId;
     Statement m_withRef;
     Statement m_allRefs;

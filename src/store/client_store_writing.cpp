@@ -126,8 +126,49 @@ void ClientStore::FillEmpty(const RegisterContents& contents) {
                       "The client register " + file().string() +
                           " already holds clients or edited readings; nothing was copied");
     }
+    // The register gives its own ids: the contents name clients and consultations by
+    // their index.
+    std::vector<long long> clientIds;
+    clientIds.reserve(contents.clients.size());
     for (const ClientRecord& record : contents.clients) {
-        Insert(record, std::nullopt);
+        clientIds.push_back(Insert(record, std::nullopt).id);
+    }
+    const auto clientId = [&](long long index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= clientIds.size()) {
+            throw IoError(IoError::Kind::Failed, file(),
+                          "The copy names a client it does not hold; nothing was copied");
+        }
+        return clientIds[static_cast<std::size_t>(index)];
+    };
+    std::vector<long long> consultationIds;
+    for (Consultation consultation : contents.consultations) {
+        consultation.clientId = clientId(consultation.clientId);
+        PutConsultation(consultation, false);
+        consultationIds.push_back(m_db.LastInsertRowid());
+    }
+    const auto consultationId = [&](long long index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= consultationIds.size()) {
+            throw IoError(IoError::Kind::Failed, file(),
+                          "The copy names a consultation it does not hold; nothing was copied");
+        }
+        return consultationIds[static_cast<std::size_t>(index)];
+    };
+    for (Payment payment : contents.payments) {
+        payment.consultationId = consultationId(payment.consultationId);
+        PutPayment(payment);
+    }
+    for (FeeReceipt receipt : contents.receipts) {
+        receipt.consultationId = consultationId(receipt.consultationId);
+        PutReceipt(receipt);
+    }
+    for (HandedDocument document : contents.documents) {
+        document.clientId = clientId(document.clientId);
+        PutDocument(document, false);
+    }
+    for (FamilyLink link : contents.links) {
+        link.clientId = clientId(link.clientId);
+        link.relativeId = clientId(link.relativeId);
+        PutLink(link);
     }
     PutLetterhead(contents.letterhead);
     for (const ReadingEdit& edit : contents.edits) {

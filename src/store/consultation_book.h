@@ -40,8 +40,9 @@ class ConsultationBook {
     // Stores a new consultation (its `paid` as the first payment, on its date); returns it
     // with the id the register gave it.
     virtual Consultation AddConsultation(const Consultation& consultation) = 0;
-    // Changes what was asked and advised, the adopted spelling, the fee and the follow-up
-    // of a stored consultation (not its client or its payments).
+    // Changes the date, what was asked and advised, the adopted spelling, the fee and the
+    // follow-up of a stored consultation (not its client or its payments); a fee below
+    // what was paid is refused.
     virtual Consultation UpdateConsultation(const Consultation& consultation) = 0;
     // Adds a payment; returns the consultation with its new sum paid.
     virtual Consultation AddPayment(const Payment& payment) = 0;
@@ -50,7 +51,8 @@ class ConsultationBook {
     virtual std::vector<Consultation> ConsultationsOf(long long clientId) = 0;
     virtual std::vector<Payment> PaymentsOf(long long consultationId) = 0;
 
-    // A receipt for what has been paid on a consultation, with the next receipt number,
+    // A receipt for what has been paid on a consultation (refused when nothing has been
+    // paid), with the next receipt number,
     // taken and stored in one transaction under the lock that keeps other desks' saves
     // out, so two desks never get the same number.
     virtual FeeReceipt IssueReceipt(long long consultationId, const Date& date) = 0;

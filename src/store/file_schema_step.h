@@ -19,6 +19,8 @@ struct FileSchemaStep {
 std::vector<FileSchemaStep> ClientFileSchema();
 std::vector<FileSchemaStep> LetterheadFileSchema();
 std::vector<FileSchemaStep> ReadingEditFileSchema();
+std::vector<FileSchemaStep> ConsultationFileSchema();
+std::vector<FileSchemaStep> FamilyLinkFileSchema();
 
 // Every kind's steps as they are run: by version, and within one version in the order of
 // the kinds (a step may rely on the steps of an earlier version of any kind).

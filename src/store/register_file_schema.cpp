@@ -7,7 +7,8 @@ namespace ori9 {
 std::vector<FileSchemaStep> RegisterFileSchema() {
     std::vector<FileSchemaStep> steps;
     // The kinds of data the register file keeps, each with its steps.
-    for (const auto& kind : {ClientFileSchema, LetterheadFileSchema, ReadingEditFileSchema}) {
+    for (const auto& kind : {ClientFileSchema, LetterheadFileSchema, ReadingEditFileSchema,
+                             ConsultationFileSchema, FamilyLinkFileSchema}) {
         const std::vector<FileSchemaStep> own = kind();
         steps.insert(steps.end(), own.begin(), own.end());
     }

@@ -1,6 +1,9 @@
 #include "store/pg/pg_register.h"
 
+#include "core/devanagari_spelling.h"
+#include "core/language.h"
 #include "core/message_texts.h"
+#include "store/pg/pg_rows.h"
 #include "store/pg/server_schema_step.h"
 #include "store/stored_text.h"
 
@@ -14,10 +17,20 @@ namespace ori9 {
 namespace {
 
 constexpr const char* kColumns =
-    "id, ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari";
+    "id, ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari, phone, email, "
+    "lang, notes";
+
+// The same for the searches: the notes are not in the name index, so they are read from the
+// table only for the clients that have some, and a search can read the index alone.
+constexpr const char* kSearchColumns =
+    "id, ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari, phone, email, "
+    "lang, CASE WHEN noted THEN (SELECT n.notes FROM ori9_clients n WHERE n.id = "
+    "ori9_clients.id) ELSE '' END";
 
 constexpr const char* kInsertColumns =
-    "ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari";
+    "ref_no, m_name, d_o_b, prd_date, add1, add2, add3, m_name_devanagari, phone, email, lang, "
+    "notes";
+constexpr int kInsertParams = 12;
 
 // Held by whoever makes the tables, so that two desks opening a new database at once
 // make them once. A lock of the session, taken before the transaction that looks again:
@@ -41,44 +54,15 @@ std::vector<PgParam> RecordParams(const ClientRecord& record) {
             record.add1,
             record.add2,
             record.add3,
-            record.nameDevanagari.empty() ? PgParam() : PgParam(record.nameDevanagari)};
-}
-
-// An element of an array literal: quoted, with its quotes and backslashes escaped.
-void AppendArrayText(std::string& array, const PgParam& value) {
-    if (array.size() > 1) {
-        array += ',';
-    }
-    if (!value) {
-        array += "NULL";
-        return;
-    }
-    array += '"';
-    for (const char c : *value) {
-        if (c == '"' || c == '\\') {
-            array += '\\';
-        }
-        array += c;
-    }
-    array += '"';
-}
-
-StoredClient RowClient(const PgResult& rows, int row) {
-    StoredClient client;
-    client.id = rows.Int64(row, 0);
-    client.record.refNo = rows.Int64(row, 1);
-    client.record.name = FromStoredText(rows.Text(row, 2));
-    client.record.dob = ReadIsoDate(rows.Text(row, 3)).value_or(Date{});
-    client.record.prdDate = ReadIsoDate(rows.Text(row, 4)).value_or(Date{});
-    client.record.add1 = rows.Text(row, 5);
-    client.record.add2 = rows.Text(row, 6);
-    client.record.add3 = rows.Text(row, 7);
-    client.record.nameDevanagari = rows.IsNull(row, 8) ? std::string() : rows.Text(row, 8);
-    return client;
+            record.nameDevanagari.empty() ? PgParam() : PgParam(record.nameDevanagari),
+            record.phone,
+            record.email,
+            LanguageText(record.language),
+            record.notes};
 }
 
 std::string Select(const std::string& condition) {
-    return std::string("SELECT ") + kColumns + " FROM ori9_clients WHERE " + condition +
+    return std::string("SELECT ") + kSearchColumns + " FROM ori9_clients WHERE " + condition +
            " AND id > $1 ORDER BY id LIMIT $2";
 }
 
@@ -99,6 +83,11 @@ const std::string kNamePrefix = "upper($3::text COLLATE \"C\")";
 // for the prefix each time.
 const std::string kRefPage = Select("starts_with(ref_key, " + kRefPrefix + ")");
 const std::string kNamePage = Select("starts_with(name_key, " + kNamePrefix + ")");
+
+// A prefix typed in Devanagari is looked for among the names in Devanagari only, as typed
+// (no name in M_NAME holds a Devanagari letter).
+const std::string kDevanagariName = "(m_name_devanagari COLLATE \"C\")";
+const std::string kDevanagariPrefix = "($3::text COLLATE \"C\")";
 
 class PgChanges final : public RegisterChanges {
   public:
@@ -222,28 +211,45 @@ void PgRegister::PrepareStatements() {
     m_connection.KeepPlans();
     m_connection.Prepare("insert",
                          std::string("INSERT INTO ori9_clients (") + kInsertColumns +
-                             ") VALUES ($1, $2, $3, $4, $5, $6, $7, $8) RETURNING id",
-                         8);
+                             ") VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12) "
+                             "RETURNING id",
+                         kInsertParams);
     m_connection.Prepare("insert_at",
                          std::string("INSERT INTO ori9_clients (") + kInsertColumns +
-                             ", id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) RETURNING id",
-                         9);
+                             ", id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, "
+                             "$13) RETURNING id",
+                         kInsertParams + 1);
     m_connection.Prepare(
         "insert_many",
         std::string("INSERT INTO ori9_clients (") + kInsertColumns +
-            ") SELECT r, n, d, p, a1, a2, a3, dv FROM unnest($1::bigint[], $2::text[], "
-            "$3::text[], $4::text[], $5::text[], $6::text[], $7::text[], $8::text[]) WITH "
-            "ORDINALITY AS t(r, n, d, p, a1, a2, a3, dv, o) ORDER BY o",
-        8);
+            ") SELECT r, n, d, p, a1, a2, a3, dv, ph, em, la, nt FROM unnest($1::bigint[], "
+            "$2::text[], $3::text[], $4::text[], $5::text[], $6::text[], $7::text[], $8::text[], "
+            "$9::text[], $10::text[], $11::text[], $12::text[]) WITH ORDINALITY AS t(r, n, d, p, "
+            "a1, a2, a3, dv, ph, em, la, nt, o) ORDER BY o",
+        kInsertParams);
     m_connection.Prepare("exists", "SELECT 1 FROM ori9_clients WHERE id = $1", 1);
     m_connection.Prepare("last_ref", "SELECT ref_no FROM ori9_clients ORDER BY id DESC LIMIT 1", 0);
     m_connection.Prepare("all_refs", "SELECT ref_no FROM ori9_clients", 0);
+    m_connection.Prepare("ids", "SELECT id FROM ori9_clients ORDER BY id", 0);
     m_connection.Prepare("find_all", Select("true"), 2);
     const std::string ref = kRefPrefix;
     const std::string name = kNamePrefix;
     m_connection.Prepare("find_ref", Select(PrefixOf("ref_key", ref)), 3);
 
     m_connection.Prepare("find_name", Select(PrefixOf("name_key", name)), 3);
+    m_connection.Prepare("find_devanagari", Select(PrefixOf(kDevanagariName, kDevanagariPrefix)),
+                         3);
+    m_connection.Prepare("find_phone", Select("strpos(phone_key, $3) > 0"), 3);
+    m_connection.Prepare("by_id",
+                         std::string("SELECT ") + kColumns + " FROM ori9_clients WHERE id = $1", 1);
+    m_connection.Prepare(
+        "by_id_locked",
+        std::string("SELECT ") + kColumns + " FROM ori9_clients WHERE id = $1 FOR UPDATE", 1);
+    m_connection.Prepare("update",
+                         "UPDATE ori9_clients SET m_name = $2, d_o_b = $3, prd_date = $4, add1 = "
+                         "$5, add2 = $6, add3 = $7, m_name_devanagari = $8, phone = $9, email = "
+                         "$10, lang = $11, notes = $12 WHERE id = $1",
+                         kInsertParams);
 
     m_connection.Prepare("find_month", Select("substr(d_o_b, 6, 2) = $3"), 3);
     m_connection.Prepare("find_same",
@@ -253,6 +259,7 @@ void PgRegister::PrepareStatements() {
                          2);
     m_connection.Prepare(
         "delete", std::string("DELETE FROM ori9_clients WHERE id = $1 RETURNING ") + kColumns, 1);
+    m_connection.Prepare("lock_client", "SELECT 1 FROM ori9_clients WHERE id = $1 FOR UPDATE", 1);
     m_connection.Prepare("with_ref",
                          std::string("SELECT ") + kColumns +
                              " FROM ori9_clients WHERE ref_no = $1 ORDER BY id FOR UPDATE",
@@ -291,6 +298,8 @@ void PgRegister::PrepareStatements() {
                          "SELECT ref_no, count(*) FROM ori9_clients GROUP BY ref_no HAVING "
                          "count(*) > 1 ORDER BY ref_no",
                          0);
+    PrepareConsultationStatements();
+    PrepareFamilyStatements();
     m_connection.Prepare("held",
                          "SELECT (SELECT count(*) FROM ori9_clients) + (SELECT count(*) FROM "
                          "ori9_readings)",
@@ -366,11 +375,11 @@ void PgRegister::InsertMany(const std::vector<ClientRecord>& records) {
     }
     for (std::size_t start = 0; start < records.size(); start += kRowsPerStatement) {
         const std::size_t end = std::min(records.size(), start + kRowsPerStatement);
-        std::vector<std::string> arrays(8, "{");
+        std::vector<std::string> arrays(kInsertParams, "{");
         for (std::size_t i = start; i < end; ++i) {
             const std::vector<PgParam> params = RecordParams(records[i]);
             for (std::size_t column = 0; column < params.size(); ++column) {
-                AppendArrayText(arrays[column], params[column]);
+                AppendPgArrayElement(arrays[column], params[column]);
             }
         }
         std::vector<PgParam> params;
@@ -447,6 +456,11 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         if (filter.text.empty()) {
             break; // every name starts with nothing
         }
+        if (HasDevanagari(filter.text)) {
+            query = "find_devanagari";
+            params.emplace_back(filter.text);
+            break;
+        }
         query = "find_name";
         page = limit < 0 ? nullptr : &kNamePage;
         params.emplace_back(ToStoredText(filter.text));
@@ -458,13 +472,17 @@ std::vector<StoredClient> PgRegister::Find(const ClientFilter& filter, long long
         params.emplace_back(month);
         break;
     }
+    case ClientFilter::Kind::PhoneDigits:
+        query = "find_phone";
+        params.emplace_back(filter.text);
+        break;
     }
     const PgResult rows =
         page ? m_connection.RunPlannedForValues(*page, params) : m_connection.Run(query, params);
     std::vector<StoredClient> clients;
     clients.reserve(static_cast<std::size_t>(rows.Rows()));
     for (int row = 0; row < rows.Rows(); ++row) {
-        clients.push_back(RowClient(rows, row));
+        clients.push_back(PgClientRow(rows, row));
     }
     return clients;
 }
@@ -473,7 +491,7 @@ std::optional<StoredClient> PgRegister::One(const PgResult& result) const {
     if (result.Rows() == 0) {
         return std::nullopt;
     }
-    return RowClient(result, 0);
+    return PgClientRow(result, 0);
 }
 
 std::optional<StoredClient> PgRegister::FindSame(const std::string& name, const Date& dob) {
@@ -481,10 +499,47 @@ std::optional<StoredClient> PgRegister::FindSame(const std::string& name, const 
     return One(m_connection.Run("find_same", {ToStoredText(name), IsoDate(dob)}));
 }
 
+StoredClient PgRegister::Update(long long id, const ClientRecord& record) {
+    const std::lock_guard lock(m_mutex);
+    PgTransaction transaction(m_connection);
+    const auto before = One(m_connection.Run("by_id_locked", {std::to_string(id)}));
+    if (!before) {
+        Refuse("There is no client " + std::to_string(id) + " in " + Describe() +
+               " to change (another desk may have deleted it).");
+    }
+    StoredClient stored{id, record};
+    stored.record.refNo = before->record.refNo; // the number stays as stored
+    RefuseUnkeptClient(stored.record, Describe());
+    std::vector<PgParam> params = RecordParams(stored.record);
+    params.front() = std::to_string(id);
+    m_connection.Run("update", params);
+    Announce();
+    transaction.Commit();
+    return stored;
+}
+
+std::optional<StoredClient> PgRegister::FindById(long long id) {
+    const std::lock_guard lock(m_mutex);
+    return One(m_connection.Run("by_id", {std::to_string(id)}));
+}
+
+std::optional<StoredClient> PgRegister::DeleteLocked(long long id) {
+    const PgResult locked = m_connection.Run("lock_client", {std::to_string(id)});
+    if (locked.Rows() == 0) {
+        return std::nullopt;
+    }
+    auto belongings = std::make_shared<ClientBelongings>(BelongingsOf(id));
+    auto client = One(m_connection.Run("delete", {std::to_string(id)}));
+    if (client) {
+        client->deletedWith = std::move(belongings);
+    }
+    return client;
+}
+
 std::optional<StoredClient> PgRegister::Delete(long long id) {
     const std::lock_guard lock(m_mutex);
     PgTransaction transaction(m_connection);
-    auto client = One(m_connection.Run("delete", {std::to_string(id)}));
+    auto client = DeleteLocked(id);
     if (client) {
         Announce();
     }
@@ -498,10 +553,10 @@ std::vector<StoredClient> PgRegister::DeleteByRef(long long refNo) {
     const PgResult rows = m_connection.Run("with_ref", {std::to_string(refNo)});
     std::vector<StoredClient> holders;
     for (int row = 0; row < rows.Rows(); ++row) {
-        holders.push_back(RowClient(rows, row));
+        holders.push_back(PgClientRow(rows, row));
     }
     if (holders.size() == 1) {
-        m_connection.Run("delete", {std::to_string(holders.front().id)});
+        holders.front() = DeleteLocked(holders.front().id).value_or(holders.front());
         Announce();
     }
     transaction.Commit();
@@ -513,6 +568,9 @@ StoredClient PgRegister::Restore(const StoredClient& client) {
     PgTransaction transaction(m_connection);
     const bool taken = m_connection.Run("exists", {std::to_string(client.id)}).Rows() > 0;
     StoredClient stored = Insert(client.record, taken ? std::nullopt : std::optional(client.id));
+    if (client.deletedWith) {
+        PutBack(*client.deletedWith, client.id, stored.id);
+    }
     Announce();
     transaction.Commit();
     return stored;
@@ -697,6 +755,17 @@ void PgRegister::FillEmpty(const RegisterContents& contents) {
                           " already holds clients or edited readings; nothing was copied");
     }
     InsertMany(contents.clients);
+    if (!contents.clients.empty()) {
+        // The register held no client: its ids are the new clients', in their order.
+        const PgResult stored = m_connection.Run("ids", {});
+        std::vector<long long> ids;
+        ids.reserve(static_cast<std::size_t>(stored.Rows()));
+        for (int row = 0; row < stored.Rows(); ++row) {
+            ids.push_back(stored.Int64(row, 0));
+        }
+        FillConsultations(contents, ids);
+    }
+    Announce();
     PutLetterhead(contents.letterhead);
     for (const ReadingEdit& edit : contents.edits) {
         PutReadingEdit(edit);

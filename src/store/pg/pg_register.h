@@ -23,7 +23,10 @@ class PgRegister final : public ClientRegister {
     // 2: the name index carries every column, so a name search reads the index alone.
     // 3: addresses and letterhead lines in any script (no table changes; the version keeps
     // the desks of an older program, which would write such texts back garbled, away).
-    static constexpr int kSchemaVersion = 4;
+    // 4: the practice's brand beside the letterhead.
+    // 5: the client card (phone, e-mail, language, notes), consultations with their
+    // payments, receipts and handed documents, and family links.
+    static constexpr int kSchemaVersion = 5;
     // The channel every change is announced on.
     static constexpr const char* kChannel = "ori9_clients";
 
@@ -49,6 +52,25 @@ class PgRegister final : public ClientRegister {
     std::optional<StoredClient> Delete(long long id) override;
     std::vector<StoredClient> DeleteByRef(long long refNo) override;
     StoredClient Restore(const StoredClient& client) override;
+
+    StoredClient Update(long long id, const ClientRecord& record) override;
+    std::optional<StoredClient> FindById(long long id) override;
+
+    Consultation AddConsultation(const Consultation& consultation) override;
+    Consultation UpdateConsultation(const Consultation& consultation) override;
+    Consultation AddPayment(const Payment& payment) override;
+    std::optional<Consultation> FindConsultation(long long id) override;
+    std::vector<Consultation> ConsultationsOf(long long clientId) override;
+    std::vector<Payment> PaymentsOf(long long consultationId) override;
+    FeeReceipt IssueReceipt(long long consultationId, const Date& date) override;
+    std::vector<FeeReceipt> ReceiptsOf(long long consultationId) override;
+    HandedDocument RecordHandedDocument(const HandedDocument& document) override;
+    std::vector<HandedDocument> DocumentsOf(long long clientId) override;
+    DueList Due(const Date& from, const Date& to) override;
+
+    void Link(const FamilyLink& link) override;
+    bool Unlink(long long clientId, long long relativeId) override;
+    std::vector<Relative> RelativesOf(long long clientId) override;
 
     Letterhead Read() const override;
     void WriteLetterhead(const Letterhead& letterhead) override;
@@ -76,11 +98,23 @@ class PgRegister final : public ClientRegister {
     void MakeSchema();
     void UpgradeSchema(int from);
     void PrepareStatements();
+    void PrepareConsultationStatements();
+    void PrepareFamilyStatements();
     void InsertMany(const std::vector<ClientRecord>& records);
     void AnalyzeAfter(std::size_t rows);
     StoredClient Insert(const ClientRecord& record, std::optional<long long> id);
     std::optional<StoredClient> One(const PgResult& result) const;
     long long NextNumberLocked();
+    std::optional<StoredClient> DeleteLocked(long long id);
+    // What a client's delete takes with it, read before the delete.
+    ClientBelongings BelongingsOf(long long clientId);
+    void PutBack(const ClientBelongings& belongings, long long oldId, long long newId);
+    void FillConsultations(const RegisterContents& contents, const std::vector<long long>& ids);
+    [[noreturn]] void Refuse(const std::string& message) const;
+    void RefuseUnknownClient(long long id);
+    Consultation ConsultationLocked(long long id, bool forUpdate);
+    Consultation InsertConsultation(const Consultation& consultation, std::optional<long long> id);
+    HandedDocument InsertDocument(const HandedDocument& document, std::optional<long long> id);
     void Announce();
     void PutLetterhead(const Letterhead& letterhead);
     void PutReadingEdit(const ReadingEdit& edit);

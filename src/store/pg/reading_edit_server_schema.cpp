@@ -15,10 +15,17 @@ void CreateReadingEdits(PgConnection& connection) {
                        "PRIMARY KEY (section_file, section_key))");
 }
 
+// Version 5: the count of the edits' changes, which the very first registers were made
+// without (saving an edit there failed).
+void CountTheChanges(PgConnection& connection) {
+    connection.Execute("ALTER TABLE ori9_schema ADD COLUMN IF NOT EXISTS readings_changed "
+                       "bigint NOT NULL DEFAULT 0");
+}
+
 } // namespace
 
 ServerKindSchema ReadingEditServerSchema() {
-    return {CreateReadingEdits, {}};
+    return {CreateReadingEdits, {{5, CountTheChanges}}};
 }
 
 } // namespace ori9

@@ -6,7 +6,8 @@ namespace ori9 {
 
 std::vector<ServerKindSchema> RegisterServerSchema() {
     // The kinds of data a server register keeps, each with its tables.
-    return {ClientServerSchema(), LetterheadServerSchema(), ReadingEditServerSchema()};
+    return {ClientServerSchema(), ConsultationServerSchema(), FamilyLinkServerSchema(),
+            LetterheadServerSchema(), ReadingEditServerSchema()};
 }
 
 std::vector<ServerSchemaStep> RegisterServerUpgrades() {

@@ -23,6 +23,8 @@ struct ServerKindSchema {
 
 // The tables of each kind of data, kept beside the kind.
 ServerKindSchema ClientServerSchema();
+ServerKindSchema ConsultationServerSchema();
+ServerKindSchema FamilyLinkServerSchema();
 ServerKindSchema LetterheadServerSchema();
 ServerKindSchema ReadingEditServerSchema();
 
