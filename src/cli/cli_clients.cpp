@@ -4,22 +4,27 @@
 #include "babynames/baby_number.h"
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
+#include "cli/cli_consult.h"
 #include "cli/cli_errors.h"
+#include "cli/cli_family.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
 #include "cli/json.h"
+#include "cli/register_bundle.h"
 #include "cli/store_safety_commands.h"
 #include "codecs/cp1252.h"
 #include "core/message_texts.h"
 #include "core/safe_file_writer.h"
 #include "records/client_csv.h"
 #include "records/client_validation.h"
+#include "records/consultation.h"
 #include "records/import_numbering.h"
 #include "records/letterhead.h"
 #include "records/save_check.h"
 #include "records/store_location.h"
 #include "store/baby_store.h"
 #include "store/client_store.h"
+#include "store/register_contents.h"
 #include "store/store_files.h"
 
 #include <filesystem>
@@ -63,14 +68,6 @@ Date TodayOption(const CliArgs& args, const CliContext& context) {
     return context.today;
 }
 
-long long RefOrRefuse(const std::string& text) {
-    const auto refNo = ReadRegistrationNumber(text);
-    if (!refNo) {
-        throw Refusal{SaveProblemMessage(SaveProblem::BadRegistrationNumber)};
-    }
-    return *refNo;
-}
-
 // A client's text as UTF-8: most names and addresses are ASCII, the same in both, and a
 // long list is written without a copy of each.
 std::string_view Utf8Text(const std::string& bytes, std::string& converted) {
@@ -85,11 +82,57 @@ std::string_view Utf8Text(const std::string& bytes, std::string& converted) {
     return bytes;
 }
 
-void WriteClient(JsonWriter& json, const ClientRecord& record) {
-    std::string converted;
-    json.Field("ref_no", record.refNo).Field("name", Utf8Text(record.name, converted));
-    json.Field("dob", FormatDate(record.dob)).Field("prd_date", FormatDate(record.prdDate));
-    json.Field("add1", record.add1).Field("add2", record.add2).Field("add3", record.add3);
+// --lang of a client: English or Hindi.
+Language StoredLanguage(const std::string& text) {
+    if (text != "English" && text != "Hindi") {
+        throw Refusal{"--lang takes English or Hindi, not " + text};
+    }
+    return LanguageFromText(text);
+}
+
+// The card's own fields as given to `clients add` or `clients edit`; the others stay.
+void ApplyCardOptions(const CliArgs& args, ClientRecord& record) {
+    if (const auto text = args.Value("--name-devanagari")) {
+        record.nameDevanagari = Text(*text, "name in Devanagari");
+    }
+    if (const auto text = args.Value("--phone")) {
+        record.phone = Text(*text, "phone");
+    }
+    if (const auto text = args.Value("--email")) {
+        record.email = Text(*text, "e-mail");
+    }
+    if (const auto text = args.Value(cli::kLang)) {
+        record.language = StoredLanguage(*text);
+    }
+    if (const auto text = args.Value("--notes")) {
+        record.notes = Text(*text, "notes");
+    }
+}
+
+// A name prefix in Roman letters is matched against the names as kept (Windows-1252); one
+// in Devanagari, against the names typed in Devanagari.
+ClientFilter NameFilter(const std::string& utf8) {
+    if (const auto bytes = Utf8ToCp1252(utf8)) {
+        return ClientFilter::NamePrefix(*bytes);
+    }
+    return ClientFilter::NamePrefix(Text(utf8, "name"));
+}
+
+// A client that breaks a rule of the register is refused before the register is opened.
+void CheckOrRefuse(const ClientRecord& record) {
+    if (const Result<> check = CheckClient(record); !check.ok()) {
+        throw Refusal{check.reason()};
+    }
+}
+
+// How much a bundle carried.
+void WriteBundleCounts(JsonWriter& json, const RegisterContents& contents) {
+    json.Field("count", static_cast<long long>(contents.clients.size()))
+        .Field("consultations", static_cast<long long>(contents.consultations.size()))
+        .Field("payments", static_cast<long long>(contents.payments.size()))
+        .Field("receipts", static_cast<long long>(contents.receipts.size()))
+        .Field("documents", static_cast<long long>(contents.documents.size()))
+        .Field("family", static_cast<long long>(contents.links.size()));
 }
 
 std::string OnePositional(const CliArgs& args, const char* what) {
@@ -100,6 +143,49 @@ std::string OnePositional(const CliArgs& args, const char* what) {
 }
 
 } // namespace
+
+long long RefOrRefuse(const std::string& text) {
+    const auto refNo = ReadRegistrationNumber(text);
+    if (!refNo) {
+        throw Refusal{SaveProblemMessage(SaveProblem::BadRegistrationNumber)};
+    }
+    return *refNo;
+}
+
+std::string ClientNameText(const ClientRecord& record) {
+    return Cp1252ToUtf8(record.name);
+}
+
+void WriteClient(JsonWriter& json, const ClientRecord& record) {
+    std::string converted;
+    json.Field("ref_no", record.refNo).Field("name", Utf8Text(record.name, converted));
+    json.Field("name_devanagari", record.nameDevanagari);
+    json.Field("dob", FormatDate(record.dob)).Field("prd_date", FormatDate(record.prdDate));
+    json.Field("add1", record.add1).Field("add2", record.add2).Field("add3", record.add3);
+    json.Field("phone", record.phone).Field("email", record.email);
+    json.Field("lang", LanguageText(record.language)).Field("notes", record.notes);
+}
+
+StoredClient ClientByRef(ClientRegister& store, const std::string& refText) {
+    const long long refNo = RefOrRefuse(refText);
+    std::vector<StoredClient> holders;
+    store.ForEachFound(ClientFilter::RefPrefix(std::to_string(refNo)),
+                       [&](const StoredClient& client) {
+                           if (client.record.refNo == refNo) {
+                               holders.push_back(client);
+                           }
+                       });
+    if (holders.empty()) {
+        throw Refusal{"There is no client with the registration number " + std::to_string(refNo)};
+    }
+    if (holders.size() > 1) {
+        throw Refusal{"The registration number " + std::to_string(refNo) + " is held by " +
+                      std::to_string(holders.size()) +
+                      " clients: which one is meant cannot be told. Give each its own number "
+                      "first (clients check lists such numbers)"};
+    }
+    return holders.front();
+}
 
 void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& json,
                    std::ostream& err) {
@@ -117,23 +203,118 @@ void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& j
     if (problem != SaveProblem::None) {
         throw Refusal{SaveProblemMessage(problem)};
     }
+    ClientRecord record = RecordFromForm(form, today);
+    ApplyCardOptions(args, record);
+    CheckOrRefuse(record);
     const auto store = OpenClients(ResolveStores(args, context), err, context, kCreate);
-    const ClientRecord record = RecordFromForm(form, today);
     WriteClient(json,
                 (typedRef ? store->Append(record) : store->AppendWithNextNumber(record)).record);
 }
 
+// Only what is given changes; the number, the day the client was saved and everything else
+// stay. Every option is checked before the register is opened.
+void RunClientsEdit(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                    std::ostream& err) {
+    const std::string refText = Required(args, "--ref");
+    RefOrRefuse(refText);
+    bool changes = false;
+    for (const char* option : {cli::kName, cli::kDob, "--add1", "--add2", "--add3",
+                               "--name-devanagari", "--phone", "--email", cli::kLang, "--notes"}) {
+        changes = changes || args.Has(option);
+    }
+    if (!changes) {
+        throw UsageError{"clients edit needs at least one field to change"};
+    }
+    ClientRecord given; // the options checked on their own, before the register opens
+    if (args.Has(cli::kName)) {
+        given.name = Bytes(NameOption(args, cli::kName), "name");
+    }
+    if (const auto text = args.Value(cli::kDob)) {
+        const auto dob = ReadDate(*text);
+        if (!dob) {
+            throw Refusal{SaveProblemMessage(SaveProblem::BadBirthDate)};
+        }
+        given.dob = *dob;
+    }
+    for (const auto& [option, field] :
+         {std::pair{"--add1", &ClientRecord::add1}, std::pair{"--add2", &ClientRecord::add2},
+          std::pair{"--add3", &ClientRecord::add3}}) {
+        if (const auto text = args.Value(option)) {
+            given.*field = Text(*text, "address");
+        }
+    }
+    ApplyCardOptions(args, given);
+
+    const auto store = OpenClients(ResolveStores(args, context), err, context);
+    const StoredClient client = ClientByRef(*store, refText);
+    ClientRecord record = client.record;
+    if (args.Has(cli::kName)) {
+        record.name = given.name;
+    }
+    if (args.Has(cli::kDob)) {
+        record.dob = given.dob;
+    }
+    for (const auto& [option, field] :
+         {std::pair{"--add1", &ClientRecord::add1}, std::pair{"--add2", &ClientRecord::add2},
+          std::pair{"--add3", &ClientRecord::add3}}) {
+        if (args.Has(option)) {
+            record.*field = given.*field;
+        }
+    }
+    ApplyCardOptions(args, record);
+    CheckOrRefuse(record);
+    WriteClient(json, store->Update(client.id, record).record);
+}
+
+// The client card: the client, its consultations (newest first), its relatives and the
+// documents handed to it.
+void RunClientsShow(const CliArgs& args, const CliContext& context, JsonWriter& json,
+                    std::ostream& err) {
+    const std::string refText = Required(args, "--ref");
+    RefOrRefuse(refText);
+    const auto store = OpenClients(ResolveStores(args, context), err, context);
+    const StoredClient client = ClientByRef(*store, refText);
+    json.Key("client").BeginObject();
+    WriteClient(json, client.record);
+    json.EndObject();
+    ConsultationBook& book = store->Consultations();
+    json.Key("consultations").BeginArray();
+    for (const Consultation& consultation : book.ConsultationsOf(client.id)) {
+        json.BeginObject();
+        WriteConsultation(json, consultation);
+        json.EndObject();
+    }
+    json.EndArray();
+    WriteRelatives(json, store->Family().RelativesOf(client.id));
+    json.Key("documents").BeginArray();
+    for (const HandedDocument& document : book.DocumentsOf(client.id)) {
+        json.BeginObject()
+            .Field("what", document.what)
+            .Field("date", FormatDate(document.date))
+            .Field("lang", LanguageText(document.language))
+            .Field("pdf", document.pdf)
+            .EndObject();
+    }
+    json.EndArray();
+}
+
 void RunClientsList(const CliArgs& args, const CliContext& context, JsonWriter& json,
                     std::ostream& err) {
-    const int given = args.Has("--ref") + args.Has("--name") + args.Has("--month");
+    const int given =
+        args.Has("--ref") + args.Has("--name") + args.Has("--month") + args.Has("--phone");
     if (given > 1) {
-        throw UsageError{"clients list takes one of --ref, --name and --month"};
+        throw UsageError{"clients list takes one of --ref, --name, --phone and --month"};
     }
     ClientFilter filter = ClientFilter::All();
     if (const auto ref = args.Value("--ref")) {
         filter = ClientFilter::RefPrefix(PlainText(*ref, "registration number"));
     } else if (args.Has("--name")) {
-        filter = ClientFilter::NamePrefix(Bytes(NameOption(args, "--name"), "name"));
+        filter = NameFilter(NameOption(args, "--name"));
+    } else if (const auto phone = args.Value("--phone")) {
+        if (phone->empty() || phone->find_first_not_of("0123456789") != std::string::npos) {
+            throw Refusal{"Please give --phone as digits only, not " + *phone};
+        }
+        filter = ClientFilter::PhoneDigits(*phone);
     } else if (const auto month = args.Value("--month")) {
         filter =
             ClientFilter::BirthMonth(MonthOrRefuse(*month, "Please give a month from 1 to 12"));
@@ -187,8 +368,31 @@ void RunClientsDelete(const CliArgs& args, const CliContext& context, JsonWriter
                   true};
 }
 
+namespace {
+
+// The whole register with the clients' cards, as one JSON file (register_bundle.h).
+void ExportBundle(const std::string& file, const CliArgs& args, const CliContext& context,
+                  JsonWriter& json, std::ostream& err) {
+    const StorePaths paths = ResolveStores(args, context);
+    CheckWriteTarget(file, FileKind::RegisterBundle, StoreFilesOf(paths));
+    const auto store = OpenClients(paths, err, context);
+    const RegisterContents contents = ReadContents(*store);
+    WriteFileSafely(file, FileKind::RegisterBundle, RegisterBundleText(contents),
+                    StoreFilesOf(paths));
+    WriteBundleCounts(json, contents);
+}
+
+} // namespace
+
 void RunClientsExport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
+    if (const auto bundle = args.Value("--json")) {
+        if (!args.positional().empty()) {
+            throw UsageError{"clients export takes one FILE, or --json FILE"};
+        }
+        ExportBundle(*bundle, args, context, json, err);
+        return;
+    }
     const std::string file = OnePositional(args, "export");
     const StorePaths paths = ResolveStores(args, context);
     CheckWriteTarget(file, FileKind::Csv, StoreFilesOf(paths)); // before the register opens
@@ -285,6 +489,23 @@ class NumberedImport final : public ClientImport {
 // transaction, so that a refusal, however late, leaves the register as it was.
 void RunClientsImport(const CliArgs& args, const CliContext& context, JsonWriter& json,
                       std::ostream& err) {
+    if (const auto bundle = args.Value("--json")) {
+        if (!args.positional().empty() || args.Has("--renumber")) {
+            throw UsageError{"clients import takes one FILE, or --json FILE alone"};
+        }
+        // Every entry is checked before the register is opened; the register is filled in
+        // one transaction, and only when it holds no client yet.
+        RegisterContents contents = ReadRegisterBundle(ReadInputFile(*bundle));
+        const auto store = OpenClients(ResolveStores(args, context), err, context, kCreate);
+        if (!store->Find(ClientFilter::All(), 0, 1).empty()) {
+            throw Refusal{"The register already holds clients: a bundle is imported only into a "
+                          "register without clients, and nothing was imported"};
+        }
+        contents.letterhead = store->Read();
+        store->FillEmpty(contents);
+        WriteBundleCounts(json, contents);
+        return;
+    }
     const std::string file = OnePositional(args, "import");
     const Date today = TodayOption(args, context);
     const bool renumber = args.Has("--renumber");
@@ -451,26 +672,51 @@ void RunBabyNames(const CliArgs& args, const CliContext& context, JsonWriter& js
     json.EndArray();
 }
 
+namespace {
+
+// The client card's own fields, as `clients add` and `clients edit` take them.
+std::vector<CliOption> CardOptions() {
+    return {{"--name-devanagari", 1, "N", "the name as written in Devanagari"},
+            {"--phone", 1, "P", "phone number, as written"},
+            {"--email", 1, "E", "e-mail address"},
+            {cli::kLang, 1, "English|Hindi", "the client's language for letters and reports"},
+            {"--notes", 1, "T", "the practitioner's own notes, never printed"}};
+}
+
+} // namespace
+
 // The commands on the register: clients, its passphrase, the letterhead and the baby names.
 std::vector<CliCommand> ClientCommands() {
     return {
-        {"clients add",
-         "save a client in the register",
-         {{cli::kName, 1, "N", "the name (small letters become capitals)"},
-          kDobOption,
-          {"--add1", 1, "A1", "address"},
-          {"--add2", 1, "A2", "address"},
-          {"--add3", 1, "A3", "city"},
-          {"--ref", 1, "R", "registration number (the next one)"},
-          kTodayOption,
-          kStoreOption},
+        {"clients add", "save a client in the register",
+         With({{cli::kName, 1, "N", "the name (small letters become capitals)"},
+               kDobOption,
+               {"--add1", 1, "A1", "address"},
+               {"--add2", 1, "A2", "address"},
+               {"--add3", 1, "A3", "city"},
+               {"--ref", 1, "R", "registration number (the next one)"}},
+              With(CardOptions(), {kTodayOption, kStoreOption})),
+         "", 0, WithNotes(RunClientsAdd)},
+        {"clients edit", "change what is given of a client, keeping its number",
+         With({{"--ref", 1, "R", "the client's registration number"},
+               {cli::kName, 1, "N", "the name (small letters become capitals)"},
+               kDobOption,
+               {"--add1", 1, "A1", "address"},
+               {"--add2", 1, "A2", "address"},
+               {"--add3", 1, "A3", "city"}},
+              With(CardOptions(), {kStoreOption})),
+         "", 0, WithNotes(RunClientsEdit)},
+        {"clients show",
+         "a client's card: the client, consultations, family and documents handed over",
+         {{"--ref", 1, "R", "the client's registration number"}, kStoreOption},
          "",
          0,
-         WithNotes(RunClientsAdd)},
+         WithNotes(RunClientsShow)},
         {"clients list",
-         "the clients, all or by number, name or month of birth",
+         "the clients, all or by number, name, phone or month of birth",
          {{"--ref", 1, "PREFIX", "numbers starting so"},
-          {cli::kName, 1, "PREFIX", "names starting so"},
+          {cli::kName, 1, "PREFIX", "names starting so, in Roman letters or in Devanagari"},
+          {"--phone", 1, "DIGITS", "phone numbers holding these digits"},
           {"--month", 1, "M", "born in month M"},
           kStoreOption},
          "",
@@ -489,14 +735,17 @@ std::vector<CliCommand> ClientCommands() {
          0,
          WithNotes(RunClientsDelete)},
         {"clients export",
-         "write the register into a CSV file",
-         {kStoreOption},
+         "write the clients into a CSV file, or the whole register with consultations, "
+         "receipts, documents and families into a JSON file (--json)",
+         {{"--json", 1, "FILE", "the register bundle, in place of the CSV FILE"}, kStoreOption},
          "FILE",
          1,
          WithNotes(RunClientsExport)},
         {"clients import",
-         "add every client of a CSV file, or none",
+         "add every client of a CSV file, or none; or fill an empty register with a bundle "
+         "(--json)",
          {{"--renumber", kFlag, "", "new numbers for rows whose REF_NO a client holds"},
+          {"--json", 1, "FILE", "a register bundle, into a register without clients"},
           kTodayOption,
           kStoreOption},
          "FILE",

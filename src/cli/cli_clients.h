@@ -4,8 +4,11 @@
 #include "cli/cli_args.h"
 #include "cli/cli_command.h"
 #include "cli/json.h"
+#include "records/client_record.h"
+#include "store/client_register.h"
 
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 // The commands on the stores: the client register, the letterhead and the baby names.
@@ -13,6 +16,16 @@
 // database server); without it the program's own store folder is used. Notes about where
 // the store is go to `err`.
 namespace ori9 {
+
+// A registration number as typed; anything else is refused.
+long long RefOrRefuse(const std::string& text);
+// The one client that holds the number; none or several are refused, saying so.
+StoredClient ClientByRef(ClientRegister& store, const std::string& refText);
+// The client's name as UTF-8.
+std::string ClientNameText(const ClientRecord& record);
+// A client's fields as the commands write them: ref_no, name, name_devanagari, dob,
+// prd_date, add1, add2, add3, phone, email, lang, notes.
+void WriteClient(JsonWriter& json, const ClientRecord& record);
 
 void RunClientsAdd(const CliArgs& args, const CliContext& context, JsonWriter& json,
                    std::ostream& err);

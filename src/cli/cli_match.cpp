@@ -97,11 +97,9 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
     }
     const auto store = OpenStoreToPrint(args, context, err);
 
-    std::vector<ClientRecord> clients;
+    std::vector<StoredClient> clients;
     if (month) {
-        for (const StoredClient& client : store->Find(ClientFilter::BirthMonth(*month))) {
-            clients.push_back(client.record);
-        }
+        clients = store->Find(ClientFilter::BirthMonth(*month));
     } else {
         const auto refNo = ReadRegistrationNumber(*args.Value("--ref"));
         if (!refNo) {
@@ -109,7 +107,7 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
         }
         for (const StoredClient& client : store->Find(ClientFilter::All())) {
             if (client.record.refNo == *refNo) {
-                clients.push_back(client.record);
+                clients.push_back(client);
                 break;
             }
         }
@@ -118,8 +116,8 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
         throw Refusal{messages::kNoRecordToPrintAll};
     }
     std::vector<GreetingLetter> letters;
-    for (const ClientRecord& client : clients) {
-        letters.push_back(GreetingLetterFor(client, today));
+    for (const StoredClient& client : clients) {
+        letters.push_back(GreetingLetterFor(client.record, today));
     }
     const Letterhead head = store->Read();
 
@@ -142,6 +140,16 @@ void RunLetters(const CliArgs& args, const CliContext& context, JsonWriter& json
         [&](PrintDevice& device) { PrintGreetingLetters(letters, head, language, today, device); },
         json);
     json.Field("letters", static_cast<long long>(letters.size()));
+    if (!month) {
+        // The letter of one client is noted among the documents handed to that client.
+        HandedDocument document;
+        document.clientId = clients.front().id;
+        document.what = "Birthday letter";
+        document.date = today;
+        document.language = language;
+        document.pdf = true;
+        store->Consultations().RecordHandedDocument(document);
+    }
 }
 
 namespace {

@@ -158,6 +158,26 @@ JsonWriter& JsonWriter::Number(long long value) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Hundredths(long long value) {
+    BeforeValue();
+    const bool negative = value < 0;
+    const unsigned long long size = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    if (negative) {
+        m_text += '-';
+    }
+    m_text += std::to_string(size / 100);
+    const unsigned long long fraction = size % 100;
+    if (fraction != 0) {
+        m_text += '.';
+        m_text += static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            m_text += static_cast<char>('0' + fraction % 10);
+        }
+    }
+    return *this;
+}
+
 JsonWriter& JsonWriter::Bool(bool value) {
     BeforeValue();
     m_text += value ? "true" : "false";

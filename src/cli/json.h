@@ -17,6 +17,9 @@ class JsonWriter {
     JsonWriter& Key(std::string_view key);
     JsonWriter& String(std::string_view value);
     JsonWriter& Number(long long value);
+    // A number given in hundredths (an amount in paise), written exactly as a decimal
+    // number without trailing zeros: 150050 is 1500.5, 150000 is 1500, 5 is 0.05.
+    JsonWriter& Hundredths(long long value);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
 

@@ -44,11 +44,20 @@ bool IsClientsCsv(std::string_view head) {
     return head.starts_with("REF_NO,") || head.starts_with("\"REF_NO\",");
 }
 
-bool IsReadingsExport(std::string_view head) {
+// A JSON object that names its format among its first bytes.
+bool IsMarkedJson(std::string_view head, std::string_view mark) {
     head = WithoutByteOrderMark(head);
     const std::size_t start = head.find_first_not_of(" \t\r\n");
     return start != std::string_view::npos && head[start] == '{' &&
-           head.find("\"" + std::string(kReadingsExportMark) + "\"") != std::string_view::npos;
+           head.find("\"" + std::string(mark) + "\"") != std::string_view::npos;
+}
+
+bool IsReadingsExport(std::string_view head) {
+    return IsMarkedJson(head, kReadingsExportMark);
+}
+
+bool IsRegisterBundle(std::string_view head) {
+    return IsMarkedJson(head, kRegisterBundleMark);
 }
 
 // Plain text in any 8-bit encoding: no control characters but the white ones.
@@ -77,8 +86,11 @@ bool IsKind(FileKind kind, std::string_view head, std::uintmax_t size) {
         return IsClientsCsv(head);
     case FileKind::ReadingsExport:
         return IsReadingsExport(head);
+    case FileKind::RegisterBundle:
+        return IsRegisterBundle(head);
     case FileKind::Text:
-        return IsText(head) && !IsPdf(head) && !IsClientsCsv(head) && !IsReadingsExport(head);
+        return IsText(head) && !IsPdf(head) && !IsClientsCsv(head) && !IsReadingsExport(head) &&
+               !IsRegisterBundle(head);
     case FileKind::Backup:
         return IsEncryptedDatabase(head, size);
     case FileKind::Register:
@@ -99,6 +111,8 @@ std::string_view FileKindNoun(FileKind kind) {
         return "an export of clients";
     case FileKind::ReadingsExport:
         return "an export of edited readings";
+    case FileKind::RegisterBundle:
+        return "an export of a register";
     case FileKind::Text:
         return "a text file";
     case FileKind::Backup:

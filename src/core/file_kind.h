@@ -14,6 +14,7 @@ enum class FileKind {
     Pdf,            // a printout
     Csv,            // the clients, as ori9-cli clients export writes them
     ReadingsExport, // the edited readings, as ori9-cli texts export writes them
+    RegisterBundle, // a register's clients with their cards, as ori9-cli clients export --json
     Text,           // a report as plain text
     Backup,         // a copy of a client register (an encrypted database)
     Register,       // a register's own file, rewritten by the register itself
@@ -22,6 +23,9 @@ enum class FileKind {
 
 // The first line of an export of edited readings names this format.
 inline constexpr std::string_view kReadingsExportMark = "ori9-readings";
+
+// The first key of a register bundle names this format.
+inline constexpr std::string_view kRegisterBundleMark = "ori9-register";
 
 // How many first bytes of a file tell its kind.
 inline constexpr std::size_t kFileKindHeadSize = 4096;

@@ -79,5 +79,23 @@ TEST(JsonWriter, NestsObjectsArraysAndValues) {
                   "empty":[],"items":[{"a":"x"},-7,[]]})"));
 }
 
+// Amounts are kept in paise and written in rupees, exactly: no binary fraction in between.
+TEST(JsonWriter, WritesHundredthsAsExactDecimals) {
+    const std::pair<long long, const char*> cases[] = {
+        {150050, "1500.5"},
+        {150000, "1500"},
+        {5, "0.05"},
+        {0, "0"},
+        {1, "0.01"},
+        {-250, "-2.5"},
+        {99999999999, "999999999.99"},
+    };
+    for (const auto& [hundredths, text] : cases) {
+        JsonWriter json;
+        json.BeginArray().Hundredths(hundredths).EndArray();
+        EXPECT_EQ(json.text(), std::string("[") + text + "]") << hundredths;
+    }
+}
+
 } // namespace
 } // namespace ori9

@@ -141,6 +141,8 @@ TEST(SafeFileWriter, AFileReplacesOnlyAnEmptyFileOrOneOfItsOwnKind) {
     const std::string notCsv = "it is not an export of clients";
     const std::string notExport = "it is not an export of edited readings";
     const std::string notText = "it is not a text file";
+    const std::string notBundle = "it is not an export of a register";
+    const std::string bundle = "{\"format\":\"ori9-register\",\"version\":1,\"clients\":[]}\n";
     const std::string notBackup = "it is not a backup of a client register";
     const std::string registers = "it is named as a file of a client register";
     struct Case {
@@ -167,6 +169,11 @@ TEST(SafeFileWriter, AFileReplacesOnlyAnEmptyFileOrOneOfItsOwnKind) {
         {FileKind::ReadingsExport, "old.json", kExport, ""},
         {FileKind::ReadingsExport, "other.json", "{\"format\": \"other\"}\n", notExport},
         {FileKind::ReadingsExport, "clients.csv", kCsv, notExport},
+        {FileKind::RegisterBundle, "old.json", bundle, ""},
+        {FileKind::RegisterBundle, "readings.json", kExport, notBundle},
+        {FileKind::RegisterBundle, "clients.csv", kCsv, notBundle},
+        {FileKind::ReadingsExport, "register.json", bundle, notExport},
+        {FileKind::Text, "register.json", bundle, notText},
         {FileKind::Text, "old.txt", kText, ""},
         {FileKind::Text, "report.pdf", kPdf, notText},
         {FileKind::Text, "clients.csv", kCsv, notText},
