@@ -49,6 +49,9 @@ inline constexpr CardText kOwed{"Owed", "बाकी"};
 inline constexpr CardText kFollowUp{"Follow-up", "अगली भेंट"};
 inline constexpr CardText kNote{"Asked and advised", "प्रश्न और सलाह"};
 inline constexpr CardText kAdoptedName{"Adopted spelling", "अपनाई गई वर्तनी"};
+inline constexpr CardText kNothingPaid{
+    "Nothing has been paid on this consultation: there is no fee to give a receipt for",
+    "इस परामर्श पर कुछ नहीं चुकाया गया है: रसीद देने के लिए कोई राशि नहीं है"};
 inline constexpr CardText kPayment{"Payment", "भुगतान"};
 
 inline constexpr CardText kSaveChanges{"&Save Changes", "बदलाव सहेजें"};

@@ -8,7 +8,7 @@
 #include "records/consultation_form.h"
 #include "records/money.h"
 #include "records/save_check.h"
-#include "records/ui/fee_receipt_printout.h"
+#include "records/ui/fee_receipt_routine.h"
 #include "store/client_register.h"
 #include "ui/control_keys.h"
 #include "ui/fonts.h"
@@ -368,9 +368,9 @@ void ClientCardWindow::ConnectConsultations() {
     connect(m_changeConsultation, &QPushButton::clicked, this,
             &ClientCardWindow::ChangeConsultation);
     connect(m_addPayment, &QPushButton::clicked, this, &ClientCardWindow::AddPayment);
-    connect(m_receipt, &QPushButton::clicked, this, [this] { Receipt(false); });
-    connect(m_receiptPdf, &QPushButton::clicked, this, [this] { Receipt(true); });
-    connect(m_shareReceipt, &QPushButton::clicked, this, &ClientCardWindow::ShareReceipt);
+    connect(m_receipt, &QPushButton::clicked, this, [this] { Receipt(ReceiptWay::Print); });
+    connect(m_receiptPdf, &QPushButton::clicked, this, [this] { Receipt(ReceiptWay::Pdf); });
+    connect(m_shareReceipt, &QPushButton::clicked, this, [this] { Receipt(ReceiptWay::Share); });
     connect(m_consultations, &QTableWidget::itemSelectionChanged, this,
             &ClientCardWindow::FillConsultationForm);
 }
@@ -609,7 +609,7 @@ void ClientCardWindow::SaveDetails() {
     record.email = m_email->text().trimmed().toStdString();
     record.language = m_clientLanguage->currentIndex() == 0 ? Language::English : Language::Hindi;
     record.notes = m_notes->toPlainText().toStdString();
-    Change([changed](ClientRegister& reg) { reg.Update(changed); });
+    Change([changed](ClientRegister& reg) { reg.Update(changed.id, changed.record); });
 }
 
 void ClientCardWindow::AddConsultation() {
@@ -702,45 +702,25 @@ void ClientCardWindow::FillConsultationForm() {
 
 // ---- Receipts ------------------------------------------------------------------------
 
-void ClientCardWindow::Receipt(bool pdf) {
+void ClientCardWindow::Receipt(ReceiptWay way) {
     const auto selected = SelectedConsultation();
     if (!selected || !m_contents.client || m_busy) {
         return;
     }
-    const Language language = m_contents.client->record.language;
+    if (selected->paid == 0) {
+        Tell(Text(card::kNothingPaid));
+        return;
+    }
     m_busy = true;
     m_services.clients.Ask(
         this,
         [id = selected->id, today = m_services.clock.Today()](ClientRegister& reg) {
             return ReceiptFor(reg, id, today);
         },
-        [this, pdf, language, consultation = *selected,
+        [this, way, consultation = *selected,
          client = m_contents.client->record](const FeeReceipt& receipt) {
             m_busy = false;
-            const Printouts::Routine routine = FeeReceiptPrintout(
-                {receipt, consultation, client, language}, m_services.clients.letterhead());
-            const QString fileName = PrintoutFileName(Shown(client.name, Language::English),
-                                                      QStringLiteral("Fee receipt %1")
-                                                          .arg(receipt.number));
-            bool handed = false;
-            if (pdf) {
-                try {
-                    handed = m_services.printouts.ExportPdf(this, routine, fileName) ==
-                             Outcome::Done;
-                } catch (const IoError& error) {
-                    Tell(QString::fromStdString(error.what()));
-                }
-            } else {
-                handed = m_services.printouts.Print(this, routine, fileName);
-            }
-            if (handed) {
-                const HandedDocument document{0, m_clientId, "Fee receipt " +
-                                                                 std::to_string(receipt.number),
-                                              m_services.clock.Today(), language, pdf};
-                Change([document](ClientRegister& reg) {
-                    reg.Consultations().RecordHandedDocument(document);
-                });
-            }
+            HandOver(way, receipt, consultation, client);
         },
         [this](const QString& why) {
             m_busy = false;
@@ -748,40 +728,49 @@ void ClientCardWindow::Receipt(bool pdf) {
         });
 }
 
-void ClientCardWindow::ShareReceipt() {
-    const auto selected = SelectedConsultation();
-    if (!selected || !m_contents.client || m_busy) {
+void ClientCardWindow::HandOver(ReceiptWay way, const FeeReceipt& receipt,
+                                const Consultation& consultation, const ClientRecord& client) {
+    // In the client's own language, as the letters are.
+    const Language language = client.language;
+    const Printouts::Routine routine = FeeReceiptRoutine({receipt, consultation, client, language},
+                                                         m_services.clients.letterhead());
+    const QString name = Shown(client.name, Language::English);
+    const QString fileName =
+        PrintoutFileName(name, QStringLiteral("Fee receipt %1").arg(receipt.number));
+    bool handed = false;
+    switch (way) {
+    case ReceiptWay::Print:
+        handed = m_services.printouts.Print(this, routine, fileName);
+        break;
+    case ReceiptWay::Pdf:
+        try {
+            handed = m_services.printouts.ExportPdf(this, routine, fileName) == Outcome::Done;
+        } catch (const IoError& error) {
+            Tell(QString::fromStdString(error.what()));
+        }
+        break;
+    case ReceiptWay::Share: {
+        auto* dialog = new ShareDialog(m_services, {routine, fileName, language, name},
+                                       ShareFolder(), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        handed = true;
+        break;
+    }
+    }
+    if (!handed) {
         return;
     }
-    const ClientRecord client = m_contents.client->record;
-    m_busy = true;
-    m_services.clients.Ask(
-        this,
-        [id = selected->id, today = m_services.clock.Today()](ClientRegister& reg) {
-            return ReceiptFor(reg, id, today);
-        },
-        [this, client, consultation = *selected](const FeeReceipt& receipt) {
-            m_busy = false;
-            const SharedPrintout shared{
-                FeeReceiptPrintout({receipt, consultation, client, client.language},
-                                   m_services.clients.letterhead()),
-                PrintoutFileName(Shown(client.name, Language::English),
-                                 QStringLiteral("Fee receipt %1").arg(receipt.number)),
-                client.language, Shown(client.name, Language::English)};
-            auto* dialog = new ShareDialog(m_services, shared, ShareFolder(), this);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->open();
-            const HandedDocument document{
-                0, m_clientId, "Fee receipt " + std::to_string(receipt.number),
-                m_services.clock.Today(), client.language, true};
-            Change([document](ClientRegister& reg) {
-                reg.Consultations().RecordHandedDocument(document);
-            });
-        },
-        [this](const QString& why) {
-            m_busy = false;
-            Failed(why);
-        });
+    // The card lists what was handed over, never the file itself.
+    const HandedDocument document{0,
+                                  m_clientId,
+                                  "Fee receipt " + std::to_string(receipt.number),
+                                  m_services.clock.Today(),
+                                  language,
+                                  way != ReceiptWay::Print};
+    Change([document](ClientRegister& reg) {
+        reg.Consultations().RecordHandedDocument(document);
+    });
 }
 
 // ---- Family --------------------------------------------------------------------------

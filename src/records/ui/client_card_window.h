@@ -90,8 +90,12 @@ class ClientCardWindow : public QDialog {
     void ChangeConsultation();
     void AddPayment();
     void FillConsultationForm();
-    void Receipt(bool pdf);
-    void ShareReceipt();
+    // A fee receipt for what is paid on the chosen consultation, printed, saved as a PDF or
+    // sent, and noted among the documents handed over.
+    enum class ReceiptWay { Print, Pdf, Share };
+    void Receipt(ReceiptWay way);
+    void HandOver(ReceiptWay way, const FeeReceipt& receipt, const Consultation& consultation,
+                  const ClientRecord& client);
     void Link();
     void Unlink();
     void OpenRelative();

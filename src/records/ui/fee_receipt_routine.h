@@ -17,9 +17,8 @@ struct ReceiptToPrint {
     Language language = Language::English;
 };
 
-// The printout of a fee receipt on the practice's letterhead (read as it prints), for the
-// printer, a PDF or the sharing dialog. The one place the screens turn a receipt into
-// pages: the receipt's own layout lives with the reports.
-Printouts::Routine FeeReceiptPrintout(ReceiptToPrint receipt, const LetterheadSource& letterhead);
+// The printed fee receipt (reports/fee_receipt.h) on the practice's letterhead, read as it
+// prints, for the printer, a PDF or the sharing dialog.
+Printouts::Routine FeeReceiptRoutine(ReceiptToPrint receipt, const LetterheadSource& letterhead);
 
 } // namespace ori9
