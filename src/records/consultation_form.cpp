@@ -48,8 +48,7 @@ std::string ConsultationProblemText(ConsultationProblem problem, Language langua
         return english ? "Enter the amount paid in rupees, never negative"
                        : "चुकाई गई राशि रुपयों में लिखें, ऋण में नहीं";
     case ConsultationProblem::PaidOverFee:
-        return english ? "The amount paid is more than the fee"
-                       : "चुकाई गई राशि फ़ीस से अधिक है";
+        return english ? "The amount paid is more than the fee" : "चुकाई गई राशि फ़ीस से अधिक है";
     case ConsultationProblem::BadFollowUp:
         return english ? "Enter the follow-up date as dd/mm/yyyy, not before the consultation"
                        : "अगली भेंट की तारीख dd/mm/yyyy के रूप में लिखें, परामर्श से पहले की नहीं";
@@ -57,8 +56,7 @@ std::string ConsultationProblemText(ConsultationProblem problem, Language langua
         return english ? "Enter the payment in rupees, more than nothing"
                        : "भुगतान रुपयों में लिखें, शून्य से अधिक";
     case ConsultationProblem::PaymentOverOwed:
-        return english ? "The payment is more than what is owed"
-                       : "भुगतान बाकी राशि से अधिक है";
+        return english ? "The payment is more than what is owed" : "भुगतान बाकी राशि से अधिक है";
     }
     return {};
 }

@@ -33,8 +33,8 @@ class ClientCardTest : public ::testing::Test {
         actions.openOnMainScreen = [this](const ClientRecord& client) {
             onMainScreen.push_back(client.refNo);
         };
-        auto card = std::make_unique<ClientCardWindow>(fakes.services(), clientId, language,
-                                                       actions);
+        auto card =
+            std::make_unique<ClientCardWindow>(fakes.services(), clientId, language, actions);
         card->show();
         QApplication::processEvents();
         return card;
@@ -177,8 +177,8 @@ TEST_F(ClientCardTest, RefusedAmountsAndDatesStoreNothing) {
         const char* followUp;
     };
     const Case cases[] = {
-        {"32/12/2026", "100", "", ""}, {"10/12/2026", "-100", "", ""},
-        {"10/12/2026", "abc", "", ""}, {"10/12/2026", "100", "150", ""},
+        {"32/12/2026", "100", "", ""},   {"10/12/2026", "-100", "", ""},
+        {"10/12/2026", "abc", "", ""},   {"10/12/2026", "100", "150", ""},
         {"10/12/2026", "100", "-1", ""}, {"10/12/2026", "100", "", "09/12/2026"},
         {"10/12/2026", "1.005", "", ""},
     };
@@ -285,8 +285,8 @@ TEST_F(ClientCardTest, FitsTheScreenOf800By600InBothLanguages) {
     const StoredClient ram = Add(7, "RAM KUMAR");
     Register().Family().Link({Add(8, "SITA DEVI", {14, 12, 1980}).id, ram.id, Relation::Spouse});
     Register().Consultations().AddConsultation(
-        {0, ram.id, Date{10, 12, 2026}, "Asked about a new shop name; advised RAAM KUMAR", "RAAM KUMAR",
-         Date{10, 12, 2026}, 150000, 50000, Date{10, 1, 2027}});
+        {0, ram.id, Date{10, 12, 2026}, "Asked about a new shop name; advised RAAM KUMAR",
+         "RAAM KUMAR", Date{10, 12, 2026}, 150000, 50000, Date{10, 1, 2027}});
     for (const Language language : {Language::English, Language::Hindi}) {
         auto card = Open(ram.id, language);
         for (int tab = 0; tab < 4; ++tab) {

@@ -45,8 +45,8 @@ class TodayWindowTest : public ::testing::Test {
     }
 
     std::unique_ptr<TodayWindow> Open(Language language = Language::English) {
-        auto window = std::make_unique<TodayWindow>(
-            fakes.services(), language, [this](long long id) { opened.push_back(id); });
+        auto window = std::make_unique<TodayWindow>(fakes.services(), language,
+                                                    [this](long long id) { opened.push_back(id); });
         window->show();
         QApplication::processEvents();
         return window;

@@ -222,9 +222,9 @@ QWidget* ClientCardWindow::BuildDetailsTab() {
 
 QWidget* ClientCardWindow::BuildConsultationsTab() {
     auto* page = new QWidget;
-    m_consultations = Grid("consultationGrid",
-                           {Text(card::kDate), Text(card::kFee), Text(card::kPaid),
-                            Text(card::kOwed), Text(card::kFollowUp), Text(card::kNote)});
+    m_consultations =
+        Grid("consultationGrid", {Text(card::kDate), Text(card::kFee), Text(card::kPaid),
+                                  Text(card::kOwed), Text(card::kFollowUp), Text(card::kNote)});
     m_consultDate = NamedField<QLineEdit>("consultDateEdit");
     m_fee = NamedField<QLineEdit>("feeEdit");
     m_paid = NamedField<QLineEdit>("paidEdit");
@@ -239,8 +239,7 @@ QWidget* ClientCardWindow::BuildConsultationsTab() {
         amount->setPlaceholderText(QStringLiteral("0.00"));
     }
     m_addConsultation = NamedButton(Text(card::kAddConsultation), "addConsultationButton");
-    m_changeConsultation =
-        NamedButton(Text(card::kChangeConsultation), "changeConsultationButton");
+    m_changeConsultation = NamedButton(Text(card::kChangeConsultation), "changeConsultationButton");
     m_addPayment = NamedButton(Text(card::kAddPayment), "addPaymentButton");
     m_receipt = NamedButton(Text(card::kReceipt), "receiptButton");
     m_receiptPdf = NamedButton(Text(card::kReceiptPdf), "receiptPdfButton");
@@ -356,8 +355,7 @@ void ClientCardWindow::ConnectControls() {
     });
     connect(m_matchMaking, &QPushButton::clicked, this, &ClientCardWindow::MatchWithRelative);
     // Another desk changed the register: the card shows it as it is now.
-    connect(&m_services.clients, &RegisterWorker::registerChanged, this,
-            [this] { Refresh(); });
+    connect(&m_services.clients, &RegisterWorker::registerChanged, this, [this] { Refresh(); });
     auto* keys = new ControlKeys(this);
     keys->Add(Qt::Key_S, [this] { SaveDetails(); });
     keys->Install();
@@ -427,8 +425,8 @@ void ClientCardWindow::Show(const CardContents& contents) {
 
 void ClientCardWindow::ShowHeading(const StoredClient& client) {
     const ClientRecord& record = client.record;
-    QString heading = QStringLiteral("%1   %2").arg(record.refNo).arg(
-        Shown(record.name, Language::English));
+    QString heading =
+        QStringLiteral("%1   %2").arg(record.refNo).arg(Shown(record.name, Language::English));
     if (!record.nameDevanagari.empty()) {
         heading += QStringLiteral("  (%1)").arg(QString::fromStdString(record.nameDevanagari));
     }
@@ -442,9 +440,8 @@ void ClientCardWindow::ShowHeading(const StoredClient& client) {
         reading.name.accepted ? QString::number(reading.name.nameNumber) : QStringLiteral("-")));
     m_birthNumber->setText(
         QStringLiteral("%1: %2").arg(Text(card::kBirthNumber)).arg(reading.birthNumber));
-    const QString word = reading.name.accepted
-                             ? Shown(reading.verdictWord, m_language).trimmed()
-                             : QStringLiteral("-");
+    const QString word = reading.name.accepted ? Shown(reading.verdictWord, m_language).trimmed()
+                                               : QStringLiteral("-");
     m_verdict->setText(QStringLiteral("%1: %2").arg(Text(card::kVerdict), word));
     if (m_language == Language::Hindi) {
         m_verdict->setFont(TextFont(Language::Hindi, 12, true));
@@ -512,10 +509,8 @@ void ClientCardWindow::ShowDocuments() {
     for (const HandedDocument& document : m_contents.documents) {
         m_documents->setItem(row, 0, Cell(QString::fromStdString(document.what), document.id));
         m_documents->setItem(row, 1, Cell(DateText(document.date)));
-        m_documents->setItem(row, 2,
-                             Cell(QString::fromStdString(LanguageText(document.language))));
-        m_documents->setItem(row, 3,
-                             Cell(Text(document.pdf ? card::kSavedPdf : card::kPrinted)));
+        m_documents->setItem(row, 2, Cell(QString::fromStdString(LanguageText(document.language))));
+        m_documents->setItem(row, 3, Cell(Text(document.pdf ? card::kSavedPdf : card::kPrinted)));
         ++row;
     }
     m_documents->resizeColumnsToContents();
@@ -585,12 +580,9 @@ void ClientCardWindow::SaveDetails() {
     }
     const ClientRecord& old = m_contents.client->record;
     // The checks of the save screen, with the number the client keeps.
-    const SaveForm form{std::to_string(old.refNo),
-                        TypedBytes(m_name->text()),
-                        TypedBytes(m_birthDate->text()),
-                        m_address1->text().toStdString(),
-                        m_address2->text().toStdString(),
-                        m_city->text().toStdString()};
+    const SaveForm form{std::to_string(old.refNo),        TypedBytes(m_name->text()),
+                        TypedBytes(m_birthDate->text()),  m_address1->text().toStdString(),
+                        m_address2->text().toStdString(), m_city->text().toStdString()};
     const SaveProblem problem = CheckSave(form);
     if (problem != SaveProblem::None) {
         Tell(Latin(SaveProblemMessage(problem)));
@@ -616,19 +608,18 @@ void ClientCardWindow::AddConsultation() {
     if (!m_contents.client) {
         return;
     }
-    const ConsultationForm form{m_consultDate->text().toStdString(),
-                                m_fee->text().toStdString(),
-                                m_paid->text().toStdString(),
-                                m_followUp->text().toStdString(),
-                                m_note->text().toStdString(),
-                                m_adoptedName->text().toStdString()};
+    const ConsultationForm form{
+        m_consultDate->text().toStdString(), m_fee->text().toStdString(),
+        m_paid->text().toStdString(),        m_followUp->text().toStdString(),
+        m_note->text().toStdString(),        m_adoptedName->text().toStdString()};
     const ConsultationProblem problem = CheckConsultationForm(form);
     if (problem != ConsultationProblem::None) {
         Tell(QString::fromStdString(ConsultationProblemText(problem, m_language)));
         return;
     }
     const Consultation consultation = ConsultationFromForm(form, m_clientId);
-    Change([consultation](ClientRegister& reg) { reg.Consultations().AddConsultation(consultation); });
+    Change(
+        [consultation](ClientRegister& reg) { reg.Consultations().AddConsultation(consultation); });
     for (QLineEdit* box : {m_fee, m_paid, m_followUp, m_note, m_adoptedName}) {
         box->clear();
     }
@@ -750,8 +741,8 @@ void ClientCardWindow::HandOver(ReceiptWay way, const FeeReceipt& receipt,
         }
         break;
     case ReceiptWay::Share: {
-        auto* dialog = new ShareDialog(m_services, {routine, fileName, language, name},
-                                       ShareFolder(), this);
+        auto* dialog =
+            new ShareDialog(m_services, {routine, fileName, language, name}, ShareFolder(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
         handed = true;
@@ -768,9 +759,7 @@ void ClientCardWindow::HandOver(ReceiptWay way, const FeeReceipt& receipt,
                                   m_services.clock.Today(),
                                   language,
                                   way != ReceiptWay::Print};
-    Change([document](ClientRegister& reg) {
-        reg.Consultations().RecordHandedDocument(document);
-    });
+    Change([document](ClientRegister& reg) { reg.Consultations().RecordHandedDocument(document); });
 }
 
 // ---- Family --------------------------------------------------------------------------

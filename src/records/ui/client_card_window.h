@@ -39,7 +39,7 @@ struct CardActions {
 
 // Everything a card shows of one client, read in one request of the register worker.
 struct CardContents {
-    std::optional<StoredClient> client; // none: deleted meanwhile
+    std::optional<StoredClient> client;      // none: deleted meanwhile
     std::vector<Consultation> consultations; // newest first
     std::vector<Relative> family;
     std::vector<HandedDocument> documents; // newest first
@@ -54,8 +54,8 @@ struct CardContents {
 class ClientCardWindow : public QDialog {
     Q_OBJECT
   public:
-    ClientCardWindow(Services services, long long clientId, Language language,
-                     CardActions actions, QWidget* parent = nullptr);
+    ClientCardWindow(Services services, long long clientId, Language language, CardActions actions,
+                     QWidget* parent = nullptr);
 
     long long ClientId() const { return m_clientId; }
     // Shows a tab: 0 details, 1 consultations, 2 family, 3 documents.
@@ -123,7 +123,7 @@ class ClientCardWindow : public QDialog {
     QLabel* m_state = nullptr;       // stateLabel: "Reading the register..."
     QTabWidget* m_tabs = nullptr;    // cardTabs
 
-    UpperCaseLineEdit* m_name = nullptr;  // nameEdit
+    UpperCaseLineEdit* m_name = nullptr;   // nameEdit
     QLineEdit* m_nameDevanagari = nullptr; // devanagariEdit
     QLineEdit* m_birthDate = nullptr;      // birthDateEdit
     QLineEdit* m_address1 = nullptr;       // address1Edit
@@ -135,14 +135,14 @@ class ClientCardWindow : public QDialog {
     QPlainTextEdit* m_notes = nullptr;     // notesEdit
     QPushButton* m_saveDetails = nullptr;  // saveChangesButton
 
-    QTableWidget* m_consultations = nullptr; // consultationGrid
-    QLineEdit* m_consultDate = nullptr;      // consultDateEdit
-    QLineEdit* m_fee = nullptr;              // feeEdit
-    QLineEdit* m_paid = nullptr;             // paidEdit
-    QLineEdit* m_followUp = nullptr;         // followUpEdit
-    QLineEdit* m_adoptedName = nullptr;      // adoptedNameEdit
-    QLineEdit* m_note = nullptr;             // noteEdit
-    QLineEdit* m_payment = nullptr;          // paymentEdit
+    QTableWidget* m_consultations = nullptr;     // consultationGrid
+    QLineEdit* m_consultDate = nullptr;          // consultDateEdit
+    QLineEdit* m_fee = nullptr;                  // feeEdit
+    QLineEdit* m_paid = nullptr;                 // paidEdit
+    QLineEdit* m_followUp = nullptr;             // followUpEdit
+    QLineEdit* m_adoptedName = nullptr;          // adoptedNameEdit
+    QLineEdit* m_note = nullptr;                 // noteEdit
+    QLineEdit* m_payment = nullptr;              // paymentEdit
     QPushButton* m_addConsultation = nullptr;    // addConsultationButton
     QPushButton* m_changeConsultation = nullptr; // changeConsultationButton
     QPushButton* m_addPayment = nullptr;         // addPaymentButton
@@ -150,11 +150,11 @@ class ClientCardWindow : public QDialog {
     QPushButton* m_receiptPdf = nullptr;         // receiptPdfButton
     QPushButton* m_shareReceipt = nullptr;       // shareReceiptButton
 
-    QTableWidget* m_family = nullptr;   // familyGrid
-    QLineEdit* m_relativeRef = nullptr; // relativeRefEdit
-    QComboBox* m_relation = nullptr;    // relationCombo
-    QPushButton* m_link = nullptr;      // linkButton
-    QPushButton* m_unlink = nullptr;    // unlinkButton
+    QTableWidget* m_family = nullptr;      // familyGrid
+    QLineEdit* m_relativeRef = nullptr;    // relativeRefEdit
+    QComboBox* m_relation = nullptr;       // relationCombo
+    QPushButton* m_link = nullptr;         // linkButton
+    QPushButton* m_unlink = nullptr;       // unlinkButton
     QPushButton* m_openRelative = nullptr; // openCardButton
 
     QTableWidget* m_documents = nullptr; // documentGrid

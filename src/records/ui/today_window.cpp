@@ -88,22 +88,19 @@ class EnterOpensRow final : public QObject {
 
 TodayWindow::TodayWindow(Services services, Language language,
                          std::function<void(long long)> openCard, QWidget* parent)
-    : QDialog(parent), m_services(services), m_language(language),
-      m_openCard(std::move(openCard)) {
+    : QDialog(parent), m_services(services), m_language(language), m_openCard(std::move(openCard)) {
     setObjectName(QStringLiteral("todayWindow"));
-    setWindowTitle(QStringLiteral("%1 - %2").arg(Text(card::kTodayTitle),
-                                                 DateText(m_services.clock.Today())));
+    setWindowTitle(
+        QStringLiteral("%1 - %2").arg(Text(card::kTodayTitle), DateText(m_services.clock.Today())));
     setFont(language == Language::English ? CaptionFont(9) : TextFont(Language::Hindi, 10));
     m_state = new QLabel;
     m_state->setObjectName(QStringLiteral("stateLabel"));
-    m_birthdays = Grid("birthdayGrid",
-                       {Text(card::kDate), Text(card::kRefNo), Text(card::kName),
-                        Text(card::kPhone)});
-    m_followUps = Grid("followUpGrid",
-                       {Text(card::kDate), Text(card::kRefNo), Text(card::kName),
-                        Text(card::kPhone)});
-    m_unpaid = Grid("unpaidGrid", {Text(card::kOwed), Text(card::kRefNo), Text(card::kName),
-                                   Text(card::kPhone)});
+    m_birthdays = Grid("birthdayGrid", {Text(card::kDate), Text(card::kRefNo), Text(card::kName),
+                                        Text(card::kPhone)});
+    m_followUps = Grid("followUpGrid", {Text(card::kDate), Text(card::kRefNo), Text(card::kName),
+                                        Text(card::kPhone)});
+    m_unpaid = Grid("unpaidGrid",
+                    {Text(card::kOwed), Text(card::kRefNo), Text(card::kName), Text(card::kPhone)});
     m_letters = NamedButton(Text(card::kBirthdayLetters), "birthdayLettersButton");
     m_lettersPdf = NamedButton(QStringLiteral("PDF"), "lettersPdfButton");
     m_shareLetters = NamedButton(Text(card::kShare), "shareLettersButton");
@@ -156,11 +153,11 @@ void TodayWindow::ConnectControls() {
         }
         const SharedPrintout shared{
             LettersRoutine(),
-            PrintoutFileName(m_due->birthdays.size() == 1
-                                 ? Shown(m_due->birthdays.front().client.record.name,
-                                         Language::English)
-                                 : QString(),
-                             QStringLiteral("Birthday letters")),
+            PrintoutFileName(
+                m_due->birthdays.size() == 1
+                    ? Shown(m_due->birthdays.front().client.record.name, Language::English)
+                    : QString(),
+                QStringLiteral("Birthday letters")),
             m_due->birthdays.front().client.record.language,
             m_due->birthdays.size() == 1
                 ? Shown(m_due->birthdays.front().client.record.name, Language::English)

@@ -51,14 +51,14 @@ class TodayWindow : public QDialog {
     std::function<void(long long)> m_openCard;
     std::optional<DueList> m_due;
 
-    QLabel* m_state = nullptr;            // stateLabel
-    QTableWidget* m_birthdays = nullptr;  // birthdayGrid
-    QTableWidget* m_followUps = nullptr;  // followUpGrid
-    QTableWidget* m_unpaid = nullptr;     // unpaidGrid
-    QPushButton* m_letters = nullptr;     // birthdayLettersButton
-    QPushButton* m_lettersPdf = nullptr;  // lettersPdfButton
+    QLabel* m_state = nullptr;             // stateLabel
+    QTableWidget* m_birthdays = nullptr;   // birthdayGrid
+    QTableWidget* m_followUps = nullptr;   // followUpGrid
+    QTableWidget* m_unpaid = nullptr;      // unpaidGrid
+    QPushButton* m_letters = nullptr;      // birthdayLettersButton
+    QPushButton* m_lettersPdf = nullptr;   // lettersPdfButton
     QPushButton* m_shareLetters = nullptr; // shareLettersButton
-    QPushButton* m_close = nullptr;       // closeButton
+    QPushButton* m_close = nullptr;        // closeButton
 };
 
 } // namespace ori9

@@ -2,6 +2,7 @@
 
 #include "babynames/ui/baby_name_finder_window.h"
 #include "core/message_texts.h"
+#include "matching/ui/match_making_window.h"
 #include "records/ui/batch_print_window.h"
 #include "records/ui/birthday_letters_window.h"
 #include "records/ui/client_card_window.h"
@@ -10,7 +11,6 @@
 #include "records/ui/query_by_name_window.h"
 #include "records/ui/save_record_window.h"
 #include "records/ui/today_window.h"
-#include "matching/ui/match_making_window.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "store/baby_store.h"
@@ -230,7 +230,8 @@ void OpenTodayAtStart(MainWindow& host) {
     services.clients.Ask(
         &host,
         [today](ClientRegister& reg) {
-            const DueList due = reg.Consultations().Due(today, AddDays(today, TodayWindow::kDaysAhead));
+            const DueList due =
+                reg.Consultations().Due(today, AddDays(today, TodayWindow::kDaysAhead));
             return !due.birthdays.empty() || !due.followUps.empty() || !due.unpaid.empty();
         },
         [&host](bool anythingDue) {
