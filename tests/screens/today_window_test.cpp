@@ -93,6 +93,8 @@ TEST_F(TodayWindowTest, EnterOrADoubleClickOpensTheCard) {
                       birthdays->visualItemRect(birthdays->item(0, 2)).center());
     QTest::keyClick(birthdays, Qt::Key_Return);
     auto* unpaid = Child<QTableWidget>(*window, "unpaidGrid");
+    QTest::mouseClick(unpaid->viewport(), Qt::LeftButton, {},
+                      unpaid->visualItemRect(unpaid->item(0, 1)).center());
     QTest::mouseDClick(unpaid->viewport(), Qt::LeftButton, {},
                        unpaid->visualItemRect(unpaid->item(0, 1)).center());
     auto* followUps = Child<QTableWidget>(*window, "followUpGrid");

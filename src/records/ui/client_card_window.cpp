@@ -377,7 +377,10 @@ void ClientCardWindow::ConnectFamily() {
     connect(m_link, &QPushButton::clicked, this, &ClientCardWindow::Link);
     connect(m_unlink, &QPushButton::clicked, this, &ClientCardWindow::Unlink);
     connect(m_openRelative, &QPushButton::clicked, this, &ClientCardWindow::OpenRelative);
-    connect(m_family, &QTableWidget::cellDoubleClicked, this, [this] { OpenRelative(); });
+    connect(m_family, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        m_family->setCurrentCell(row, 0);
+        OpenRelative();
+    });
     new EnterOpens(m_family, [this] { OpenRelative(); });
 }
 

@@ -142,7 +142,11 @@ void TodayWindow::ConnectControls() {
         }
     };
     for (QTableWidget* grid : {m_birthdays, m_followUps, m_unpaid}) {
-        connect(grid, &QTableWidget::cellDoubleClicked, this, [grid, open] { open(grid); });
+        // The row double-clicked, whichever row was current before.
+        connect(grid, &QTableWidget::cellDoubleClicked, this, [grid, open](int row) {
+            grid->setCurrentCell(row, 0);
+            open(grid);
+        });
         new EnterOpensRow(grid, open);
     }
     connect(m_letters, &QPushButton::clicked, this, &TodayWindow::PrintBirthdayLetters);
