@@ -15,6 +15,7 @@
 #include "shell/ui/goodbye_screen.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/record_screen_openers.h"
 #include "store/register_opening.h"
 #include "store/store_files.h"
 #include "store/stores.h"
@@ -213,6 +214,7 @@ int RunProgram(QApplication& app) {
         // A register protected by a passphrase is opened here, asking the operator once;
         // then the shared lines are read and the watch on other desks' changes starts.
         clients.WhileHeld([&] { UnlockClientStore(stores.Get(), passphrases, messages); });
+        OpenTodayAtStart(window); // the day's birthdays, follow-ups and fees, when any
     };
     const AfterFirstFrame openStores(window, [&stores] { stores.StartOpening(); });
     window.show();

@@ -251,4 +251,12 @@ QString MatchMakingWindow::ReportFileName() const {
                             QStringLiteral("Match making"));
 }
 
+void MatchMakingWindow::SetCouple(const QString& maleName, const QString& maleBirthDate,
+                                  const QString& femaleName, const QString& femaleBirthDate) {
+    m_maleName->setText(maleName);
+    m_maleBirthDate->setText(maleBirthDate);
+    m_femaleName->setText(femaleName);
+    m_femaleBirthDate->setText(femaleBirthDate);
+}
+
 } // namespace ori9

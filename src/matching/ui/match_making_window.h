@@ -30,6 +30,10 @@ class MatchMakingWindow : public QDialog {
     // "Mat&ching": checks the four fields (one message per fault) and shows the report.
     void Matching();
     void Reset();
+    // Fills the four boxes with a couple chosen elsewhere (a client and a relative of the
+    // client card); the operator presses "Mat&ching".
+    void SetCouple(const QString& maleName, const QString& maleBirthDate,
+                   const QString& femaleName, const QString& femaleBirthDate);
 
   private:
     void LayOut();

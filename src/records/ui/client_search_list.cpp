@@ -19,6 +19,32 @@
 
 namespace ori9 {
 
+namespace {
+
+// A name typed in Devanagari is looked for as typed (UTF-8) among the Devanagari names;
+// any other as the bytes the register keeps the Roman name in.
+std::string NameBytes(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0900 && c.unicode() <= 0x097F) {
+            return text.toStdString();
+        }
+    }
+    return TypedBytes(text);
+}
+
+// The digits of a phone number as typed ("+91 98100-12345" is 919810012345).
+std::string Digits(const QString& text) {
+    std::string digits;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits += static_cast<char>(c.unicode());
+        }
+    }
+    return digits;
+}
+
+} // namespace
+
 ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
                                    const QString& refCaption, const QString& nameCaption,
                                    QWidget* parent)
@@ -27,6 +53,8 @@ ClientSearchList::ClientSearchList(RegisterWorker& worker, Messages& messages,
     m_refNo->setObjectName(QStringLiteral("Text1"));
     m_name = new UpperCaseLineEdit;
     m_name->setObjectName(QStringLiteral("Text2"));
+    m_phone = new QLineEdit;
+    m_phone->setObjectName(QStringLiteral("phoneSearch"));
     BuildGrid();
     LayOut(refCaption, nameCaption);
     ConnectControls(worker, messages);
@@ -62,6 +90,9 @@ void ClientSearchList::LayOut(const QString& refCaption, const QString& nameCapt
     boxes->addWidget(new QLabel(QStringLiteral("or")), 1, 1, Qt::AlignCenter);
     boxes->addWidget(new QLabel(nameCaption), 0, 2);
     boxes->addWidget(m_name, 1, 2);
+    boxes->addWidget(new QLabel(QStringLiteral("or")), 1, 3, Qt::AlignCenter);
+    boxes->addWidget(new QLabel(QStringLiteral("Phone")), 0, 4);
+    boxes->addWidget(m_phone, 1, 4);
     auto* caption = new QLabel(QStringLiteral("List of Clients"));
     caption->setFont(CaptionFont(10, true));
     m_busyLabel = new QLabel;
@@ -86,7 +117,11 @@ void ClientSearchList::ConnectControls(RegisterWorker& worker, Messages& message
         Search(text.isEmpty() ? ClientFilter::All() : ClientFilter::RefPrefix(TypedBytes(text)));
     });
     connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Search(text.isEmpty() ? ClientFilter::All() : ClientFilter::NamePrefix(TypedBytes(text)));
+        Search(text.isEmpty() ? ClientFilter::All() : ClientFilter::NamePrefix(NameBytes(text)));
+    });
+    connect(m_phone, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const std::string digits = Digits(text);
+        Search(digits.empty() ? ClientFilter::All() : ClientFilter::PhoneDigits(digits));
     });
     // While the register does not answer, the list says it may be out of date (rather than
     // a box for every page it could not read); it reads itself again when the register is

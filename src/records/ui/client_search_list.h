@@ -18,8 +18,9 @@ class Messages;
 class RegisterWorker;
 class UpperCaseLineEdit;
 
-// The client list of the open and query screens: a reference box and a name box that
-// narrow the list as the operator types (the name box in capitals; the last box changed
+// The client list of the open and query screens: a reference box, a name box and a phone
+// box that narrow the list as the operator types (the name box in capitals, or the start
+// of a name in Devanagari; the phone box by its digits alone; the last box changed
 // decides), and the grid "List of Clients". After every change of the list its first
 // client is the current one, as a list that was just filled starts at its first record.
 // The register worker reads the list: while it does, the boxes take keys as ever and a
@@ -69,6 +70,7 @@ class ClientSearchList : public QWidget {
     ClientTableModel* m_model = nullptr;
     QLineEdit* m_refNo = nullptr;        // Text1
     UpperCaseLineEdit* m_name = nullptr; // Text2
+    QLineEdit* m_phone = nullptr;        // phoneSearch
     QTableView* m_grid = nullptr;
     QLabel* m_busyLabel = nullptr;
     QLabel* m_staleLabel = nullptr;

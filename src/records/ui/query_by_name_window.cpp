@@ -50,12 +50,16 @@ QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
     undoButton->setToolTip(
         QStringLiteral("Put the last deleted client back in its place (Ctrl+Z)"));
     undoButton->setEnabled(false);
+    m_card = new QPushButton(QStringLiteral("&Card"));
+    m_card->setObjectName(QStringLiteral("cardButton"));
+    m_card->setToolTip(QStringLiteral("The client's card: details, consultations, family"));
     exitButton = new QPushButton(QStringLiteral("Exit"));
     exitButton->setObjectName(QStringLiteral("exitButton"));
-    for (QPushButton* button : {deleteButton, undoButton, exitButton}) {
+    for (QPushButton* button : {m_card, deleteButton, undoButton, exitButton}) {
         button->setAutoDefault(false);
     }
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_card);
     buttons->addStretch();
     buttons->addWidget(deleteButton);
     buttons->addWidget(undoButton);
@@ -66,6 +70,7 @@ QueryByNameWindow::QueryByNameWindow(Services services, QWidget* parent)
     connect(deleteButton, &QPushButton::clicked, this, &QueryByNameWindow::DeleteCurrent);
     connect(undoButton, &QPushButton::clicked, this, &QueryByNameWindow::UndoDelete);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_card, &QPushButton::clicked, this, &QueryByNameWindow::OpenCard);
     auto* keys = new ControlKeys(this);
     keys->Add(Qt::Key_Z, [this] { UndoDelete(); });
     keys->Install();
@@ -125,6 +130,21 @@ void QueryByNameWindow::UndoDelete() {
             End();
             m_services.messages.Inform(Latin(messages::kStoreFailed) + why);
         });
+}
+
+void QueryByNameWindow::SetCardOpener(std::function<void(long long clientId)> open) {
+    m_openCard = std::move(open);
+}
+
+void QueryByNameWindow::OpenCard() {
+    const auto client = m_list->Current();
+    if (!client) {
+        m_services.messages.Inform(Latin(messages::kNoClientToOpen));
+        return;
+    }
+    if (m_openCard) {
+        m_openCard(client->id);
+    }
 }
 
 void QueryByNameWindow::Begin() {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -26,6 +27,10 @@ class QueryByNameWindow : public QDialog {
 
     void DeleteCurrent();
     void UndoDelete();
+    // "&Card" (and Enter in the list) opens the current client's card through `open`,
+    // where the details are edited under the same number.
+    void SetCardOpener(std::function<void(long long clientId)> open);
+    void OpenCard();
 
   private:
     // A delete or an undo is on its way to the register: both buttons wait for it.
@@ -36,6 +41,8 @@ class QueryByNameWindow : public QDialog {
     bool m_busy = false;
     ClientSearchList* m_list = nullptr;
     std::vector<StoredClient> m_deleted; // the last one is undone first
+    std::function<void(long long)> m_openCard;
+    QPushButton* m_card = nullptr; // cardButton
     QPushButton* deleteButton = nullptr;
     QPushButton* undoButton = nullptr;
     QPushButton* exitButton = nullptr;

@@ -119,6 +119,7 @@ void MainWindow::BuildMenus() {
     QMenu* query = bar->addMenu(QStringLiteral("&Query"));
     AddScreenItem(query, QStringLiteral("By &Name"), QStringLiteral("Querrymnu1"));
     AddScreenItem(query, QStringLiteral("By &Date of Birth"), QStringLiteral("Querrymnu2"));
+    AddScreenItem(query, QStringLiteral("&Today  (\u0906\u091C)"), QStringLiteral("todayItem"));
 
     QMenu* header = bar->addMenu(QStringLiteral("H&eader"));
     AddScreenItem(header, QStringLiteral("&Master"), QStringLiteral("Headermnu1"));

@@ -2,12 +2,15 @@
 
 #include "babynames/ui/baby_name_finder_window.h"
 #include "core/message_texts.h"
+#include "matching/ui/match_making_window.h"
 #include "records/ui/batch_print_window.h"
 #include "records/ui/birthday_letters_window.h"
+#include "records/ui/client_card_window.h"
 #include "records/ui/letterhead_editor_window.h"
 #include "records/ui/open_menu_window.h"
 #include "records/ui/query_by_name_window.h"
 #include "records/ui/save_record_window.h"
+#include "records/ui/today_window.h"
 #include "shell/ui/main_screen.h"
 #include "shell/ui/main_window.h"
 #include "store/baby_store.h"
@@ -66,6 +69,7 @@ void OpenQueryByName(MainWindow& host) {
         return;
     }
     auto* window = new QueryByNameWindow(services, &host);
+    window->SetCardOpener([&host](long long clientId) { OpenClientCard(host, clientId); });
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }
@@ -151,6 +155,91 @@ void OpenBatchPrint(MainWindow& host) {
     batch->setAttribute(Qt::WA_DeleteOnClose);
     batch->show();
     batch->activateWindow();
+}
+
+namespace {
+
+CardActions CardActionsFor(MainWindow& host) {
+    CardActions actions;
+    actions.openOnMainScreen = [&host](const ClientRecord& client) {
+        host.Screen().OpenRecord(client, PersonOrigin::SavedClients);
+        host.ShowMainScreen();
+        host.activateWindow();
+    };
+    actions.matchMaking = [&host](const ClientRecord& client, const ClientRecord& relative) {
+        MainScreen& screen = host.Screen();
+        auto* match = new MatchMakingWindow(
+            host.SharedServices(), [&screen] { return screen.language(); },
+            host.SharedServices().clients.letterhead(), &host);
+        match->SetCouple(Shown(client.name, Language::English),
+                         QString::fromStdString(FormatDate(client.dob)),
+                         Shown(relative.name, Language::English),
+                         QString::fromStdString(FormatDate(relative.dob)));
+        match->setAttribute(Qt::WA_DeleteOnClose);
+        match->show();
+        match->activateWindow();
+    };
+    actions.babyNames = [&host](const ClientRecord&) { OpenBabyNameFinder(host); };
+    actions.openCard = [&host](long long clientId) { OpenClientCard(host, clientId); };
+    return actions;
+}
+
+} // namespace
+
+void OpenClientCard(MainWindow& host, long long clientId) {
+    for (ClientCardWindow* open : host.findChildren<ClientCardWindow*>()) {
+        if (open->ClientId() == clientId) {
+            open->show();
+            open->raise();
+            open->activateWindow();
+            return;
+        }
+    }
+    const Services& services = host.SharedServices();
+    auto* card = new ClientCardWindow(services, clientId, host.Screen().language(),
+                                      CardActionsFor(host), &host);
+    card->setAttribute(Qt::WA_DeleteOnClose);
+    card->show();
+    card->activateWindow();
+}
+
+void OpenToday(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    if (!ClientStoreOpen(services)) {
+        return;
+    }
+    if (auto* open = host.findChild<TodayWindow*>()) {
+        open->Refresh();
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* today = new TodayWindow(
+        services, host.Screen().language(),
+        [&host](long long clientId) { OpenClientCard(host, clientId); }, &host);
+    today->setAttribute(Qt::WA_DeleteOnClose);
+    today->show();
+    today->activateWindow();
+}
+
+void OpenTodayAtStart(MainWindow& host) {
+    const Services& services = host.SharedServices();
+    const Date today = services.clock.Today();
+    // Asked of the register worker: the main window stays usable; nothing due, no window.
+    services.clients.Ask(
+        &host,
+        [today](ClientRegister& reg) {
+            const DueList due =
+                reg.Consultations().Due(today, AddDays(today, TodayWindow::kDaysAhead));
+            return !due.birthdays.empty() || !due.followUps.empty() || !due.unpaid.empty();
+        },
+        [&host](bool anythingDue) {
+            if (anythingDue) {
+                OpenToday(host);
+            }
+        },
+        {});
 }
 
 } // namespace ori9

@@ -18,5 +18,11 @@ void FillInLetterhead(MainWindow& host, QWidget* parent);
 void OpenBabyNameFinder(MainWindow& host);
 void OpenBirthdayLetters(MainWindow& host);
 void OpenBatchPrint(MainWindow& host);
+// A client's card (one window per client: a second request brings it to the front).
+void OpenClientCard(MainWindow& host, long long clientId);
+// Query > Today.
+void OpenToday(MainWindow& host);
+// At start, once the register is open: the Today window when anything is due.
+void OpenTodayAtStart(MainWindow& host);
 
 } // namespace ori9

@@ -418,6 +418,7 @@ const std::vector<ScreenOpener>& ScreenOpeners() {
         {{QStringLiteral("Matchmnu1")}, QStringLiteral("matchButton"), OpenMatchMaking},
         {{}, QStringLiteral("numberButton"), OpenNumberMatching},
         {{QStringLiteral("Querrymnu2")}, {}, OpenBirthdayLetters},
+        {{QStringLiteral("todayItem")}, {}, OpenToday},
         {{QStringLiteral("Toolsmnu1")}, {}, OpenNameCorrection},
         {{QStringLiteral("Toolsmnu2")}, {}, OpenLuckyDays},
         {{QStringLiteral("Toolsmnu3")}, {}, OpenNumberScreening},
