@@ -169,6 +169,7 @@ TEST_F(CliReadings, TheReportAndThePrintoutUseTheEditAndAStoreWithoutEditsTheShi
 // The readings of the Lo Shu grid are edited as sections of number_readings.tsv, a section
 // per language, and the printed report's Lo Shu section reads the edit.
 TEST_F(CliReadings, ALoShuReadingIsEditedPerLanguageAndTheReportPrintsTheEdit) {
+    ASSERT_EQ(Set("number_readings.tsv", "plane-951H", {"इच्छाशक्ति का अपना पाठ।"}).code, 0);
     const json shown = Show("number_readings.tsv", "missing-3E", m_store);
     EXPECT_EQ(shown["caption"], "Lo Shu grid, missing number 3 \u2014 English");
     ASSERT_EQ(shown["lines"].size(), 1u);
@@ -186,7 +187,8 @@ TEST_F(CliReadings, ALoShuReadingIsEditedPerLanguageAndTheReportPrintsTheEdit) {
                   {"Without a 3 the practitioner asks for a diary,", "kept every evening."})
                   .code,
               0);
-    EXPECT_EQ(EditedKeys(m_store), std::vector<std::string>{"number_readings.tsv missing-3E"});
+    EXPECT_EQ(EditedKeys(m_store), (std::vector<std::string>{"number_readings.tsv missing-3E",
+                                                             "number_readings.tsv plane-951H"}));
     const CliRun after = Run(print);
     ASSERT_EQ(after.code, 0) << after.err;
     // The lines of the edit make one paragraph.
@@ -199,6 +201,7 @@ TEST_F(CliReadings, ALoShuReadingIsEditedPerLanguageAndTheReportPrintsTheEdit) {
     const CliRun inHindi = Run(hindi);
     ASSERT_EQ(inHindi.code, 0) << inHindi.err;
     EXPECT_FALSE(AnyTextHas(OutJson(inHindi), "diary"));
+    EXPECT_TRUE(AnyTextHas(OutJson(inHindi), "इच्छाशक्ति का अपना पाठ।"));
     EXPECT_TRUE(AnyTextHas(OutJson(inHindi), "अनुपस्थित अंक: 2, 3, 6, 7"));
 
     EXPECT_NE(Run({"texts", "show", "number_readings.tsv", "missing-0E"}).code, 0);

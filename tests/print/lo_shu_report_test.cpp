@@ -1,6 +1,5 @@
 // The destiny number and Lo Shu grid of the printed report, read back from the PDF as a
 // reader of the file gets it (pdftotext), in both languages.
-#include "support/pdf_words.h"
 #include "support/temp_folder.h"
 
 #include "print/pdf/pdf_file_writer.h"
@@ -8,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ori9 {
 namespace {
@@ -26,12 +28,28 @@ PrintPerson Rajesh(Language language, LetterTable table) {
     return person;
 }
 
-// The words of the PDF joined by blanks, page after page.
+// The text of the PDF as pdftotext reads it, every run of white space one blank (the word
+// boxes of -bbox split Devanagari words at their clusters; the plain text keeps them whole).
 std::string PdfText(const std::filesystem::path& pdf) {
-    std::string text;
-    for (const PdfWord& word : ReadPdfWords(pdf).words) {
-        text += word.text + " ";
+    const std::string command = "pdftotext '" + pdf.string() + "' - 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return "";
     }
+    std::string text;
+    bool blank = false;
+    for (int c; (c = fgetc(pipe)) != EOF;) {
+        if (c == ' ' || c == '\n' || c == '\t' || c == '\f') {
+            blank = true;
+            continue;
+        }
+        if (blank && !text.empty()) {
+            text += ' ';
+        }
+        blank = false;
+        text += static_cast<char>(c);
+    }
+    pclose(pipe);
     return text;
 }
 
