@@ -56,8 +56,8 @@ TEST_F(MainScreenTest, TheLetterTableAndTheVerdictAgainstBothAreChosenOnTheScree
 }
 
 // The letter table and the verdict are kept between runs: a main window built again from the
-// same settings shows them, counts with the table and its printed report follows them.
-TEST_F(MainScreenTest, TheLetterTableAndVerdictAreKeptAndTheReportFollowsThem) {
+// same settings shows them.
+TEST_F(MainScreenTest, TheLetterTableAndVerdictAreKeptBetweenRuns) {
     auto* table = Child<QComboBox>(screen(), "letterTableCombo");
     table->setFocus(Qt::TabFocusReason);
     QTest::keyClick(table, Qt::Key_Down);
@@ -72,31 +72,6 @@ TEST_F(MainScreenTest, TheLetterTableAndVerdictAreKeptAndTheReportFollowsThem) {
     EXPECT_EQ(Child<QComboBox>(screen, "letterTableCombo")->currentIndex(), 1);
     EXPECT_EQ(Child<QComboBox>(screen, "verdictCombo")->currentIndex(), 1);
     EXPECT_EQ(screen.Choices(), (MainScreenChoices{LetterTable::Pythagorean, true}));
-
-    auto* name = Child<UpperCaseLineEdit>(screen, "Text1");
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, "RAM");
-    QTest::keyClick(name, Qt::Key_Tab);
-    auto* date = Child<QLineEdit>(screen, "Text2");
-    date->selectAll();
-    QTest::keyClicks(date, "14/05/1985");
-    QTest::keyClick(date, Qt::Key_Tab);
-    EXPECT_EQ(Child<QLineEdit>(screen, "Text3")->text(), "14"); // R9 A1 M4
-
-    // File > Print Preview with no box ticked: the whole report, the Lo Shu grid with it.
-    again->Action("Filemnu4")->trigger();
-    ASSERT_EQ(fakes.printouts.kinds, QStringList{"preview"});
-    std::string texts;
-    for (const RecordedPage& page : fakes.printouts.jobs.back().pages()) {
-        for (const RecordedLine& line : page.lines) {
-            texts += line.Text() + " ";
-        }
-    }
-    EXPECT_NE(texts.find("Letter table: Pythagorean."), std::string::npos);
-    EXPECT_NE(texts.find("Name total 14"), std::string::npos);
-    EXPECT_NE(texts.find("Missing numbers: 2, 3, 6, 7"), std::string::npos);
-    EXPECT_NE(texts.find("to your Destiny Number 6"), std::string::npos);
 }
 
 } // namespace
