@@ -164,8 +164,9 @@ int RunProgram(QApplication& app) {
     RegisterWorker clients(RegisterOfStores(stores));
     // The practitioner's edited readings, from the client register once it is open.
     data.SetEdits(clients.edits());
-    const Services services{messages, clock,     displayMode, help,        farewell,
-                            data,     printouts, stores,      passphrases, clients};
+    SettingsChoices choices;
+    const Services services{messages,  clock,  displayMode, help,    farewell, data,
+                            printouts, stores, passphrases, clients, choices};
 
     // File > Backup Now and the backup at closing, into the folder kept in the settings.
     Backups backups(clients, settings);

@@ -242,7 +242,7 @@ std::vector<CliCommand> BatchCommands() {
                {"--start-page", 1, "N", "number of the first page"},
                {"--jobs", 1, "N", "clients printed at once (one per core)"},
                kStoreOption},
-              PeriodOptions()),
+              With(PeriodOptions(), ReportChoiceOptions())),
          "", 0, WithNotes(RunBatch)}, // reads the edits of --store once, for every worker
     };
 }

@@ -78,7 +78,7 @@ std::string CheckedFile(const std::string& file) {
     if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos) {
         throw Refusal{"Give the name of a file of readings without a folder: " + file};
     }
-    const auto name = SectionedFileName(file);
+    const auto name = EditableFileName(file);
     if (!name) {
         throw Refusal{file + " is not a file of readings"};
     }
@@ -88,10 +88,10 @@ std::string CheckedFile(const std::string& file) {
 // The section as the shipped files have it; an unknown key is refused.
 SectionId CheckedSection(const std::string& file, const std::string& key, const DataFolder& data) {
     const std::string name = CheckedFile(file);
-    if (!data.Resolve(name)) {
+    if (SectionedFileName(name) && !data.Resolve(name)) {
         throw Refusal{"The file " + name + " is not in the data folder"};
     }
-    const std::vector<SectionId> shipped = ShippedSections(data);
+    const std::vector<SectionId> shipped = EditableSections(data);
     if (std::find(shipped.begin(), shipped.end(), SectionId{name, key}) == shipped.end()) {
         throw Refusal{"There is no reading " + key + " in " + name};
     }
@@ -174,7 +174,7 @@ void TextsList(const std::filesystem::path& storeFolder, bool editedOnly, const 
         edited.insert({edit.file, edit.key});
     }
     json.Key("texts").BeginArray();
-    for (const SectionId& section : ShippedSections(data)) {
+    for (const SectionId& section : EditableSections(data)) {
         const bool isEdited = edited.contains({section.file, section.key});
         if (editedOnly && !isEdited) {
             continue;
@@ -195,10 +195,7 @@ void TextsShow(const std::filesystem::path& storeFolder, const std::string& file
     if (edit) {
         lines = edit->lines; // kept as typed (the Hindi font shows "–" as "-")
     } else {
-        const Language language = SectionLanguage(key);
-        for (const std::string& line : data.ReadShippedSection(section.file, section.key).lines) {
-            lines.push_back(DisplayText(line, language));
-        }
+        lines = ShippedLines(data, section);
     }
     WriteSectionFields(json, section);
     json.StringList("lines", lines).Field("edited", edit.has_value());

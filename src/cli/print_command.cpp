@@ -6,6 +6,7 @@
 #include "cli/cli_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_stores.h"
+#include "cli/cli_systems.h"
 #include "core/date.h"
 #include "core/message_texts.h"
 #include "core/person.h"
@@ -77,7 +78,25 @@ void WriteItem(JsonWriter& json, const RecordedItem& item) {
     json.EndObject();
 }
 
+constexpr const char* kVerdict = "--verdict";
+
+// --verdict: the name read against the birth number alone (as the program always did) or
+// against the destiny number too.
+bool VerdictAgainstDestiny(const CliArgs& args) {
+    const std::string against = args.Value(kVerdict).value_or("birth");
+    if (against != "birth" && against != "both") {
+        throw Refusal{"Please give --verdict as birth or both"};
+    }
+    return against == "both";
+}
+
 } // namespace
+
+std::vector<CliOption> ReportChoiceOptions() {
+    return {LetterTableCliOption(),
+            {kVerdict, 1, "birth|both",
+             "read the name against the birth number (birth), or the destiny number too"}};
+}
 
 void WriteLayout(JsonWriter& json, const RecordingDevice& device) {
     json.Key("pages").BeginArray();
@@ -104,7 +123,9 @@ PrintJob PrintJobFromArgs(const CliArgs& args) {
 PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
                                 const std::string& nameText, const std::string& birthText) {
     const Language language = LanguageOption(args);
-    const NameReading name = ReadName(nameText);
+    const LetterTable table = LetterTableOption(args);
+    const bool againstDestiny = VerdictAgainstDestiny(args);
+    const NameReading name = ReadName(nameText, table);
     if (!name.accepted) {
         throw Refusal{NameRefusalText(name.refusal)};
     }
@@ -131,6 +152,8 @@ PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
     person.dailyFromText = args.Value("--daily", 0).value_or(FormatDate(today));
     person.dailyToText = args.Value("--daily", 1).value_or(FormatDate(AddDays(today, 365)));
     person.today = today;
+    person.letterTable = table;
+    person.verdictAgainstDestiny = againstDestiny;
     return person;
 }
 
@@ -187,15 +210,16 @@ void RunPrint(const CliArgs& args, const CliContext& context, JsonWriter& json, 
 std::vector<CliCommand> PrintCommands() {
     return {
         {"print",
-         "the printed report (ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep Ypred Mpred "
-         "Dpred, several joined by commas, or All)",
-         With({kNameOption,
-               kDobOption,
-               {"--start-page", 1, "N", "number of the first page"},
-               kPdfOption,
-               kLayoutOption,
-               kStoreOption},
-              PeriodOptions()),
+         "the printed report (ITEM: Title Lucky Alpha Gen1 Gen2 Gen3 Sun Rep LoShu Ypred "
+         "Mpred Dpred, several joined by commas, or All)",
+         With(With({kNameOption,
+                    kDobOption,
+                    {"--start-page", 1, "N", "number of the first page"},
+                    kPdfOption,
+                    kLayoutOption,
+                    kStoreOption},
+                   PeriodOptions()),
+              ReportChoiceOptions()),
          "", 0, RefusingUnsafePdfTargets(WithStoredEdits(WithNotes(RunPrint)))},
     };
 }

@@ -22,9 +22,14 @@ void WriteLayout(JsonWriter& json, const RecordingDevice& device);
 // The print job of --select ITEM[,ITEM...] and --start-page.
 PrintJob PrintJobFromArgs(const CliArgs& args);
 
+// The choices of the main screen a printed report follows: --system (the letter table the
+// name is counted with) and --verdict birth|both (the name read against the destiny number
+// too).
+std::vector<CliOption> ReportChoiceOptions();
+
 // The person of a printed report: the name and birth date as typed, the period options
-// (--lang, --years, --yearly, --monthly, --daily, --today) from args. A name or date the
-// main screen would refuse throws a Refusal with its message.
+// (--lang, --years, --yearly, --monthly, --daily, --today) and the report choices from args. A name
+// or date the main screen would refuse throws a Refusal with its message.
 PrintPerson PrintPersonFromArgs(const CliArgs& args, const CliContext& context,
                                 const std::string& nameText, const std::string& birthText);
 

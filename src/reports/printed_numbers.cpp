@@ -1,6 +1,7 @@
 #include "reports/printed_numbers.h"
 
 #include "core/destiny_number.h"
+#include "core/digits.h"
 #include "core/lo_shu_grid.h"
 
 #include <string>
@@ -59,14 +60,9 @@ std::string LetterTableLine(LetterTable table, Language language) {
                "(कैल्डियन) तालिका के लिए लिखे गए हैं।");
 }
 
-void PrintNumbersSheet(const NumbersSheet& sheet, const NumberReadingTable& readings,
-                       const Letterhead& letterhead, const PersonBlockTexts& person,
-                       PrintDevice& device) {
+void PrintNumbersSection(PageWriter& w, const NumbersSheet& sheet,
+                         const NumberReadingTable& readings) {
     const Language language = sheet.language;
-    PageWriter w(device, language, letterhead, person);
-    w.Describe("Destiny Number and Lo Shu Grid", person.name);
-    w.SetPage(1);
-    w.PersonBlock();
     w.SetFace(faces::kTimes);
     if (language == Language::Hindi) {
         w.UseLanguageFont();
@@ -88,12 +84,26 @@ void PrintNumbersSheet(const NumbersSheet& sheet, const NumberReadingTable& read
         " (" + std::to_string(destiny.total) + ")" +
         Say(language, "    Name total ", "    नामांक ") + std::to_string(sheet.nameTotal);
     Paragraph(w, numbers);
+    if (sheet.verdictAgainstDestiny && sheet.nameTotal > 0) {
+        const Verdict verdict = Relationship(destiny.number, RepeatedDigitSum(sheet.nameTotal));
+        Paragraph(w, DestinyVerdictSentence(destiny.number, verdict, language));
+    }
     w.SetBold(false);
     Paragraph(w, LetterTableLine(sheet.table, language));
     w.EmptyLines(1);
     w.AfterTextLine();
 
     const LoShuGrid grid = LoShuGridOf(sheet.birth, sheet.withDriverAndConductor);
+    // The note and the square's three rows stay on one page: with fewer lines left, the
+    // page breaks before them.
+    const int gridLines = static_cast<int>(kLoShuSquare.size()) + 1;
+    if (w.lineCounter() + gridLines > kLastTextLine + 1) {
+        w.BreakPage();
+        w.SetFace(faces::kTimes);
+        if (language == Language::Hindi) {
+            w.UseLanguageFont();
+        }
+    }
     if (sheet.withDriverAndConductor) {
         Paragraph(w, Say(language, "The grid counts the birth and the destiny number too.",
                          "ग्रिड में मूलांक और भाग्यांक भी गिने गए हैं।"));
@@ -137,6 +147,16 @@ void PrintNumbersSheet(const NumbersSheet& sheet, const NumberReadingTable& read
     for (const std::string& key : LoShuReadingKeys(grid)) {
         Paragraph(w, NumberReadingText(readings, key, language));
     }
+}
+
+void PrintNumbersSheet(const NumbersSheet& sheet, const NumberReadingTable& readings,
+                       const Letterhead& letterhead, const PersonBlockTexts& person,
+                       PrintDevice& device) {
+    PageWriter w(device, sheet.language, letterhead, person);
+    w.Describe("Destiny Number and Lo Shu Grid", person.name);
+    w.SetPage(1);
+    w.PersonBlock();
+    PrintNumbersSection(w, sheet, readings);
     w.EndListing();
 }
 

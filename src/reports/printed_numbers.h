@@ -19,11 +19,20 @@ struct NumbersSheet {
     LetterTable table = LetterTable::Chaldean;
     int nameTotal = 0; // the name total in that table
     Language language = Language::English;
+    // The name read against the destiny number too (the main screen's choice): its verdict
+    // is printed under the numbers.
+    bool verdictAgainstDestiny = false;
 };
 
 // The line naming the letter table; with the Pythagorean table it says that the bad
 // numbers and the readings of the name were written for the program's own table (UTF-8).
 std::string LetterTableLine(LetterTable table, Language language);
+
+// The numbers on a page already begun (its person block printed): the heading, the birth,
+// destiny and name numbers, the letter table, the grid (never split by a page break), the
+// missing and repeated numbers, the complete planes and their readings.
+void PrintNumbersSection(PageWriter& writer, const NumbersSheet& sheet,
+                         const NumberReadingTable& readings);
 
 // One page or more, with the person block and the footer; ends the document.
 void PrintNumbersSheet(const NumbersSheet& sheet, const NumberReadingTable& readings,

@@ -7,6 +7,7 @@
 #include "core/hindi_text.h"
 #include "core/text_trim.h"
 #include "print/page_writer.h"
+#include "reports/printed_numbers.h"
 #include "reports/report_headings.h"
 #include "reports/screen_report.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kItemTitles[kPrintItemCount] = {
     "Title Page",          "Lucky Number",          "First Letter of the Name",
     "Birth Number",        "Birth Number, More",    "Birth Number in Detail",
     "Zodiac Sign",         "Repetition of Numbers", "Yearly Predictions",
-    "Monthly Predictions", "Daily Predictions"};
+    "Monthly Predictions", "Daily Predictions",     "Destiny Number and Lo Shu Grid"};
 
 constexpr const char* kProgramLine = " Predictions Printed Through ORI-9 NUMEROLOGY 2.0";
 constexpr const char* kProgramSubtitle = "A Software For Day-To-Day Predictions";
@@ -51,6 +52,7 @@ Reading ReadingOf(ReportItem item) {
     case ReportItem::Dpred:
         return Reading::Daily;
     case ReportItem::Title:
+    case ReportItem::LoShu:
     case ReportItem::All:
     case ReportItem::All1:
     case ReportItem::All2:
@@ -62,7 +64,7 @@ Reading ReadingOf(ReportItem item) {
 
 ReportItem ItemOf(Reading reading) {
     for (ReportItem item : AllPrintItems()) {
-        if (item != ReportItem::Title && ReadingOf(item) == reading) {
+        if (item != ReportItem::Title && item != ReportItem::LoShu && ReadingOf(item) == reading) {
             return item;
         }
     }
@@ -100,6 +102,7 @@ class ReportPrinter {
     void PrintReading(ReportItem item);
     void TitleSignature();
     void Repetition();
+    void Numbers();
     void Section(const PlannedSection& section, SectionStyle style);
 
     const PrintPerson& m_person;
@@ -109,8 +112,14 @@ class ReportPrinter {
 };
 
 bool ReportPrinter::HasLines(ReportItem item) const {
-    return item != ReportItem::Rep ||
-           PlanReading(ReadingOf(ReportItem::Rep), m_person, Medium::Paper).repetition;
+    switch (item) {
+    case ReportItem::Rep:
+        return PlanReading(ReadingOf(ReportItem::Rep), m_person, Medium::Paper).repetition;
+    case ReportItem::LoShu:
+        return ReadDate(m_person.birthDateText).has_value();
+    default:
+        return true;
+    }
 }
 
 void ReportPrinter::Print(ReportItem item) {
@@ -120,6 +129,9 @@ void ReportPrinter::Print(ReportItem item) {
         break;
     case ReportItem::Rep:
         Repetition();
+        break;
+    case ReportItem::LoShu:
+        Numbers();
         break;
     default:
         PrintReading(item);
@@ -244,6 +256,27 @@ void ReportPrinter::Repetition() {
         w.UseLanguageFont();
         w.PadToFooter();
         w.SetLineCounter(0);
+    }
+}
+
+// The destiny number and the Lo Shu grid of the date of birth, with the letter table the
+// name total was counted with.
+void ReportPrinter::Numbers() {
+    PageWriter& w = m_writer;
+    w.PersonBlock();
+    w.EmptyLines(1);
+    w.AddLines(1);
+    NumbersSheet sheet;
+    sheet.birth = ReadDate(m_person.birthDateText).value_or(Date{});
+    sheet.table = m_person.letterTable;
+    sheet.nameTotal = m_person.luckyNumber;
+    sheet.language = m_language;
+    sheet.verdictAgainstDestiny = m_person.verdictAgainstDestiny;
+    PrintNumbersSection(w, sheet, LoadNumberReadings(m_data));
+    w.UseLanguageFont();
+    w.SetBold(false);
+    if (w.lineCounter() > 3 && w.lineCounter() < 50) {
+        w.PadToFooter();
     }
 }
 
@@ -450,7 +483,7 @@ const std::array<ReportItem, kPrintItemCount>& AllPrintItems() {
     static constexpr std::array<ReportItem, kPrintItemCount> items = {
         ReportItem::Title, ReportItem::Lucky, ReportItem::Alpha, ReportItem::Gen1,
         ReportItem::Gen2,  ReportItem::Gen3,  ReportItem::Sun,   ReportItem::Rep,
-        ReportItem::Ypred, ReportItem::Mpred, ReportItem::Dpred};
+        ReportItem::LoShu, ReportItem::Ypred, ReportItem::Mpred, ReportItem::Dpred};
     return items;
 }
 

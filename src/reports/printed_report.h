@@ -2,6 +2,7 @@
 // how each is laid out on the page frame of the page writer.
 #pragma once
 
+#include "core/letter_table.h"
 #include "print/print_device.h"
 #include "records/letterhead.h"
 #include "reports/reading_plan.h"
@@ -19,12 +20,14 @@ namespace ori9 {
 
 struct ReportRequest;
 
-// The items that print, Title to Dpred, in the fixed order of the printed report.
+// The items that print, in the fixed order of the printed report (the destiny number and Lo
+// Shu grid after the repetition of numbers).
 const std::array<ReportItem, kPrintItemCount>& AllPrintItems();
-// The item that prints under this name ("Title", "Lucky", ... "Dpred"); none for another.
+// The item that prints under this name ("Title", "Lucky", ... "Dpred", "LoShu"); none for
+// another.
 std::optional<ReportItem> PrintItemFromName(std::string_view name);
 
-// The print options window's tick boxes 1-11 and its starting page number.
+// The print options window's tick boxes, one per printed item, and its starting page number.
 struct PrintOptions {
     std::array<bool, kPrintItemCount> ticked{};
     int startingPage = 1;
@@ -40,9 +43,13 @@ struct PrintPerson : ReadingInputs {
     std::string birthDateField; // the date-of-birth field as typed
     std::string verdictText;    // `re`: the name against the birth number, for the title page
     bool yearly = false, monthly = false, daily = false; // the main screen's period boxes
+    // The main screen's choices: the letter table the name total (luckyNumber) was counted
+    // with, and whether the name is read against the destiny number too.
+    LetterTable letterTable = LetterTable::Chaldean;
+    bool verdictAgainstDestiny = false;
 };
 
-// One print job. `named` holds what the Print menu asked for: one item, all eleven for
+// One print job. `named` holds what the Print menu asked for: one item, every item for
 // "&All", none for the print options' "&Print". A ticked box adds its reading to any job.
 struct PrintJob {
     std::vector<ReportItem> named;

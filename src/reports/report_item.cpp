@@ -7,8 +7,8 @@ namespace ori9 {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(ReportItem::None) + 1> kNames = {
-    "Title", "Lucky", "Alpha", "Gen1", "Gen2", "Gen3", "Sun", "Rep",
-    "Ypred", "Mpred", "Dpred", "All",  "All1", "All2", ""};
+    "Title", "Lucky", "Alpha", "Gen1",  "Gen2", "Gen3", "Sun",  "Rep",
+    "Ypred", "Mpred", "Dpred", "LoShu", "All",  "All1", "All2", ""};
 
 } // namespace
 

@@ -8,8 +8,10 @@
 
 namespace ori9 {
 
-// The eleven readings a printout holds come first, in print order (a tick box each);
-// after them the choices that only the report window shows.
+// The readings a printout holds come first (a tick box each): the eleven of the birth-number
+// report in print order, then the destiny number and Lo Shu grid (which prints after the
+// repetition of numbers; AllPrintItems() gives the print order). After them the choices that
+// only the report window shows.
 enum class ReportItem {
     Title,
     Lucky,
@@ -22,14 +24,15 @@ enum class ReportItem {
     Ypred,
     Mpred,
     Dpred,
-    All,  // Show > All: the lucky number and the first letter
-    All1, // Show > the whole birth-number report
-    All2, // the main screen's Preview: the whole report, whatever the Show menu chose last
-    None, // nothing chosen yet
+    LoShu, // the destiny number and the Lo Shu grid of the date of birth
+    All,   // Show > All: the lucky number and the first letter
+    All1,  // Show > the whole birth-number report
+    All2,  // the main screen's Preview: the whole report, whatever the Show menu chose last
+    None,  // nothing chosen yet
 };
 
-// Title to Dpred: the items that print.
-inline constexpr std::size_t kPrintItemCount = 11;
+// Title to LoShu: the items that print.
+inline constexpr std::size_t kPrintItemCount = 12;
 
 constexpr bool Printable(ReportItem item) {
     return static_cast<std::size_t>(item) < kPrintItemCount;

@@ -151,6 +151,7 @@ ScreenSelection SelectScreenReadings(const ReportRequest& request) {
         selection.caption = captions::kComplete;
         break;
     case ReportItem::Title:
+    case ReportItem::LoShu: // printed only; the Lo Shu window shows it on screen
     case ReportItem::None:
         break; // the window opens empty
     }

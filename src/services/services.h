@@ -4,6 +4,7 @@
 #include "services/display_mode.h"
 #include "services/farewell.h"
 #include "services/help_viewer.h"
+#include "services/kept_choices.h"
 #include "services/messages.h"
 #include "services/passphrases.h"
 #include "services/printouts.h"
@@ -25,6 +26,7 @@ struct Services {
     StoresOnDemand& stores;   // the client and baby-name stores, opened once at start-up
     Passphrases& passphrases; // asks for the client register's passphrase
     RegisterWorker& clients;  // the client register, used on a thread of its own
+    KeptChoices& choices;     // the screens' choices kept between runs
 };
 
 } // namespace ori9

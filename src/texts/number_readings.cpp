@@ -1,5 +1,6 @@
 #include "texts/number_readings.h"
 
+#include "core/text_trim.h"
 #include "texts/closing_lines.h"
 #include "texts/data_folder.h"
 #include "texts/section_reader.h"
@@ -77,7 +78,9 @@ NumberReadingTable ParseNumberReadings(std::string_view tsv) {
     return table;
 }
 
-NumberReadingTable LoadNumberReadings(const DataFolder& data) {
+namespace {
+
+NumberReadingTable ShippedNumberReadings(const DataFolder& data) {
     const auto text = DataFolder(data.root() / kNumberReadingsFolder).ReadFile(kNumberReadingsFile);
     if (!text) {
         NumberReadingTable table;
@@ -86,6 +89,81 @@ NumberReadingTable LoadNumberReadings(const DataFolder& data) {
         return table;
     }
     return ParseNumberReadings(*text);
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        const std::string_view text = Trim(line);
+        if (!text.empty()) {
+            joined += (joined.empty() ? "" : " ") + std::string(text);
+        }
+    }
+    return joined;
+}
+
+std::string Caption(std::string_view key) {
+    const auto number = [&key](std::size_t at) { return std::string(key.substr(at, 1)); };
+    if (key.rfind("missing-", 0) == 0) {
+        return "Lo Shu grid, missing number " + number(8);
+    }
+    if (key.rfind("repeated-", 0) == 0) {
+        const std::string times = number(11);
+        return "Lo Shu grid, number " + number(9) + " " +
+               (times == "4" ? std::string("four times or more") : times + " times");
+    }
+    if (key.rfind("plane-", 0) == 0) {
+        return "Lo Shu grid, complete plane " + std::string(key.substr(6));
+    }
+    if (key.rfind("kua-", 0) == 0) {
+        return "Kua number " + number(4) + ", lucky directions";
+    }
+    return std::string(key);
+}
+
+} // namespace
+
+NumberReadingTable LoadNumberReadings(const DataFolder& data) {
+    NumberReadingTable table = ShippedNumberReadings(data);
+    const ReadingEdits* edits = data.edits();
+    if (edits == nullptr) {
+        return table;
+    }
+    for (auto& [key, texts] : table.rows) {
+        for (const Language language : {Language::English, Language::Hindi}) {
+            const auto lines =
+                edits->EditedLines(kNumberReadingsFile, NumberReadingSectionKey(key, language));
+            if (lines && !JoinedLines(*lines).empty()) {
+                texts[language == Language::English ? 0 : 1] = JoinedLines(*lines);
+            }
+        }
+    }
+    return table;
+}
+
+std::string NumberReadingCaption(std::string_view key) {
+    return Caption(key);
+}
+
+std::string NumberReadingSectionKey(std::string_view key, Language language) {
+    return std::string(key) + (language == Language::English ? "E" : "H");
+}
+
+std::vector<NumberReadingSection> NumberReadingSections(const DataFolder& data) {
+    const NumberReadingTable table = ShippedNumberReadings(data);
+    std::vector<NumberReadingSection> sections;
+    for (const std::string& key : NumberReadingKeys()) {
+        const auto found = table.rows.find(key);
+        if (found == table.rows.end()) {
+            continue;
+        }
+        for (const Language language : {Language::English, Language::Hindi}) {
+            sections.push_back({NumberReadingSectionKey(key, language),
+                                NumberReadingCaption(key) + " \u2014 " + LanguageText(language),
+                                found->second[language == Language::English ? 0 : 1]});
+        }
+    }
+    return sections;
 }
 
 std::vector<std::string> LoShuReadingKeys(const LoShuGrid& grid) {

@@ -41,8 +41,28 @@ std::vector<std::string> LoShuReadingKeys(const LoShuGrid& grid);
 
 class DataFolder;
 
-// The table of the data folder; a missing file is one problem (the caller tells it).
+// The table of the data folder; a missing file is one problem (the caller tells it). The
+// practitioner's own wording of a reading (the data folder's edited readings) takes the
+// place of the shipped text.
 NumberReadingTable LoadNumberReadings(const DataFolder& data);
+
+// A reading kept in the edited readings as a section of kNumberReadingsFile: its key is the
+// reading's key with the language's letter, "missing-3E", "plane-492H", and its lines are
+// joined with blanks into the reading's one paragraph.
+std::string NumberReadingSectionKey(std::string_view key, Language language);
+
+// A plain caption for a reading's key: "Lo Shu grid, missing number 3".
+std::string NumberReadingCaption(std::string_view key);
+
+struct NumberReadingSection {
+    std::string key;     // the section key, "missing-3E"
+    std::string caption; // "Lo Shu grid, missing number 3 — English"
+    std::string shipped; // the shipped text (UTF-8)
+};
+
+// Every reading of the shipped table as an editable section, key by key in the table's
+// order, English before Hindi. None when the file is missing.
+std::vector<NumberReadingSection> NumberReadingSections(const DataFolder& data);
 
 // The text of a key in a language; "" for a key the table does not hold.
 std::string NumberReadingText(const NumberReadingTable& table, std::string_view key,

@@ -2,7 +2,9 @@
 
 #include "core/sun_sign.h"
 #include "texts/data_folder.h"
+#include "texts/display_text.h"
 #include "texts/keys.h"
+#include "texts/number_readings.h"
 #include "texts/section_reader.h"
 
 #include <algorithm>
@@ -134,6 +136,9 @@ std::string Describe(std::string_view file, std::string_view key) {
     if (is(files::kMatch)) {
         return MatchCaption(body);
     }
+    if (is(kNumberReadingsFile)) {
+        return NumberReadingCaption(body);
+    }
     return std::string(file) + " " + std::string(key);
 }
 
@@ -189,6 +194,38 @@ std::vector<SectionId> ShippedSections(const DataFolder& data) {
         }
     }
     return sections;
+}
+
+std::vector<SectionId> EditableSections(const DataFolder& data) {
+    std::vector<SectionId> sections = ShippedSections(data);
+    for (const NumberReadingSection& reading : NumberReadingSections(data)) {
+        sections.push_back({kNumberReadingsFile, reading.key});
+    }
+    return sections;
+}
+
+std::optional<std::string> EditableFileName(std::string_view name) {
+    if (SameLetters(name, kNumberReadingsFile)) {
+        return std::string(kNumberReadingsFile);
+    }
+    return SectionedFileName(name);
+}
+
+std::vector<std::string> ShippedLines(const DataFolder& data, const SectionId& section) {
+    std::vector<std::string> lines;
+    if (SameLetters(section.file, kNumberReadingsFile)) {
+        for (const NumberReadingSection& reading : NumberReadingSections(data)) {
+            if (reading.key == section.key) {
+                lines.push_back(reading.shipped);
+            }
+        }
+        return lines;
+    }
+    const Language language = SectionLanguage(section.key);
+    for (const std::string& line : data.ReadShippedSection(section.file, section.key).lines) {
+        lines.push_back(DisplayText(line, language));
+    }
+    return lines;
 }
 
 } // namespace ori9

@@ -36,4 +36,16 @@ struct SectionId {
 // order of each file. A missing file has none.
 std::vector<SectionId> ShippedSections(const DataFolder& data);
 
+// Every reading the practitioner may word anew: the sections of the shipped files, then the
+// readings of the Lo Shu grid and the Kua number (file kNumberReadingsFile, keys such as
+// "missing-3E"), each language a section.
+std::vector<SectionId> EditableSections(const DataFolder& data);
+
+// The program's spelling of a file of editable readings (a sectioned file or the number
+// readings) named in any letter case; nullopt for another.
+std::optional<std::string> EditableFileName(std::string_view name);
+
+// The shipped lines of an editable section as they read (UTF-8, Hindi in Devanagari).
+std::vector<std::string> ShippedLines(const DataFolder& data, const SectionId& section);
+
 } // namespace ori9

@@ -166,6 +166,48 @@ TEST_F(CliReadings, TheReportAndThePrintoutUseTheEditAndAStoreWithoutEditsTheShi
     EXPECT_TRUE(AnyTextHas(OutJson(hindi), "दूसरी पंक्ति"));
 }
 
+// The readings of the Lo Shu grid are edited as sections of number_readings.tsv, a section
+// per language, and the printed report's Lo Shu section reads the edit.
+TEST_F(CliReadings, ALoShuReadingIsEditedPerLanguageAndTheReportPrintsTheEdit) {
+    ASSERT_EQ(Set("number_readings.tsv", "plane-951H", {"इच्छाशक्ति का अपना पाठ।"}).code, 0);
+    const json shown = Show("number_readings.tsv", "missing-3E", m_store);
+    EXPECT_EQ(shown["caption"], "Lo Shu grid, missing number 3 \u2014 English");
+    ASSERT_EQ(shown["lines"].size(), 1u);
+    EXPECT_NE(shown["lines"][0].get<std::string>().find("missing 3"), std::string::npos);
+    EXPECT_FALSE(shown["edited"].get<bool>());
+
+    // 14/05/1985 has no 3.
+    const std::vector<std::string> print = {"print",      "--name",   "RAJESH", "--dob",
+                                            "14/05/1985", "--select", "LoShu",  "--layout"};
+    const CliRun before = Run(print);
+    ASSERT_EQ(before.code, 0) << before.err;
+    EXPECT_TRUE(AnyTextHas(OutJson(before), "imagination and memory"));
+
+    ASSERT_EQ(Set("number_readings.tsv", "missing-3E",
+                  {"Without a 3 the practitioner asks for a diary,", "kept every evening."})
+                  .code,
+              0);
+    EXPECT_EQ(EditedKeys(m_store), (std::vector<std::string>{"number_readings.tsv missing-3E",
+                                                             "number_readings.tsv plane-951H"}));
+    const CliRun after = Run(print);
+    ASSERT_EQ(after.code, 0) << after.err;
+    // The lines of the edit make one paragraph.
+    EXPECT_TRUE(AnyTextHas(OutJson(after), "asks for a diary, kept every evening."));
+    EXPECT_FALSE(AnyTextHas(OutJson(after), "imagination and memory"));
+
+    // The Hindi reading is a section of its own, still the shipped one.
+    std::vector<std::string> hindi = print;
+    hindi.insert(hindi.end(), {"--lang", "Hindi"});
+    const CliRun inHindi = Run(hindi);
+    ASSERT_EQ(inHindi.code, 0) << inHindi.err;
+    EXPECT_FALSE(AnyTextHas(OutJson(inHindi), "diary"));
+    EXPECT_TRUE(AnyTextHas(OutJson(inHindi), "इच्छाशक्ति का अपना पाठ।"));
+    EXPECT_TRUE(AnyTextHas(OutJson(inHindi), "अनुपस्थित अंक: 2, 3, 6, 7"));
+
+    EXPECT_NE(Run({"texts", "show", "number_readings.tsv", "missing-0E"}).code, 0);
+    EXPECT_NE(Run({"texts", "show", "numbers/number_readings.tsv", "missing-3E"}).code, 0);
+}
+
 struct Refused {
     const char* name;
     std::vector<std::string> args;

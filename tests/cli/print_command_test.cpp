@@ -139,7 +139,51 @@ TEST(CliPrint, PdfGoesThroughTheWriterAndIsRefusedWithoutOne) {
     EXPECT_EQ(writtenTo, "out.pdf");
     EXPECT_EQ(with.out,
               "{\"pdf\":\"out.pdf\",\"printed\":[\"Title\",\"Lucky\",\"Alpha\",\"Gen1\","
-              "\"Gen2\",\"Gen3\",\"Sun\",\"Rep\"],\"last_page\":8}\n"); // Gen3 takes two pages
+              "\"Gen2\",\"Gen3\",\"Sun\",\"Rep\",\"LoShu\"],\"last_page\":9}\n"); // Gen3 takes
+                                                                                  // two pages
+}
+
+// The texts of a layout joined by blanks: a paragraph wrapped over lines reads as one.
+std::string JoinedTexts(const nlohmann::json& layout) {
+    std::string joined;
+    for (const std::string& text : LayoutTexts(layout)) {
+        joined += text + " ";
+    }
+    return joined;
+}
+
+TEST(CliPrint, TheLoShuItemFollowsTheLetterTableAndTheVerdictChosen) {
+    const struct {
+        std::vector<std::string> choices;
+        const char* table; // what the section says of the letter table
+        const char* total; // the name total in that table
+        bool destinyVerdict;
+    } cases[] = {
+        {{}, "Letter table: the program's own (Chaldean).", "Name total 7", false},
+        {{"--system", "pythagorean"},
+         "Letter table: Pythagorean. The bad numbers and the readings of the name were written "
+         "for the program's own (Chaldean) table.",
+         "Name total 14",
+         false},
+        {{"--system", "chaldean", "--verdict", "both"},
+         "Letter table: the program's own (Chaldean).",
+         "Name total 7",
+         true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--name",   "RAM",   "--dob",   "14/05/1985",
+                                         "--select", "LoShu", "--layout"};
+        args.insert(args.end(), c.choices.begin(), c.choices.end());
+        const CliRun run = RunPrint(args);
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::string texts = JoinedTexts(OutJson(run));
+        EXPECT_NE(texts.find(c.table), std::string::npos) << texts;
+        EXPECT_NE(texts.find(c.total), std::string::npos) << texts;
+        EXPECT_NE(texts.find("Destiny number 6 (33)"), std::string::npos);
+        EXPECT_NE(texts.find("Missing numbers: 2, 3, 6, 7"), std::string::npos);
+        EXPECT_NE(texts.find("Complete planes: 951"), std::string::npos);
+        EXPECT_EQ(texts.find("Destiny Number 6") != std::string::npos, c.destinyVerdict);
+    }
 }
 
 TEST(CliPrint, RefusesBadInput) {
@@ -155,6 +199,12 @@ TEST(CliPrint, RefusesBadInput) {
         {{"--name", "R-M", "--dob", "11/11/1999", "--select", "Lucky", "--layout"}, 2},
         {{"--name", "RAM", "--dob", "31/04/1999", "--select", "Lucky", "--layout"}, 2},
         {{"--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky", "--start-page", "0",
+          "--layout"},
+         2},
+        {{"--name", "RAM", "--dob", "11/11/1999", "--select", "LoShu", "--system", "vedic",
+          "--layout"},
+         2},
+        {{"--name", "RAM", "--dob", "11/11/1999", "--select", "LoShu", "--verdict", "destiny",
           "--layout"},
          2},
     };

@@ -561,7 +561,7 @@ TEST_F(MainFormStateTest, NewForgetsTheNumbersAndTheModeFollowsPreview) {
 }
 
 // Every item is known by the name the program and ori9-cli give it, and only by it.
-TEST(ReportItemNames, EachNameReadsBackAsItsItemAndOnlyTheElevenPrint) {
+TEST(ReportItemNames, EachNameReadsBackAsItsItemAndOnlyTheTwelvePrint) {
     const struct {
         const char* name;
         ReportItem item;
@@ -572,9 +572,9 @@ TEST(ReportItemNames, EachNameReadsBackAsItsItemAndOnlyTheElevenPrint) {
         {"Gen2", ReportItem::Gen2, true},   {"Gen3", ReportItem::Gen3, true},
         {"Sun", ReportItem::Sun, true},     {"Rep", ReportItem::Rep, true},
         {"Ypred", ReportItem::Ypred, true}, {"Mpred", ReportItem::Mpred, true},
-        {"Dpred", ReportItem::Dpred, true}, {"All", ReportItem::All, false},
-        {"All1", ReportItem::All1, false},  {"All2", ReportItem::All2, false},
-        {"", ReportItem::None, false},
+        {"Dpred", ReportItem::Dpred, true}, {"LoShu", ReportItem::LoShu, true},
+        {"All", ReportItem::All, false},    {"All1", ReportItem::All1, false},
+        {"All2", ReportItem::All2, false},  {"", ReportItem::None, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -211,8 +211,12 @@ TEST_F(PrintedReportTest, AllGivesATitlePageWithoutNumberAndLuckyOnPageOne) {
     EXPECT_EQ(PageNumbers(device.pages()[1]), std::vector<std::string>{"Page - 1"});
     EXPECT_EQ(device.pages()[1].lines[6].Text(), "PREDICTIONS  FOR  YOUR  LUCKY  NUMBER    23");
     // Every reading once, pages numbered on: lucky, alphabet, three general readings,
-    // zodiac and repetition; the period boxes of the main screen are not ticked.
-    EXPECT_EQ(m_outcome.printed.size(), 8u);
+    // zodiac, repetition and the Lo Shu grid; the period boxes of the main screen are not
+    // ticked.
+    EXPECT_EQ(m_outcome.printed,
+              (std::vector<ReportItem>{ReportItem::Title, ReportItem::Lucky, ReportItem::Alpha,
+                                       ReportItem::Gen1, ReportItem::Gen2, ReportItem::Gen3,
+                                       ReportItem::Sun, ReportItem::Rep, ReportItem::LoShu}));
     for (std::size_t p = 1; p < device.pages().size(); ++p) {
         EXPECT_EQ(PageNumbers(device.pages()[p]),
                   std::vector<std::string>{"Page - " + std::to_string(p)});

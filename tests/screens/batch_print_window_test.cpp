@@ -158,7 +158,7 @@ TEST_F(BatchPrintWindowTest, PrintsInTheChosenLanguageWithTheTickedSectionsOnly)
     QTest::keyClick(language, Qt::Key_Down);
     ASSERT_EQ(language->currentText(), "Hindi");
     for (const char* box : {"sectionBox1", "sectionBox3", "sectionBox4", "sectionBox5",
-                            "sectionBox6", "sectionBox7", "sectionBox8"}) {
+                            "sectionBox6", "sectionBox7", "sectionBox8", "sectionBox9"}) {
         auto* tick = Child<QCheckBox>(*window, box);
         QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
         ASSERT_FALSE(tick->isChecked()) << box;

@@ -55,5 +55,24 @@ TEST_F(MainScreenTest, TheLetterTableAndTheVerdictAgainstBothAreChosenOnTheScree
     EXPECT_TRUE(fakes.messages.shown().empty());
 }
 
+// The letter table and the verdict are kept between runs: a main window built again from the
+// same settings shows them.
+TEST_F(MainScreenTest, TheLetterTableAndVerdictAreKeptBetweenRuns) {
+    auto* table = Child<QComboBox>(screen(), "letterTableCombo");
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Down);
+    auto* against = Child<QComboBox>(screen(), "verdictCombo");
+    against->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(against, Qt::Key_Down);
+    window.reset();
+
+    auto again = std::make_unique<MainWindow>(fakes.services());
+    again->show();
+    MainScreen& screen = again->Screen();
+    EXPECT_EQ(Child<QComboBox>(screen, "letterTableCombo")->currentIndex(), 1);
+    EXPECT_EQ(Child<QComboBox>(screen, "verdictCombo")->currentIndex(), 1);
+    EXPECT_EQ(screen.Choices(), (MainScreenChoices{LetterTable::Pythagorean, true}));
+}
+
 } // namespace
 } // namespace ori9

@@ -68,6 +68,32 @@ TEST_F(PrintOptionsWindowTest, AllPredictionsTicksTheElevenBoxesAndClearsItself)
     EXPECT_EQ(StartingPage()->text(), "1");
 }
 
+TEST_F(PrintOptionsWindowTest, TheLoShuBoxAddsTheDestinyNumberAndGridAndAllPredictionsTicksIt) {
+    auto* loShu = Child<QCheckBox>(m_window, "loShuBox");
+    EXPECT_TRUE(loShu->text().contains(QStringLiteral("Lo Shu")));
+    // In print order it stands after the repetition of numbers.
+    auto boxes = m_window.findChildren<QCheckBox*>();
+    EXPECT_EQ(boxes.indexOf(loShu), boxes.indexOf(Box(8)) + 1);
+
+    auto choice = ChooseWhile([&] {
+        Click(loShu);
+        Click(Button("printButton"));
+    });
+    EXPECT_TRUE(choice.options.Ticked(ReportItem::LoShu));
+    EXPECT_FALSE(choice.options.Ticked(ReportItem::Rep));
+    choice = ChooseWhile([&] {
+        Click(loShu);
+        Click(Button("printButton"));
+    });
+    EXPECT_FALSE(choice.options.Ticked(ReportItem::LoShu));
+
+    ChooseWhile([&] { Click(Box(12)); });
+    EXPECT_TRUE(loShu->isChecked());
+    EXPECT_TRUE(m_window.options().Ticked(ReportItem::LoShu));
+    ChooseWhile([&] { Click(Button("resetButton")); });
+    EXPECT_FALSE(loShu->isChecked());
+}
+
 TEST_F(PrintOptionsWindowTest, ControlKeysSelectAllAndReset) {
     ChooseWhile([&] {
         QTest::keyClick(&m_window, Qt::Key_S, Qt::ControlModifier);

@@ -4,6 +4,7 @@
 
 #include "core/message_texts.h"
 #include "codecs/bhasha.h"
+#include "texts/number_readings.h"
 #include "texts/reading_text.h"
 #include "tools/ui/readings_editor_window.h"
 
@@ -100,6 +101,28 @@ TEST_F(ReadingsEditorWindowTest, SavedTextIsKeptAndMarkedAndTheReportReadsIt) {
     Search(QStringLiteral("own words"));
     ASSERT_EQ(List().count(), 1);
     EXPECT_TRUE(List().item(0)->text().contains("birth number 3"));
+}
+
+// The readings of the Lo Shu grid are listed and edited like the sections of the files; the
+// grid's printout reads the edit.
+TEST_F(ReadingsEditorWindowTest, ALoShuReadingIsEditedAndTheGridReadsIt) {
+    Open();
+    Search(QStringLiteral("missing number 3"));
+    ASSERT_EQ(List().count(), 2); // English and Hindi
+    Pick(QStringLiteral("Lo Shu grid, missing number 3 \u2014 English"));
+    EXPECT_TRUE(Child<QPlainTextEdit>(*window, "shippedText")
+                    ->toPlainText()
+                    .contains("imagination and memory"));
+    Type(QStringLiteral("Keep a diary."));
+    Click("saveButton");
+
+    EXPECT_EQ(fakes.stores.clients->EditedLines("number_readings.tsv", "missing-3E"),
+              std::vector<std::string>{"Keep a diary."});
+    DataFolder data(ORI9_BUILT_DATA);
+    data.SetEdits(std::shared_ptr<const ReadingEdits>(fakes.stores.clients.get(), [](auto*) {}));
+    const NumberReadingTable readings = LoadNumberReadings(data);
+    EXPECT_EQ(NumberReadingText(readings, "missing-3", Language::English), "Keep a diary.");
+    EXPECT_NE(NumberReadingText(readings, "missing-3", Language::Hindi), "Keep a diary.");
 }
 
 TEST_F(ReadingsEditorWindowTest, HindiIsTypedAsDevanagariAndKeptExactly) {

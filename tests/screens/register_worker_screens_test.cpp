@@ -65,7 +65,7 @@ class SlowRegisterTest : public ::testing::Test {
     Services services() {
         return Services{fakes.messages,    fakes.clock, fakes.displayMode, fakes.help,
                         fakes.farewell,    fakes.data,  fakes.printouts,   fakes.openStores,
-                        fakes.passphrases, worker};
+                        fakes.passphrases, worker,      fakes.choices};
     }
 
     TestServices fakes;

@@ -17,7 +17,10 @@
 #include <QStringList>
 
 #include <deque>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace ori9 {
@@ -169,6 +172,19 @@ class ScriptedPassphrases final : public Passphrases {
 
 // All the services a screen needs, with test doubles, over the shipped data folder; the
 // client store is a new one in a temporary folder, the baby-name store the built one.
+// Kept choices in memory: a screen built again from the same ones sees what the last chose.
+class MemoryChoices final : public KeptChoices {
+  public:
+    std::optional<std::string> Value(std::string_view key) const override {
+        const auto found = values.find(std::string(key));
+        return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
+    }
+    void Keep(std::string_view key, const std::string& value) override {
+        values[std::string(key)] = value;
+    }
+    std::map<std::string, std::string> values;
+};
+
 struct TestServices {
     explicit TestServices(const std::filesystem::path& dataFolder = ORI9_BUILT_DATA)
         : data(dataFolder) {}
@@ -180,6 +196,7 @@ struct TestServices {
     DataFolder data;
     RecordingPrintouts printouts;
     ScriptedPassphrases passphrases;
+    MemoryChoices choices;
     TempFolder storeFolder;
     StoresOnDemand openStores{
         OpenStores(storeFolder.path(), std::filesystem::path(ORI9_BIN_DIR) / "Data")};
@@ -188,13 +205,13 @@ struct TestServices {
     // screen did straight after the click.
     RegisterWorker clients{RegisterOfStores(openStores), RegisterWorker::Threading::Inline};
     Services services() {
-        return Services{messages, clock,     displayMode, help,        farewell,
-                        data,     printouts, openStores,  passphrases, clients};
+        return Services{messages,  clock,      displayMode, help,    farewell, data,
+                        printouts, openStores, passphrases, clients, choices};
     }
     // The services with another register worker (a register of the test's own).
     Services services(RegisterWorker& worker) {
-        return Services{messages, clock,     displayMode, help,        farewell,
-                        data,     printouts, openStores,  passphrases, worker};
+        return Services{messages,  clock,      displayMode, help,   farewell, data,
+                        printouts, openStores, passphrases, worker, choices};
     }
 };
 

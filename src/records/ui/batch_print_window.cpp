@@ -41,12 +41,13 @@ class LetterheadCopy final : public LetterheadSource {
     Letterhead m_letterhead;
 };
 
-// The sections as the print options name them; the periods start unticked, as the main
-// screen's period boxes do.
+// The sections as the print options name them, in print order; the periods start unticked, as the
+// main screen's period boxes do.
 constexpr const char* kSectionCaptions[kPrintItemCount] = {
-    "Title Page",         "Lucky Number",        "First Alphabet",   "General - I",
-    "General - II",       "General - III",       "Zodiac Sign",      "Repetition of Numbers",
-    "Yearly Predictions", "Monthly Predictions", "Daily Predictions"};
+    "Title Page",         "Lucky Number",          "First Alphabet",
+    "General - I",        "General - II",          "General - III",
+    "Zodiac Sign",        "Repetition of Numbers", "Destiny Number and Lo Shu Grid",
+    "Yearly Predictions", "Monthly Predictions",   "Daily Predictions"};
 
 bool TickedAtFirst(ReportItem item) {
     return item != ReportItem::Ypred && item != ReportItem::Mpred && item != ReportItem::Dpred;

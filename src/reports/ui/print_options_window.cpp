@@ -17,11 +17,21 @@ namespace ori9 {
 
 namespace {
 
-constexpr const char* kBoxCaptions[12] = {
+// The tick boxes' captions, by item.
+constexpr const char* kBoxCaptions[kPrintItemCount] = {
     "    Title Page",          "    Lucky Number",          "    First Alphabet",
     "    General - I",         "    General - II",          "    General - III",
     "    Zodiac Sign",         "    Repetition of Numbers", "    Yearly Predictions",
-    "    Monthly Predictions", "    Daily Predictions",     "    All Predictions"};
+    "    Monthly Predictions", "    Daily Predictions",     "    Destiny Number and Lo Shu Grid"};
+
+// The box's object name: the old program's "Check1" to "Check11", "loShuBox" for the item
+// it did not have.
+QString BoxName(ReportItem item) {
+    if (item == ReportItem::LoShu) {
+        return QStringLiteral("loShuBox");
+    }
+    return QStringLiteral("Check%1").arg(static_cast<int>(item) + 1);
+}
 
 constexpr int kLastPage = 99999;
 
@@ -47,16 +57,21 @@ PrintOptionsWindow::PrintOptionsWindow(Messages& messages, QWidget* parent)
     m_heading = new QLabel(QStringLiteral("Select Options for Printing"), this);
     m_heading->setFont(CaptionFont(12, true));
     layout->addWidget(m_heading);
-    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+    for (const ReportItem item : AllPrintItems()) {
+        const auto i = static_cast<std::size_t>(item);
         m_boxes[i] = new QCheckBox(Latin(kBoxCaptions[i]), this);
-        m_boxes[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        m_boxes[i]->setObjectName(BoxName(item));
         m_boxes[i]->setFont(CaptionFont(10));
         layout->addWidget(m_boxes[i]);
     }
-    connect(m_boxes[11], &QCheckBox::toggled, this, [this](bool on) {
+    m_allPredictions = new QCheckBox(Latin("    All Predictions"), this);
+    m_allPredictions->setObjectName(QStringLiteral("Check12"));
+    m_allPredictions->setFont(CaptionFont(10));
+    layout->addWidget(m_allPredictions);
+    connect(m_allPredictions, &QCheckBox::toggled, this, [this](bool on) {
         if (on) {
             SelectAll();
-            m_boxes[11]->setChecked(false);
+            m_allPredictions->setChecked(false);
         }
     });
 
@@ -133,6 +148,7 @@ void PrintOptionsWindow::Reset() {
     for (QCheckBox* box : m_boxes) {
         box->setChecked(false);
     }
+    m_allPredictions->setChecked(false);
     m_startingPage->setText(QStringLiteral("1"));
 }
 

@@ -47,10 +47,11 @@ class PrintOptionsWindow : public QDialog {
     Messages& m_messages;
     Choice m_choice;
     QLabel* m_heading = nullptr;
-    // The tick boxes "Check1" to "Check11", one per printed reading in print order, and
-    // "Check12", "All Predictions", which ticks the eleven and clears itself.
-    std::array<QCheckBox*, 12> m_boxes{};
-    QLineEdit* m_startingPage = nullptr; // Text1
+    // One tick box per printed item, by item: "Check1" to "Check11" for the birth-number
+    // report, "loShuBox" for the destiny number and Lo Shu grid; shown in print order.
+    std::array<QCheckBox*, kPrintItemCount> m_boxes{};
+    QCheckBox* m_allPredictions = nullptr; // Check12: ticks every item and clears itself
+    QLineEdit* m_startingPage = nullptr;   // Text1
     QPushButton* m_selectAll = nullptr;
     QPushButton* m_reset = nullptr;
     QPushButton* m_print = nullptr;

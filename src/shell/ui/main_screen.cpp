@@ -325,10 +325,13 @@ void MainScreen::SetTabOrder() {
 void MainScreen::ConnectControls() {
     connect(m_letterTable, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_form.SetLetterTable(index == 1 ? LetterTable::Pythagorean : LetterTable::Chaldean);
+        KeepMainScreenChoices(m_services.choices, Choices());
         CheckN();
     });
-    connect(m_verdictAgainst, &QComboBox::currentIndexChanged, this,
-            [this] { ShowDestinyVerdict(); });
+    connect(m_verdictAgainst, &QComboBox::currentIndexChanged, this, [this] {
+        KeepMainScreenChoices(m_services.choices, Choices());
+        ShowDestinyVerdict();
+    });
     connect(m_previewButton, &QPushButton::clicked, this, &MainScreen::Preview);
     connect(m_newButton, &QPushButton::clicked, this, &MainScreen::New);
     connect(m_exitButton, &QPushButton::clicked, this, &MainScreen::Exit);
@@ -399,6 +402,15 @@ void MainScreen::Load(const QString& startLanguage) {
     connect(m_startMonth, &QComboBox::currentIndexChanged, this, [this] { ShowMonthName(); });
     m_dailyFrom->setText(QString::fromStdString(FormatDate(today)));
     m_dailyTo->setText(QString::fromStdString(FormatDate(AddDays(today, 365))));
+    // The letter table and the verdict as chosen in the last run.
+    const MainScreenChoices kept = ReadMainScreenChoices(m_services.choices);
+    {
+        const QSignalBlocker quietTable(m_letterTable);
+        const QSignalBlocker quietVerdict(m_verdictAgainst);
+        m_letterTable->setCurrentIndex(kept.letterTable == LetterTable::Pythagorean ? 1 : 0);
+        m_verdictAgainst->setCurrentIndex(kept.verdictAgainstDestiny ? 1 : 0);
+    }
+    m_form.SetLetterTable(kept.letterTable);
     ShowResults(false);
     m_form.Load(*this);
 }
@@ -407,6 +419,10 @@ void MainScreen::ShowResults(bool visible) {
     for (QWidget* widget : m_resultWidgets) {
         widget->setVisible(visible);
     }
+}
+
+MainScreenChoices MainScreen::Choices() const {
+    return {m_form.Table(), m_verdictAgainst->currentIndex() == 1};
 }
 
 // ---- Buttons --------------------------------------------------------------------

@@ -79,6 +79,9 @@ class MainScreen : public QWidget, private MainFormView {
 
     // The letter table the name on the screen is counted with.
     LetterTable Table() const { return m_form.Table(); }
+    // The letter table and what the verdict is read against, as chosen (and kept between
+    // runs); the printed report follows them.
+    MainScreenChoices Choices() const;
 
     int LkyRoot() const { return m_form.Reading().name.nameNumber; }
     const std::string& LkyTag() const { return m_form.Reading().name.lkyTag; }

@@ -29,9 +29,9 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent),
       m_printouts(services.printouts, services.messages, services.clients,
                   [this](QWidget* printing) { FillInLetterhead(*this, printing); }),
-      m_services{services.messages,    services.clock,  services.displayMode, services.help,
-                 services.farewell,    services.data,   m_printouts,          services.stores,
-                 services.passphrases, services.clients} {
+      m_services{services.messages,    services.clock,   services.displayMode, services.help,
+                 services.farewell,    services.data,    m_printouts,          services.stores,
+                 services.passphrases, services.clients, services.choices} {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QString::fromLatin1(messages::kMainWindowCaption));
     // The display-settings step: remember the screen, work at 800 x 600.

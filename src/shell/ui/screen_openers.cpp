@@ -82,6 +82,9 @@ PrintPerson PrintPersonOf(MainWindow& host) {
     printed.yearly = person.yearly;
     printed.monthly = person.monthly;
     printed.daily = person.daily;
+    const MainScreenChoices choices = host.Screen().Choices();
+    printed.letterTable = choices.letterTable;
+    printed.verdictAgainstDestiny = choices.verdictAgainstDestiny;
     return printed;
 }
 

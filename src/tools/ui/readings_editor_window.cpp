@@ -217,14 +217,11 @@ void ReadingsEditorWindow::ConnectControls() {
 
 void ReadingsEditorWindow::LoadSections() {
     const DataFolder& data = m_services.data;
-    for (const SectionId& id : ShippedSections(data)) {
-        const Language language = SectionLanguage(id.key);
-        QStringList lines;
-        for (const std::string& line : data.ReadShippedSection(id.file, id.key).lines) {
-            lines << QString::fromStdString(DisplayText(line, language));
-        }
+    // The sections of the prediction files, then the readings of the Lo Shu grid and the
+    // Kua number.
+    for (const SectionId& id : EditableSections(data)) {
         Entry entry{id, QString::fromStdString(SectionCaption(id.file, id.key)),
-                    lines.join(QLatin1Char('\n')), QString()};
+                    Joined(ShippedLines(data, id)), QString()};
         entry.searchable =
             Folded(entry.caption + QLatin1Char(' ') + QString::fromStdString(entry.id.key) +
                    QLatin1Char(' ') + entry.shipped);

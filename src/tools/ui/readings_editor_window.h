@@ -21,7 +21,8 @@ class QPushButton;
 namespace ori9 {
 
 // "Readings": the practitioner's own wording of the prediction texts. Every section of the
-// shipped files is listed by a plain caption, edited ones marked; the shipped text and the
+// shipped files and every reading of the Lo Shu grid and the Kua number is listed by a plain
+// caption, edited ones marked; the shipped text and the
 // edited text stand side by side. Save keeps the edit in the client store (every report,
 // printout and sheet then reads it), Reset goes back to the shipped text. Lines longer than
 // a printed line are shown where they will break, and saved broken there.
