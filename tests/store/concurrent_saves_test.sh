@@ -45,7 +45,7 @@ fi
 [[ "$stored" == "$expected" ]] || { echo "not every save was stored"; status=1; }
 [[ "$(echo "$numbers" | head -1)" == 1 && "$(echo "$numbers" | tail -1)" == "$expected" ]] ||
     { echo "the numbers are not 1 to $expected"; status=1; }
-[[ "$check" == '{"integrity":"ok","shared_numbers":[]}' ]] || { echo "check: $check"; status=1; }
+[[ "$check" == '{"integrity":"ok","shared_numbers":[],"orphans":0}' ]] || { echo "check: $check"; status=1; }
 [[ "$(stat -c %a "$work/store/Base")" == 600 ]] || { echo "the register is not private"; status=1; }
 leftovers=$(ls -A "$work/store" | grep -v '^Base$')
 [[ -z "$leftovers" ]] || { echo "left beside the register: $leftovers"; status=1; }

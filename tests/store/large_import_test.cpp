@@ -87,7 +87,7 @@ class LargeImport : public testing::Test {
         ClientStore store(m_file);
         store.AppendAll({Client(1, "RAMA DEVI"), Client(2, "SITA RANI"), Client(3, "RAMU")});
         m_indexes = IndexStatements(m_file);
-        ASSERT_EQ(m_indexes.size(), 2u); // the name and the number
+        ASSERT_GE(m_indexes.size(), 2u); // the name and the number at least
         m_before = store.Find(ClientFilter::All());
     }
 

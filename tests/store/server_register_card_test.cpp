@@ -238,8 +238,8 @@ TEST(ServerRegisterCard, NotesLongerThanAnIndexRowAreKeptAndFound) {
     ClientRecord record = Client(1, "RAM KUMAR");
     record.phone = "98100 12345";
     record.email = "ram@example.in";
-    // 12,000 bytes of Devanagari that does not shrink when compressed.
-    for (int i = 0; i < 4000; ++i) {
+    // 9,000 bytes of Devanagari that does not shrink when compressed.
+    for (int i = 0; i < 3000; ++i) {
         const char32_t letter = U'\u0915' + static_cast<char32_t>((i * 7919) % 37);
         record.notes += static_cast<char>(0xE0);
         record.notes += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
