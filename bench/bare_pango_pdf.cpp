@@ -75,8 +75,8 @@ void PrintItems(std::istream& items, cairo_t* cairo) {
             PangoFontDescription* description = pango_font_description_from_string(
                 face == "Bhasha" ? "Noto Sans Devanagari" : "Liberation Serif");
             pango_font_description_set_size(description, std::stoi(points) * PANGO_SCALE);
-            pango_font_description_set_weight(description,
-                                              bold == "1" ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            pango_font_description_set_weight(description, bold == "1" ? PANGO_WEIGHT_BOLD
+                                                                       : PANGO_WEIGHT_NORMAL);
             pango_layout_set_font_description(layout, description);
             pango_font_description_free(description);
         }

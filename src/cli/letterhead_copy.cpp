@@ -75,10 +75,9 @@ std::optional<RegisterFileStamp> StampOf(const std::filesystem::path& registerFi
         lstat(journal.c_str(), &unused) == 0) {
         return std::nullopt;
     }
-    return RegisterFileStamp{static_cast<long long>(info.st_dev),
-                             static_cast<long long>(info.st_ino),
-                             static_cast<long long>(info.st_size), Nanoseconds(info.st_mtim),
-                             Nanoseconds(info.st_ctim)};
+    return RegisterFileStamp{
+        static_cast<long long>(info.st_dev), static_cast<long long>(info.st_ino),
+        static_cast<long long>(info.st_size), Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
 }
 
 std::optional<LetterheadCopy> KeptLetterhead(const std::filesystem::path& registerFile) {

@@ -35,8 +35,8 @@ std::string_view FileKindNoun(FileKind kind);
 
 // Whether a file named `name` belongs to a client register, whatever its folder: the
 // register files themselves (Base, Baby), their journals, the note of the latest backup, the
-// kept copy of the letterhead and the temporary files made beside them. None of them is ever written as a printout or an
-// export.
+// kept copy of the letterhead and the temporary files made beside them. None of them is ever
+// written as a printout or an export.
 bool IsRegisterFileName(std::string_view name);
 
 // Whether a file of `kind` may replace the file that begins with `head` and is `size` bytes

@@ -52,9 +52,9 @@ class LetterheadCopy : public testing::Test {
     }
     // The lines printed on a report, all together.
     std::string Printed(std::optional<std::string> passphrase = {}) {
-        const CliRun run = Run({"print", "--name", "RAM", "--dob", "11/11/1999", "--select",
-                                "Lucky", "--layout"},
-                               std::move(passphrase));
+        const CliRun run =
+            Run({"print", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky", "--layout"},
+                std::move(passphrase));
         EXPECT_EQ(run.code, 0) << run.err;
         std::string texts;
         for (const std::string& text : LayoutTexts(nlohmann::json::parse(run.out))) {
@@ -110,11 +110,11 @@ TEST_F(LetterheadCopy, ARegisterChangedSinceIsReadAgain) {
 TEST_F(LetterheadCopy, AnEditedReadingIsPrintedBeforeAndAfterTheCopyIsMade) {
     SetHeader("SHARMA NUMEROLOGY");
     m_folder.Write("reading.txt", "My own reading of three.\n");
-    const CliRun set = Run({"texts", "set", "Gn1.TXT", "GN13E", "--from",
-                            (m_folder / "reading.txt").string()});
+    const CliRun set =
+        Run({"texts", "set", "Gn1.TXT", "GN13E", "--from", (m_folder / "reading.txt").string()});
     ASSERT_EQ(set.code, 0) << set.err;
     Settle();
-    const std::vector<std::string> print = {"print", "--name",   "RAM",  "--dob",
+    const std::vector<std::string> print = {"print",      "--name",   "RAM",  "--dob",
                                             "03/01/1990", "--select", "Gen1", "--layout"};
     for (int run = 0; run < 2; ++run) { // the second run has the copy
         const CliRun printed = Run(print);
@@ -137,13 +137,13 @@ TEST_F(LetterheadCopy, ARegisterWithAPassphraseIsNeverCopied) {
     setting.readSecret = [&answers](const std::string&) -> std::optional<std::string> {
         return ++answers <= 2 ? std::optional<std::string>("blue lotus 42") : std::nullopt;
     };
-    const CliRun set = RunCliWith({"store", "passphrase", "--store", m_folder.path().string()},
-                                  setting);
+    const CliRun set =
+        RunCliWith({"store", "passphrase", "--store", m_folder.path().string()}, setting);
     ASSERT_EQ(set.code, 0) << set.err;
     Settle();
     // Without the passphrase nothing is printed, and the copy of the open register is gone.
-    const CliRun refused = Run({"print", "--name", "RAM", "--dob", "11/11/1999", "--select",
-                                "Lucky", "--layout"});
+    const CliRun refused =
+        Run({"print", "--name", "RAM", "--dob", "11/11/1999", "--select", "Lucky", "--layout"});
     EXPECT_EQ(refused.code, 2);
     EXPECT_FALSE(std::filesystem::exists(Copy()));
     EXPECT_NE(Printed("blue lotus 42").find("SHARMA NUMEROLOGY"), std::string::npos);

@@ -2,8 +2,8 @@
 #include "support/test_services.h"
 #include "support/widgets.h"
 
-#include "core/message_texts.h"
 #include "codecs/bhasha.h"
+#include "core/message_texts.h"
 #include "texts/number_readings.h"
 #include "texts/reading_text.h"
 #include "tools/ui/readings_editor_window.h"

@@ -1,10 +1,10 @@
 // The register's searches: the name and number searches find exactly what a prefix match
 // on the stored text finds, in stored order, through the indexes of schema version 4.
+#include "codecs/cp1252.h"
 #include "store/client_store.h"
 #include "store/store_files.h"
 #include "support/stored_clients.h"
 #include "support/temp_folder.h"
-#include "codecs/cp1252.h"
 
 #include <gtest/gtest.h>
 

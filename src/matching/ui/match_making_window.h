@@ -32,8 +32,8 @@ class MatchMakingWindow : public QDialog {
     void Reset();
     // Fills the four boxes with a couple chosen elsewhere (a client and a relative of the
     // client card); the operator presses "Mat&ching".
-    void SetCouple(const QString& maleName, const QString& maleBirthDate,
-                   const QString& femaleName, const QString& femaleBirthDate);
+    void SetCouple(const QString& maleName, const QString& maleBirthDate, const QString& femaleName,
+                   const QString& femaleBirthDate);
 
   private:
     void LayOut();

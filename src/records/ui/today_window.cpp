@@ -105,6 +105,9 @@ TodayWindow::TodayWindow(Services services, Language language,
     m_lettersPdf = NamedButton(QStringLiteral("PDF"), "lettersPdfButton");
     m_shareLetters = NamedButton(Text(card::kShare), "shareLettersButton");
     m_close = NamedButton(Text(card::kClose), "closeButton");
+    // Devanagari marks reach past the letters' advance: room so the caption is not cut.
+    m_letters->setMinimumWidth(m_letters->sizeHint().width() +
+                               2 * fontMetrics().averageCharWidth());
     LayOut();
     ConnectControls();
     Refresh();
