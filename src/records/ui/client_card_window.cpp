@@ -8,6 +8,7 @@
 #include "records/consultation_form.h"
 #include "records/money.h"
 #include "records/save_check.h"
+#include "records/ui/card_grid.h"
 #include "records/ui/fee_receipt_routine.h"
 #include "store/client_register.h"
 #include "ui/control_keys.h"
@@ -42,27 +43,8 @@ template <class Field> Field* NamedField(const char* name) {
     return field;
 }
 
-QTableWidget* Grid(const char* name, const QStringList& heads) {
-    auto* grid = new QTableWidget(0, static_cast<int>(heads.size()));
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setHorizontalHeaderLabels(heads);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->setVisible(false);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setTabKeyNavigation(false);
-    return grid;
-}
-
-QTableWidgetItem* Cell(const QString& text, long long key = 0) {
-    auto* item = new QTableWidgetItem(text);
-    item->setData(Qt::UserRole, key);
-    return item;
-}
-
 QTableWidgetItem* AmountCell(Paise amount) {
-    auto* item = Cell(QString::fromStdString(RupeesText(amount)));
+    auto* item = CardCell(QString::fromStdString(RupeesText(amount)));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -223,8 +205,8 @@ QWidget* ClientCardWindow::BuildDetailsTab() {
 QWidget* ClientCardWindow::BuildConsultationsTab() {
     auto* page = new QWidget;
     m_consultations =
-        Grid("consultationGrid", {Text(card::kDate), Text(card::kFee), Text(card::kPaid),
-                                  Text(card::kOwed), Text(card::kFollowUp), Text(card::kNote)});
+        CardGrid("consultationGrid", {Text(card::kDate), Text(card::kFee), Text(card::kPaid),
+                                      Text(card::kOwed), Text(card::kFollowUp), Text(card::kNote)});
     m_consultDate = NamedField<QLineEdit>("consultDateEdit");
     m_fee = NamedField<QLineEdit>("feeEdit");
     m_paid = NamedField<QLineEdit>("paidEdit");
@@ -276,7 +258,8 @@ QWidget* ClientCardWindow::BuildConsultationsTab() {
 
 QWidget* ClientCardWindow::BuildFamilyTab() {
     auto* page = new QWidget;
-    m_family = Grid("familyGrid", {Text(card::kRefNo), Text(card::kName), Text(card::kRelation)});
+    m_family =
+        CardGrid("familyGrid", {Text(card::kRefNo), Text(card::kName), Text(card::kRelation)});
     m_relativeRef = NamedField<QLineEdit>("relativeRefEdit");
     m_relativeRef->setMaxLength(9);
     m_relation = NamedField<QComboBox>("relationCombo");
@@ -303,8 +286,8 @@ QWidget* ClientCardWindow::BuildFamilyTab() {
 
 QWidget* ClientCardWindow::BuildDocumentsTab() {
     auto* page = new QWidget;
-    m_documents = Grid("documentGrid", {Text(card::kDocument), Text(card::kDate),
-                                        Text(card::kLanguage), Text(card::kHow)});
+    m_documents = CardGrid("documentGrid", {Text(card::kDocument), Text(card::kDate),
+                                            Text(card::kLanguage), Text(card::kHow)});
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(m_documents);
     return page;
@@ -471,13 +454,13 @@ void ClientCardWindow::ShowConsultations() {
     m_consultations->setRowCount(static_cast<int>(m_contents.consultations.size()));
     int row = 0;
     for (const Consultation& consultation : m_contents.consultations) {
-        m_consultations->setItem(row, 0, Cell(DateText(consultation.date), consultation.id));
+        m_consultations->setItem(row, 0, CardCell(DateText(consultation.date), consultation.id));
         m_consultations->setItem(row, 1, AmountCell(consultation.fee));
         m_consultations->setItem(row, 2, AmountCell(consultation.paid));
         m_consultations->setItem(row, 3, AmountCell(consultation.Owed()));
         m_consultations->setItem(
-            row, 4, Cell(consultation.followUp ? DateText(*consultation.followUp) : QString()));
-        m_consultations->setItem(row, 5, Cell(QString::fromStdString(consultation.note)));
+            row, 4, CardCell(consultation.followUp ? DateText(*consultation.followUp) : QString()));
+        m_consultations->setItem(row, 5, CardCell(QString::fromStdString(consultation.note)));
         if (selected && selected->id == consultation.id) {
             m_consultations->selectRow(row);
         }
@@ -494,13 +477,13 @@ void ClientCardWindow::ShowFamily() {
     int row = 0;
     for (const Relative& relative : m_contents.family) {
         const ClientRecord& record = relative.client.record;
-        m_family->setItem(row, 0, Cell(QString::number(record.refNo), relative.client.id));
+        m_family->setItem(row, 0, CardCell(QString::number(record.refNo), relative.client.id));
         QString name = Shown(record.name, Language::English);
         if (!record.nameDevanagari.empty()) {
             name += QStringLiteral(" (%1)").arg(QString::fromStdString(record.nameDevanagari));
         }
-        m_family->setItem(row, 1, Cell(name));
-        m_family->setItem(row, 2, Cell(Text(RelationText(relative.relation))));
+        m_family->setItem(row, 1, CardCell(name));
+        m_family->setItem(row, 2, CardCell(Text(RelationText(relative.relation))));
         ++row;
     }
     m_family->resizeColumnsToContents();
@@ -510,10 +493,12 @@ void ClientCardWindow::ShowDocuments() {
     m_documents->setRowCount(static_cast<int>(m_contents.documents.size()));
     int row = 0;
     for (const HandedDocument& document : m_contents.documents) {
-        m_documents->setItem(row, 0, Cell(QString::fromStdString(document.what), document.id));
-        m_documents->setItem(row, 1, Cell(DateText(document.date)));
-        m_documents->setItem(row, 2, Cell(QString::fromStdString(LanguageText(document.language))));
-        m_documents->setItem(row, 3, Cell(Text(document.pdf ? card::kSavedPdf : card::kPrinted)));
+        m_documents->setItem(row, 0, CardCell(QString::fromStdString(document.what), document.id));
+        m_documents->setItem(row, 1, CardCell(DateText(document.date)));
+        m_documents->setItem(row, 2,
+                             CardCell(QString::fromStdString(LanguageText(document.language))));
+        m_documents->setItem(row, 3,
+                             CardCell(Text(document.pdf ? card::kSavedPdf : card::kPrinted)));
         ++row;
     }
     m_documents->resizeColumnsToContents();

@@ -6,6 +6,7 @@
 #include "core/message_texts.h"
 #include "records/greeting_letter.h"
 #include "records/money.h"
+#include "records/ui/card_grid.h"
 #include "store/client_register.h"
 #include "ui/fonts.h"
 #include "ui/printout_file_name.h"
@@ -26,26 +27,6 @@
 namespace ori9 {
 
 namespace {
-
-QTableWidget* Grid(const char* name, const QStringList& heads) {
-    auto* grid = new QTableWidget(0, static_cast<int>(heads.size()));
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setHorizontalHeaderLabels(heads);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->setVisible(false);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setTabKeyNavigation(false);
-    return grid;
-}
-
-// A cell that carries the client it opens.
-QTableWidgetItem* Cell(const QString& text, long long clientId) {
-    auto* item = new QTableWidgetItem(text);
-    item->setData(Qt::UserRole, clientId);
-    return item;
-}
 
 QString NameOf(const ClientRecord& record) {
     QString name = Shown(record.name, Language::English);
@@ -95,12 +76,12 @@ TodayWindow::TodayWindow(Services services, Language language,
     setFont(language == Language::English ? CaptionFont(9) : TextFont(Language::Hindi, 10));
     m_state = new QLabel;
     m_state->setObjectName(QStringLiteral("stateLabel"));
-    m_birthdays = Grid("birthdayGrid", {Text(card::kDate), Text(card::kRefNo), Text(card::kName),
-                                        Text(card::kPhone)});
-    m_followUps = Grid("followUpGrid", {Text(card::kDate), Text(card::kRefNo), Text(card::kName),
-                                        Text(card::kPhone)});
-    m_unpaid = Grid("unpaidGrid",
-                    {Text(card::kOwed), Text(card::kRefNo), Text(card::kName), Text(card::kPhone)});
+    m_birthdays = CardGrid("birthdayGrid", {Text(card::kDate), Text(card::kRefNo),
+                                            Text(card::kName), Text(card::kPhone)});
+    m_followUps = CardGrid("followUpGrid", {Text(card::kDate), Text(card::kRefNo),
+                                            Text(card::kName), Text(card::kPhone)});
+    m_unpaid = CardGrid("unpaidGrid", {Text(card::kOwed), Text(card::kRefNo), Text(card::kName),
+                                       Text(card::kPhone)});
     m_letters = NamedButton(Text(card::kBirthdayLetters), "birthdayLettersButton");
     m_lettersPdf = NamedButton(QStringLiteral("PDF"), "lettersPdfButton");
     m_shareLetters = NamedButton(Text(card::kShare), "shareLettersButton");
@@ -202,30 +183,30 @@ void TodayWindow::Show(const DueList& due) {
     m_birthdays->setRowCount(static_cast<int>(due.birthdays.size()));
     for (int row = 0; const auto& birthday : due.birthdays) {
         const ClientRecord& record = birthday.client.record;
-        m_birthdays->setItem(row, 0, Cell(DateText(birthday.date), birthday.client.id));
-        m_birthdays->setItem(row, 1, Cell(QString::number(record.refNo), birthday.client.id));
-        m_birthdays->setItem(row, 2, Cell(NameOf(record), birthday.client.id));
-        m_birthdays->setItem(row, 3, Cell(phone(record), birthday.client.id));
+        m_birthdays->setItem(row, 0, CardCell(DateText(birthday.date), birthday.client.id));
+        m_birthdays->setItem(row, 1, CardCell(QString::number(record.refNo), birthday.client.id));
+        m_birthdays->setItem(row, 2, CardCell(NameOf(record), birthday.client.id));
+        m_birthdays->setItem(row, 3, CardCell(phone(record), birthday.client.id));
         ++row;
     }
     m_followUps->setRowCount(static_cast<int>(due.followUps.size()));
     for (int row = 0; const auto& followUp : due.followUps) {
         const ClientRecord& record = followUp.client.record;
-        m_followUps->setItem(row, 0, Cell(DateText(followUp.date), followUp.client.id));
-        m_followUps->setItem(row, 1, Cell(QString::number(record.refNo), followUp.client.id));
-        m_followUps->setItem(row, 2, Cell(NameOf(record), followUp.client.id));
-        m_followUps->setItem(row, 3, Cell(phone(record), followUp.client.id));
+        m_followUps->setItem(row, 0, CardCell(DateText(followUp.date), followUp.client.id));
+        m_followUps->setItem(row, 1, CardCell(QString::number(record.refNo), followUp.client.id));
+        m_followUps->setItem(row, 2, CardCell(NameOf(record), followUp.client.id));
+        m_followUps->setItem(row, 3, CardCell(phone(record), followUp.client.id));
         ++row;
     }
     m_unpaid->setRowCount(static_cast<int>(due.unpaid.size()));
     for (int row = 0; const auto& unpaid : due.unpaid) {
         const ClientRecord& record = unpaid.client.record;
-        auto* owed = Cell(QString::fromStdString(RupeesText(unpaid.owed)), unpaid.client.id);
+        auto* owed = CardCell(QString::fromStdString(RupeesText(unpaid.owed)), unpaid.client.id);
         owed->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_unpaid->setItem(row, 0, owed);
-        m_unpaid->setItem(row, 1, Cell(QString::number(record.refNo), unpaid.client.id));
-        m_unpaid->setItem(row, 2, Cell(NameOf(record), unpaid.client.id));
-        m_unpaid->setItem(row, 3, Cell(phone(record), unpaid.client.id));
+        m_unpaid->setItem(row, 1, CardCell(QString::number(record.refNo), unpaid.client.id));
+        m_unpaid->setItem(row, 2, CardCell(NameOf(record), unpaid.client.id));
+        m_unpaid->setItem(row, 3, CardCell(phone(record), unpaid.client.id));
         ++row;
     }
     for (QTableWidget* grid : {m_birthdays, m_followUps, m_unpaid}) {
